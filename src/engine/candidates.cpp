@@ -1,0 +1,69 @@
+// Building the candidate store from the playing grid, and the candidate refresh.
+#include <cstdint>
+
+#include "engine/pas_a_pas.h"
+
+int valeur_texte(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  int v = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > 9) return 0;
+  }
+  return v;
+}
+
+void PasAPas::vide_grille_possibles() {
+  const bool shown = board_.montre_possibles();
+  if (shown) board_.set_candidates_visible(false);
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      board_.set_current(Grille::MSR, l - 1, c - 1);
+      board_.set_text(Grille::MSR, l - 1, c - 1, "");
+      colore_cellule(l, c, 0);
+    }
+  }
+  if (shown) board_.set_candidates_visible(true);
+}
+
+void PasAPas::init_possibles() {
+  vide_grille_possibles();
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const int v = valeur_texte(board_.cell_text(l - 1, c - 1));
+      for (int k = 1; k <= 9; ++k) possibles(l, c, k) = v == 0 ? 1 : 0;
+      possibles(l, c, 10) = std::uint8_t(v);
+      possibles(l, c, 11) = std::uint8_t(nb_possibles_cellule(l, c));
+    }
+  }
+}
+
+// Placed digits never change during a refresh, so the digits each cell sees can be gathered per
+// unit first; the result is the same as scanning the row, column and box of every cell.
+void PasAPas::maj_possibles() {
+  std::array<std::uint16_t, 9> in_row{}, in_column{}, in_box{};
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const int d = possibles(l, c, 10);
+      if (d == 0) continue;
+      in_row[l - 1] |= 1u << d;
+      in_column[c - 1] |= 1u << d;
+      in_box[carre_de(l, c) - 1] |= 1u << d;
+    }
+  }
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (possibles(l, c, 11) == 0) continue;
+      if (possibles(l, c, 10) != 0) {
+        vide_cellule(l, c);
+        continue;
+      }
+      const unsigned seen = in_row[l - 1] | in_column[c - 1] | in_box[carre_de(l, c) - 1];
+      for (int d = 1; d <= 9; ++d) {
+        if (seen & (1u << d)) possibles(l, c, d) = 0;
+      }
+      possibles(l, c, 11) = std::uint8_t(nb_possibles_cellule(l, c));
+    }
+  }
+}

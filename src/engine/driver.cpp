@@ -1,0 +1,110 @@
+// The hint driver: refresh, stop on a complete or contradictory grid, look for a single, else
+// try the techniques in chain order until one removes candidates, and start the pass again.
+#include "engine/pas_a_pas.h"
+
+// clang-format off
+const std::array<PasAPas::Technique, 20> PasAPas::chaine = {{
+    {"Pointage_Ligne",      &PasAPas::Pointage_Ligne,      false},
+    {"Pointage_Colonne",    &PasAPas::Pointage_Colonne,    false},
+    {"Reduction_Ligne",     &PasAPas::Reduction_Ligne,     false},
+    {"Reduction_Colonne",   &PasAPas::Reduction_Colonne,   false},
+    {"Paire_Nue",           &PasAPas::Paire_Nue,           false},
+    {"Paire_Cachee",        &PasAPas::Paire_Cachee,        false},
+    {"Triplet_Nu",          &PasAPas::Triplet_Nu,          false},
+    {"Triplet_Cache",       &PasAPas::Triplet_Cache,       false},
+    {"Rectangle_Unique",    &PasAPas::Rectangle_Unique,    false},
+    {"Quadruplet_Nu",       &PasAPas::Quadruplet_Nu,       false},
+    {"X_Wing",              &PasAPas::X_Wing,              false},
+    {"Quadruplet_Cache",    &PasAPas::Quadruplet_Cache,    false},
+    {"Swordfish",           &PasAPas::Swordfish,           false},
+    {"Jellyfish",           &PasAPas::Jellyfish,           false},
+    {"XY_Wing",             &PasAPas::XY_Wing,             false},
+    {"XYZ_Wing",            &PasAPas::XYZ_Wing,            false},
+    {"X_Wing_Aileron",      &PasAPas::X_Wing_Aileron,      false},
+    {"calcule_liens_forts", &PasAPas::calcule_liens_forts, true },  // builds liens_forts for 19, 20
+    {"W_Wing",              &PasAPas::W_Wing,              false},
+    {"Coloriage",           &PasAPas::Coloriage,           false},
+}};
+// clang-format on
+
+// An accepted single starts a new run; the runs are unwound into this loop, which shows the
+// player the same sequence as runs nested inside each answer.
+FinSuggestion PasAPas::suggestion() {
+  FinSuggestion fin;
+  do {
+    relance_ = false;
+    init_possibles();
+    while (run_pass(fin) == Pass::again) {
+    }
+  } while (relance_);
+  return fin;
+}
+
+PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
+  maj_possibles();
+  if (grille_complete()) {
+    board_.message(board_.message_text(14), Icone::exclamation, Boutons::ok);
+    board_.redraw_playing_grid();
+    board_.trace_ligne();
+    fin = FinSuggestion::grille_complete;
+    return Pass::ended;
+  }
+  if (contradiction()) {
+    fin = FinSuggestion::contradiction;
+    return Pass::ended;
+  }
+  if (mode_suggestion) trace_possibles();
+  if (singleton_nu() || singleton_cache()) {
+    fin = FinSuggestion::refusee;  // unless accepted: then the next run tells how it ends
+    return Pass::ended;
+  }
+  if (run_chain()) return Pass::again;
+
+  trace_possibles();
+  board_.trace_ligne();
+  board_.focus_playing_grid();
+  board_.Lire_Grille_Initiale(0, 0);
+  board_.message(board_.message_text(32), Icone::exclamation, Boutons::ok);
+  board_.trace_ligne();
+  board_.focus_playing_grid();
+  fin = FinSuggestion::aucune_suggestion;
+  return Pass::ended;
+}
+
+bool PasAPas::run_chain() {
+  for (const Technique& t : chaine) {
+    if (observer_ == nullptr) {
+      if ((this->*t.appel)() && !t.resultat_ignore) return true;
+      continue;
+    }
+    const Possibles before = possibles;
+    if ((this->*t.appel)() && !t.resultat_ignore) {
+      observer_->technique_applied(t.nom, before, possibles);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PasAPas::grille_complete() {
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (possibles(l, c, 10) == 0) return false;
+    }
+  }
+  trace_possibles();
+  return true;
+}
+
+bool PasAPas::contradiction() {
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (possibles(l, c, 11) == 0 && possibles(l, c, 10) == 0) {
+        colore_cellule(l, c, 3);
+        trace_possibles();
+        return true;
+      }
+    }
+  }
+  return false;
+}

@@ -1,0 +1,180 @@
+// The hint engine: the candidate store built from the playing grid, the unit procedures over
+// rows, columns and boxes, the hint driver with its chain of techniques, and the singles.
+//
+//   Cells are (l, c), rows and columns 1..9, row 1 at the top.   Cell numbers n = 9(l-1)+c:
+//
+//          c 1 2 3   4 5 6   7 8 9               1  2  3 |  4  5  6 |  7  8  9
+//   l 1..3   box 1 | box 2 | box 3              10 11 12 | 13 14 15 | 16 17 18
+//   l 4..6   box 4 | box 5 | box 6               ...
+//   l 7..9   box 7 | box 8 | box 9              73 74 75 | 76 77 78 | 79 80 81
+//
+//   possibles(l, c, p):  p 1..9   1 while digit p is still a candidate of the cell
+//                        p 10     the digit placed in the cell, 0 when empty
+//                        p 11     the candidate count, recomputed only by maj_possibles
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/board.h"
+
+// Pure procedures on coordinates.  Those taking a box return 0 for a box outside 1..9.
+constexpr int carre_de(int l, int c) { return 3 * ((l - 1) / 3) + (c - 1) / 3 + 1; }
+constexpr int l1_carre_de(int l, int) { return 3 * ((l - 1) / 3) + 1; }
+constexpr int l3_carre_de(int l, int c) { return l1_carre_de(l, c) + 2; }
+constexpr int c1_carre_de(int, int c) { return 3 * ((c - 1) / 3) + 1; }
+constexpr int c3_carre_de(int l, int c) { return c1_carre_de(l, c) + 2; }
+constexpr bool box_valid(int b) { return b >= 1 && b <= 9; }
+constexpr int l1_carre(int b) { return box_valid(b) ? 3 * ((b - 1) / 3) + 1 : 0; }
+constexpr int l2_carre(int b) { return box_valid(b) ? l1_carre(b) + 1 : 0; }
+constexpr int l3_carre(int b) { return box_valid(b) ? l1_carre(b) + 2 : 0; }
+constexpr int c1_carre(int b) { return box_valid(b) ? 3 * ((b - 1) % 3) + 1 : 0; }
+constexpr int c2_carre(int b) { return box_valid(b) ? c1_carre(b) + 1 : 0; }
+constexpr int c3_carre(int b) { return box_valid(b) ? c1_carre(b) + 2 : 0; }
+
+constexpr int ligne_de(int n) { return (n - 1) / 9 + 1; }
+constexpr int colonne_de(int n) { return n - 9 * ((n - 1) / 9); }
+constexpr int numero_de(int l, int c) { return 9 * l + c - 9; }
+constexpr bool meme_ligne(int i, int j) { return ligne_de(i) == ligne_de(j); }
+constexpr bool meme_colonne(int i, int j) { return colonne_de(i) == colonne_de(j); }
+constexpr bool meme_carre(int i, int j) {
+  return carre_de(ligne_de(i), colonne_de(i)) == carre_de(ligne_de(j), colonne_de(j));
+}
+constexpr bool se_voient_num(int i, int j) {
+  return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
+}
+
+struct Case {
+  std::uint8_t l, c;
+};
+
+// The 27 units in search order (rows 1..9, columns 1..9, boxes 1..9), each listing its cells in
+// walk order: a row by column, a column by row, a box row by row and left to right.
+inline constexpr auto unites = [] {
+  std::array<std::array<Case, 9>, 27> u{};
+  for (int i = 0; i < 9; ++i) {
+    for (int j = 0; j < 9; ++j) {
+      u[i][j] = {std::uint8_t(i + 1), std::uint8_t(j + 1)};
+      u[9 + i][j] = {std::uint8_t(j + 1), std::uint8_t(i + 1)};
+      u[18 + i][j] = {std::uint8_t(l1_carre(i + 1) + j / 3), std::uint8_t(c1_carre(i + 1) + j % 3)};
+    }
+  }
+  return u;
+}();
+
+class Possibles {
+ public:
+  std::uint8_t& operator()(int l, int c, int p) { return v_[index(l, c, p)]; }
+  std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
+  friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
+
+ private:
+  static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
+  static constexpr int index(int l, int c, int p) { return ((l - 1) * 9 + (c - 1)) * stride + p; }
+  std::array<std::uint8_t, 81 * stride> v_{};
+};
+
+// Called after a technique of the chain removed candidates, with the store before and after it.
+class TechniqueObserver {
+ public:
+  virtual ~TechniqueObserver() = default;
+  virtual void technique_applied(std::string_view nom, const Possibles& avant,
+                                 const Possibles& apres) = 0;
+};
+
+// How a hint run ended.
+enum class FinSuggestion { grille_complete, contradiction, aucune_suggestion, refusee };
+
+class PasAPas {
+ public:
+  explicit PasAPas(Board& board) : board_(board) {}
+
+  Possibles possibles;
+  bool mode_suggestion = false;
+  std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
+
+  std::uint8_t& liens_forts(int i, int j, int k) { return liens_[((i - 1) * 81 + (j - 1)) * 10 + k - 1]; }
+
+  void set_observer(TechniqueObserver* observer) { observer_ = observer; }
+
+  // Counting and lookup over the store.
+  int nb_chiffre_ligne(int k, int l) const;
+  int nb_chiffre_colonne(int k, int c) const;
+  int nb_chiffre_carre(int k, int b) const;
+  int nb_chiffre_carre_ligne(int k, int b, int l) const;
+  int nb_chiffre_carre_colonne(int k, int b, int c) const;
+  int nb_possibles_ligne(int l) const;
+  int nb_possibles_colonne(int c) const;
+  int nb_possibles_carre(int b) const;
+  int nb_possibles_cellule(int l, int c) const;
+  int nieme_possible(int l, int c, int n) const;
+  static bool se_voient(int l1, int c1, int l2, int c2);
+  int colonne_chiffre_ligne(int l, int k) const;
+  int ligne_chiffre_colonne(int c, int k) const;
+  int ligne_chiffre_carre(int b, int k) const;
+  int colonne_chiffre_carre(int b, int k) const;
+  void efface_colonne_hors_carre(int k, int c, int b);
+  void vide_cellule(int l, int c);
+
+  // Candidate setup and refresh.
+  void init_possibles();
+  void vide_grille_possibles();
+  void maj_possibles();
+
+  // The driver.
+  FinSuggestion suggestion();
+  bool grille_complete();
+  bool contradiction();
+
+  // Singles: the only findings the player sees.
+  bool singleton_nu();
+  bool singleton_cache();
+  void affiche_singleton_nu(int l, int c, int k);
+  void affiche_singleton_cache(int l, int c, int k);
+
+  // The candidate grid and the highlights.
+  void trace_possibles();
+  void colore_cellule(int l, int c, int code);
+  void efface_couleurs();
+
+  // The chain, positions 1 to 20.
+  bool Pointage_Ligne();
+  bool Pointage_Colonne();
+  bool Reduction_Ligne();
+  bool Reduction_Colonne();
+  bool Paire_Nue();
+  bool Paire_Cachee();
+  bool Triplet_Nu();
+  bool Triplet_Cache();
+  bool Rectangle_Unique();
+  bool Quadruplet_Nu();
+  bool X_Wing();
+  bool Quadruplet_Cache();
+  bool Swordfish();
+  bool Jellyfish();
+  bool XY_Wing();
+  bool XYZ_Wing();
+  bool X_Wing_Aileron();
+  bool calcule_liens_forts();
+  bool W_Wing();
+  bool Coloriage();
+
+  struct Technique {
+    std::string_view nom;
+    bool (PasAPas::*appel)();
+    bool resultat_ignore;
+  };
+  static const std::array<Technique, 20> chaine;
+
+ private:
+  enum class Pass { again, ended };
+  Pass run_pass(FinSuggestion& fin);
+  bool run_chain();
+  void show_single(int l, int c, int k, int message_index);
+
+  Board& board_;
+  TechniqueObserver* observer_ = nullptr;
+  bool relance_ = false;  // the player accepted a single: the driver starts a new run
+  std::array<std::uint8_t, 81 * 81 * 10> liens_{};
+};

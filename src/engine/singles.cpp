@@ -1,0 +1,61 @@
+// Naked and hidden singles, and the Yes/No message that offers one to the player.
+#include <string>
+
+#include "engine/pas_a_pas.h"
+
+// The first cell in row-major order with a single candidate.
+bool PasAPas::singleton_nu() {
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (possibles(l, c, 11) != 1) continue;
+      affiche_singleton_nu(l, c, nieme_possible(l, c, 1));
+      return true;
+    }
+  }
+  return false;
+}
+
+// Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
+// digit wins.
+bool PasAPas::singleton_cache() {
+  for (int k = 1; k <= 9; ++k) {
+    for (int l = 1; l <= 9; ++l) {
+      if (nb_chiffre_ligne(k, l) != 1) continue;
+      affiche_singleton_cache(l, colonne_chiffre_ligne(l, k), k);
+      return true;
+    }
+  }
+  for (int k = 1; k <= 9; ++k) {
+    for (int c = 1; c <= 9; ++c) {
+      if (nb_chiffre_colonne(k, c) != 1) continue;
+      affiche_singleton_cache(ligne_chiffre_colonne(c, k), c, k);
+      return true;
+    }
+  }
+  for (int k = 1; k <= 9; ++k) {
+    for (int b = 1; b <= 9; ++b) {
+      if (nb_chiffre_carre(k, b) != 1) continue;
+      affiche_singleton_cache(ligne_chiffre_carre(b, k), colonne_chiffre_carre(b, k), k);
+      return true;
+    }
+  }
+  return false;
+}
+
+void PasAPas::affiche_singleton_nu(int l, int c, int k) { show_single(l, c, k, 33); }
+void PasAPas::affiche_singleton_cache(int l, int c, int k) { show_single(l, c, k, 34); }
+
+void PasAPas::show_single(int l, int c, int k, int message_index) {
+  possibles(l, c, 10) = std::uint8_t(k);
+  possibles(l, c, k) = 0;
+  colore_cellule(l, c, 4);
+  board_.trace_ligne();
+  const std::string text = board_.message_text(message_index) + std::to_string(l) + " C" +
+                           std::to_string(c) + " " + std::to_string(k);
+  if (board_.message(text, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
+  board_.set_text(Grille::MSF, l - 1, c - 1, std::to_string(k));
+  board_.maj_indices();
+  board_.trace_ligne();
+  board_.focus_playing_grid();
+  relance_ = true;
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "puzzle_line.h"
+
+namespace {
+
+// Bank entry 1 with its clues shown: singles alone play it to the end.
+const std::string kNewbie =
+    "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3";
+
+struct CliRun {
+  int status;
+  std::vector<std::string> lines;
+};
+
+CliRun cli(const std::string& args, const std::string& input = "") {
+  const std::string in_path = ::testing::TempDir() + "cli_input.txt";
+  std::ofstream(in_path) << input;
+  const std::string command = std::string(SUDOKU_CLI) + " " + args + " < " + in_path + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  CliRun run{-1, {}};
+  if (pipe == nullptr) return run;
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  return run;
+}
+
+}  // namespace
+
+TEST(PuzzleLineTest, AcceptsDigitsDotsAndZerosOnly) {
+  const std::string base(81, '.');
+  struct Case {
+    std::string line, puzzle, error;
+  };
+  const Case cases[] = {
+      {kNewbie, kNewbie, ""},
+      {"  " + base + "\r", base, ""},
+      {std::string(81, '0'), base, ""},
+      {"123", "", "expected 81 characters, got 3"},
+      {base + ".", "", "expected 81 characters, got 82"},
+      {"..x" + base.substr(3), "", "invalid character 'x' at position 3"},
+      {base.substr(1) + "\t", "", "expected 81 characters, got 80"},
+      {"\x01" + base.substr(1), "", "invalid character 0x01 at position 1"},
+  };
+  for (const Case& c : cases) {
+    const PuzzleLine p = read_puzzle_line(c.line);
+    EXPECT_EQ(p.puzzle, c.puzzle) << c.line;
+    EXPECT_EQ(p.error, c.error) << c.line;
+  }
+  EXPECT_TRUE(is_skipped_line("   "));
+  EXPECT_TRUE(is_skipped_line("# a comment"));
+  EXPECT_FALSE(is_skipped_line(kNewbie));
+}
+
+TEST(CliTest, HintsPlayTheWholePuzzle) {
+  const CliRun run = cli("hints " + kNewbie);
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 48u);  // 47 empty cells, then the closing line
+  EXPECT_EQ(run.lines.back(), "= completed");
+  for (std::size_t i = 0; i + 1 < run.lines.size(); ++i) {
+    EXPECT_TRUE(run.lines[i].rfind("Naked single L", 0) == 0 ||
+                run.lines[i].rfind("Hidden single L", 0) == 0)
+        << run.lines[i];
+  }
+  EXPECT_EQ(cli("trace", kNewbie + "\n").lines, run.lines);  // singles remove nothing to trace
+
+  const CliRun fr = cli("hints --lang fr -", kNewbie + "\n");
+  ASSERT_EQ(fr.lines.size(), 48u);
+  EXPECT_EQ(fr.lines[0].rfind(" Singleton", 0), 0u) << fr.lines[0];
+}
+
+TEST(CliTest, BadLinesGiveAnErrorBlockAndTheOthersStillRun) {
+  const std::string full =
+      "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
+  const CliRun run = cli("hints", "# puzzles\n\n12345\n" + full + "\n..x" + full.substr(3) + "\n");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> expected = {"= error: expected 81 characters, got 5",
+                                             "= completed",
+                                             "= error: invalid character 'x' at position 3"};
+  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(cli("trace " + std::string(81, '.')).lines,
+            std::vector<std::string>{"= no suggestion"});
+}
+
+TEST(CliTest, UsageErrorsExitWithTwo) {
+  for (const char* args : {"", "play", "hints --lang de -", "hints a b", "bench hints"}) {
+    EXPECT_EQ(cli(args).status, 2) << args;
+  }
+}
+
+TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
+  const std::string path = ::testing::TempDir() + "bench_puzzles.txt";
+  std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
+  const CliRun run = cli("bench hints " + path);
+  EXPECT_EQ(run.status, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
+  EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
+}

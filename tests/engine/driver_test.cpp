@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "fixtures.h"
+
+class DriverTest : public EngineTest {
+ protected:
+  void SetUp() override { engine.mode_suggestion = true; }
+
+  FinSuggestion run(const std::string& puzzle) {
+    board.load(puzzle);
+    return engine.suggestion();
+  }
+
+  std::size_t event_index(const std::string& e) const {
+    return std::size_t(std::find(board.events.begin(), board.events.end(), e) - board.events.begin());
+  }
+};
+
+TEST_F(DriverTest, ChainRunsInOrderWithOnlyTheLinkBuildIgnored) {
+  const char* names[] = {"Pointage_Ligne", "Pointage_Colonne", "Reduction_Ligne",
+                         "Reduction_Colonne", "Paire_Nue", "Paire_Cachee", "Triplet_Nu",
+                         "Triplet_Cache", "Rectangle_Unique", "Quadruplet_Nu", "X_Wing",
+                         "Quadruplet_Cache", "Swordfish", "Jellyfish", "XY_Wing", "XYZ_Wing",
+                         "X_Wing_Aileron", "calcule_liens_forts", "W_Wing", "Coloriage"};
+  ASSERT_EQ(PasAPas::chaine.size(), std::size(names));
+  for (std::size_t i = 0; i < PasAPas::chaine.size(); ++i) {
+    EXPECT_EQ(PasAPas::chaine[i].nom, names[i]);
+    EXPECT_EQ(PasAPas::chaine[i].resultat_ignore, i == 17) << names[i];
+  }
+}
+
+TEST_F(DriverTest, FullGridIsCompletedEvenWhenWrong) {
+  std::string wrong = kNewbieSolution;
+  std::swap(wrong[0], wrong[1]);
+  for (const std::string& grid : {kNewbieSolution, wrong}) {
+    EXPECT_EQ(run(grid), FinSuggestion::grille_complete);
+    ASSERT_EQ(board.shown_messages.size(), 1u);
+    EXPECT_EQ(board.shown_messages[0].text, "Puzzle completed!! ");
+    EXPECT_EQ(board.shown_messages[0].icon, Icone::exclamation);
+    EXPECT_EQ(board.shown_messages[0].buttons, Boutons::ok);
+    const std::vector<std::string> tail = {"message Puzzle completed!! ", "redraw", "trace_ligne"};
+    EXPECT_EQ(board.events, tail);
+  }
+}
+
+TEST_F(DriverTest, ContradictionEndsSilentlyAndKeepsItsMagentaCell) {
+  // (1, 1) sees 1..8 in its row and 9 in its column.
+  std::string grid = ".12345678" + std::string(72, '.');
+  grid[36] = '9';
+  EXPECT_EQ(run(grid), FinSuggestion::contradiction);
+  EXPECT_TRUE(board.shown_messages.empty());
+  EXPECT_EQ(board.cell(Grille::MSR, 0, 0).background, couleur::magenta);
+  EXPECT_EQ(board.cell(Grille::MSR, 0, 0).text, " .  .  . \r .  .  . \r .  .  . ");
+}
+
+TEST_F(DriverTest, NothingLeftToTryRereadsTheGridBeforeSaying) {
+  board.messages.langage("Fr");
+  EXPECT_EQ(run(std::string(81, '.')), FinSuggestion::aucune_suggestion);
+  ASSERT_EQ(board.shown_messages.size(), 1u);
+  EXPECT_EQ(board.shown_messages[0].text, "Désolé, plus de suggestion à faire!");
+  EXPECT_EQ(board.shown_messages[0].icon, Icone::exclamation);
+  EXPECT_LT(event_index("Lire_Grille_Initiale 0 0"),
+            event_index("message Désolé, plus de suggestion à faire!"));
+  EXPECT_EQ(board.events.back(), "focus");
+}
+
+TEST_F(DriverTest, YesToEveryHintPlaysToTheEnd) {
+  const std::string puzzle = masked(kNewbieMask, kNewbieSolution);
+  EXPECT_EQ(run(puzzle), FinSuggestion::grille_complete);
+  EXPECT_EQ(board.grid(), kNewbieSolution);
+  const auto empties = std::size_t(std::count(puzzle.begin(), puzzle.end(), '.'));
+  ASSERT_EQ(board.shown_messages.size(), empties + 1);
+  EXPECT_EQ(board.shown_messages.back().text, "Puzzle completed!! ");
+  EXPECT_EQ(std::count(board.events.begin(), board.events.end(), "maj_indices"), long(empties));
+}
+
+TEST_F(DriverTest, NoEndsTheRunAndKeepsTheHintFormatting) {
+  board.answer = [](const ShownMessage&) { return Reponse::non; };
+  EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), FinSuggestion::refusee);
+  ASSERT_EQ(board.shown_messages.size(), 1u);
+  EXPECT_EQ(board.shown_messages[0].buttons, Boutons::oui_non);
+  EXPECT_EQ(board.shown_messages[0].icon, Icone::aucune);
+  const auto [row, col] = board.current_msf;
+  const CellLook& cell = board.cell(Grille::MSF, row, col);
+  EXPECT_EQ(cell.text, " ");
+  EXPECT_EQ(cell.background, couleur::blanc);
+  EXPECT_EQ(cell.text_colour, couleur::vert);
+  EXPECT_EQ(cell.font_size, 20);
+  EXPECT_EQ(board.cell(Grille::MSR, row, col).background, couleur::vert_clair);
+}
+
+// Records each technique that fired and how many candidates it removed.
+class FiredLog : public TechniqueObserver {
+ public:
+  std::vector<std::string> names;
+  void technique_applied(std::string_view nom, const Possibles&, const Possibles&) override {
+    names.emplace_back(nom);
+  }
+};
+
+TEST_F(DriverTest, SinglesOnlyPlayReportsNoTechnique) {
+  FiredLog log;
+  engine.set_observer(&log);
+  EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), FinSuggestion::grille_complete);
+  EXPECT_TRUE(log.names.empty());
+}

@@ -1,0 +1,75 @@
+#include "fixtures.h"
+
+class SinglesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    board.answer = [](const ShownMessage&) { return Reponse::non; };
+    load(std::string(81, '.'));
+  }
+
+  // Leaves digit k in line cells only at `keep` (1-based index along the unit).
+  void confine(int unit, int k, int keep) {
+    for (int i = 0; i < 9; ++i) {
+      if (i + 1 != keep) remove_candidate(unites[unit][i].l, unites[unit][i].c, k);
+    }
+  }
+
+  std::string first_hint() {
+    EXPECT_TRUE(engine.singleton_nu() || engine.singleton_cache());
+    return board.shown_messages.empty() ? "" : board.shown_messages[0].text;
+  }
+};
+
+TEST_F(SinglesTest, NakedSingleWinsOverHiddenSingle) {
+  confine(0, 2, 5);                                       // hidden single 2 at (1, 5)
+  set_candidates(6, 7, {4});
+  EXPECT_EQ(first_hint(), "Naked single L6 C7 4");
+}
+
+TEST_F(SinglesTest, RowsBeforeColumnsBeforeBoxes) {
+  confine(9 + 0, 1, 5);                                   // column 1: digit 1 only at (5, 1)
+  confine(8, 2, 5);                                       // row 9: digit 2 only at (9, 5)
+  EXPECT_FALSE(engine.singleton_nu());
+  EXPECT_EQ(first_hint(), "Hidden single L9 C5 2");
+}
+
+TEST_F(SinglesTest, ColumnsBeforeBoxes) {
+  confine(18 + 0, 1, 9);                                  // box 1: digit 1 only at (3, 3)
+  confine(9 + 8, 2, 4);                                   // column 9: digit 2 only at (4, 9)
+  EXPECT_EQ(first_hint(), "Hidden single L4 C9 2");
+}
+
+TEST_F(SinglesTest, DigitLoopIsOuter) {
+  confine(1, 4, 6);                                       // row 2: digit 4 only at (2, 6)
+  confine(7, 3, 2);                                       // row 8: digit 3 only at (8, 2)
+  EXPECT_EQ(first_hint(), "Hidden single L8 C2 3");
+}
+
+TEST_F(SinglesTest, BoxSingleAndItsDigitPlacedInTheStore) {
+  confine(18 + 8, 7, 5);                                  // box 9: digit 7 only at (8, 8)
+  EXPECT_EQ(first_hint(), "Hidden single L8 C8 7");
+  EXPECT_EQ(engine.possibles(8, 8, 10), 7);
+  EXPECT_EQ(engine.possibles(8, 8, 7), 0);
+  EXPECT_EQ(board.cell_text(7, 7), " ");                  // answered No
+}
+
+TEST_F(SinglesTest, FrenchTextsStartWithABlank) {
+  board.messages.langage("Fr");
+  set_candidates(1, 2, {9});
+  EXPECT_EQ(first_hint(), " Singleton nu L1 C2 9");
+  board.shown_messages.clear();
+  load(std::string(81, '.'));
+  confine(2, 6, 3);
+  EXPECT_EQ(first_hint(), " Singleton caché L3 C3 6");
+}
+
+TEST_F(SinglesTest, YesWritesTheDigitAndUpdatesTheWindow) {
+  board.answer = nullptr;
+  set_candidates(3, 4, {8});
+  board.events.clear();
+  EXPECT_TRUE(engine.singleton_nu());
+  EXPECT_EQ(board.cell_text(2, 3), "8");
+  const std::vector<std::string> expected = {"trace_ligne", "message Naked single L3 C4 8",
+                                             "maj_indices", "trace_ligne", "focus"};
+  EXPECT_EQ(board.events, expected);
+}

@@ -1,0 +1,101 @@
+#include "fixtures.h"
+
+TEST(CoordinatesTest, BoxProceduresRoundTripOverAllCells) {
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const int b = carre_de(l, c);
+      EXPECT_EQ(b, 3 * ((l - 1) / 3) + (c - 1) / 3 + 1);
+      EXPECT_EQ(l1_carre_de(l, c), l1_carre(b));
+      EXPECT_EQ(l3_carre_de(l, c), l3_carre(b));
+      EXPECT_EQ(c1_carre_de(l, c), c1_carre(b));
+      EXPECT_EQ(c3_carre_de(l, c), c3_carre(b));
+      EXPECT_EQ(l2_carre(b), l1_carre(b) + 1);
+      EXPECT_EQ(c2_carre(b), c1_carre(b) + 1);
+      EXPECT_TRUE(l >= l1_carre(b) && l <= l3_carre(b) && c >= c1_carre(b) && c <= c3_carre(b));
+      const int n = numero_de(l, c);
+      EXPECT_EQ(n, 9 * (l - 1) + c);
+      EXPECT_EQ(ligne_de(n), l);
+      EXPECT_EQ(colonne_de(n), c);
+    }
+  }
+  for (int b : {0, 10}) {
+    EXPECT_EQ(l1_carre(b) + l2_carre(b) + l3_carre(b) + c1_carre(b) + c2_carre(b) + c3_carre(b), 0);
+  }
+  EXPECT_EQ(c1_carre(5), 4);
+  EXPECT_EQ(l1_carre(7), 7);
+  EXPECT_EQ(ligne_de(10), 2);
+  EXPECT_EQ(colonne_de(10), 1);
+  EXPECT_EQ(numero_de(9, 9), 81);
+}
+
+TEST(CoordinatesTest, UnitsListCellsInWalkOrder) {
+  EXPECT_EQ(unites[0][8].c, 9);                         // row 1 by column
+  EXPECT_EQ(unites[9 + 2][4].l, 5);                     // column 3 by row
+  EXPECT_EQ(unites[9 + 2][4].c, 3);
+  const Case box5[] = {{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 5}, {5, 6}, {6, 4}, {6, 5}, {6, 6}};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(unites[18 + 4][i].l, box5[i].l);
+    EXPECT_EQ(unites[18 + 4][i].c, box5[i].c);
+  }
+}
+
+TEST(CoordinatesTest, CellsSeeEachOtherThroughBoxRowOrColumn) {
+  struct Pair {
+    int l1, c1, l2, c2;
+    bool seen;
+  };
+  const Pair cases[] = {{3, 3, 3, 3, true}, {1, 1, 2, 2, true}, {1, 1, 4, 2, false},
+                        {1, 1, 1, 9, true}, {1, 1, 9, 1, true}, {5, 5, 6, 9, false}};
+  for (const Pair& p : cases) {
+    EXPECT_EQ(PasAPas::se_voient(p.l1, p.c1, p.l2, p.c2), p.seen) << p.l1 << p.c1 << p.l2 << p.c2;
+    EXPECT_EQ(se_voient_num(numero_de(p.l1, p.c1), numero_de(p.l2, p.c2)), p.seen);
+  }
+}
+
+class StoreTest : public EngineTest {};
+
+TEST_F(StoreTest, CountsWalkTheirUnit) {
+  load(std::string(81, '.'));
+  remove_candidate(2, 2, 7);
+  remove_candidate(2, 8, 7);
+  EXPECT_EQ(engine.nb_chiffre_ligne(7, 2), 7);
+  EXPECT_EQ(engine.nb_chiffre_colonne(7, 2), 8);
+  EXPECT_EQ(engine.nb_chiffre_carre(7, 1), 8);
+  EXPECT_EQ(engine.nb_chiffre_carre_ligne(7, 1, 2), 2);
+  EXPECT_EQ(engine.nb_chiffre_carre_ligne(7, 1, 5), 0);
+  EXPECT_EQ(engine.nb_chiffre_carre_colonne(7, 3, 8), 2);
+  EXPECT_EQ(engine.nb_possibles_ligne(2), 79);
+  EXPECT_EQ(engine.nb_possibles_colonne(8), 80);
+  EXPECT_EQ(engine.nb_possibles_carre(3), 80);
+  EXPECT_EQ(engine.nb_chiffre_carre(7, 0), 0);
+  EXPECT_EQ(engine.colonne_chiffre_ligne(2, 7), 1);
+  EXPECT_EQ(engine.ligne_chiffre_colonne(2, 7), 1);
+  EXPECT_EQ(engine.ligne_chiffre_carre(5, 7), 4);
+  EXPECT_EQ(engine.colonne_chiffre_carre(5, 7), 4);
+}
+
+TEST_F(StoreTest, NthCandidateAndTrueCountIgnoreThePlaneCount) {
+  load(std::string(81, '.'));
+  set_candidates(4, 4, {3, 8});
+  engine.possibles(4, 4, 11) = 5;  // stale, as a technique leaves it
+  EXPECT_EQ(engine.nieme_possible(4, 4, 1), 3);
+  EXPECT_EQ(engine.nieme_possible(4, 4, 2), 8);
+  EXPECT_EQ(engine.nieme_possible(4, 4, 3), 0);
+  EXPECT_EQ(engine.nb_possibles_cellule(4, 4), 2);
+  load("5" + std::string(80, '.'));
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(engine.nieme_possible(1, 1, n), 0);
+}
+
+TEST_F(StoreTest, ColumnClearingSparesTheBoxRowsAndLeavesCounts) {
+  load(std::string(81, '.'));
+  engine.efface_colonne_hors_carre(6, 5, 5);
+  for (int l = 1; l <= 9; ++l) {
+    EXPECT_EQ(engine.possibles(l, 5, 6), (l >= 4 && l <= 6) ? 1 : 0) << l;
+    EXPECT_EQ(engine.possibles(l, 5, 11), 9);
+  }
+  engine.possibles(1, 1, 10) = 4;
+  engine.vide_cellule(1, 1);
+  EXPECT_EQ(engine.nb_possibles_cellule(1, 1), 0);
+  EXPECT_EQ(engine.possibles(1, 1, 11), 0);
+  EXPECT_EQ(engine.possibles(1, 1, 10), 4);
+}

@@ -1,0 +1,42 @@
+#include "puzzle_line.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  const char* blanks = " \t\r\n";
+  const std::size_t first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+std::string shown_char(char ch) {
+  const auto u = static_cast<unsigned char>(ch);
+  if (u >= 0x20 && u < 0x7f) return std::string("'") + ch + "'";
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", u);
+  return hex;
+}
+
+}  // namespace
+
+bool is_skipped_line(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  return t.empty() || t.front() == '#';
+}
+
+PuzzleLine read_puzzle_line(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  if (t.size() != 81) {
+    return {{}, "expected 81 characters, got " + std::to_string(t.size())};
+  }
+  std::string puzzle(t);
+  for (std::size_t i = 0; i < puzzle.size(); ++i) {
+    const char ch = puzzle[i];
+    if (ch == '0') puzzle[i] = '.';
+    if (ch == '.' || ch == '0' || (ch >= '1' && ch <= '9')) continue;
+    return {{}, "invalid character " + shown_char(ch) + " at position " + std::to_string(i + 1)};
+  }
+  return {puzzle, {}};
+}
