@@ -160,6 +160,17 @@ class PasAPas {
   bool W_Wing();
   bool Coloriage();
 
+  // Locked candidates.
+
+  // Naked and hidden subsets.
+
+  // Unique rectangles.
+
+  // X-wing, swordfish, jellyfish, finned X-wing.
+
+  // XY-wing, XYZ-wing, W-wing, simple colouring.
+
+
   struct Technique {
     std::string_view nom;
     bool (PasAPas::*appel)();
