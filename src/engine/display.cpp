@@ -1,5 +1,6 @@
 // Drawing the candidate grid from the store, and painting the cells a technique used.
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "engine/pas_a_pas.h"
 
@@ -7,17 +8,20 @@ namespace {
 
 // Three lines of three pieces: " k " for a candidate, " . " otherwise; a carriage return
 // before the pieces of 4 and 7.
-std::string candidate_text(const Possibles& p, int l, int c) {
-  std::string text;
-  text.reserve(29);
+using CandidateText = std::array<char, 29>;
+
+std::string_view candidate_text(const Possibles& p, int l, int c, CandidateText& text) {
+  std::size_t i = 0;
   for (int k = 1; k <= 9; ++k) {
-    if (k == 4 || k == 7) text += '\r';
-    text += ' ';
-    text += p(l, c, k) == 1 ? char('0' + k) : '.';
-    text += ' ';
+    if (k == 4 || k == 7) text[i++] = '\r';
+    text[i++] = ' ';
+    text[i++] = p(l, c, k) == 1 ? char('0' + k) : '.';
+    text[i++] = ' ';
   }
-  return text;
+  return {text.data(), text.size()};
 }
+
+constexpr std::string_view digit_texts = "0123456789";
 
 }  // namespace
 
@@ -25,15 +29,16 @@ void PasAPas::trace_possibles() {
   if (mode_suggestion) efface_couleurs();
   const bool shown = board_.montre_possibles();
   if (shown) board_.set_candidates_visible(false);
+  CandidateText text;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       board_.set_current(Grille::MSR, l - 1, c - 1);
       board_.set_font_size(Grille::MSR, l - 1, c - 1, 10);
-      board_.set_text(Grille::MSR, l - 1, c - 1, candidate_text(possibles, l, c));
+      board_.set_text(Grille::MSR, l - 1, c - 1, candidate_text(possibles, l, c, text));
       const int digit = possibles(l, c, 10);
       if (digit != 0) {
         board_.set_font_size(Grille::MSR, l - 1, c - 1, 20);
-        board_.set_text(Grille::MSR, l - 1, c - 1, std::string(1, char('0' + digit)));
+        board_.set_text(Grille::MSR, l - 1, c - 1, digit_texts.substr(std::size_t(digit), 1));
         colore_cellule(l, c, 5);
       }
     }
