@@ -235,6 +235,19 @@ int common_candidates(const PasAPas& e, const Rectangle& r) {
   return mask;
 }
 
+// The digit pairs a < b of one rectangle, in order.
+Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2) {
+  const int common = common_candidates(e, {r1, r2, c1, c2, 0, 0});
+  for (int a = 1; a <= 8; ++a) {
+    for (int b = a + 1; b <= 9; ++b) {
+      if ((common >> a & 1) == 0 || (common >> b & 1) == 0) continue;
+      const Outcome o = examine(e, {r1, r2, c1, c2, a, b});
+      if (o != Outcome::nothing) return o;
+    }
+  }
+  return Outcome::nothing;
+}
+
 }  // namespace
 
 // Rectangles by top row, bottom row, left column, right column, then digits a < b; the steps of
@@ -245,20 +258,8 @@ bool PasAPas::Rectangle_Unique() {
       for (int c1 = 1; c1 <= 8; ++c1) {
         for (int c2 = c1 + 1; c2 <= 9; ++c2) {
           if (!in_two_boxes(r1, r2, c1, c2)) continue;
-          const int common = common_candidates(*this, {r1, r2, c1, c2, 0, 0});
-          for (int a = 1; a <= 8; ++a) {
-            for (int b = a + 1; b <= 9; ++b) {
-              if ((common >> a & 1) == 0 || (common >> b & 1) == 0) continue;
-              switch (examine(*this, {r1, r2, c1, c2, a, b})) {
-                case Outcome::removed:
-                  return true;
-                case Outcome::four_bivalue:
-                  return false;
-                case Outcome::nothing:
-                  break;
-              }
-            }
-          }
+          const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2);
+          if (o != Outcome::nothing) return o == Outcome::removed;
         }
       }
     }
