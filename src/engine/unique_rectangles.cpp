@@ -209,6 +209,7 @@ bool hidden_rectangle(PasAPas& e, const Rectangle& r) {
   return false;
 }
 
+// Steps 1 to 7 on one rectangle and digit pair; s is the sum of the four corner counts.
 Outcome examine(PasAPas& e, const Rectangle& r) {
   int s = 0;
   for (Corner k : highlight_order) s += count_of(e, r, k);
