@@ -21,21 +21,13 @@ class UniqueRectangleTest : public EngineTest {
   }
 
   // The corners (r1, c1), (r1, c2), (r2, c1), (r2, c2), in this order.
-  void corners(int r1, int r2, int c1, int c2, const std::vector<std::vector<int>>& sets) {
-    const Case at[4] = {{std::uint8_t(r1), std::uint8_t(c1)},
-                        {std::uint8_t(r1), std::uint8_t(c2)},
-                        {std::uint8_t(r2), std::uint8_t(c1)},
-                        {std::uint8_t(r2), std::uint8_t(c2)}};
-    for (int i = 0; i < 4; ++i) set(at[i].l, at[i].c, sets[std::size_t(i)]);
-  }
-
-  void set(int l, int c, const std::vector<int>& digits) {
-    for (int k = 1; k <= 9; ++k) {
-      if (engine.possibles(l, c, k) == 1) remove_candidate(l, c, k);
-    }
-    for (int k : digits) {
-      engine.possibles(l, c, k) = 1;
-      ++engine.possibles(l, c, 11);
+  void corners(int r1, int r2, int c1, int c2,
+               std::initializer_list<std::initializer_list<int>> sets) {
+    const std::pair<int, int> at[4] = {{r1, c1}, {r1, c2}, {r2, c1}, {r2, c2}};
+    int i = 0;
+    for (std::initializer_list<int> digits : sets) {
+      set_candidates(at[i].first, at[i].second, digits);
+      ++i;
     }
   }
 
@@ -91,7 +83,7 @@ TEST_F(UniqueRectangleTest, FourBivalueCornersPaintAndStopTheSearch) {
     }
     EXPECT_FALSE(background(6, 4).has_value());
 
-    set(2, 3, {4, 9});
+    set_candidates(2, 3, {4, 9});
     EXPECT_TRUE(engine.Rectangle_Unique());
     EXPECT_EQ(changed_since(before), (Lines{"2 3 49", "6 4 3"}));
   }
@@ -104,7 +96,7 @@ TEST_F(UniqueRectangleTest, OneCornerWithExtrasLosesBothDigits) {
   for (Target t : {Target{3, 8}, {3, 3}, {2, 8}, {2, 3}}) {
     load(std::string(81, '.'));
     corners(2, 3, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {4, 7}});
-    set(t.l, t.c, {1, 4, 7, 9});
+    set_candidates(t.l, t.c, {1, 4, 7, 9});
     const Possibles before = engine.possibles;
     EXPECT_TRUE(engine.Rectangle_Unique());
     EXPECT_EQ(changed_since(before),
@@ -221,8 +213,8 @@ TEST_F(UniqueRectangleTest, LockedRoofLosesTheOtherDigitOnEachRoof) {
                  Roof{{2, 3}, {3, 3}, column(3)}, Roof{{2, 8}, {3, 8}, column(8)}}) {
     load(std::string(81, '.'));
     corners(2, 3, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {4, 7}});
-    set(t.p.first, t.p.second, {1, 4, 7});
-    set(t.q.first, t.q.second, {4, 7, 9});
+    set_candidates(t.p.first, t.p.second, {1, 4, 7});
+    set_candidates(t.q.first, t.q.second, {4, 7, 9});
     confine(t.unit, 4, {t.p, t.q});
     if (t.unit >= column(1)) {
       EXPECT_FALSE(engine.Rectangle_Unique());
@@ -296,7 +288,7 @@ TEST_F(UniqueRectangleTest, HiddenRectangleTakesTheOtherDigitFromTheOppositeCorn
   for (Hidden t : {Hidden{{2, 3}, {3, 8}}, {{3, 8}, {2, 3}}, {{2, 8}, {3, 3}}, {{3, 3}, {2, 8}}}) {
     for (const Lock& lock : {Lock{{7}, "12356789"}, Lock{{7, 4}, "12345689"}}) {
       load(std::string(81, '.'));
-      set(t.bivalue.first, t.bivalue.second, {4, 7});
+      set_candidates(t.bivalue.first, t.bivalue.second, {4, 7});
       const auto [l, c] = t.opposite;
       for (int k : lock.digits) {
         confine(row(l), k, {{l, 3}, {l, 8}});
@@ -311,7 +303,7 @@ TEST_F(UniqueRectangleTest, HiddenRectangleTakesTheOtherDigitFromTheOppositeCorn
 }
 
 TEST_F(UniqueRectangleTest, EarlierRectangleWinsOverAnEarlierStepOfALaterOne) {
-  set(2, 3, {4, 7});
+  set_candidates(2, 3, {4, 7});
   confine(row(3), 7, {{3, 3}, {3, 8}});
   confine(column(8), 7, {{2, 8}, {3, 8}});
   corners(5, 6, 1, 4, {{1, 2}, {1, 2}, {1, 2}, {1, 2, 3}});
