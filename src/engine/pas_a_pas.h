@@ -165,6 +165,16 @@ class PasAPas {
   // Naked and hidden subsets.
 
   // Unique rectangles.
+  enum class Corner { r1c1, r1c2, r2c1, r2c2 };
+  struct Rectangle {
+    int r1, r2, c1, c2;  // r1 < r2, c1 < c2
+    int a, b;            // the two digits of the pattern, a < b
+  };
+  struct Carriers {
+    std::array<Corner, 3> corners;  // the corners holding an extra digit besides a and b
+    int count;                      // 2 or 3
+  };
+  bool elimine_extra_commun(const Rectangle& r, const Carriers& porteurs);
 
   // X-wing, swordfish, jellyfish, finned X-wing.
 

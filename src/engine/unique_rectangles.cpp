@@ -1,4 +1,296 @@
-// Unique rectangles (not built yet).
+// Unique rectangles: removals that keep two rows by two columns over exactly two boxes from
+// holding only the digits a and b, which would let them swap and leave the puzzle two solutions.
+#include <initializer_list>
+
 #include "engine/pas_a_pas.h"
 
-bool PasAPas::Rectangle_Unique() { return false; }
+namespace {
+
+using Corner = PasAPas::Corner;
+using Rectangle = PasAPas::Rectangle;
+using Carriers = PasAPas::Carriers;
+
+constexpr std::array<Corner, 4> highlight_order = {Corner::r2c1, Corner::r1c2, Corner::r1c1,
+                                                   Corner::r2c2};
+
+Case at(const Rectangle& r, Corner k) {
+  const bool top = k == Corner::r1c1 || k == Corner::r1c2;
+  const bool left = k == Corner::r1c1 || k == Corner::r2c1;
+  return {std::uint8_t(top ? r.r1 : r.r2), std::uint8_t(left ? r.c1 : r.c2)};
+}
+
+int count_of(const PasAPas& e, const Rectangle& r, Corner k) {
+  const Case x = at(r, k);
+  return e.possibles(x.l, x.c, 11);
+}
+
+bool holds(const PasAPas& e, const Rectangle& r, Corner k, int digit) {
+  const Case x = at(r, k);
+  return e.possibles(x.l, x.c, digit) == 1;
+}
+
+void remove_from(PasAPas& e, const Rectangle& r, Corner k, int digit) {
+  const Case x = at(r, k);
+  e.possibles(x.l, x.c, digit) = 0;
+}
+
+void paint(PasAPas& e, const Rectangle& r, Corner k, int code) {
+  const Case x = at(r, k);
+  e.colore_cellule(x.l, x.c, code);
+}
+
+void highlight(PasAPas& e, const Rectangle& r) {
+  if (!e.mode_suggestion) return;
+  for (Corner k : highlight_order) paint(e, r, k, 4);
+}
+
+int other_digit(const Rectangle& r, int x) { return x == r.a ? r.b : r.a; }
+
+// Swapping a and b keeps every unit whole only when the corners fill exactly two boxes.
+bool in_two_boxes(int r1, int r2, int c1, int c2) {
+  const bool one_band = (r1 - 1) / 3 == (r2 - 1) / 3;
+  const bool one_stack = (c1 - 1) / 3 == (c2 - 1) / 3;
+  return one_band != one_stack;
+}
+
+enum class Outcome { nothing, removed, four_bivalue };
+
+// Step 2: three bivalue corners; the target loses a and b.
+struct OneExtraCase {
+  Corner target;
+  std::array<Corner, 4> paint_order;  // the target is painted 3, the others 4
+};
+constexpr std::array<OneExtraCase, 4> one_extra_cases = {{
+    {Corner::r2c2, {Corner::r1c1, Corner::r1c2, Corner::r2c1, Corner::r2c2}},
+    {Corner::r2c1, {Corner::r1c1, Corner::r1c2, Corner::r2c1, Corner::r2c2}},
+    {Corner::r1c2, {Corner::r1c1, Corner::r2c1, Corner::r1c2, Corner::r2c2}},
+    {Corner::r1c1, {Corner::r2c1, Corner::r1c2, Corner::r1c1, Corner::r2c2}},
+}};
+
+bool one_extra_corner(PasAPas& e, const Rectangle& r) {
+  for (const OneExtraCase& t : one_extra_cases) {
+    bool others_bivalue = true;
+    for (Corner k : t.paint_order) {
+      if (k != t.target && count_of(e, r, k) != 2) others_bivalue = false;
+    }
+    if (!others_bivalue) continue;
+    remove_from(e, r, t.target, r.a);
+    remove_from(e, r, t.target, r.b);
+    if (e.mode_suggestion) {
+      for (Corner k : t.paint_order) paint(e, r, k, k == t.target ? 3 : 4);
+    }
+    return true;
+  }
+  return false;
+}
+
+// Steps 3 and 5: the carriers share an extra digit.
+constexpr std::array<Carriers, 6> pair_cases = {{
+    {{Corner::r1c1, Corner::r1c2}, 2},
+    {{Corner::r1c1, Corner::r2c1}, 2},
+    {{Corner::r1c2, Corner::r2c2}, 2},
+    {{Corner::r2c1, Corner::r2c2}, 2},
+    {{Corner::r1c1, Corner::r2c2}, 2},
+    {{Corner::r1c2, Corner::r2c1}, 2},
+}};
+constexpr std::array<Carriers, 4> triple_cases = {{
+    {{Corner::r1c1, Corner::r1c2, Corner::r2c2}, 3},
+    {{Corner::r1c1, Corner::r2c1, Corner::r2c2}, 3},
+    {{Corner::r2c1, Corner::r1c1, Corner::r1c2}, 3},
+    {{Corner::r2c1, Corner::r1c2, Corner::r2c2}, 3},
+}};
+
+bool pair_guard(const PasAPas& e, const Rectangle& r, const Carriers& p) {
+  return count_of(e, r, p.corners[0]) + count_of(e, r, p.corners[1]) == 6;
+}
+
+bool triple_guard(const PasAPas& e, const Rectangle& r, const Carriers& p) {
+  for (int i = 0; i < p.count; ++i) {
+    if (count_of(e, r, p.corners[std::size_t(i)]) != 3) return false;
+  }
+  return true;
+}
+
+template <std::size_t N, typename Guard>
+bool shared_extra_digit(PasAPas& e, const Rectangle& r, const std::array<Carriers, N>& cases,
+                        Guard guard) {
+  for (const Carriers& p : cases) {
+    if (guard(e, r, p) && e.elimine_extra_commun(r, p)) return true;
+  }
+  return false;
+}
+
+// Step 4: a bivalue floor; x confined to the roof in the roof's line takes y off the roof.
+struct RoofCase {
+  Corner roof1, roof2, floor1, floor2;
+};
+constexpr std::array<RoofCase, 4> roof_cases = {{
+    {Corner::r1c1, Corner::r1c2, Corner::r2c1, Corner::r2c2},
+    {Corner::r2c1, Corner::r2c2, Corner::r1c1, Corner::r1c2},
+    {Corner::r1c1, Corner::r2c1, Corner::r1c2, Corner::r2c2},
+    {Corner::r1c2, Corner::r2c2, Corner::r1c1, Corner::r2c1},
+}};
+
+bool locked_on_roof(const PasAPas& e, const Rectangle& r, const RoofCase& t, int x) {
+  const Case p = at(r, t.roof1), q = at(r, t.roof2);
+  const int in_line = p.l == q.l ? e.nb_chiffre_ligne(x, p.l) : e.nb_chiffre_colonne(x, p.c);
+  if (in_line != 2) return false;
+  const int box = carre_de(p.l, p.c);
+  return box != carre_de(q.l, q.c) || e.nb_chiffre_carre(x, box) == 2;
+}
+
+bool locked_roof_digit(PasAPas& e, const Rectangle& r) {
+  for (const RoofCase& t : roof_cases) {
+    if (count_of(e, r, t.roof1) < 3 || count_of(e, r, t.roof2) < 3) continue;
+    if (count_of(e, r, t.floor1) != 2 || count_of(e, r, t.floor2) != 2) continue;
+    for (int x : {r.a, r.b}) {
+      if (!locked_on_roof(e, r, t, x)) continue;
+      remove_from(e, r, t.roof1, other_digit(r, x));
+      remove_from(e, r, t.roof2, other_digit(r, x));
+      highlight(e, r);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool twice_in_row_and_column(const PasAPas& e, int x, int l, int c) {
+  return e.nb_chiffre_ligne(x, l) == 2 && e.nb_chiffre_colonne(x, c) == 2;
+}
+
+// Step 6: x an X-wing on the rectangle; it leaves the two diagonal corners with extras.
+struct CrossCase {
+  Corner extra1, extra2, bivalue1, bivalue2;  // extra1 lies in row r1
+};
+constexpr std::array<CrossCase, 2> cross_cases = {{
+    {Corner::r1c1, Corner::r2c2, Corner::r1c2, Corner::r2c1},
+    {Corner::r1c2, Corner::r2c1, Corner::r1c1, Corner::r2c2},
+}};
+
+bool cross_digit(PasAPas& e, const Rectangle& r) {
+  for (const CrossCase& t : cross_cases) {
+    if (count_of(e, r, t.extra1) <= 2 || count_of(e, r, t.extra2) <= 2) continue;
+    if (count_of(e, r, t.bivalue1) != 2 || count_of(e, r, t.bivalue2) != 2) continue;
+    for (int x : {r.a, r.b}) {
+      if (!twice_in_row_and_column(e, x, r.r1, r.c1) || !twice_in_row_and_column(e, x, r.r2, r.c2))
+        continue;
+      remove_from(e, r, t.extra1, x);
+      remove_from(e, r, t.extra2, x);
+      highlight(e, r);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Step 7: a bivalue corner, and x confined to the rectangle in both lines of the opposite
+// corner, which loses y.
+struct HiddenCase {
+  Corner bivalue, opposite;
+};
+constexpr std::array<HiddenCase, 4> hidden_cases = {{
+    {Corner::r1c1, Corner::r2c2},
+    {Corner::r2c2, Corner::r1c1},
+    {Corner::r1c2, Corner::r2c1},
+    {Corner::r2c1, Corner::r1c2},
+}};
+
+bool hidden_rectangle(PasAPas& e, const Rectangle& r) {
+  for (const HiddenCase& t : hidden_cases) {
+    if (count_of(e, r, t.bivalue) != 2) continue;
+    const Case o = at(r, t.opposite);
+    for (int x : {r.a, r.b}) {
+      if (!twice_in_row_and_column(e, x, o.l, o.c)) continue;
+      remove_from(e, r, t.opposite, other_digit(r, x));
+      highlight(e, r);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Steps 1 to 7 on one rectangle and digit pair; s is the sum of the four corner counts.
+Outcome examine(PasAPas& e, const Rectangle& r) {
+  int s = 0;
+  for (Corner k : highlight_order) s += count_of(e, r, k);
+  if (s <= 8) {
+    for (Corner k : highlight_order) paint(e, r, k, 3);
+    return Outcome::four_bivalue;
+  }
+  const bool found = one_extra_corner(e, r) ||
+                     (s == 10 && shared_extra_digit(e, r, pair_cases, pair_guard)) ||
+                     locked_roof_digit(e, r) ||
+                     (s == 11 && shared_extra_digit(e, r, triple_cases, triple_guard)) ||
+                     cross_digit(e, r) || hidden_rectangle(e, r);
+  return found ? Outcome::removed : Outcome::nothing;
+}
+
+// The digits that are candidates of all four corners, as bits 1..9.
+int common_candidates(const PasAPas& e, const Rectangle& r) {
+  int mask = 0;
+  for (int k = 1; k <= 9; ++k) {
+    bool everywhere = true;
+    for (Corner q : highlight_order) everywhere = everywhere && holds(e, r, q, k);
+    if (everywhere) mask |= 1 << k;
+  }
+  return mask;
+}
+
+// The digit pairs a < b of one rectangle, in order.
+Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2) {
+  const int common = common_candidates(e, {r1, r2, c1, c2, 0, 0});
+  for (int a = 1; a <= 8; ++a) {
+    for (int b = a + 1; b <= 9; ++b) {
+      if ((common >> a & 1) == 0 || (common >> b & 1) == 0) continue;
+      const Outcome o = examine(e, {r1, r2, c1, c2, a, b});
+      if (o != Outcome::nothing) return o;
+    }
+  }
+  return Outcome::nothing;
+}
+
+}  // namespace
+
+// Rectangles by top row, bottom row, left column, right column, then digits a < b; the steps of
+// one rectangle in order 1 to 7.  Four bivalue corners stop the search without a removal.
+bool PasAPas::Rectangle_Unique() {
+  for (int r1 = 1; r1 <= 8; ++r1) {
+    for (int r2 = r1 + 1; r2 <= 9; ++r2) {
+      for (int c1 = 1; c1 <= 8; ++c1) {
+        for (int c2 = c1 + 1; c2 <= 9; ++c2) {
+          if (!in_two_boxes(r1, r2, c1, c2)) continue;
+          const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2);
+          if (o != Outcome::nothing) return o == Outcome::removed;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// x, a digit of every carrier besides a and b, leaves every other cell that sees all carriers.
+bool PasAPas::elimine_extra_commun(const Rectangle& r, const Carriers& porteurs) {
+  const auto every_carrier = [&](auto test) {
+    for (int n = 0; n < porteurs.count; ++n) {
+      if (!test(at(r, porteurs.corners[std::size_t(n)]))) return false;
+    }
+    return true;
+  };
+  bool found = false;
+  for (int x = 1; x <= 9; ++x) {
+    if (x == r.a || x == r.b) continue;
+    if (!every_carrier([&](Case p) { return possibles(p.l, p.c, x) == 1; })) continue;
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        const bool corner = (i == r.r1 || i == r.r2) && (j == r.c1 || j == r.c2);
+        if (possibles(i, j, x) == 0 || corner) continue;
+        if (!every_carrier([&](Case p) { return se_voient(i, j, p.l, p.c); })) continue;
+        colore_cellule(i, j, 3);
+        possibles(i, j, x) = 0;
+        found = true;
+      }
+    }
+  }
+  if (found) highlight(*this, r);
+  return found;
+}
