@@ -11,8 +11,10 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/new.svg")));
   ClockRandom hasard;
   MessageBoxDialogs dialogs;
-  sudoku fenetre(dialogs, hasard);
+  SystemClipboard clipboard;
+  sudoku fenetre(dialogs, clipboard, hasard);
   dialogs.set_parent(&fenetre);
+  QObject::connect(&fenetre, &sudoku::fin_programme, [] { QCoreApplication::exit(0); });
   fenetre.show();
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -31,4 +33,10 @@ Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Ic
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
   return Reponse::ok;
+}
+
+void SystemClipboard::set_text(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(text);
 }

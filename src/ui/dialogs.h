@@ -14,6 +14,18 @@ class Dialogs {
                           Boutons buttons) = 0;
 };
 
+// The clipboard, which tests replace so that they neither read nor spoil the player's.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void set_text(const QString& text) = 0;  // replaces whatever it held
+};
+
+class SystemClipboard : public Clipboard {
+ public:
+  void set_text(const QString& text) override;
+};
+
 // The platform's standard message boxes, modal over the given window.
 class MessageBoxDialogs : public Dialogs {
  public:

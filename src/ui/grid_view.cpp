@@ -140,6 +140,11 @@ void GridView::select_range(Cellule anchor, Cellule end) {
 
 void GridView::redraw() { viewport()->update(); }
 
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (key_handler_ && key_handler_(event)) return;
+  QTableWidget::keyPressEvent(event);
+}
+
 // Thin lines between all cells, then the box lines, three pixels wide, over everything.
 void GridView::paintEvent(QPaintEvent* event) {
   QTableWidget::paintEvent(event);

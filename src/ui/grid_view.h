@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QTableWidget>
+#include <functional>
 
 struct Cellule {
   int row, col;  // 0-based
@@ -39,6 +40,12 @@ class GridView : public QTableWidget {
 
   void redraw();
 
+  // Sees every key pressed in the grid first; returns true when it took the key.  The keys it
+  // leaves move the current cell and the selection as usual.
+  void set_key_handler(std::function<bool(QKeyEvent*)> handler) {
+    key_handler_ = std::move(handler);
+  }
+
   // While one is alive the grid neither repaints nor signals; the grid appears at once at the end.
   class Batch {
    public:
@@ -55,8 +62,10 @@ class GridView : public QTableWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTableWidgetItem& at(int row, int col) const;
   int cell_pixels_;
+  std::function<bool(QKeyEvent*)> key_handler_;
 };

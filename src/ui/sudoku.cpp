@@ -20,15 +20,10 @@ constexpr int kButtonSize = 825;
 constexpr int kGridTop = 2400;
 const QColor kWindowGrey(224, 224, 224);
 
-constexpr Rgb kLevelColours[5] = {
-    {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};
-
 int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 QRect twips_rect(int left, int top, int width, int height) {
   return {px(left), px(top), px(width), px(height)};
 }
-QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
-QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QFont arial(double points) {
   QFont f(QStringLiteral("Arial"));
@@ -85,9 +80,10 @@ constexpr Tooltip kTooltips[] = {
 
 }  // namespace
 
-sudoku::sudoku(Dialogs& dialogs, RandomSource& hasard, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), module1_(hasard) {
+sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), clipboard_(clipboard), module1_(hasard) {
   build_controls();
+  connect_controls();
   qApp->installEventFilter(this);
   Form_Load();
 }
@@ -132,7 +128,6 @@ void sudoku::build_options() {
   Label3 = new QLabel(this);
   Label3->setFont(arial(8.25));
   Label3->move(px(1080), px(9480));
-  connect(Check2, &QCheckBox::toggled, this, &sudoku::Check2_Click);
 }
 
 void sudoku::build_grids() {
@@ -160,7 +155,7 @@ void sudoku::Form_Load() {
     const QRect area = s->availableGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  couleur_niveau = kLevelColours[1];
+  couleur_niveau = couleur_de_niveau[1];
   taille_case = 780;
   Label3->setText(titre + qtext(messages_[15]));
   Label3->adjustSize();
@@ -309,7 +304,7 @@ void sudoku::Command1_Click() {
   Command8->show();
   {
     const GridView::Batch hidden(*MSF);
-    if (num_niveau >= 0 && num_niveau <= 4) couleur_niveau = kLevelColours[num_niveau];
+    if (num_niveau >= 0 && num_niveau <= 4) couleur_niveau = couleur_de_niveau[num_niveau];
     set_clue_count(module1_.nouvelle_grille(num_niveau, solution_generee, masque_genere));
     chaine_grille.clear();
     chaine_solution.clear();
@@ -333,7 +328,7 @@ void sudoku::Command1_Click() {
   }
   MSF->redraw();
   moteur_.init_possibles();
-  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  normal_pointer();
   actualise_possibles();
   trace_ligne();
 }
@@ -378,16 +373,6 @@ void sudoku::trace_ligne() {
   MSF->redraw();
   if (MSR->isVisible()) MSR->redraw();
 }
-
-void sudoku::maj_indices() {
-  int count = 0;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) count += MSF->text(r, c) != QStringLiteral(" ") ? 1 : 0;
-  }
-  set_clue_count(count);
-}
-
-void sudoku::Lire_Grille_Initiale(int, int) { active(); }
 
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {
   return dialogs_.message(qtext(text), titre, icon, buttons);

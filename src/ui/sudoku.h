@@ -2,6 +2,7 @@
 // MSF and the candidate grid MSR beside it.  It owns the hint engine and is the engine's board.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -16,15 +17,27 @@
 #include "ui/messages.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
+class QSessionManager;
 class QToolButton;
+
+// The clue background of each level, 0 (Newbie) to 4 (Diabolic).
+inline constexpr Rgb couleur_de_niveau[5] = {
+    {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};
+
+inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
+inline QString qtext(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 class sudoku : public QWidget, public Board {
   Q_OBJECT
 
  public:
-  sudoku(Dialogs& dialogs, RandomSource& hasard, QWidget* parent = nullptr);
+  sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, QWidget* parent = nullptr);
 
   QString langue;
   QString titre;
@@ -38,6 +51,12 @@ class sudoku : public QWidget, public Board {
   bool arret_demande = false;
   SolutionGeneree solution_generee;
   MasqueGenere masque_genere;
+  Table9<int> grille_initiale;
+  Table9<int> resGrille;
+  int ligne_case = 0;
+  int colonne_case = 0;
+  int num_case = 0;
+  bool grille_valide = false;
 
   QToolButton* Command1;
   QToolButton* Command2;
@@ -75,6 +94,26 @@ class sudoku : public QWidget, public Board {
   void Check2_Click();
   void Command1_Click();
 
+  // Entry and verification.
+  bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
+  bool Valide();
+  void verify_valide();
+  void Extraire_Ligne_Colonne();
+  void Check1_Click();
+  void Check3_Click();
+  void Command7_Click();
+  void essai();
+
+  // Commands and quitting.
+  void Command2_Click();
+  void Command8_Click();
+  void Niveau_Click(int index);
+  void Command3_Click();
+  void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
+
+ signals:
+  void fin_programme();  // the player confirmed quitting: the program ends at once
+ public:
   // The board the engine works on.
   std::string cell_text(int row, int col) const override;
   void set_text(Grille grid, int row, int col, std::string_view text) override;
@@ -95,6 +134,7 @@ class sudoku : public QWidget, public Board {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
 
  private:
   void build_controls();
@@ -104,9 +144,18 @@ class sudoku : public QWidget, public Board {
   void set_largeur(int twips);
   void place_frame(QWidget* frame, const GridView* grid);
   void set_clue_count(int count);
+  void connect_controls();
+  void copy_rows();
+  void select_all();
+  void clear_range();
+  void enter_digit(int digit);
+  Reponse quit_question();
+  void commit_data(QSessionManager& manager);
+  void normal_pointer();
   GridView& grid(Grille g) const { return g == Grille::MSF ? *MSF : *MSR; }
 
   Dialogs& dialogs_;
+  Clipboard& clipboard_;
   Module1 module1_;
   Messages messages_;
   PasAPas moteur_{*this};

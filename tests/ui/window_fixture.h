@@ -18,6 +18,12 @@ struct ShownBox {
   Boutons buttons;
 };
 
+class MemoryClipboard : public Clipboard {
+ public:
+  QString text = QStringLiteral("before");
+  void set_text(const QString& t) override { text = t; }
+};
+
 class ScriptedDialogs : public Dialogs {
  public:
   std::vector<ShownBox> shown;
@@ -38,7 +44,8 @@ class WindowTest : public ::testing::Test {
  protected:
   ScriptedRandom hasard{0.0};
   ScriptedDialogs dialogs;
-  std::unique_ptr<sudoku> owner = std::make_unique<sudoku>(dialogs, hasard);
+  MemoryClipboard clipboard;
+  std::unique_ptr<sudoku> owner = std::make_unique<sudoku>(dialogs, clipboard, hasard);
   sudoku& w = *owner;
 
   int digits_in(const QString& s) const {
