@@ -111,9 +111,6 @@ class sudoku : public QWidget, public Board {
   void Command3_Click();
   void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
 
- signals:
-  void fin_programme();  // the player confirmed quitting: the program ends at once
- public:
   // The board the engine works on.
   std::string cell_text(int row, int col) const override;
   void set_text(Grille grid, int row, int col, std::string_view text) override;
@@ -131,6 +128,9 @@ class sudoku : public QWidget, public Board {
   void Lire_Grille_Initiale(int row, int col) override;
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
   const std::string& message_text(int index) const override { return messages_[index]; }
+
+ signals:
+  void fin_programme();  // the player confirmed quitting: the program ends at once
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
