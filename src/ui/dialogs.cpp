@@ -1,0 +1,42 @@
+#include "ui/dialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon qt_icon(Icone icon) {
+  switch (icon) {
+    case Icone::exclamation:
+      return QMessageBox::Warning;
+    case Icone::question:
+      return QMessageBox::Question;
+    case Icone::critique:
+      return QMessageBox::Critical;
+    case Icone::aucune:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Icone icon,
+                                   Boutons buttons) {
+  QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
+  if (buttons == Boutons::oui_non) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Reponse::oui : Reponse::non;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return Reponse::ok;
+}
+
+void SystemClipboard::set_text(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(text);
+}

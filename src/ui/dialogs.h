@@ -1,0 +1,38 @@
+// Every message box of the program goes through this interface, so that tests can answer.
+#pragma once
+
+#include <QString>
+
+#include "engine/board.h"
+
+class QWidget;
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Reponse message(const QString& text, const QString& title, Icone icon,
+                          Boutons buttons) = 0;
+};
+
+// The clipboard, which tests replace so that they neither read nor spoil the player's.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void set_text(const QString& text) = 0;  // replaces whatever it held
+};
+
+class SystemClipboard : public Clipboard {
+ public:
+  void set_text(const QString& text) override;
+};
+
+// The platform's standard message boxes, modal over the given window.
+class MessageBoxDialogs : public Dialogs {
+ public:
+  explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  void set_parent(QWidget* parent) { parent_ = parent; }
+  Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override;
+
+ private:
+  QWidget* parent_;
+};

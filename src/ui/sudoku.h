@@ -1,0 +1,167 @@
+// The main window: the toolbar of picture buttons, the options, the level list, the playing grid
+// MSF and the candidate grid MSR beside it.  It owns the hint engine and is the engine's board.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/board.h"
+#include "engine/pas_a_pas.h"
+#include "generator/module1.h"
+#include "ui/dialogs.h"
+#include "ui/grid_view.h"
+#include "ui/messages.h"
+
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QSessionManager;
+class QToolButton;
+
+// The clue background of each level, 0 (Newbie) to 4 (Diabolic).
+inline constexpr Rgb couleur_de_niveau[5] = {
+    {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};
+
+inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
+inline QString qtext(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+class sudoku : public QWidget, public Board {
+  Q_OBJECT
+
+ public:
+  sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, QWidget* parent = nullptr);
+
+  QString langue;
+  QString titre;
+  int taille_case = 780;  // twips
+  int num_niveau = 1;
+  Rgb couleur_niveau{255, 255, 192};
+  QString chaine_grille;
+  QString chaine_solution;
+  bool verif_continue = false;
+  bool protege_grille = true;
+  bool arret_demande = false;
+  SolutionGeneree solution_generee;
+  MasqueGenere masque_genere;
+  Table9<int> grille_initiale;
+  Table9<int> resGrille;
+  int ligne_case = 0;
+  int colonne_case = 0;
+  int num_case = 0;
+  bool grille_valide = false;
+
+  QToolButton* Command1;
+  QToolButton* Command2;
+  QToolButton* Command6;
+  QToolButton* sauve;
+  QToolButton* Bouton_GO;
+  QToolButton* Command7;
+  QToolButton* Command8;
+  QToolButton* Command4;
+  QToolButton* Command5;
+  QToolButton* aide;
+  QToolButton* Command3;
+  QComboBox* Niveau;
+  QLabel* Label;
+  QCheckBox* Check1;
+  QCheckBox* Check3;
+  QCheckBox* Check2;
+  GridView* MSF;
+  GridView* MSR;
+  QWidget* rect;
+  QWidget* rect2;
+  QLabel* Label3;
+
+  PasAPas& moteur() { return moteur_; }
+  const Messages& messages() const { return messages_; }
+  int largeur() const { return largeur_; }  // the window's width in twips, its frame included
+
+  void Form_Load();
+  void langage(const QString& code);
+  void Form_KeyDown(int key);  // a Qt key code
+  void inactive();
+  void active();
+  void CreateGrille();
+  void actualise_possibles();
+  void Check2_Click();
+  void Command1_Click();
+
+  // Entry and verification.
+  bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
+  bool Valide();
+  void verify_valide();
+  void Extraire_Ligne_Colonne();
+  void Check1_Click();
+  void Check3_Click();
+  void Command7_Click();
+  void essai();
+
+  // Commands and quitting.
+  void Command2_Click();
+  void Command8_Click();
+  void Niveau_Click(int index);
+  void Command3_Click();
+  void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
+
+  // The board the engine works on.
+  std::string cell_text(int row, int col) const override;
+  void set_text(Grille grid, int row, int col, std::string_view text) override;
+  void set_current(Grille grid, int row, int col) override;
+  void set_background(Grille grid, int row, int col, Rgb colour) override;
+  void reset_background(Grille grid, int row, int col) override;
+  void set_text_colour(Grille grid, int row, int col, Rgb colour) override;
+  void set_font_size(Grille grid, int row, int col, int points) override;
+  bool montre_possibles() const override { return montre_possibles_; }
+  void set_candidates_visible(bool visible) override;
+  void redraw_playing_grid() override;
+  void focus_playing_grid() override;
+  void trace_ligne() override;
+  void maj_indices() override;
+  void Lire_Grille_Initiale(int row, int col) override;
+  Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
+  const std::string& message_text(int index) const override { return messages_[index]; }
+
+ signals:
+  void fin_programme();  // the player confirmed quitting: the program ends at once
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
+
+ private:
+  void build_controls();
+  void build_toolbar();
+  void build_options();
+  void build_grids();
+  void set_largeur(int twips);
+  void place_frame(QWidget* frame, const GridView* grid);
+  void set_clue_count(int count);
+  void connect_controls();
+  void copy_rows();
+  void select_all();
+  void clear_range();
+  void enter_digit(int digit);
+  Reponse quit_question();
+  void commit_data(QSessionManager& manager);
+  void normal_pointer();
+  GridView& grid(Grille g) const { return g == Grille::MSF ? *MSF : *MSR; }
+
+  Dialogs& dialogs_;
+  Clipboard& clipboard_;
+  Module1 module1_;
+  Messages messages_;
+  PasAPas moteur_{*this};
+  bool montre_possibles_ = false;
+  int largeur_ = 10035;
+  std::unique_ptr<GridView::Batch> msr_hidden_;
+  const QEvent* last_key_event_ = nullptr;
+  QObject* last_key_receiver_ = nullptr;
+};

@@ -1,0 +1,100 @@
+// The buttons and the level list bound to their actions, clearing the grid, hints and quitting.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QToolButton>
+
+#include "ui/sudoku.h"
+
+void sudoku::connect_controls() {
+  connect(Command1, &QToolButton::clicked, this, &sudoku::Command1_Click);
+  connect(Command2, &QToolButton::clicked, this, &sudoku::Command2_Click);
+  connect(Command7, &QToolButton::clicked, this, &sudoku::Command7_Click);
+  connect(Command8, &QToolButton::clicked, this, &sudoku::Command8_Click);
+  connect(Command3, &QToolButton::clicked, this, &sudoku::Command3_Click);
+  connect(Niveau, &QComboBox::activated, this, &sudoku::Niveau_Click);
+  connect(Check1, &QCheckBox::toggled, this, &sudoku::Check1_Click);
+  connect(Check2, &QCheckBox::toggled, this, &sudoku::Check2_Click);
+  connect(Check3, &QCheckBox::toggled, this, &sudoku::Check3_Click);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &sudoku::commit_data);
+  MSF->set_key_handler([this](QKeyEvent* event) { return MSF_KeyDown(event); });
+}
+
+// Without protection the grid keeps no puzzle, so its solution is forgotten as well.
+void sudoku::Command2_Click() {
+  {
+    const GridView::Batch hidden(*MSF);
+    for (int r = 0; r < 9; ++r) {
+      for (int c = 0; c < 9; ++c) {
+        MSF->set_current(r, c);
+        if (!protege_grille) {
+          Command8->hide();
+          MSF->set_background(r, c, Qt::white);
+          MSF->set_text(r, c, QStringLiteral(" "));
+        } else {
+          Command8->show();
+          if (MSF->background(r, c) == Qt::white) MSF->set_text(r, c, QStringLiteral(" "));
+        }
+      }
+    }
+    if (!protege_grille) chaine_solution.clear();
+    maj_indices();
+  }
+  MSF->redraw();
+  actualise_possibles();
+  trace_ligne();
+}
+
+void sudoku::Command8_Click() {
+  moteur_.mode_suggestion = true;
+  moteur_.suggestion();
+}
+
+// An item without a level number (none chosen) changes nothing.
+void sudoku::Niveau_Click(int index) {
+  bool ok = false;
+  const int level = Niveau->itemData(index).toInt(&ok);
+  if (!ok || level < 0 || level > 4) return;
+  num_niveau = level;
+  couleur_niveau = couleur_de_niveau[level];
+}
+
+Reponse sudoku::quit_question() {
+  return message(messages_[12] + titre.toStdString() + "? ", Icone::question, Boutons::oui_non);
+}
+
+void sudoku::Command3_Click() {
+  if (quit_question() == Reponse::oui) {
+    emit fin_programme();
+    return;
+  }
+  update();
+  trace_ligne();
+}
+
+void sudoku::DoUnLoadPreCheck(int unload_mode, bool& cancel) {
+  if (unload_mode != 0 && unload_mode != 3) return;
+  if (quit_question() == Reponse::oui) {
+    emit fin_programme();
+  } else {
+    cancel = true;
+  }
+}
+
+// A close from the window's close box or menu comes from the window system; a close from code
+// asks nothing.
+void sudoku::closeEvent(QCloseEvent* event) {
+  bool cancel = false;
+  DoUnLoadPreCheck(event->spontaneous() ? 0 : 1, cancel);
+  event->setAccepted(!cancel);
+}
+
+void sudoku::commit_data(QSessionManager& manager) {
+  if (!manager.allowsInteraction()) return;
+  bool cancel = false;
+  DoUnLoadPreCheck(3, cancel);
+  manager.release();
+  if (cancel) manager.cancel();
+}

@@ -1,0 +1,340 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "window_fixture.h"
+
+namespace {
+
+// Bank entry 1 (Newbie, 34 clues), playable to the end with singles alone.
+const QString kSolution =
+    "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
+const QString kMask =
+    "101100100001101010111010000101100010010000010010001101000010111010101100001001101";
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QColor kEasy(255, 255, 192);
+
+class PlayTest : public WindowTest {
+ protected:
+  // Row 1 of the puzzle: 4 . 7 5 . . 2 . .
+  void SetUp() override {
+    QString grid;
+    for (int k = 0; k < 81; ++k) grid += kMask[k] == '1' ? kSolution[k] : QChar(' ');
+    w.chaine_grille = grid;
+    w.couleur_niveau = {255, 255, 192};
+    w.CreateGrille();
+    w.chaine_solution = kSolution;
+  }
+
+  void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    w.MSF->set_current(row, col);
+    QTest::keyClick(w.MSF, key, mods);
+  }
+
+  // A digit the cell may take by the rules that is not its solution digit.
+  QString wrong_candidate(int row, int col) {
+    for (int k = 1; k <= 9; ++k) {
+      if (w.moteur().possibles(row + 1, col + 1, k) == 1 &&
+          kSolution[9 * row + col] != QChar('0' + k)) {
+        return QString::number(k);
+      }
+    }
+    return {};
+  }
+
+  // Sends the close event the window system sends for the close box.
+  bool close_box() {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&w, &event);  // as the window system delivers it: sendEvent would unmark it
+    return event.isAccepted();
+  }
+
+  QString grid_text() const {
+    QString s;
+    for (int r = 0; r < 9; ++r) {
+      for (int c = 0; c < 9; ++c) s += w.MSF->text(r, c);
+    }
+    return s;
+  }
+};
+
+TEST_F(PlayTest, Digit_GoesIntoAnOpenCellInGreenButNotOverAProtectedClue) {
+  type(0, 1, Qt::Key_8);
+  EXPECT_EQ(w.MSF->text(0, 1), "8");
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
+  EXPECT_EQ(w.Label->text(), " 35 indices");
+  EXPECT_EQ(w.MSR->text(0, 1), "8");  // the candidate grid follows
+
+  type(0, 0, Qt::Key_9);
+  EXPECT_EQ(w.MSF->text(0, 0), "4");
+  EXPECT_EQ(w.MSF->background(0, 0), kEasy);
+
+  w.Check3->setChecked(false);
+  type(0, 0, Qt::Key_4);
+  EXPECT_EQ(w.MSF->text(0, 0), "4");
+  EXPECT_EQ(w.MSF->background(0, 0), QColor(Qt::white));
+  EXPECT_EQ(w.MSF->text_colour(0, 0), kGreen);
+  EXPECT_TRUE(w.MSF->hasFocus() || !w.isVisible());
+}
+
+TEST_F(PlayTest, Digit_KeypadAndMainKeyboardWriteTheSameDigitZeroAndLettersNothing) {
+  type(0, 1, Qt::Key_8, Qt::KeypadModifier);
+  EXPECT_EQ(w.MSF->text(0, 1), "8");
+  type(0, 4, Qt::Key_0);
+  type(0, 5, Qt::Key_X);
+  type(0, 7, Qt::Key_0, Qt::KeypadModifier);
+  EXPECT_EQ(w.MSF->text(0, 4), " ");
+  EXPECT_EQ(w.MSF->text(0, 5), " ");
+  EXPECT_EQ(w.MSF->text(0, 7), " ");
+}
+
+TEST_F(PlayTest, Digit_ThatBreaksARuleTurnsTheTypedCellRed) {
+  type(0, 1, Qt::Key_7);  // row 1 holds a 7 already
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kRed);
+  EXPECT_EQ(w.MSF->text_colour(0, 2), QColor(Qt::black));
+  type(0, 4, Qt::Key_6);  // fits, but the 7 still breaks the row: this cell is marked too
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+}
+
+TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoConflict) {
+  w.Check1->setChecked(true);
+  EXPECT_TRUE(w.verif_continue);
+  type(0, 1, Qt::Key_8);
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
+  const QString wrong = wrong_candidate(0, 4);  // no rule broken, but not the solution
+  ASSERT_FALSE(wrong.isEmpty());
+  type(0, 4, Qt::Key(Qt::Key_0 + wrong.toInt()));
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+  type(0, 4, Qt::Key_6);
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
+  type(0, 5, Qt::Key_4);  // breaks row 1: red from the rule check
+  EXPECT_EQ(w.MSF->text_colour(0, 5), kRed);
+  type(0, 5, Qt::Key_Delete);
+  w.Check1->setChecked(false);
+  type(0, 5, Qt::Key(Qt::Key_0 + wrong_candidate(0, 5).toInt()));
+  EXPECT_NE(w.MSF->text(0, 5), " ");
+  EXPECT_EQ(w.MSF->text_colour(0, 5), kGreen);
+}
+
+TEST_F(PlayTest, VerificationOnTheFly_WithNoKnownSolutionMarksNothingWrong) {
+  w.chaine_solution.clear();
+  w.Check1->setChecked(true);
+  type(0, 4, Qt::Key(Qt::Key_0 + wrong_candidate(0, 4).toInt()));
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
+}
+
+TEST_F(PlayTest, Delete_ClearsTheRangeFromTheCurrentCellButKeepsProtectedClues) {
+  type(0, 1, Qt::Key_8);
+  type(1, 1, Qt::Key_2);
+  w.MSF->select_range({0, 0}, {1, 2});
+  QTest::keyClick(w.MSF, Qt::Key_Delete);
+  EXPECT_EQ(w.MSF->text(0, 0), "4");
+  EXPECT_EQ(w.MSF->text(0, 1), " ");
+  EXPECT_EQ(w.MSF->text(1, 1), " ");
+  EXPECT_EQ(w.MSF->text(0, 2), "7");
+  EXPECT_EQ(w.MSF->current(), (Cellule{0, 0}));
+  EXPECT_EQ(w.Label->text(), " 34 indices");
+
+  w.Check3->setChecked(false);
+  type(0, 0, Qt::Key_Backspace);
+  EXPECT_EQ(w.MSF->text(0, 0), " ");
+  EXPECT_EQ(w.MSF->background(0, 0), kEasy);  // clearing keeps the clue colour
+  w.Check3->setChecked(true);
+  type(0, 0, Qt::Key_4);
+  EXPECT_EQ(w.MSF->text(0, 0), " ");
+}
+
+TEST_F(PlayTest, Delete_OverAReversedRangeClearsNothing) {
+  type(0, 1, Qt::Key_8);
+  w.Check3->setChecked(false);
+  w.MSF->select_range({2, 2}, {0, 0});
+  QTest::keyClick(w.MSF, Qt::Key_Delete);
+  EXPECT_EQ(grid_text().count(' '), 81 - 35);
+}
+
+TEST_F(PlayTest, CtrlC_CopiesWholeRowsFromTheCurrentRowToTheSelectionEnd) {
+  QString rows;
+  for (int k = 0; k < 18; ++k) {
+    rows += kMask[k] == '1' ? kSolution[k] : QChar(' ');
+    rows += k % 9 == 8 ? QStringLiteral("\r\n") : QStringLiteral("\t");
+  }
+  w.MSF->select_range({0, 4}, {1, 5});
+  QTest::keyClick(w.MSF, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.text, rows);
+
+  w.MSF->select_range({2, 0}, {0, 8});
+  QTest::keyClick(w.MSF, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.text, "");
+}
+
+TEST_F(PlayTest, CtrlShiftCAndCtrlShiftA_DoNothing) {
+  w.MSF->set_current(4, 4);
+  QTest::keyClick(w.MSF, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(w.MSF, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(clipboard.text, "before");
+  EXPECT_EQ(w.MSF->current(), (Cellule{4, 4}));
+  EXPECT_EQ(w.MSF->selection_end(), (Cellule{4, 4}));
+}
+
+TEST_F(PlayTest, CtrlA_SelectsEverythingAndLeavesTheClipboardAlone) {
+  w.MSF->set_current(4, 4);
+  QTest::keyClick(w.MSF, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w.MSF->current(), (Cellule{0, 0}));
+  EXPECT_EQ(w.MSF->selection_end(), (Cellule{8, 8}));
+  EXPECT_EQ(clipboard.text, "before");
+}
+
+TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
+  struct Case {
+    const char* langue;
+    bool valid;
+    QString text;
+  };
+  const Case cases[] = {
+      {"En", true, "Puzzle completed!! "},
+      {"En", false, "Impossible to solve this puzzle"},
+      {"Fr", true, "Grille terminée!!"},
+      {"Fr", false, "Grille impossible à résoudre"},
+  };
+  for (const Case& k : cases) {
+    w.langage(k.langue);
+    QString grid = kSolution;
+    if (!k.valid) grid[0] = '8';
+    grid[1] = ' ';
+    w.chaine_grille = grid;
+    w.CreateGrille();
+    dialogs.shown.clear();
+    type(0, 1, Qt::Key_8);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << k.langue;
+    EXPECT_EQ(dialogs.shown[0].text, k.text);
+    EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
+    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
+    EXPECT_EQ(w.Label->text(), " 81 indices");
+  }
+}
+
+TEST_F(PlayTest, HintButton_AnsweredYesPlaysThePuzzleToTheEnd) {
+  w.Command8->click();
+  EXPECT_EQ(grid_text(), kSolution);
+  ASSERT_GE(dialogs.shown.size(), 48u);
+  EXPECT_EQ(dialogs.shown[0].text.left(16), " Singleton nu L1");
+  EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
+  EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
+  EXPECT_EQ(dialogs.shown.back().text, "Grille terminée!!");
+  EXPECT_EQ(w.Label->text(), " 81 indices");
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
+}
+
+TEST_F(PlayTest, HintButton_AnsweredNoStopsAtTheFirstHint) {
+  dialogs.answer = [](const ShownBox&) { return Reponse::non; };
+  const QString before = grid_text();
+  w.Command8_Click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(grid_text(), before);
+  const Cellule hinted = w.MSF->current();
+  EXPECT_EQ(w.MSF->font_size(hinted.row, hinted.col), 20);
+}
+
+TEST_F(PlayTest, Clear_WithoutProtectionLeavesNoPuzzleAndNoSolution) {
+  type(0, 1, Qt::Key_9);
+  w.Check3->setChecked(false);
+  w.Command2->click();
+  EXPECT_EQ(grid_text(), QString(81, ' '));
+  EXPECT_EQ(w.MSF->background(0, 0), QColor(Qt::white));
+  EXPECT_TRUE(w.Command8->isHidden());
+  EXPECT_TRUE(w.chaine_solution.isEmpty());
+  EXPECT_EQ(w.Label->text(), " 0 indices");
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kRed);  // colours stay as they were
+  w.Command7_Click();
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kRed);
+  EXPECT_EQ(w.MSF->text_colour(0, 0), QColor(Qt::black));
+}
+
+TEST_F(PlayTest, Clear_WithProtectionKeepsTheClues) {
+  type(0, 1, Qt::Key_8);
+  w.Command8->hide();
+  w.Command2_Click();
+  EXPECT_EQ(w.MSF->text(0, 1), " ");
+  EXPECT_EQ(w.MSF->text(0, 0), "4");
+  EXPECT_FALSE(w.Command8->isHidden());
+  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.Label->text(), " 34 indices");
+}
+
+TEST_F(PlayTest, ShowBadValues_ColoursByTheSolution) {
+  type(0, 1, Qt::Key_8);
+  type(0, 4, Qt::Key_9);
+  w.Command7->click();
+  EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+  EXPECT_EQ(w.MSF->text_colour(0, 0), QColor(Qt::black));
+  EXPECT_EQ(w.MSF->text(0, 4), "9");
+}
+
+TEST_F(PlayTest, Niveau_SetsTheLevelForTheNextPuzzleOnly) {
+  const QString before = grid_text();
+  w.Niveau->setCurrentIndex(3);
+  emit w.Niveau->activated(3);
+  EXPECT_EQ(w.num_niveau, 3);
+  EXPECT_EQ(w.couleur_niveau, (Rgb{255, 192, 192}));
+  EXPECT_EQ(grid_text(), before);
+  w.Niveau_Click(-1);
+  EXPECT_EQ(w.num_niveau, 3);
+  w.Command1->click();
+  EXPECT_EQ(w.Label->text(), " 25 indices");
+}
+
+TEST_F(PlayTest, Quit_AsksFromTheButtonAndTheCloseBox) {
+  QSignalSpy ended(&w, &sudoku::fin_programme);
+  dialogs.answer = [](const ShownBox&) { return Reponse::non; };
+  w.Command3->click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Voulez-vous vraiment quitter SuDoKu 1.0.0? ");
+  EXPECT_EQ(dialogs.shown[0].icon, Icone::question);
+  EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
+  EXPECT_EQ(ended.count(), 0);
+
+  w.langage("En");
+  EXPECT_FALSE(close_box());
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].text, "Really want to quit SuDoKu 1.0.0? ");
+  EXPECT_EQ(ended.count(), 0);
+  EXPECT_EQ(w.chaine_solution, kSolution);
+
+  dialogs.answer = nullptr;
+  w.Command3_Click();
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_TRUE(close_box());
+  EXPECT_EQ(ended.count(), 2);
+}
+
+TEST_F(PlayTest, Close_FromCodeOrOtherMeansAsksNothing) {
+  w.show();
+  EXPECT_TRUE(w.close());
+  bool cancel = false;
+  w.DoUnLoadPreCheck(1, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(dialogs.shown.empty());
+  w.DoUnLoadPreCheck(3, cancel);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(PlayTest, ExtraireLigneColonne_NumbersCellsRowByRow) {
+  const int cases[][3] = {{1, 1, 1}, {9, 1, 9}, {10, 2, 1}, {81, 9, 9}, {82, 10, 1}};
+  for (const auto& k : cases) {
+    w.num_case = k[0];
+    w.Extraire_Ligne_Colonne();
+    EXPECT_EQ(w.ligne_case, k[1]);
+    EXPECT_EQ(w.colonne_case, k[2]);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The main window on scripted random draws, with message boxes answered by a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "../generator/scripted_random.h"
+#include "ui/dialogs.h"
+#include "ui/sudoku.h"
+
+struct ShownBox {
+  QString text, title;
+  Icone icon;
+  Boutons buttons;
+};
+
+class MemoryClipboard : public Clipboard {
+ public:
+  QString text = QStringLiteral("before");
+  void set_text(const QString& t) override { text = t; }
+};
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  std::vector<ShownBox> shown;
+  std::function<Reponse(const ShownBox&)> answer;  // default: Yes, or OK
+
+  Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override {
+    shown.push_back({text, title, icon, buttons});
+    if (answer) return answer(shown.back());
+    return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  }
+};
+
+inline QColor qrgb(int r, int g, int b) { return QColor(r, g, b); }
+
+// All draws 0 at start-up: the Easy puzzle is bank entry 9 (30 clues) transposed, with every
+// shuffle reversed and the digits d renumbered 10 - d.
+class WindowTest : public ::testing::Test {
+ protected:
+  ScriptedRandom hasard{0.0};
+  ScriptedDialogs dialogs;
+  MemoryClipboard clipboard;
+  std::unique_ptr<sudoku> owner = std::make_unique<sudoku>(dialogs, clipboard, hasard);
+  sudoku& w = *owner;
+
+  int digits_in(const QString& s) const {
+    int n = 0;
+    for (QChar ch : s) n += ch.isDigit() ? 1 : 0;
+    return n;
+  }
+};
