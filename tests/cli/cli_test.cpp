@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -21,7 +22,10 @@ struct CliRun {
 };
 
 CliRun cli(const std::string& args, const std::string& input = "") {
-  const std::string in_path = ::testing::TempDir() + "cli_input.txt";
+  // ctest runs the tests of this binary in parallel processes: each needs its own input file.
+  static int calls = 0;
+  const std::string in_path = ::testing::TempDir() + "cli_input_" + std::to_string(getpid()) + "_" +
+                              std::to_string(++calls) + ".txt";
   std::ofstream(in_path) << input;
   const std::string command = std::string(SUDOKU_CLI) + " " + args + " < " + in_path + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
@@ -31,6 +35,7 @@ CliRun cli(const std::string& args, const std::string& input = "") {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   const int status = pclose(pipe);
+  std::remove(in_path.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
@@ -101,7 +106,7 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
 }
 
 TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
-  const std::string path = ::testing::TempDir() + "bench_puzzles.txt";
+  const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
   const CliRun run = cli("bench hints " + path);
   EXPECT_EQ(run.status, 0);
