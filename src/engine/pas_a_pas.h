@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/board.h"
@@ -161,6 +162,9 @@ class PasAPas {
   bool Coloriage();
 
   // Locked candidates.
+  void efface_ligne_hors_carre(int k, int l, int b);
+  void efface_carre_hors_ligne(int k, int b, int l);
+  void efface_carre_hors_colonne(int k, int b, int c);
 
   // Naked and hidden subsets.
 
@@ -188,4 +192,13 @@ class PasAPas {
   TechniqueObserver* observer_ = nullptr;
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
+
+  // Naked and hidden subsets.  Digit sets are masks of bits 1..9; an attempt returns true when
+  // it removed something from the unit, which ends the search.
+  using SubsetAttempt = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
+  static bool first_subset(int n, const SubsetAttempt& attempt);
+  unsigned digits_of(Case x) const;
+  int candidate_total(const std::array<Case, 9>& unit) const;
+  bool naked_subset(int n);
+  bool hidden_subset(int n);
 };
