@@ -6,9 +6,9 @@ namespace {
 
 // The rows or the columns of a box, with their counting procedures.
 struct Axis {
-  int (*first)(int b);                                    // l1_carre or c1_carre
-  int (PasAPas::*in_box)(int k, int b, int line) const;   // nb_chiffre_carre_ligne or _colonne
-  int (PasAPas::*in_line)(int k, int line) const;         // nb_chiffre_ligne or _colonne
+  int (*first)(int b);                                   // l1_carre or c1_carre
+  int (PasAPas::*in_box)(int k, int b, int line) const;  // nb_chiffre_carre_ligne or _colonne
+  int (PasAPas::*in_line)(int k, int line) const;        // nb_chiffre_ligne or _colonne
 };
 
 constexpr Axis rows{l1_carre, &PasAPas::nb_chiffre_carre_ligne, &PasAPas::nb_chiffre_ligne};
@@ -91,7 +91,8 @@ bool PasAPas::Reduction_Colonne() {
 }
 
 void PasAPas::efface_ligne_hors_carre(int k, int l, int b) {
-  clear_outside(*this, unites[l - 1], k, [b](Case x) { return x.c >= c1_carre(b) && x.c <= c3_carre(b); });
+  clear_outside(*this, unites[l - 1], k,
+                [b](Case x) { return x.c >= c1_carre(b) && x.c <= c3_carre(b); });
 }
 
 void PasAPas::efface_carre_hors_ligne(int k, int b, int l) {
