@@ -8,7 +8,8 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.
-bool is_hidden(const std::array<unsigned, 9>& cells, unsigned set, int n) {
+bool is_hidden(const std::array<unsigned, 9>& cells, const std::array<int, 9>&, unsigned set,
+               int n) {
   int with_all = 0, with_any = 0;
   unsigned present = 0;
   for (unsigned digits : cells) {
@@ -26,10 +27,7 @@ bool is_hidden(const std::array<unsigned, 9>& cells, unsigned set, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, [this, n](const std::array<Case, 9>& unit, unsigned set) {
-    std::array<unsigned, 9> cells{};
-    for (std::size_t i = 0; i < 9; ++i) cells[i] = digits_of(unit[i]);
-    if (!is_hidden(cells, set, n)) return false;
+  return first_subset(n, is_hidden, [this, n](const std::array<Case, 9>& unit, unsigned set) {
     const auto selected = [&](Case x) {
       const unsigned digits = digits_of(x);
       if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
@@ -50,11 +48,14 @@ bool PasAPas::hidden_subset(int n) {
   });
 }
 
-// Hidden pair: see hidden_subset.
+// Two digits found only in the same two cells of a unit clear those cells of everything else; rows,
+// then columns, then boxes, pairs in order.
 bool PasAPas::Paire_Cachee() { return hidden_subset(2); }
 
-// Hidden triple: see hidden_subset.
+// Three digits confined to three cells of a unit clear those cells of everything else; rows, then
+// columns, then boxes, triples in order.
 bool PasAPas::Triplet_Cache() { return hidden_subset(3); }
 
-// Hidden quad: see hidden_subset.
+// Four digits confined to four cells of a unit clear those cells of everything else; rows, then
+// columns, then boxes, quads in order.
 bool PasAPas::Quadruplet_Cache() { return hidden_subset(4); }

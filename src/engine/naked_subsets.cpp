@@ -1,7 +1,5 @@
 // Naked pairs, triples and quads: N cells of a unit whose candidates together are N digits; those
 // digits leave the unit's other cells.  The digit-set search below is shared with hidden subsets.
-#include <bitset>
-
 #include "engine/pas_a_pas.h"
 
 namespace {
@@ -20,7 +18,7 @@ constexpr DigitSets sets_of(int n) {
   for (;;) {
     unsigned mask = 0;
     for (int i = 0; i < n; ++i) mask |= 1u << d[i];
-    s.masks[s.size++] = mask;
+    s.masks[std::size_t(s.size++)] = mask;
     int i = n - 1;
     while (i >= 0 && d[i] == 10 - n + i) --i;
     if (i < 0) return s;
@@ -32,7 +30,40 @@ constexpr DigitSets sets_of(int n) {
 constexpr std::array<DigitSets, 3> digit_sets{sets_of(2), sets_of(3), sets_of(4)};
 static_assert(digit_sets[0].size == 36 && digit_sets[1].size == 84 && digit_sets[2].size == 126);
 
-int digit_count(unsigned digits) { return int(std::bitset<10>(digits).count()); }
+int digit_count(unsigned digits) {
+  int n = 0;
+  for (; digits != 0; digits &= digits - 1) ++n;
+  return n;
+}
+
+bool is_exact_pair(unsigned digits, int count, unsigned pair) {
+  return (digits & pair) == pair && count == 2;
+}
+
+// A member has at least two candidates, all of them in the set.
+bool is_member(unsigned digits, int count, unsigned set) {
+  return count >= 2 && count == digit_count(digits & set);
+}
+
+// Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
+bool is_naked_pair(const std::array<unsigned, 9>& digits, const std::array<int, 9>& counts,
+                   unsigned pair, int) {
+  const unsigned a = pair & (~pair + 1), b = pair ^ a;
+  int pair_cells = 0, with_a = 0, with_b = 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    pair_cells += is_exact_pair(digits[i], counts[i], pair) ? 1 : 0;
+    with_a += (digits[i] & a) != 0 ? 1 : 0;
+    with_b += (digits[i] & b) != 0 ? 1 : 0;
+  }
+  return pair_cells == 2 && (with_a > 2 || with_b > 2);
+}
+
+bool has_n_members(const std::array<unsigned, 9>& digits, const std::array<int, 9>& counts,
+                   unsigned set, int n) {
+  int members = 0;
+  for (std::size_t i = 0; i < 9; ++i) members += is_member(digits[i], counts[i], set) ? 1 : 0;
+  return members == n;
+}
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
 // all of them (code 3).
@@ -56,11 +87,24 @@ void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 
 }  // namespace
 
-bool PasAPas::first_subset(int n, const SubsetAttempt& attempt) {
+// The unit's cells are read once and again only after an action, the one thing that changes them.
+bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
+  std::array<unsigned, 9> digits{};
+  std::array<int, 9> counts{};
   for (const auto& unit : unites) {
+    const auto read_unit = [&] {
+      for (std::size_t i = 0; i < 9; ++i) {
+        digits[i] = digits_of(unit[i]);
+        counts[i] = possibles(unit[i].l, unit[i].c, 11);
+      }
+    };
+    read_unit();
     for (int i = 0; i < sets.size; ++i) {
-      if (attempt(unit, sets.masks[std::size_t(i)])) return true;
+      const unsigned set = sets.masks[std::size_t(i)];
+      if (!test(digits, counts, set, n)) continue;
+      if (act(unit, set)) return true;
+      read_unit();
     }
   }
   return false;
@@ -82,36 +126,22 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
 bool PasAPas::Paire_Nue() {
-  return first_subset(2, [this](const std::array<Case, 9>& unit, unsigned pair) {
-    const unsigned a = pair & (~pair + 1), b = pair ^ a;
-    const auto exactly_pair = [&](Case x) {
-      return (digits_of(x) & pair) == pair && possibles(x.l, x.c, 11) == 2;
-    };
-    int pair_cells = 0, with_a = 0, with_b = 0;
-    for (Case x : unit) {
-      pair_cells += exactly_pair(x) ? 1 : 0;
-      with_a += (digits_of(x) & a) != 0 ? 1 : 0;
-      with_b += (digits_of(x) & b) != 0 ? 1 : 0;
-    }
-    if (pair_cells != 2 || (with_a <= 2 && with_b <= 2)) return false;
-    clear_set_outside(*this, unit, pair, exactly_pair);
+  return first_subset(2, is_naked_pair, [this](const std::array<Case, 9>& unit, unsigned pair) {
+    clear_set_outside(*this, unit, pair, [&](Case x) {
+      return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
+    });
     return true;
   });
 }
 
-// Exactly n cells of a unit with at least two candidates, all within a set of n digits; rows, then
-// columns, then boxes, sets in order.  An attempt that removes nothing leaves no marks.
+// Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
+// marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, [this, n](const std::array<Case, 9>& unit, unsigned set) {
-    const auto member = [&](Case x) {
-      const int count = possibles(x.l, x.c, 11);
-      return count >= 2 && count == digit_count(digits_of(x) & set);
-    };
-    int members = 0;
-    for (Case x : unit) members += member(x) ? 1 : 0;
-    if (members != n) return false;
+  return first_subset(n, has_n_members, [this](const std::array<Case, 9>& unit, unsigned set) {
     const int before = candidate_total(unit);
-    clear_set_outside(*this, unit, set, member);
+    clear_set_outside(*this, unit, set, [&](Case x) {
+      return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
+    });
     maj_possibles();
     if (candidate_total(unit) < before) return true;
     if (mode_suggestion) efface_couleurs();
@@ -119,8 +149,10 @@ bool PasAPas::naked_subset(int n) {
   });
 }
 
-// Naked triple: see naked_subset.
+// Three cells of a unit within three digits clear them from the unit's other cells; rows, then
+// columns, then boxes, triples in order.
 bool PasAPas::Triplet_Nu() { return naked_subset(3); }
 
-// Naked quad: see naked_subset.
+// Four cells of a unit within four digits clear them from the unit's other cells; rows, then
+// columns, then boxes, quads in order.
 bool PasAPas::Quadruplet_Nu() { return naked_subset(4); }
