@@ -150,6 +150,7 @@ TEST_F(SubsetsTest, OnlyFruitlessTriplesAndQuadsResetTheHighlights) {
   }
 }
 
+// subset_cases[0], [3] and [8]: the first naked pair, naked triple and hidden pair of the table.
 TEST_F(SubsetsTest, NakedPairLeavesCountsToTheNextRefreshWhileTheTripleRefreshes) {
   lay(subset_cases[0]);
   ASSERT_TRUE(engine.Paire_Nue());
