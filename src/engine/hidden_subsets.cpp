@@ -1,6 +1,61 @@
-// Hidden pairs, triples and quads (not built yet).
+// Hidden pairs, triples and quads: N digits of a unit confined to N cells; those cells lose every
+// other candidate.  Rows, then columns, then boxes, digit sets in order; the first subset that
+// removes something wins.
 #include "engine/pas_a_pas.h"
 
-bool PasAPas::Paire_Cachee() { return false; }
-bool PasAPas::Triplet_Cache() { return false; }
-bool PasAPas::Quadruplet_Cache() { return false; }
+namespace {
+
+// The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
+// count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
+// digit being somewhere in the unit.
+bool is_hidden(const std::array<unsigned, 9>& cells, const std::array<int, 9>&, unsigned set,
+               int n) {
+  int with_all = 0, with_any = 0;
+  unsigned present = 0;
+  for (unsigned digits : cells) {
+    with_all += (digits & set) == set ? 1 : 0;
+    with_any += (digits & set) != 0 ? 1 : 0;
+    present |= digits & set;
+  }
+  if (n == 2) return with_all == 2 && with_any == 2;
+  return with_any == n && present == set;
+}
+
+}  // namespace
+
+// Each selected cell is stripped and the counts refreshed before the next one.  The pair selects
+// only cells with something to remove; the triple and the quad select every cell of the subset,
+// so a fruitless attempt of theirs resets its marks.
+bool PasAPas::hidden_subset(int n) {
+  return first_subset(n, is_hidden, [this, n](const std::array<Case, 9>& unit, unsigned set) {
+    const auto selected = [&](Case x) {
+      const unsigned digits = digits_of(x);
+      if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
+      return (digits & set) != 0;
+    };
+    const int before = candidate_total(unit);
+    for (Case x : unit) {
+      if (!selected(x)) continue;
+      if (mode_suggestion) colore_cellule(x.l, x.c, 4);
+      for (int k = 1; k <= 9; ++k) {
+        if ((set >> k & 1u) == 0) possibles(x.l, x.c, k) = 0;
+      }
+      maj_possibles();
+    }
+    if (candidate_total(unit) < before) return true;
+    if (n > 2 && mode_suggestion) efface_couleurs();
+    return false;
+  });
+}
+
+// Two digits found only in the same two cells of a unit clear those cells of everything else; rows,
+// then columns, then boxes, pairs in order.
+bool PasAPas::Paire_Cachee() { return hidden_subset(2); }
+
+// Three digits confined to three cells of a unit clear those cells of everything else; rows, then
+// columns, then boxes, triples in order.
+bool PasAPas::Triplet_Cache() { return hidden_subset(3); }
+
+// Four digits confined to four cells of a unit clear those cells of everything else; rows, then
+// columns, then boxes, quads in order.
+bool PasAPas::Quadruplet_Cache() { return hidden_subset(4); }

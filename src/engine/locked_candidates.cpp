@@ -1,7 +1,104 @@
-// Locked candidates: pointing and box-line reduction (not built yet).
+// Locked candidates: pointing and box-line reduction, on the meeting of a box with a row or a
+// column.  All four scan boxes 1..9 outer and digits 1..9 inner; the first find wins.
 #include "engine/pas_a_pas.h"
 
-bool PasAPas::Pointage_Ligne() { return false; }
-bool PasAPas::Pointage_Colonne() { return false; }
-bool PasAPas::Reduction_Ligne() { return false; }
-bool PasAPas::Reduction_Colonne() { return false; }
+namespace {
+
+// The rows or the columns of a box, with their counting procedures.
+struct Axis {
+  int (*first)(int b);                                   // l1_carre or c1_carre
+  int (PasAPas::*in_box)(int k, int b, int line) const;  // nb_chiffre_carre_ligne or _colonne
+  int (PasAPas::*in_line)(int k, int line) const;        // nb_chiffre_ligne or _colonne
+};
+
+constexpr Axis rows{l1_carre, &PasAPas::nb_chiffre_carre_ligne, &PasAPas::nb_chiffre_ligne};
+constexpr Axis columns{c1_carre, &PasAPas::nb_chiffre_carre_colonne, &PasAPas::nb_chiffre_colonne};
+
+// The line of box b that alone holds k inside the box, when k also lies in that line outside the
+// box; 0 when there is none.
+int pointing_line(const PasAPas& e, const Axis& axis, int k, int b) {
+  int line = 0, inside = 0;
+  for (int i = axis.first(b); i < axis.first(b) + 3; ++i) {
+    const int n = (e.*axis.in_box)(k, b, i);
+    if (n == 0) continue;
+    if (line != 0) return 0;
+    line = i;
+    inside = n;
+  }
+  return line != 0 && (e.*axis.in_line)(k, line) > inside ? line : 0;
+}
+
+// The first line of box b whose candidates k all lie inside the box, when the box also holds k
+// outside that line; 0 when there is none.
+int reducing_line(const PasAPas& e, const Axis& axis, int k, int b) {
+  for (int i = axis.first(b); i < axis.first(b) + 3; ++i) {
+    const int x = (e.*axis.in_box)(k, b, i);
+    if (x != 0 && (e.*axis.in_line)(k, i) == x && x < e.nb_chiffre_carre(k, b)) return i;
+  }
+  return 0;
+}
+
+// Runs eliminate(k, b, line) on the first box, then digit, for which find gives a line.
+template <typename Find, typename Eliminate>
+bool first_locked(Find find, Eliminate eliminate) {
+  for (int b = 1; b <= 9; ++b) {
+    for (int k = 1; k <= 9; ++k) {
+      if (const int line = find(k, b)) {
+        eliminate(k, b, line);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Walks a unit: a cell holding k outside the pattern loses it (code 3), one inside is marked
+// (code 4).
+template <typename InPattern>
+void clear_outside(PasAPas& e, const std::array<Case, 9>& unit, int k, InPattern in_pattern) {
+  for (Case x : unit) {
+    if (e.possibles(x.l, x.c, k) != 1) continue;
+    const bool keeps = in_pattern(x);
+    if (!keeps) e.possibles(x.l, x.c, k) = 0;
+    if (e.mode_suggestion) e.colore_cellule(x.l, x.c, keeps ? 4 : 3);
+  }
+}
+
+}  // namespace
+
+// A digit confined to one row of a box leaves the rest of the row; box rows top to bottom.
+bool PasAPas::Pointage_Ligne() {
+  return first_locked([&](int k, int b) { return pointing_line(*this, rows, k, b); },
+                      [&](int k, int b, int l) { efface_ligne_hors_carre(k, l, b); });
+}
+
+// A digit confined to one column of a box leaves the rest of the column; paints nothing.
+bool PasAPas::Pointage_Colonne() {
+  return first_locked([&](int k, int b) { return pointing_line(*this, columns, k, b); },
+                      [&](int k, int b, int c) { efface_colonne_hors_carre(k, c, b); });
+}
+
+// A digit of a row confined to one box leaves the rest of the box; box rows top to bottom.
+bool PasAPas::Reduction_Ligne() {
+  return first_locked([&](int k, int b) { return reducing_line(*this, rows, k, b); },
+                      [&](int k, int b, int l) { efface_carre_hors_ligne(k, b, l); });
+}
+
+// A digit of a column confined to one box leaves the rest of the box; box columns left to right.
+bool PasAPas::Reduction_Colonne() {
+  return first_locked([&](int k, int b) { return reducing_line(*this, columns, k, b); },
+                      [&](int k, int b, int c) { efface_carre_hors_colonne(k, b, c); });
+}
+
+void PasAPas::efface_ligne_hors_carre(int k, int l, int b) {
+  clear_outside(*this, unites[l - 1], k,
+                [b](Case x) { return x.c >= c1_carre(b) && x.c <= c3_carre(b); });
+}
+
+void PasAPas::efface_carre_hors_ligne(int k, int b, int l) {
+  clear_outside(*this, unites[18 + b - 1], k, [l](Case x) { return x.l == l; });
+}
+
+void PasAPas::efface_carre_hors_colonne(int k, int b, int c) {
+  clear_outside(*this, unites[18 + b - 1], k, [c](Case x) { return x.c == c; });
+}

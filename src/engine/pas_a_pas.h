@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/board.h"
@@ -161,6 +162,9 @@ class PasAPas {
   bool Coloriage();
 
   // Locked candidates.
+  void efface_ligne_hors_carre(int k, int l, int b);
+  void efface_carre_hors_ligne(int k, int b, int l);
+  void efface_carre_hors_colonne(int k, int b, int c);
 
   // Naked and hidden subsets.
 
@@ -198,4 +202,17 @@ class PasAPas {
   TechniqueObserver* observer_ = nullptr;
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
+
+  // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
+  // n digits in order on each unit in search order; where the test holds on the unit's cells it
+  // acts, and an action that removed something ends the search.
+  // The test sees each cell's candidate flags as a mask and its count (plane 11), in walk order.
+  using SubsetTest = bool (*)(const std::array<unsigned, 9>& digits,
+                              const std::array<int, 9>& counts, unsigned set, int n);
+  using SubsetAction = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
+  bool first_subset(int n, SubsetTest test, const SubsetAction& act);
+  unsigned digits_of(Case x) const;
+  int candidate_total(const std::array<Case, 9>& unit) const;
+  bool naked_subset(int n);
+  bool hidden_subset(int n);
 };

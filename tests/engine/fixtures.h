@@ -52,3 +52,30 @@ inline const std::string kNewbieMask =
     "101100100001101010111010000101100010010000010010001101000010111010101100001001101";
 inline const std::string kNewbieSolution =
     "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
+
+// The candidates cleared between two states of the store, as "r<row>c<col>-<digit>" tokens.
+inline std::string removed_between(const Possibles& before, const Possibles& after) {
+  std::string out;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int k = 1; k <= 9; ++k) {
+        if (before(l, c, k) != 1 || after(l, c, k) != 0) continue;
+        out += (out.empty() ? "r" : " r") + std::to_string(l) + 'c' + std::to_string(c) + '-' +
+               std::to_string(k);
+      }
+    }
+  }
+  return out;
+}
+
+// The cells of the candidate grid with this background, as "r<row>c<col>" tokens.
+inline std::string painted(const MemoryBoard& board, Rgb colour) {
+  std::string out;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (board.cell(Grille::MSR, l - 1, c - 1).background != colour) continue;
+      out += (out.empty() ? "r" : " r") + std::to_string(l) + 'c' + std::to_string(c);
+    }
+  }
+  return out;
+}
