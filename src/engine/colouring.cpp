@@ -27,12 +27,39 @@ CellSet cells_coloured(const Couleurs& couleurs, int x) {
   return s;
 }
 
+// The colourings of one digit that removed nothing.  Both rules read the two colour classes
+// alike, so a colouring already tried, or its mirror image, removes nothing again; most linked
+// pairs of a cluster give the same colouring.
+class FailedColourings {
+ public:
+  bool contains(CellSet first, CellSet second) const {
+    for (int i = 0; i < size_; ++i) {
+      const Entry& e = list_[i];
+      if ((e.first == first && e.second == second) || (e.first == second && e.second == first)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  void add(CellSet first, CellSet second) {
+    if (size_ < int(list_.size())) list_[size_++] = {first, second};
+  }
+
+ private:
+  struct Entry {
+    CellSet first, second;
+  };
+  std::array<Entry, 81> list_;
+  int size_ = 0;
+};
+
 }  // namespace
 
 bool PasAPas::Coloriage() {
   for (int k = 1; k <= 9; ++k) {
     raz_couleurs();
     const DigitLinks links = strong_links_of(*this, k);
+    FailedColourings failed;
     for (int a = 1; a <= 81; ++a) {
       for (int b = links[a].next(0); b != 0; b = links[a].next(b)) {
         if (b == a) continue;
@@ -40,10 +67,14 @@ bool PasAPas::Coloriage() {
         couleurs[b] = -1;
         colour_from(couleurs, links, a);
         colour_from(couleurs, links, b);
-        if (piege_couleurs(k) || conflit_couleurs(k)) {
-          if (mode_suggestion) affiche_couleurs();
-          raz_couleurs();
-          return true;
+        const CellSet first = cells_coloured(couleurs, 1), second = cells_coloured(couleurs, -1);
+        if (!failed.contains(first, second)) {
+          if (piege_couleurs(k) || conflit_couleurs(k)) {
+            if (mode_suggestion) affiche_couleurs();
+            raz_couleurs();
+            return true;
+          }
+          failed.add(first, second);
         }
         raz_couleurs();
       }

@@ -27,8 +27,12 @@ bool PasAPas::calcule_liens_forts() {
 
 CellSet candidate_cells(const PasAPas& engine, int k) {
   CellSet s;
-  for (int n = 1; n <= 81; ++n) {
-    if (engine.possibles(ligne_de(n), colonne_de(n), k) == 1) s = s.with(n);
+  int n = 0;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      ++n;
+      if (engine.possibles(l, c, k) == 1) s = s.with(n);
+    }
   }
   return s;
 }
