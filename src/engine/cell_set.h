@@ -1,5 +1,6 @@
 // Sets of cells as bits, for the searches that walk cell numbers 1..81 in ascending order
-// (wings, strong links, colouring): cell n is bit n - 1, cells 1..64 in one word, 65..81 in the next.
+// (wings, strong links, colouring): cell n is bit n - 1, cells 1..64 in one word, 65..81 in the
+// next.
 #pragma once
 
 #include <array>
@@ -37,10 +38,18 @@ class CellSet {
     return w != 0 ? __builtin_ctzll(w) + 65 : 0;
   }
 
-  friend constexpr CellSet operator&(CellSet a, CellSet b) { return {a.lo_ & b.lo_, a.hi_ & b.hi_}; }
-  friend constexpr CellSet operator|(CellSet a, CellSet b) { return {a.lo_ | b.lo_, a.hi_ | b.hi_}; }
-  friend constexpr CellSet operator-(CellSet a, CellSet b) { return {a.lo_ & ~b.lo_, a.hi_ & ~b.hi_}; }
-  friend constexpr bool operator==(CellSet a, CellSet b) { return a.lo_ == b.lo_ && a.hi_ == b.hi_; }
+  friend constexpr CellSet operator&(CellSet a, CellSet b) {
+    return {a.lo_ & b.lo_, a.hi_ & b.hi_};
+  }
+  friend constexpr CellSet operator|(CellSet a, CellSet b) {
+    return {a.lo_ | b.lo_, a.hi_ | b.hi_};
+  }
+  friend constexpr CellSet operator-(CellSet a, CellSet b) {
+    return {a.lo_ & ~b.lo_, a.hi_ & ~b.hi_};
+  }
+  friend constexpr bool operator==(CellSet a, CellSet b) {
+    return a.lo_ == b.lo_ && a.hi_ == b.hi_;
+  }
 
  private:
   constexpr CellSet(std::uint64_t lo, std::uint64_t hi) : lo_(lo), hi_(hi) {}

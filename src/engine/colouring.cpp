@@ -106,7 +106,8 @@ bool PasAPas::conflit_couleurs(int k) {
   for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
     const CellSet same = couleurs[n] == 1 ? first : second;
     if ((voisins[n] & same.without(n)).empty()) continue;
-    for (int m = same.next(0); m != 0; m = same.next(m)) possibles(ligne_de(m), colonne_de(m), k) = 0;
+    for (int m = same.next(0); m != 0; m = same.next(m))
+      possibles(ligne_de(m), colonne_de(m), k) = 0;
     return true;
   }
   return false;

@@ -91,7 +91,7 @@ class WingSearch {
 
   PasAPas& e_;
   const int pivot_size_;
-  CellSet bivalues_;                   // count (plane 11) of 2
+  CellSet bivalues_;                  // count (plane 11) of 2
   std::array<CellSet, 10> cells_of_;  // by digit; kept up to date as z is removed
 };
 

@@ -52,3 +52,19 @@ inline const std::string kNewbieMask =
     "101100100001101010111010000101100010010000010010001101000010111010101100001001101";
 inline const std::string kNewbieSolution =
     "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
+
+// The candidates present in `before` and gone in `after`, as r<row>c<col>-<digit> tokens in row,
+// column and digit order, separated by blanks (the removals sudoku-cli trace prints).
+inline std::string removed_candidates(const Possibles& before, const Possibles& after) {
+  std::string out;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int k = 1; k <= 9; ++k) {
+        if (before(l, c, k) != 1 || after(l, c, k) != 0) continue;
+        if (!out.empty()) out += ' ';
+        out += 'r' + std::to_string(l) + 'c' + std::to_string(c) + '-' + std::to_string(k);
+      }
+    }
+  }
+  return out;
+}
