@@ -19,10 +19,15 @@ void colour_from(Couleurs& couleurs, const DigitLinks& links, int a) {
   }
 }
 
-CellSet cells_coloured(const Couleurs& couleurs, int x) {
-  CellSet s;
+struct Classes {
+  CellSet first, second;  // colours 1 and -1
+};
+
+Classes colour_classes(const Couleurs& couleurs) {
+  Classes s;
   for (int n = 1; n <= 81; ++n) {
-    if (couleurs[n] == x) s = s.with(n);
+    if (couleurs[n] == 1) s.first = s.first.with(n);
+    if (couleurs[n] == -1) s.second = s.second.with(n);
   }
   return s;
 }
@@ -32,24 +37,22 @@ CellSet cells_coloured(const Couleurs& couleurs, int x) {
 // pairs of a cluster give the same colouring.
 class FailedColourings {
  public:
-  bool contains(CellSet first, CellSet second) const {
+  bool contains(Classes c) const {
     for (int i = 0; i < size_; ++i) {
-      const Entry& e = list_[i];
-      if ((e.first == first && e.second == second) || (e.first == second && e.second == first)) {
+      const Classes& e = list_[i];
+      if ((e.first == c.first && e.second == c.second) ||
+          (e.first == c.second && e.second == c.first)) {
         return true;
       }
     }
     return false;
   }
-  void add(CellSet first, CellSet second) {
-    if (size_ < int(list_.size())) list_[size_++] = {first, second};
+  void add(Classes c) {
+    if (size_ < int(list_.size())) list_[size_++] = c;
   }
 
  private:
-  struct Entry {
-    CellSet first, second;
-  };
-  std::array<Entry, 81> list_;
+  std::array<Classes, 81> list_;
   int size_ = 0;
 };
 
@@ -67,14 +70,14 @@ bool PasAPas::Coloriage() {
         couleurs[b] = -1;
         colour_from(couleurs, links, a);
         colour_from(couleurs, links, b);
-        const CellSet first = cells_coloured(couleurs, 1), second = cells_coloured(couleurs, -1);
-        if (!failed.contains(first, second)) {
+        const Classes classes = colour_classes(couleurs);
+        if (!failed.contains(classes)) {
           if (piege_couleurs(k) || conflit_couleurs(k)) {
             if (mode_suggestion) affiche_couleurs();
             raz_couleurs();
             return true;
           }
-          failed.add(first, second);
+          failed.add(classes);
         }
         raz_couleurs();
       }
@@ -88,7 +91,7 @@ void PasAPas::colorie(int a, int k) { colour_from(couleurs, strong_links_of(*thi
 void PasAPas::raz_couleurs() { couleurs.fill(0); }
 
 bool PasAPas::piege_couleurs(int k) {
-  const CellSet first = cells_coloured(couleurs, 1), second = cells_coloured(couleurs, -1);
+  const auto [first, second] = colour_classes(couleurs);
   const CellSet open = candidate_cells(*this, k) - first - second;
   bool removed = false;
   for (int n = open.next(0); n != 0; n = open.next(n)) {
@@ -101,7 +104,7 @@ bool PasAPas::piege_couleurs(int k) {
 }
 
 bool PasAPas::conflit_couleurs(int k) {
-  const CellSet first = cells_coloured(couleurs, 1), second = cells_coloured(couleurs, -1);
+  const auto [first, second] = colour_classes(couleurs);
   const CellSet coloured = candidate_cells(*this, k) & (first | second);
   for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
     const CellSet same = couleurs[n] == 1 ? first : second;
