@@ -95,7 +95,8 @@ class PasAPas {
   bool mode_suggestion = false;
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
-  std::uint8_t& liens_forts(int i, int j, int k) { return liens_[((i - 1) * 81 + (j - 1)) * 10 + k - 1]; }
+  // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
+  std::uint8_t& liens_forts(int i, int j, int k) { return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1]; }
 
   void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
@@ -183,6 +184,11 @@ class PasAPas {
   // X-wing, swordfish, jellyfish, finned X-wing.
 
   // XY-wing, XYZ-wing, W-wing, simple colouring.
+  void colorie(int a, int k);
+  void raz_couleurs();
+  bool piege_couleurs(int k);
+  bool conflit_couleurs(int k);
+  void affiche_couleurs();
 
 
   struct Technique {

@@ -1,4 +1,65 @@
-// The strong-link table (not built yet).
-#include "engine/pas_a_pas.h"
+// The strong-link table: two cells are linked on digit k when they are the only two places of k
+// in a row, column or box they share; built unit by unit, which gives the same table as testing
+// every pair of cells that see each other.
+#include <cstring>
 
-bool PasAPas::calcule_liens_forts() { return false; }
+#include "engine/cell_set.h"
+
+// Always false: the table is the result, and the driver ignores the Boolean.
+bool PasAPas::calcule_liens_forts() {
+  liens_.fill(0);
+  for (const auto& unit : unites) {
+    for (int k = 1; k <= 9; ++k) {
+      int places[2];
+      int found = 0;
+      for (Case x : unit) {
+        if (possibles(x.l, x.c, k) != 1) continue;
+        if (++found > 2) break;
+        places[found - 1] = numero_de(x.l, x.c);
+      }
+      if (found != 2) continue;
+      liens_forts(places[0], places[1], k) = 1;
+      liens_forts(places[1], places[0], k) = 1;
+    }
+  }
+  return false;
+}
+
+CellSet candidate_cells(const PasAPas& engine, int k) {
+  CellSet s;
+  int n = 0;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      ++n;
+      if (engine.possibles(l, c, k) == 1) s = s.with(n);
+    }
+  }
+  return s;
+}
+
+namespace {
+
+// Most rows of the table are empty: test eight entries at a time before looking at each.
+bool row_is_empty(const std::uint8_t* row) {
+  std::uint64_t any = row[80];
+  for (int w = 0; w < 10; ++w) {
+    std::uint64_t eight;
+    std::memcpy(&eight, row + 8 * w, sizeof eight);
+    any |= eight;
+  }
+  return any == 0;
+}
+
+}  // namespace
+
+DigitLinks strong_links_of(PasAPas& engine, int k) {
+  DigitLinks links{};
+  for (int i = 1; i <= 81; ++i) {
+    const std::uint8_t* row = &engine.liens_forts(i, 1, k);
+    if (row_is_empty(row)) continue;
+    for (int j = 1; j <= 81; ++j) {
+      if (row[j - 1] != 0) links[i] = links[i].with(j);
+    }
+  }
+  return links;
+}

@@ -1,4 +1,88 @@
-// W-wing (not built yet).
-#include "engine/pas_a_pas.h"
+// W-wing: for each pair of cells a < b holding the same two candidates p < q, in number order, and
+// each pair of cells (c, d) in number order with c seeing a, d seeing b and a strong link between
+// them on exactly one of p and q: the other digit goes from every cell that sees both a and b.
+// The first (c, d) that removes something makes all its removals and ends the search.
+#include <utility>
 
-bool PasAPas::W_Wing() { return false; }
+#include "engine/cell_set.h"
+
+namespace {
+
+class WWingSearch {
+ public:
+  explicit WWingSearch(PasAPas& e) : e_(e) {}
+
+  bool use_pair(int a, int b, int p, int q) {
+    const CellSet pair = CellSet::of(a).with(b);
+    const CellSet common = (voisins[a] & voisins[b]) - pair;
+    const CellSet lose_p = common & candidate_cells(e_, p);
+    const CellSet lose_q = common & candidate_cells(e_, q);
+    if (lose_p.empty() && lose_q.empty()) return false;
+    const DigitLinks& on_p = links(p);
+    const DigitLinks& on_q = links(q);
+    const CellSet link_ends = voisins[a] - pair;
+    for (int c = link_ends.next(0); c != 0; c = link_ends.next(c)) {
+      const CellSet only_p = on_p[c] - on_q[c], only_q = on_q[c] - on_p[c];
+      const CellSet ends = ((only_p | only_q) & voisins[b]) - pair.with(c);
+      for (int d = ends.next(0); d != 0; d = ends.next(d)) {
+        const bool link_on_p = only_p.contains(d);
+        const CellSet targets = (link_on_p ? lose_q : lose_p).without(c).without(d);
+        if (targets.empty()) continue;
+        remove(targets, link_on_p ? q : p);
+        if (e_.mode_suggestion) highlight(a, b, c, d);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const DigitLinks& links(int k) {
+    if (!read_[k]) links_[k] = strong_links_of(e_, k);
+    read_[k] = true;
+    return links_[k];
+  }
+
+  void remove(CellSet targets, int r) {
+    for (int t = targets.next(0); t != 0; t = targets.next(t)) {
+      e_.possibles(ligne_de(t), colonne_de(t), r) = 0;
+      if (e_.mode_suggestion) e_.colore_cellule(ligne_de(t), colonne_de(t), 3);
+    }
+  }
+
+  void highlight(int a, int b, int c, int d) {
+    const std::pair<int, int> cells[] = {{a, 4}, {b, 6}, {c, 6}, {d, 4}};
+    for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
+  }
+
+  PasAPas& e_;
+  std::array<DigitLinks, 10> links_;
+  std::array<bool, 10> read_{};
+};
+
+// The cell's candidates as bits 1..9 when its count (plane 11) is 2 and it has two digits at
+// least, else 0.
+int bivalue_mask(const PasAPas& e, int n) {
+  const int l = ligne_de(n), c = colonne_de(n);
+  if (e.possibles(l, c, 11) != 2) return 0;
+  int mask = 0;
+  for (int k = 1; k <= 9; ++k) mask |= e.possibles(l, c, k) << k;
+  return __builtin_popcount(mask) >= 2 ? mask : 0;
+}
+
+}  // namespace
+
+bool PasAPas::W_Wing() {
+  std::array<int, 82> masks{};
+  for (int n = 1; n <= 81; ++n) masks[n] = bivalue_mask(*this, n);
+  WWingSearch search(*this);
+  for (int a = 1; a <= 81; ++a) {
+    if (masks[a] == 0) continue;
+    const int l = ligne_de(a), c = colonne_de(a);
+    for (int b = a + 1; b <= 81; ++b) {
+      if (masks[b] != masks[a]) continue;
+      if (search.use_pair(a, b, nieme_possible(l, c, 1), nieme_possible(l, c, 2))) return true;
+    }
+  }
+  return false;
+}

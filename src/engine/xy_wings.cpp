@@ -1,5 +1,101 @@
-// XY-wing and XYZ-wing (not built yet).
-#include "engine/pas_a_pas.h"
+// XY-wing (pivot {x, y}) and XYZ-wing (pivot {x, y, z}): pivots in row-major order, then the
+// pivot's choices of digits in their given order; for the first choice that works, every pair of
+// a wing {x, z} and a wing {y, z} takes z from the cells that see both wings (and, in the
+// XYZ-wing, the pivot as well).
+#include <utility>
 
-bool PasAPas::XY_Wing() { return false; }
-bool PasAPas::XYZ_Wing() { return false; }
+#include "engine/cell_set.h"
+
+namespace {
+
+struct Choix {
+  int x, y, z;
+};
+
+struct Choices {
+  std::array<Choix, 7> list;
+  int size = 0;
+};
+
+// XY-wing: x < y the pivot's digits, z every other digit ascending.  XYZ-wing: c1 < c2 < c3
+// rotated, so z is c3, then c1, then c2.  None when the pivot lacks digits (a stale count).
+Choices digit_choices(const PasAPas& e, int l, int c, int pivot_size) {
+  const int c1 = e.nieme_possible(l, c, 1), c2 = e.nieme_possible(l, c, 2);
+  Choices out;
+  if (e.nieme_possible(l, c, pivot_size) == 0) return out;
+  if (pivot_size == 3) {
+    const int c3 = e.nieme_possible(l, c, 3);
+    out.list[0] = {c1, c2, c3};
+    out.list[1] = {c2, c3, c1};
+    out.list[2] = {c3, c1, c2};
+    out.size = 3;
+    return out;
+  }
+  for (int z = 1; z <= 9; ++z) {
+    if (z != c1 && z != c2) out.list[out.size++] = {c1, c2, z};
+  }
+  return out;
+}
+
+class WingSearch {
+ public:
+  WingSearch(PasAPas& e, int pivot_size) : e_(e), pivot_size_(pivot_size) {
+    for (int n = 1; n <= 81; ++n) {
+      if (e.possibles(ligne_de(n), colonne_de(n), 11) == 2) bivalues_ = bivalues_.with(n);
+    }
+    for (int k = 1; k <= 9; ++k) cells_of_[k] = candidate_cells(e, k);
+  }
+
+  bool run() {
+    for (int pivot = 1; pivot <= 81; ++pivot) {
+      const int l = ligne_de(pivot), c = colonne_de(pivot);
+      if (e_.possibles(l, c, 11) != pivot_size_) continue;
+      const Choices choices = digit_choices(e_, l, c, pivot_size_);
+      for (int i = 0; i < choices.size; ++i) {
+        if (use_wings(pivot, choices.list[i])) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  // The wing lists are sets, so they hold every wing an inconsistent grid may offer.
+  bool use_wings(int pivot, Choix d) {
+    const CellSet wings = bivalues_ & cells_of_[d.z] & voisins[pivot];
+    const CellSet list_x = wings & cells_of_[d.x], list_y = wings & cells_of_[d.y];
+    bool removed = false;
+    for (int a = list_x.next(0); a != 0; a = list_x.next(a)) {
+      for (int b = list_y.next(0); b != 0; b = list_y.next(b)) {
+        CellSet targets = cells_of_[d.z] & voisins[a] & voisins[b];
+        if (pivot_size_ == 3) targets = targets & voisins[pivot];
+        targets = targets.without(pivot).without(a).without(b);
+        for (int t = targets.next(0); t != 0; t = targets.next(t)) {
+          remove(t, d.z);
+          removed = true;
+          if (e_.mode_suggestion) highlight(pivot, a, b, t);
+        }
+      }
+    }
+    return removed;
+  }
+
+  void remove(int t, int z) {
+    e_.possibles(ligne_de(t), colonne_de(t), z) = 0;
+    cells_of_[z] = cells_of_[z].without(t);
+  }
+
+  void highlight(int pivot, int a, int b, int target) {
+    const std::pair<int, int> cells[] = {{pivot, 4}, {a, 6}, {b, 6}, {target, 3}};
+    for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
+  }
+
+  PasAPas& e_;
+  const int pivot_size_;
+  CellSet bivalues_;                  // count (plane 11) of 2
+  std::array<CellSet, 10> cells_of_;  // by digit; kept up to date as z is removed
+};
+
+}  // namespace
+
+bool PasAPas::XY_Wing() { return WingSearch(*this, 2).run(); }
+bool PasAPas::XYZ_Wing() { return WingSearch(*this, 3).run(); }

@@ -1,0 +1,99 @@
+#include <vector>
+
+#include "fixtures.h"
+
+namespace {
+
+struct Cell {
+  int l, c;
+};
+
+struct Digit {
+  int k;
+  std::vector<Cell> places;  // the only cells holding k
+};
+
+}  // namespace
+
+// An empty grid in which a few digits keep only the places given; the strong links follow
+// from the candidates.
+class ColouringTest : public EngineTest {
+ protected:
+  void SetUp() override { engine.mode_suggestion = true; }
+
+  std::string colour(std::initializer_list<Digit> digits) {
+    load(std::string(81, '.'));
+    for (const Digit& d : digits) {
+      for (int l = 1; l <= 9; ++l) {
+        for (int c = 1; c <= 9; ++c) {
+          bool kept = false;
+          for (Cell x : d.places) kept = kept || (x.l == l && x.c == c);
+          if (!kept) remove_candidate(l, c, d.k);
+        }
+      }
+    }
+    engine.calcule_liens_forts();
+    const Possibles before = engine.possibles;
+    const bool result = engine.Coloriage();
+    std::string removed = removed_between(before, engine.possibles);
+    EXPECT_EQ(result, !removed.empty());
+    EXPECT_EQ(engine.couleurs, (std::array<std::int16_t, 82>{}));
+    return removed;
+  }
+
+  std::optional<Rgb> background(int l, int c) {
+    return board.cell(Grille::MSR, l - 1, c - 1).background;
+  }
+};
+
+// Chain (1, 1) = (1, 2) by box 1, (1, 2) = (5, 2) by column 2; row 1 holds 5 four times, and
+// (1, 5) and (1, 8) see both colours.
+const Digit kTrap{5, {{1, 1}, {1, 2}, {5, 2}, {1, 5}, {1, 8}}};
+
+TEST_F(ColouringTest, Trap_TakesTheDigitFromEveryCellThatSeesBothColours) {
+  EXPECT_EQ(colour({kTrap}), "r1c5-5 r1c8-5");
+  EXPECT_EQ(background(1, 1), couleur::vert_clair);
+  EXPECT_EQ(background(1, 2), couleur::jaune);
+  EXPECT_EQ(background(5, 2), couleur::vert_clair);
+  EXPECT_FALSE(background(1, 5).has_value());  // the trapped cells are reset by the display
+  EXPECT_FALSE(background(1, 8).has_value());
+}
+
+// Chain (1, 1) - (5, 1) - (5, 5) - (6, 6) - (1, 6) by column 1, row 5, box 5 and column 6: the
+// first colour holds (1, 1) and (1, 6), which share row 1; (1, 9) sees only that colour.
+TEST_F(ColouringTest, Wrap_TakesTheDigitFromEveryCellOfTheColourThatSeesItself) {
+  EXPECT_EQ(colour({{5, {{1, 1}, {5, 1}, {5, 5}, {6, 6}, {1, 6}, {1, 9}}}}),
+            "r1c1-5 r1c6-5 r5c5-5");
+  EXPECT_EQ(background(5, 1), couleur::jaune);
+  EXPECT_EQ(background(6, 6), couleur::jaune);
+}
+
+// The trap chain grown by (5, 2) - (5, 7) - (1, 7): (1, 1) and (1, 7) now share a colour and
+// row 1, yet only the trap acts.
+TEST_F(ColouringTest, TrapIsTriedBeforeWrap) {
+  EXPECT_EQ(colour({{5, {{1, 1}, {1, 2}, {5, 2}, {1, 5}, {5, 7}, {1, 7}}}}), "r1c5-5");
+}
+
+// Digit 2 has a strong link but neither rule applies; digit 5 is tried next.
+TEST_F(ColouringTest, DigitsWhoseClustersRemoveNothingAreSkipped) {
+  EXPECT_EQ(colour({{2, {{1, 1}, {1, 2}}}}), "");
+  EXPECT_EQ(colour({}), "");
+  EXPECT_EQ(colour({{2, {{1, 1}, {1, 2}}}, kTrap}), "r1c5-5 r1c8-5");
+}
+
+// Cells 1, 2 and 3 linked in a triangle (an inconsistent table): going depth first, cell 3 is
+// reached through cell 2 before cell 1's own loop gets to it.
+TEST_F(ColouringTest, ColorieGoesDepthFirstInNumberOrder) {
+  load(std::string(81, '.'));
+  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 3}, {3, 40}}) {
+    engine.liens_forts(i, j, 5) = engine.liens_forts(j, i, 5) = 1;
+  }
+  engine.couleurs[1] = 1;
+  engine.colorie(1, 5);
+  EXPECT_EQ(engine.couleurs[2], -1);
+  EXPECT_EQ(engine.couleurs[3], 1);
+  EXPECT_EQ(engine.couleurs[40], -1);
+  EXPECT_EQ(engine.couleurs[4], 0);
+  engine.raz_couleurs();
+  EXPECT_EQ(engine.couleurs, (std::array<std::int16_t, 82>{}));
+}
