@@ -19,14 +19,13 @@ bool PasAPas::X_Wing_Aileron() {
 bool PasAPas::finned_x_wing(int d, bool base_rows) {
   std::array<unsigned, 10> mask{};
   for (int i = 1; i <= 9; ++i) mask[i] = digit_mask(d, base_rows, i);
+  const auto holds = [&](int base, int cover) { return int(mask[base] >> cover & 1u); };
   for (int b1 = 1; b1 <= 8; ++b1) {
     for (int b2 = b1 + 1; b2 <= 9; ++b2) {
       if (__builtin_popcount(mask[b1]) < 2 || __builtin_popcount(mask[b2]) < 2) continue;
       for (int k1 = 1; k1 <= 8; ++k1) {
         for (int k2 = k1 + 1; k2 <= 9; ++k2) {
-          const unsigned corners = 1u << k1 | 1u << k2;
-          if (__builtin_popcount(mask[b1] & corners) + __builtin_popcount(mask[b2] & corners) < 3)
-            continue;
+          if (holds(b1, k1) + holds(b1, k2) + holds(b2, k1) + holds(b2, k2) < 3) continue;
           const Fish f = Fish::of(d, base_rows, 2, {b1, b2}, {k1, k2});
           const Case t = finned_target(f, mask);
           if (t.l == 0) continue;
@@ -47,21 +46,21 @@ Case PasAPas::finned_target(const Fish& fish, const std::array<unsigned, 10>& ma
   const auto& base = fish.base();
   const auto& cover = fish.cover();
   const unsigned corners = 1u << cover[0] | 1u << cover[1];
-  const auto fins_in_box = [&](int box) {
+  int fin_box = 0;  // 0 while no fin is seen: then every target is accepted
+  for (int b : {base[0], base[1]}) {
     for (int j = 1; j <= 9; ++j) {
-      for (int b : {base[0], base[1]}) {
-        if (((mask[b] & ~corners) >> j & 1u) == 0) continue;
-        const Case fin = crossing(fish.base_rows, b, j);
-        if (carre_de(fin.l, fin.c) != box) return false;
-      }
+      if (((mask[b] & ~corners) >> j & 1u) == 0) continue;
+      const Case fin = crossing(fish.base_rows, b, j);
+      const int box = carre_de(fin.l, fin.c);
+      if (fin_box != 0 && box != fin_box) return {0, 0};
+      fin_box = box;
     }
-    return true;
-  };
+  }
   for (int k : {cover[0], cover[1]}) {
     for (int r = 1; r <= 9; ++r) {
       if (r == base[0] || r == base[1] || (mask[r] >> k & 1u) == 0) continue;
       const Case target = crossing(fish.base_rows, r, k);
-      if (fins_in_box(carre_de(target.l, target.c))) return target;
+      if (fin_box == 0 || carre_de(target.l, target.c) == fin_box) return target;
     }
   }
   return {0, 0};

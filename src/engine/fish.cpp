@@ -54,7 +54,7 @@ PasAPas::Fish PasAPas::find_fish(int d, bool base_rows, int size, int min_cells)
   for (int i = 1; i <= 9; ++i) {
     mask[i] = digit_mask(d, base_rows, i);
     const int cells = __builtin_popcount(mask[i]);
-    if (cells >= min_cells && cells <= size) eligible[std::size_t(count++)] = i;
+    if (cells >= min_cells && cells <= size) eligible[count++] = i;
   }
   Fish found;
   first_combination(eligible.data(), count, size, [&](const std::array<int, 4>& base) {
@@ -101,12 +101,12 @@ bool PasAPas::fish_of_size(int size) {
       const Fish f = find_fish(d, base_rows, size, 1);
       if (f.size == 0) continue;
       if (size == 3) {
-        const auto elimine = base_rows ? &PasAPas::elimine_swordfish_lignes
-                                       : &PasAPas::elimine_swordfish_colonnes;
+        const auto elimine =
+            base_rows ? &PasAPas::elimine_swordfish_lignes : &PasAPas::elimine_swordfish_colonnes;
         (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], f.l[2], f.c[2]);
       } else {
-        const auto elimine = base_rows ? &PasAPas::elimine_jellyfish_lignes
-                                       : &PasAPas::elimine_jellyfish_colonnes;
+        const auto elimine =
+            base_rows ? &PasAPas::elimine_jellyfish_lignes : &PasAPas::elimine_jellyfish_colonnes;
         (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], f.l[2], f.c[2], f.l[3], f.c[3]);
       }
       return true;

@@ -71,7 +71,8 @@ class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
 
 using Removed = std::vector<std::string>;
 
-// X-wing on digit 7: base lines 2 and 8 hold it only where they meet cover lines 3 and 6.
+// An X-wing on digit d: base lines 2 and 8 hold it only where they meet cover lines 3 and 6,
+// and cover line 6 holds it nowhere else.
 class XWingTest : public FishTest {
  protected:
   void lay_x_wing(int d, bool rows) {
@@ -124,13 +125,14 @@ TEST_F(XWingTest, SmallerDigitThenEarlierBaseLinesWin) {
   keep(6, false, 3, {2, 5, 8});
   keep(4, true, 4, {1, 9});
   keep(4, true, 7, {1, 9});
-  keep(4, true, 5, {1, 9});       // rows 4, 5 and 4, 7 both qualify; 4, 5 comes first
+  keep(4, true, 5, {1, 9});  // rows 4, 5, 7 pair up three ways; 4 and 5 come first
   keep(4, false, 1, {3, 4, 5, 7});
   keep(4, false, 9, {4, 5, 7});
   EXPECT_EQ(removals(&PasAPas::X_Wing), (Removed{"r3c1-4", "r7c1-4", "r7c9-4"}));
 }
 
-// Swordfish on digit 4: row 1 at columns 2, 6; row 5 at 6, 8; row 9 at 2, 6, 8.
+// A swordfish on digit d: base line 1 holds it at cover lines 2 and 6, line 5 at 6 and 8, line 9
+// at 2, 6 and 8; cover lines 2 and 8 hold it nowhere else.
 class SwordfishTest : public FishTest {
  protected:
   void lay_swordfish(int d, bool rows) {
@@ -206,7 +208,8 @@ TEST_F(SwordfishTest, RemovalProceduresTakeRowsAndColumnsInPairs) {
   EXPECT_EQ(engine.possibles(9, 8, 8), 0);
 }
 
-// Rows 2, 4, 6 and 8 hold digit 5 in columns 1, 3, 5, 7 only; row 8 in all four of them.
+// Base lines 2, 4, 6 and 8 hold digit 5 at cover lines 1, 3, 5 and 7 only, line 8 at all four;
+// cover line 5 also holds it at line 9.
 class JellyfishTest : public FishTest {};
 
 TEST_P(JellyfishTest, FourLinesOfEachKindAndABaseLineOfFourCells) {
