@@ -1,4 +1,97 @@
-// Finned X-wing (not built yet).
+// Finned X-wing.
+#include <initializer_list>
+
 #include "engine/pas_a_pas.h"
 
-bool PasAPas::X_Wing_Aileron() { return false; }
+// Removes a digit from one cell of a cover line of an X-wing (three corners suffice) whose fins,
+// the base lines' other cells holding the digit, all lie in that cell's box.  Rows as base lines
+// for every digit before columns; then digits, base pairs, cover pairs, the first cover line's
+// cells before the second's.
+bool PasAPas::X_Wing_Aileron() {
+  for (bool base_rows : {true, false}) {
+    for (int d = 1; d <= 9; ++d) {
+      if (finned_x_wing(d, base_rows)) return true;
+    }
+  }
+  return false;
+}
+
+bool PasAPas::finned_x_wing(int d, bool base_rows) {
+  std::array<unsigned, 10> mask{};
+  for (int i = 1; i <= 9; ++i) mask[i] = digit_mask(d, base_rows, i);
+  const auto holds = [&](int base, int cover) { return int(mask[base] >> cover & 1u); };
+  for (int b1 = 1; b1 <= 8; ++b1) {
+    for (int b2 = b1 + 1; b2 <= 9; ++b2) {
+      if (__builtin_popcount(mask[b1]) < 2 || __builtin_popcount(mask[b2]) < 2) continue;
+      for (int k1 = 1; k1 <= 8; ++k1) {
+        for (int k2 = k1 + 1; k2 <= 9; ++k2) {
+          if (holds(b1, k1) + holds(b1, k2) + holds(b2, k1) + holds(b2, k2) < 3) continue;
+          const Fish f = Fish::of(d, base_rows, 2, {b1, b2}, {k1, k2});
+          const Case t = finned_target(f, mask);
+          if (t.l == 0) continue;
+          const auto elimine =
+              base_rows ? &PasAPas::elimine_aileron_lignes : &PasAPas::elimine_aileron_colonnes;
+          (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], t.l, t.c);
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The first cell of the cover lines, off the base lines, that holds the digit and shares its box
+// with every fin; {0, 0} when there is none.  mask[i] holds the cells of base-kind line i.
+Case PasAPas::finned_target(const Fish& fish, const std::array<unsigned, 10>& mask) const {
+  const auto& base = fish.base();
+  const auto& cover = fish.cover();
+  const unsigned corners = 1u << cover[0] | 1u << cover[1];
+  int fin_box = 0;  // 0 while no fin is seen: then every target is accepted
+  for (int b : {base[0], base[1]}) {
+    for (int j = 1; j <= 9; ++j) {
+      if (((mask[b] & ~corners) >> j & 1u) == 0) continue;
+      const Case fin = crossing(fish.base_rows, b, j);
+      const int box = carre_de(fin.l, fin.c);
+      if (fin_box != 0 && box != fin_box) return {0, 0};
+      fin_box = box;
+    }
+  }
+  for (int k : {cover[0], cover[1]}) {
+    for (int r = 1; r <= 9; ++r) {
+      if (r == base[0] || r == base[1] || (mask[r] >> k & 1u) == 0) continue;
+      const Case target = crossing(fish.base_rows, r, k);
+      if (fin_box == 0 || carre_de(target.l, target.c) == fin_box) return target;
+    }
+  }
+  return {0, 0};
+}
+
+void PasAPas::eliminate_finned(const Fish& fish, int lt, int ct) {
+  if (mode_suggestion) {
+    for (int l : {fish.l[0], fish.l[1]}) {
+      for (int c : {fish.c[0], fish.c[1]}) colore_cellule(l, c, 4);
+    }
+  }
+  possibles(lt, ct, fish.d) = 0;
+  if (mode_suggestion) {
+    colore_cellule(lt, ct, 3);
+    const auto& cover = fish.cover();
+    for (int j = 1; j <= 9; ++j) {
+      if (j == cover[0] || j == cover[1]) continue;
+      for (int b : {fish.base()[0], fish.base()[1]}) {
+        const Case fin = crossing(fish.base_rows, b, j);
+        if (possibles(fin.l, fin.c, fish.d) == 1) colore_cellule(fin.l, fin.c, 6);
+      }
+    }
+    efface_couleurs();
+  }
+  maj_possibles();
+}
+
+void PasAPas::elimine_aileron_lignes(int d, int l1, int c1, int l2, int c2, int lt, int ct) {
+  eliminate_finned({d, true, 2, {l1, l2}, {c1, c2}}, lt, ct);
+}
+
+void PasAPas::elimine_aileron_colonnes(int d, int l1, int c1, int l2, int c2, int lt, int ct) {
+  eliminate_finned({d, false, 2, {l1, l2}, {c1, c2}}, lt, ct);
+}

@@ -182,6 +182,14 @@ class PasAPas {
   bool elimine_extra_commun(const Rectangle& r, const Carriers& porteurs);
 
   // X-wing, swordfish, jellyfish, finned X-wing.
+  void elimine_swordfish_lignes(int d, int l1, int c1, int l2, int c2, int l3, int c3);
+  void elimine_swordfish_colonnes(int d, int l1, int c1, int l2, int c2, int l3, int c3);
+  void elimine_jellyfish_lignes(int d, int l1, int c1, int l2, int c2, int l3, int c3, int l4,
+                                int c4);
+  void elimine_jellyfish_colonnes(int d, int l1, int c1, int l2, int c2, int l3, int c3, int l4,
+                                  int c4);
+  void elimine_aileron_lignes(int d, int l1, int c1, int l2, int c2, int lt, int ct);
+  void elimine_aileron_colonnes(int d, int l1, int c1, int l2, int c2, int lt, int ct);
 
   // XY-wing, XYZ-wing, W-wing, simple colouring.
   void colorie(int a, int k);
@@ -221,4 +229,33 @@ class PasAPas {
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
+
+  // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
+  // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its
+  // columns, whichever kind is the base, in the order its procedures take them.
+  struct Fish {
+    int d = 0;
+    bool base_rows = true;
+    int size = 0;  // 0: no pattern
+    std::array<int, 4> l{}, c{};
+
+    static Fish of(int d, bool base_rows, int size, const std::array<int, 4>& base,
+                   const std::array<int, 4>& cover) {
+      return base_rows ? Fish{d, true, size, base, cover} : Fish{d, false, size, cover, base};
+    }
+    const std::array<int, 4>& base() const { return base_rows ? l : c; }
+    const std::array<int, 4>& cover() const { return base_rows ? c : l; }
+  };
+  // The cell where base line `base` crosses cover line `cover`.
+  static Case crossing(bool base_rows, int base, int cover) {
+    return base_rows ? Case{std::uint8_t(base), std::uint8_t(cover)}
+                     : Case{std::uint8_t(cover), std::uint8_t(base)};
+  }
+  unsigned digit_mask(int d, bool base_rows, int line) const;
+  Fish find_fish(int d, bool base_rows, int size, int min_cells) const;
+  bool fish_of_size(int size);
+  void eliminate_fish(const Fish& fish);
+  bool finned_x_wing(int d, bool base_rows);
+  Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask) const;
+  void eliminate_finned(const Fish& fish, int lt, int ct);
 };
