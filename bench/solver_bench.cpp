@@ -29,12 +29,6 @@ const Grid grids[] = {
      "...26....2...9.8.....3.8...4...5.9..6...8..3........1.13......2......78.84...2.5."},
 };
 
-Cells cells_of(std::string_view text) {
-  Cells cells{};
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = text[i] == '.' ? 0 : text[i] - '0';
-  return cells;
-}
-
 // Does the digit of `cell` differ from every other digit of its row, column and box?
 bool valid(const Cells& g, int cell) {
   const int row = cell / 9, column = cell % 9, v = g[cell];

@@ -76,8 +76,8 @@ constexpr Tables tables = [] {
   return t;
 }();
 
-// A grid in the middle of the search.  Every operation returns false when the grid turns out to
-// have no completion; the grid is then left half-updated and must be dropped.
+// A grid in the middle of the search.  The steps that return a Boolean return false when the grid
+// turns out to have no completion; the grid is then left half-updated and must be dropped.
 class Board {
  public:
   bool load(const Cells& grid) {
@@ -119,15 +119,10 @@ class Board {
     int best = -1;
     int best_seen = -1;
     for (int band = 0; band < 3; ++band) {
-      Bits once = 0, twice = 0, more = 0;
-      for (const auto& digit : where_) {
-        more |= twice & digit[band];
-        twice |= once & digit[band];
-        once |= digit[band];
-      }
+      const Counts counts = candidate_counts(band);
       const Bits other_a = open_[band == 0 ? 1 : 0];
       const Bits other_b = open_[band == 2 ? 1 : 2];
-      for (Bits pairs = twice & ~more & open_[band]; pairs != 0; pairs &= pairs - 1) {
+      for (Bits pairs = counts.two & ~counts.three & open_[band]; pairs != 0; pairs &= pairs - 1) {
         const int j = lowest(pairs);
         const Bits column = column_bits << (j % 9);
         const int seen = bits_in(tables.seen_in_band[j] & open_[band]) +
@@ -173,6 +168,20 @@ class Board {
   }
 
  private:
+  struct Counts {
+    Bits one, two, three;  // the cells of a band with at least one, two, three candidates
+  };
+
+  Counts candidate_counts(int band) const {
+    Counts n{0, 0, 0};
+    for (const auto& digit : where_) {
+      n.three |= n.two & digit[band];
+      n.two |= n.one & digit[band];
+      n.one |= digit[band];
+    }
+    return n;
+  }
+
   void clear(int d, int band, Bits cells) {
     const Bits before = where_[d][band];
     where_[d][band] = before & ~cells;
@@ -244,13 +253,9 @@ class Board {
   bool naked_singles(unsigned bands, bool* found) {
     for (int band = 0; band < 3; ++band) {
       if ((bands & (1u << band)) == 0) continue;
-      Bits once = 0, twice = 0;
-      for (const auto& digit : where_) {
-        twice |= once & digit[band];
-        once |= digit[band];
-      }
-      if (open_[band] & ~once) return false;
-      for (Bits lone = open_[band] & ~twice; lone != 0; lone &= lone - 1) {
+      const Counts counts = candidate_counts(band);
+      if (open_[band] & ~counts.one) return false;
+      for (Bits lone = open_[band] & ~counts.two; lone != 0; lone &= lone - 1) {
         const int j = lowest(lone);
         if ((open_[band] & (1u << j)) == 0) continue;
         int d = 0;
@@ -324,6 +329,14 @@ class Search {
 };
 
 }  // namespace
+
+Cells cells_of(std::string_view text) {
+  Cells cells{};
+  for (std::size_t i = 0; i < cells.size() && i < text.size(); ++i) {
+    if (text[i] >= '1' && text[i] <= '9') cells[i] = text[i] - '0';
+  }
+  return cells;
+}
 
 // With one completion the search has settled the answer.  With more, the free cells are fixed in
 // reading order, each to its smallest digit that still has a completion.  `witness`, a completion

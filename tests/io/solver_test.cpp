@@ -21,12 +21,6 @@ const std::string kSmallerOfTwo =
 const std::string kSparse =
     "......6....................................................9..........1..........";
 
-Cells cells_of(std::string_view text) {
-  Cells cells{};
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = text[i] == '.' ? 0 : text[i] - '0';
-  return cells;
-}
-
 std::string text_of(const Cells& cells) {
   std::string text;
   for (int v : cells) text += v == 0 ? '.' : char('0' + v);

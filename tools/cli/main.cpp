@@ -118,12 +118,6 @@ int run_hints(const std::vector<std::string>& lines, const char* lang, bool trac
   });
 }
 
-Cells cells_of(const std::string& puzzle) {
-  Cells cells{};
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = puzzle[i] == '.' ? 0 : puzzle[i] - '0';
-  return cells;
-}
-
 std::string solution_line(const std::string& puzzle) {
   const SolveResult result = smallest_completion(cells_of(puzzle));
   if (result.status != SolveStatus::solved) return "= no solution";
