@@ -99,8 +99,22 @@ TEST(CliTest, BadLinesGiveAnErrorBlockAndTheOthersStillRun) {
             std::vector<std::string>{"= no suggestion"});
 }
 
+TEST(CliTest, SolvePrintsTheCompletionOrNoSolution) {
+  const std::string empty(81, '.');
+  const std::string conflict = "55" + empty.substr(2);
+  const CliRun run = cli("solve", empty + "\n# grids\n" + conflict + "\n123\n");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> expected = {
+      "123456789456789123789123456214365897365897214897214365531642978642978531978531642",
+      "= no solution", "= error: expected 81 characters, got 3"};
+  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(cli("solve " + conflict).lines, std::vector<std::string>{"= no solution"});
+  EXPECT_EQ(cli("solve " + conflict).status, 0);
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
-  for (const char* args : {"", "play", "hints --lang de -", "hints a b", "bench hints"}) {
+  for (const char* args :
+       {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b", "bench solve"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
 }
@@ -108,9 +122,16 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
 TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
   const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
-  const CliRun run = cli("bench hints " + path);
-  EXPECT_EQ(run.status, 0);
-  ASSERT_FALSE(run.lines.empty());
-  EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
-  EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
+  for (const std::string what : {"hints", "solve"}) {
+    const CliRun run = cli("bench " + what + " " + path);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), what == "solve" ? 2u : 1u);
+    EXPECT_EQ(run.lines.back().rfind("bench " + what + ": 2 puzzles, ", 0), 0u) << run.lines.back();
+    EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
+    EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
+    if (what == "solve") {
+      EXPECT_EQ(run.lines[0].rfind("slowest puzzle: ", 0), 0u) << run.lines[0];
+      EXPECT_NE(run.lines[0].find(" us, " + kNewbie), std::string::npos) << run.lines[0];
+    }
+  }
 }

@@ -1,7 +1,8 @@
-// sudoku-cli: the hint engine without a window, for batch work, benchmarks and tests.
+// sudoku-cli: the hint engine and the solver without a window, for batch work and benchmarks.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "engine/memory_board.h"
 #include "engine/pas_a_pas.h"
+#include "io/solver.h"
 #include "puzzle_line.h"
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr const char* usage_text =
     "usage: sudoku-cli hints [--lang en|fr] [PUZZLE | -]\n"
     "       sudoku-cli trace [PUZZLE | -]\n"
-    "       sudoku-cli bench hints FILE\n";
+    "       sudoku-cli solve [PUZZLE | -]\n"
+    "       sudoku-cli bench hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
   std::cerr << "sudoku-cli: " << why << "\n" << usage_text;
@@ -30,6 +33,12 @@ std::vector<std::string> lines_of(std::istream& in) {
     if (!is_skipped_line(line)) lines.push_back(line);
   }
   return lines;
+}
+
+// The lines to play: the one PUZZLE argument, or standard input for "-" or no argument.
+std::vector<std::string> input_lines(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] != "-") return {args[0]};
+  return lines_of(std::cin);
 }
 
 // Prints the removals of each technique that fired, as r<row>c<col>-<digit> tokens.
@@ -86,8 +95,9 @@ class HintPlayer {
   PasAPas engine_;
 };
 
-int run_hints(const std::vector<std::string>& lines, const char* lang, bool trace) {
-  HintPlayer player(&std::cout, lang, trace);
+// Runs every good line through `run`; a bad line prints its error block instead.
+int run_lines(const std::vector<std::string>& lines,
+              const std::function<void(const std::string&)>& run) {
   int status = 0;
   for (const std::string& line : lines) {
     const PuzzleLine p = read_puzzle_line(line);
@@ -96,16 +106,37 @@ int run_hints(const std::vector<std::string>& lines, const char* lang, bool trac
       status = 1;
       continue;
     }
-    std::cout << closing_line(player.play(p.puzzle)) << '\n';
+    run(p.puzzle);
   }
   return status;
 }
 
-int run_bench_hints(const std::string& path) {
+int run_hints(const std::vector<std::string>& lines, const char* lang, bool trace) {
+  HintPlayer player(&std::cout, lang, trace);
+  return run_lines(lines, [&player](const std::string& puzzle) {
+    std::cout << closing_line(player.play(puzzle)) << '\n';
+  });
+}
+
+std::string solution_line(const std::string& puzzle) {
+  const SolveResult result = smallest_completion(cells_of(puzzle));
+  if (result.status != SolveStatus::solved) return "= no solution";
+  std::string digits;
+  for (int v : result.cells) digits += char('0' + v);
+  return digits;
+}
+
+int run_solve(const std::vector<std::string>& lines) {
+  return run_lines(lines,
+                   [](const std::string& puzzle) { std::cout << solution_line(puzzle) << '\n'; });
+}
+
+// The puzzles of a benchmark file; bad lines are skipped with a note.
+std::vector<std::string> bench_puzzles(const std::string& path) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "sudoku-cli: cannot read " << path << '\n';
-    return 1;
+    return {};
   }
   std::vector<std::string> puzzles;
   for (const std::string& line : lines_of(file)) {
@@ -116,26 +147,74 @@ int run_bench_hints(const std::string& path) {
     }
     puzzles.push_back(p.puzzle);
   }
-  if (puzzles.empty()) {
-    std::cerr << "sudoku-cli: no puzzle in " << path << '\n';
-    return 1;
-  }
-  std::ostringstream sink;
-  HintPlayer player(&sink, "En", false);
+  if (puzzles.empty()) std::cerr << "sudoku-cli: no puzzle in " << path << '\n';
+  return puzzles;
+}
+
+struct BenchFigures {
+  std::size_t runs = 0;
+  double per_puzzle = 0;  // seconds, the median run over the puzzles
+  std::size_t slowest = 0;
+  double slowest_time = 0;  // seconds, the slowest puzzle's median over the runs
+};
+
+double median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+// Runs `play` over all puzzles at least 5 times, and more while under a second (1000 at most),
+// timing every puzzle.
+BenchFigures time_runs(const std::vector<std::string>& puzzles,
+                       const std::function<void(const std::string&)>& play) {
   using clock = std::chrono::steady_clock;
-  std::vector<double> seconds;
+  std::vector<double> run_times;
+  std::vector<std::vector<double>> puzzle_times(puzzles.size());
   const auto start = clock::now();
-  while (seconds.size() < 5 || (clock::now() - start < std::chrono::seconds(1) && seconds.size() < 1000)) {
+  while (run_times.size() < 5 ||
+         (clock::now() - start < std::chrono::seconds(1) && run_times.size() < 1000)) {
     const auto t0 = clock::now();
-    for (const std::string& p : puzzles) player.play(p);
-    seconds.push_back(std::chrono::duration<double>(clock::now() - t0).count());
-    sink.str({});
+    auto t = t0;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+      play(puzzles[i]);
+      const auto now = clock::now();
+      puzzle_times[i].push_back(std::chrono::duration<double>(now - t).count());
+      t = now;
+    }
+    run_times.push_back(std::chrono::duration<double>(t - t0).count());
   }
-  std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
-  const double per_puzzle = seconds[seconds.size() / 2] / double(puzzles.size());
-  std::cout << "bench hints: " << puzzles.size() << " puzzles, " << seconds.size() << " runs, "
-            << std::fixed << std::setprecision(0) << 1.0 / per_puzzle << " puzzles/s, "
-            << std::setprecision(1) << per_puzzle * 1e6 << " us/puzzle\n";
+  BenchFigures figures;
+  figures.runs = run_times.size();
+  figures.per_puzzle = median(run_times) / double(puzzles.size());
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    const double time = median(puzzle_times[i]);
+    if (time > figures.slowest_time) figures.slowest = i, figures.slowest_time = time;
+  }
+  return figures;
+}
+
+void print_figures(const char* what, std::size_t count, const BenchFigures& f) {
+  std::cout << "bench " << what << ": " << count << " puzzles, " << f.runs << " runs, "
+            << std::fixed << std::setprecision(0) << 1.0 / f.per_puzzle << " puzzles/s, "
+            << std::setprecision(1) << f.per_puzzle * 1e6 << " us/puzzle\n";
+}
+
+int run_bench(const std::string& what, const std::string& path) {
+  const std::vector<std::string> puzzles = bench_puzzles(path);
+  if (puzzles.empty()) return 1;
+  if (what == "hints") {
+    std::ostringstream sink;
+    HintPlayer player(&sink, "En", false);
+    print_figures("hints", puzzles.size(), time_runs(puzzles, [&](const std::string& p) {
+                    player.play(p);
+                    sink.str({});
+                  }));
+    return 0;
+  }
+  const BenchFigures f = time_runs(puzzles, [](const std::string& p) { solution_line(p); });
+  std::cout << "slowest puzzle: " << std::fixed << std::setprecision(1) << f.slowest_time * 1e6
+            << " us, " << puzzles[f.slowest] << '\n';
+  print_figures("solve", puzzles.size(), f);
   return 0;
 }
 
@@ -148,8 +227,14 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
 
   if (command == "bench") {
-    if (args.size() != 2 || args[0] != "hints") return usage_error("bench takes: hints FILE");
-    return run_bench_hints(args[1]);
+    if (args.size() != 2 || (args[0] != "hints" && args[0] != "solve")) {
+      return usage_error("bench takes: hints|solve FILE");
+    }
+    return run_bench(args[0], args[1]);
+  }
+  if (command == "solve") {
+    if (args.size() > 1) return usage_error("too many arguments");
+    return run_solve(input_lines(args));
   }
   if (command != "hints" && command != "trace") return usage_error("unknown command " + command);
 
@@ -160,6 +245,5 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");
-  if (!args.empty() && args[0] != "-") return run_hints({args[0]}, lang, command == "trace");
-  return run_hints(lines_of(std::cin), lang, command == "trace");
+  return run_hints(input_lines(args), lang, command == "trace");
 }

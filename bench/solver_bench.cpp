@@ -1,0 +1,100 @@
+// The built-in solver against the plain search it must agree with, on grids of our own.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "io/solver.h"
+
+namespace {
+
+struct Grid {
+  const char* name;
+  std::string_view cells;
+};
+
+const Grid grids[] = {
+    {"empty", "................................................................................."},
+    {"three_clues",
+     "......6....................................................9..........1.........."},
+    {"two_completions",
+     ".35.79468.47.68935689435172314592687526781394798346251471653829853924716962817543"},
+    {"bank_1", "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3"},
+    {"minimal_24",
+     "...56....5....2.3......42.6271.........8..7.....2.35...1.35..........84..9.....21"},
+    {"minimal_25",
+     "1.....4....6....387.......5.....5.....4.1...28...93.4.56...9.7..4.6.1.......3.89."},
+    {"minimal_26",
+     "14.....7.........56.9....8...2.....84....256....81943.5.4.7.8.6.....4..3...2....."},
+    {"many_completions",
+     "...26....2...9.8.....3.8...4...5.9..6...8..3........1.13......2......78.84...2.5."},
+};
+
+// Does the digit of `cell` differ from every other digit of its row, column and box?
+bool valid(const Cells& g, int cell) {
+  const int row = cell / 9, column = cell % 9, v = g[cell];
+  bool ok = true;
+  for (int k = 0; k < 9; ++k) {
+    if (k != column && g[row * 9 + k] == v) ok = false;
+    if (k != row && g[k * 9 + column] == v) ok = false;
+  }
+  for (int r = row / 3 * 3; r < row / 3 * 3 + 3; ++r) {
+    for (int c = column / 3 * 3; c < column / 3 * 3 + 3; ++c) {
+      if (r != row && c != column && g[r * 9 + c] == v) ok = false;
+    }
+  }
+  return ok;
+}
+
+// The plain search, one pass per step: cells in reading order, digits ascending, backing up
+// over the clues when a cell has run out of digits.
+SolveResult plain_completion(const Cells& clues) {
+  Cells g = clues;
+  int cell = 0;
+  bool forward = true;
+  while (cell >= 0 && cell < 81) {
+    int& v = g[cell];
+    if (v == 0) v = 1;
+    if (clues[cell] != 0) {
+      cell += forward ? 1 : -1;
+    } else if (forward) {
+      if (valid(g, cell))
+        ++cell;
+      else if (v < 9)
+        ++v;
+      else
+        v = 0, forward = false, --cell;
+    } else if (v < 9) {
+      ++v;
+      forward = true;
+    } else {
+      v = 0;
+      --cell;
+    }
+  }
+  if (cell < 0) return {SolveStatus::no_solution, clues};
+  return {SolveStatus::solved, g};
+}
+
+template <SolveResult (*solve)(const Cells&)>
+void run(benchmark::State& state) {
+  const Grid& grid = grids[state.range(0)];
+  const Cells cells = cells_of(grid.cells);
+  state.SetLabel(grid.name);
+  if (solve(cells).cells != plain_completion(cells).cells) {
+    state.SkipWithError("the solver and the plain search disagree");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(solve(cells));
+}
+
+SolveResult fast(const Cells& cells) { return smallest_completion(cells); }
+
+constexpr int grid_count = int(sizeof grids / sizeof grids[0]);
+
+}  // namespace
+
+BENCHMARK(run<fast>)->Name("Solver")->DenseRange(0, grid_count - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(run<plain_completion>)
+    ->Name("PlainSearch")
+    ->DenseRange(0, grid_count - 1)
+    ->Unit(benchmark::kMicrosecond);
