@@ -93,8 +93,10 @@ about& sudoku::fenetre_about() {
   return *about_;
 }
 
+// The window opens centred over this one; once shown it stays where the player put it.
 void sudoku::Command5_Click() {
   about& fenetre = fenetre_about();
+  if (!fenetre.isVisible()) fenetre.move(geometry().center() - fenetre.rect().center());
   fenetre.show();
   fenetre.raise();
   fenetre.activateWindow();
