@@ -68,7 +68,8 @@ PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page) {
 QString print_failure_text(PrintResult result, const QString& langue) {
   const bool fr = langue == QStringLiteral("Fr");
   if (result == PrintResult::no_printer) {
-    return fr ? QStringLiteral("Aucune imprimante n'est installée : la grille n'a pas été imprimée.")
+    return fr ? QStringLiteral(
+                    "Aucune imprimante n'est installée : la grille n'a pas été imprimée.")
               : QStringLiteral("No printer is installed: the grid was not printed.");
   }
   return fr ? QStringLiteral("L'imprimante a signalé une erreur : la grille n'a pas été imprimée.")

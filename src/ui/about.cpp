@@ -89,8 +89,8 @@ about::about(const QString& titre, const QString& adresse, Desktop& desktop, QWi
 void about::Form_Load(const QString& titre) {
   setWindowTitle(titre);
   set_caption(lblVersion, titre);
-  set_caption(lblCopyright,
-              QStringLiteral("Copyright © Quenbrel ") + QString::number(QDate::currentDate().year()));
+  set_caption(lblCopyright, QStringLiteral("Copyright © Quenbrel ") +
+                                QString::number(QDate::currentDate().year()));
 }
 
 void about::Label1_Click() {

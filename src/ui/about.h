@@ -43,7 +43,7 @@ class about : public QWidget {
   void unloaded();  // the window is gone from now on, though deleted a little later
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;    // Form_KeyPress
+  void keyPressEvent(QKeyEvent* event) override;      // Form_KeyPress
   void mousePressEvent(QMouseEvent* event) override;  // Form_MouseDown, and the clicks it closes on
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

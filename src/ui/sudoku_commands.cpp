@@ -76,8 +76,8 @@ void sudoku::imprime_grille() {
   QImage picture(MSF->size() * kSharpness, QImage::Format_RGB32);
   picture.setDevicePixelRatio(kSharpness);
   MSF->render(&picture);
-  const PrintedPage page{titre, picture, QSize(largeur(), hauteur()),
-                         MSF->size() * kTwipsPerPixel, qtext(messages_[15])};
+  const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
+                         qtext(messages_[15])};
   const PrintResult result = imprimante_.print(page);
   if (result != PrintResult::printed)
     dialogs_.message(print_failure_text(result, langue), titre, Icone::exclamation, Boutons::ok);

@@ -87,10 +87,16 @@ struct CloseCase {
 
 const CloseCase kCloses[] = {
     {"a key", [](about& a) { QTest::keyClick(&a, Qt::Key_Return); }, true},
-    {"the background", [](about& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, {10, 10}); },
+    {"the background",
+     [](about& a) {
+       QTest::mouseClick(&a, Qt::LeftButton, {}, {10, 10});
+     },
      true},
     {"the background, right button",
-     [](about& a) { QTest::mouseClick(&a, Qt::RightButton, {}, {540, 536}); }, true},
+     [](about& a) {
+       QTest::mouseClick(&a, Qt::RightButton, {}, {540, 536});
+     },
+     true},
     {"the picture", [](about& a) { QTest::mouseClick(a.Picture, Qt::LeftButton); }, true},
     {"Label2", [](about& a) { QTest::mouseClick(a.Label2, Qt::LeftButton); }, true},
     {"lblCopyright", [](about& a) { QTest::mouseClick(a.lblCopyright, Qt::LeftButton); }, true},
@@ -138,7 +144,9 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
   const struct {
     const char* langue;
     const char* document;
-  } cases[] = {{"En", "Sudoku_En.pdf"}, {"Fr", "Sudoku_Fr.pdf"}, {"en", "Sudoku_Fr.pdf"},
+  } cases[] = {{"En", "Sudoku_En.pdf"},
+               {"Fr", "Sudoku_Fr.pdf"},
+               {"en", "Sudoku_Fr.pdf"},
                {"De", "Sudoku_Fr.pdf"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.langue);
@@ -146,8 +154,8 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
     desktop.opened.clear();
     w.aide->click();
     ASSERT_EQ(desktop.opened.size(), 1u);
-    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                                                     '/' + QLatin1String(k.document)));
+    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' +
+                                                     QLatin1String(k.document)));
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }

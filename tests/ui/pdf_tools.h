@@ -12,8 +12,8 @@ inline QString run_pdf_tool(const QString& tool, const QStringList& arguments) {
   QProcess process;
   process.start(tool, arguments);
   if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString() << " failed: "
-                  << process.readAllStandardError().toStdString();
+    ADD_FAILURE() << tool.toStdString()
+                  << " failed: " << process.readAllStandardError().toStdString();
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput());

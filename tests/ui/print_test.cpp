@@ -33,8 +33,8 @@ class PrintTest : public WindowTest {
 
   // The top-left corner of the first word that starts with the text, in twips.
   QPointF word_at(const QString& word) {
-    const QString boxes =
-        run_pdf_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString boxes = run_pdf_tool(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>") +
                                 QRegularExpression::escape(word));
     const QRegularExpressionMatch m = re.match(boxes);
@@ -47,9 +47,9 @@ class PrintTest : public WindowTest {
 
   QImage rendered() {
     const QString base = dir.filePath(QStringLiteral("page"));
-    run_pdf_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi),
-                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                              pdf, base});
+    run_pdf_tool(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, base});
     return QImage(base + QStringLiteral(".png"));
   }
 };
@@ -100,8 +100,8 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
     ASSERT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(printer.pages.size(), 1u);
 
-    EXPECT_TRUE(run_pdf_tool(QStringLiteral("pdfinfo"), {pdf}).contains(
-        QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(run_pdf_tool(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.startsWith(QStringLiteral("SuDoKu 1.0.0"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(qtext(w.messages()[15]).simplified())) << text.toStdString();
