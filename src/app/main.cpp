@@ -1,8 +1,11 @@
-// The program: one main window on a clock-seeded generator and the platform's message boxes.
+// The program: one main window on a clock-seeded generator, the platform's message boxes, the
+// default printer and the desktop's document handler.
 #include <QApplication>
 #include <QIcon>
 
 #include "generator/random_source.h"
+#include "io/printing.h"
+#include "ui/about.h"
 #include "ui/dialogs.h"
 #include "ui/sudoku.h"
 
@@ -12,7 +15,9 @@ int main(int argc, char* argv[]) {
   ClockRandom hasard;
   MessageBoxDialogs dialogs;
   SystemClipboard clipboard;
-  sudoku fenetre(dialogs, clipboard, hasard);
+  DefaultPrinter printer;
+  SystemDesktop desktop;
+  sudoku fenetre(dialogs, clipboard, hasard, printer, desktop);
   dialogs.set_parent(&fenetre);
   QObject::connect(&fenetre, &sudoku::fin_programme, [] { QCoreApplication::exit(0); });
   fenetre.show();

@@ -80,8 +80,14 @@ constexpr Tooltip kTooltips[] = {
 
 }  // namespace
 
-sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), clipboard_(clipboard), module1_(hasard) {
+sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Printer& imprimante,
+               Desktop& bureau, QWidget* parent)
+    : QWidget(parent),
+      dialogs_(dialogs),
+      clipboard_(clipboard),
+      imprimante_(imprimante),
+      bureau_(bureau),
+      module1_(hasard) {
   build_controls();
   connect_controls();
   qApp->installEventFilter(this);
@@ -196,7 +202,9 @@ void sudoku::langage(const QString& code) {
   Niveau->clear();
   for (int level = 0; level < 5; ++level) Niveau->addItem(qtext(messages_[16 + level]), level);
   Niveau->setCurrentIndex(-1);
-  // The About window, once it exists, takes its Label2 caption (entry 31) here.
+  QLabel* auteur = fenetre_about().Label2;
+  auteur->setText(qtext(messages_[31]));
+  auteur->adjustSize();
 }
 
 void sudoku::Form_KeyDown(int key) {
@@ -284,6 +292,8 @@ void sudoku::Check2_Click() {
   actualise_possibles();
   trace_ligne();
 }
+
+int sudoku::hauteur() const { return frameGeometry().height() * kTwipsPerPixel; }
 
 void sudoku::set_largeur(int twips) {
   largeur_ = twips;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "engine/board.h"
 #include "engine/pas_a_pas.h"
 #include "generator/module1.h"
+#include "io/printing.h"
+#include "ui/about.h"
 #include "ui/dialogs.h"
 #include "ui/grid_view.h"
 #include "ui/messages.h"
@@ -37,7 +40,8 @@ class sudoku : public QWidget, public Board {
   Q_OBJECT
 
  public:
-  sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, QWidget* parent = nullptr);
+  sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Printer& imprimante,
+         Desktop& bureau, QWidget* parent = nullptr);
 
   QString langue;
   QString titre;
@@ -83,6 +87,7 @@ class sudoku : public QWidget, public Board {
   PasAPas& moteur() { return moteur_; }
   const Messages& messages() const { return messages_; }
   int largeur() const { return largeur_; }  // the window's width in twips, its frame included
+  int hauteur() const;                       // the window's height in twips, its frame included
 
   void Form_Load();
   void langage(const QString& code);
@@ -110,6 +115,14 @@ class sudoku : public QWidget, public Board {
   void Niveau_Click(int index);
   void Command3_Click();
   void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
+
+  // Printing, About and Help.
+  void Command4_Click();
+  void imprime_grille();
+  void Command5_Click();
+  void aide_Click();
+  about& fenetre_about();                              // created hidden when absent
+  about* about_existant() const { return about_; }  // null while it is absent
 
   // The board the engine works on.
   std::string cell_text(int row, int col) const override;
@@ -156,6 +169,9 @@ class sudoku : public QWidget, public Board {
 
   Dialogs& dialogs_;
   Clipboard& clipboard_;
+  Printer& imprimante_;
+  Desktop& bureau_;
+  QPointer<about> about_;
   Module1 module1_;
   Messages messages_;
   PasAPas moteur_{*this};

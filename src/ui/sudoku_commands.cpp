@@ -1,10 +1,13 @@
-// The buttons and the level list bound to their actions, clearing the grid, hints and quitting.
+// The buttons and the level list bound to their actions, clearing the grid, hints, printing,
+// About, Help and quitting.
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QToolButton>
+#include <QUrl>
 
 #include "ui/sudoku.h"
 
@@ -14,6 +17,9 @@ void sudoku::connect_controls() {
   connect(Command7, &QToolButton::clicked, this, &sudoku::Command7_Click);
   connect(Command8, &QToolButton::clicked, this, &sudoku::Command8_Click);
   connect(Command3, &QToolButton::clicked, this, &sudoku::Command3_Click);
+  connect(Command4, &QToolButton::clicked, this, &sudoku::Command4_Click);
+  connect(Command5, &QToolButton::clicked, this, &sudoku::Command5_Click);
+  connect(aide, &QToolButton::clicked, this, &sudoku::aide_Click);
   connect(Niveau, &QComboBox::activated, this, &sudoku::Niveau_Click);
   connect(Check1, &QCheckBox::toggled, this, &sudoku::Check1_Click);
   connect(Check2, &QCheckBox::toggled, this, &sudoku::Check2_Click);
@@ -59,6 +65,47 @@ void sudoku::Niveau_Click(int index) {
   if (!ok || level < 0 || level > 4) return;
   num_niveau = level;
   couleur_niveau = couleur_de_niveau[level];
+}
+
+void sudoku::Command4_Click() { imprime_grille(); }
+
+// The grid's picture is taken at four times the screen's resolution, so that it prints sharp.
+void sudoku::imprime_grille() {
+  constexpr int kSharpness = 4;
+  constexpr int kTwipsPerPixel = 15;
+  QImage picture(MSF->size() * kSharpness, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(kSharpness);
+  MSF->render(&picture);
+  const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
+                         qtext(messages_[15])};
+  const PrintResult result = imprimante_.print(page);
+  if (result != PrintResult::printed)
+    dialogs_.message(print_failure_text(result, langue), titre, Icone::exclamation, Boutons::ok);
+  update();
+  trace_ligne();
+}
+
+about& sudoku::fenetre_about() {
+  if (!about_) {
+    about_ = new about(titre, page_auteur(), bureau_, this);
+    connect(about_, &about::unloaded, this, [this] { about_ = nullptr; });
+  }
+  return *about_;
+}
+
+// The window opens centred over this one; once shown it stays where the player put it.
+void sudoku::Command5_Click() {
+  about& fenetre = fenetre_about();
+  if (!fenetre.isVisible()) fenetre.move(geometry().center() - fenetre.rect().center());
+  fenetre.show();
+  fenetre.raise();
+  fenetre.activateWindow();
+}
+
+void sudoku::aide_Click() {
+  const QString document = langue == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
+                                                          : QStringLiteral("Sudoku_Fr.pdf");
+  bureau_.open(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' + document));
 }
 
 Reponse sudoku::quit_question() {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "../generator/scripted_random.h"
+#include "io/printing.h"
+#include "ui/about.h"
 #include "ui/dialogs.h"
 #include "ui/sudoku.h"
 
@@ -36,6 +39,23 @@ class ScriptedDialogs : public Dialogs {
   }
 };
 
+class ScriptedPrinter : public Printer {
+ public:
+  std::vector<PrintedPage> pages;
+  std::function<PrintResult(const PrintedPage&)> print_on;  // default: printed
+
+  PrintResult print(const PrintedPage& page) override {
+    pages.push_back(page);
+    return print_on ? print_on(page) : PrintResult::printed;
+  }
+};
+
+class RecordingDesktop : public Desktop {
+ public:
+  std::vector<QUrl> opened;
+  void open(const QUrl& url) override { opened.push_back(url); }
+};
+
 inline QColor qrgb(int r, int g, int b) { return QColor(r, g, b); }
 
 // All draws 0 at start-up: the Easy puzzle is bank entry 9 (30 clues) transposed, with every
@@ -45,7 +65,10 @@ class WindowTest : public ::testing::Test {
   ScriptedRandom hasard{0.0};
   ScriptedDialogs dialogs;
   MemoryClipboard clipboard;
-  std::unique_ptr<sudoku> owner = std::make_unique<sudoku>(dialogs, clipboard, hasard);
+  ScriptedPrinter printer;
+  RecordingDesktop desktop;
+  std::unique_ptr<sudoku> owner =
+      std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
   sudoku& w = *owner;
 
   int digits_in(const QString& s) const {

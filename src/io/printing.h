@@ -1,0 +1,39 @@
+// Printing the playing grid on one page: a heading, the grid's picture, thick box lines and a
+// frame drawn over it, and the credit line.  Page positions are twips from the top-left corner
+// of the printable area.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QPagedPaintDevice;
+
+struct PrintedPage {
+  QString heading;
+  QImage grid;         // the grid exactly as displayed
+  QSize window_twips;  // the main window's outer size
+  QSize grid_twips;    // the grid's size on screen, at which its picture is drawn
+  QString credit;
+};
+
+enum class PrintResult { printed, no_printer, failed };
+
+// Paints the page on the device, begun and ended here: one page, sent when the device ends.
+PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page);
+
+// The message for a page that was not printed; "Fr" exactly gives French, any other code English.
+QString print_failure_text(PrintResult result, const QString& langue);
+
+// Where the program sends its page.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual PrintResult print(const PrintedPage& page) = 0;
+};
+
+// The system's default printer, without a dialog.
+class DefaultPrinter : public Printer {
+ public:
+  PrintResult print(const PrintedPage& page) override;
+};

@@ -1,0 +1,56 @@
+// The About window: the program title, a year line, a picture with its credit, and the author's
+// name, which opens the author's web page.  Any other click or a key press closes it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QUrl;
+
+// Opens documents and web addresses with the desktop's default handler.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  virtual void open(const QUrl& url) = 0;  // errors are the handler's: nothing is reported
+};
+
+class SystemDesktop : public Desktop {
+ public:
+  void open(const QUrl& url) override;
+};
+
+// The author's web page address the program was built with; empty when none was given.
+QString page_auteur();
+
+class about : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A top-level window over the parent, hidden until shown; its load step runs here.
+  about(const QString& titre, const QString& adresse, Desktop& desktop, QWidget* parent);
+
+  QLabel* lblVersion;
+  QLabel* lblCopyright;
+  QWidget* Picture;
+  QLabel* Label2;
+  QLabel* Label1;
+
+  void Label1_Click();
+  void Unload();  // closes and destroys the window
+
+ signals:
+  void unloaded();  // the window is gone from now on, though deleted a little later
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;      // Form_KeyPress
+  void mousePressEvent(QMouseEvent* event) override;  // Form_MouseDown, and the clicks it closes on
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Form_Load(const QString& titre);
+  QString adresse_;
+  Desktop& desktop_;
+  bool unloading_ = false;
+};

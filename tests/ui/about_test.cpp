@@ -1,0 +1,181 @@
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "pdf_tools.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Deletes what closing left for later, so that a closed About window is really gone.
+void flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+TEST_F(WindowTest, About_IsLoadedHiddenAtStartUpWithItsLayout) {
+  about* a = w.about_existant();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->isHidden());
+  EXPECT_TRUE(a->isWindow());
+  EXPECT_EQ(a->lblVersion->text(), "SuDoKu 1.0.0");
+  EXPECT_EQ(a->lblCopyright->text(),
+            QStringLiteral("Copyright © Quenbrel %1").arg(QDate::currentDate().year()));
+  EXPECT_EQ(a->Label2->text(), "Auteur");
+  EXPECT_EQ(a->Label1->text(), "Quenbrel");
+  EXPECT_EQ(a->Picture->toolTip(), "Japonaise au chapeau (Lirevanne)");
+  EXPECT_EQ(a->size(), QSize(546, 543));
+  EXPECT_EQ(a->palette().color(QPalette::Window), qrgb(64, 64, 64));
+  EXPECT_EQ(a->lblVersion->pos(), QPoint(208, 0));
+  EXPECT_EQ(a->lblCopyright->pos(), QPoint(208, 32));
+  EXPECT_EQ(a->Picture->geometry(), QRect(0, 56, 545, 443));
+  EXPECT_EQ(a->Label2->pos(), QPoint(192, 512));
+  EXPECT_EQ(a->Label1->pos(), QPoint(248, 512));
+  EXPECT_EQ(a->lblVersion->font().pointSizeF(), 20.25);
+  EXPECT_EQ(a->lblCopyright->font().pointSizeF(), 9);
+  EXPECT_EQ(a->Label1->font().pointSizeF(), 9.75);
+  EXPECT_TRUE(a->Label1->font().underline());
+  EXPECT_FALSE(a->Label2->font().underline());
+  EXPECT_EQ(a->lblVersion->palette().color(QPalette::WindowText), qrgb(255, 255, 255));
+  EXPECT_EQ(a->Label2->palette().color(QPalette::WindowText), qrgb(224, 224, 224));
+  EXPECT_EQ(a->Label1->palette().color(QPalette::WindowText), qrgb(255, 255, 255));
+  // The labels end before the next one starts.
+  EXPECT_LE(a->Label2->geometry().right(), a->Label1->x());
+}
+
+TEST_F(WindowTest, About_OpensModelessOverTheWindow) {
+  w.show();
+  w.Command5->click();
+  about* a = w.about_existant();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(a->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(w.isEnabled());
+  w.Command5->click();  // once more: the same window, still shown
+  EXPECT_EQ(w.about_existant(), a);
+  EXPECT_TRUE(a->isVisible());
+}
+
+TEST_F(WindowTest, About_ReopenedAfterClosing_ShowsItsBuiltTextUntilTheNextLanguageKey) {
+  w.Form_KeyDown(Qt::Key_F1);
+  w.Command5->click();
+  EXPECT_EQ(w.about_existant()->Label2->text(), "Author");
+  QTest::keyClick(w.about_existant(), Qt::Key_Space);
+  EXPECT_EQ(w.about_existant(), nullptr);
+  flush_deletions();
+
+  w.Command5->click();
+  ASSERT_NE(w.about_existant(), nullptr);
+  EXPECT_TRUE(w.about_existant()->isVisible());
+  EXPECT_EQ(w.about_existant()->Label2->text(), "Auteur :");
+  EXPECT_EQ(w.about_existant()->lblVersion->text(), "SuDoKu 1.0.0");
+  w.Form_KeyDown(Qt::Key_F1);
+  EXPECT_EQ(w.about_existant()->Label2->text(), "Author");
+  w.Form_KeyDown(Qt::Key_F2);
+  EXPECT_EQ(w.about_existant()->Label2->text(), "Auteur");
+}
+
+struct CloseCase {
+  const char* name;
+  std::function<void(about&)> act;
+  bool closes;
+};
+
+const CloseCase kCloses[] = {
+    {"a key", [](about& a) { QTest::keyClick(&a, Qt::Key_Return); }, true},
+    {"the background",
+     [](about& a) {
+       QTest::mouseClick(&a, Qt::LeftButton, {}, {10, 10});
+     },
+     true},
+    {"the background, right button",
+     [](about& a) {
+       QTest::mouseClick(&a, Qt::RightButton, {}, {540, 536});
+     },
+     true},
+    {"the picture", [](about& a) { QTest::mouseClick(a.Picture, Qt::LeftButton); }, true},
+    {"Label2", [](about& a) { QTest::mouseClick(a.Label2, Qt::LeftButton); }, true},
+    {"lblCopyright", [](about& a) { QTest::mouseClick(a.lblCopyright, Qt::LeftButton); }, true},
+    {"lblVersion", [](about& a) { QTest::mouseClick(a.lblVersion, Qt::LeftButton); }, true},
+    {"the close box", [](about& a) { a.close(); }, true},
+    {"the author's name", [](about& a) { QTest::mouseClick(a.Label1, Qt::LeftButton); }, false},
+};
+
+TEST_F(WindowTest, About_ClosesOnEveryClickAndKeyButTheAuthorsName) {
+  for (const CloseCase& k : kCloses) {
+    SCOPED_TRACE(k.name);
+    w.Command5->click();
+    const QPointer<about> shown = w.about_existant();
+    ASSERT_NE(shown, nullptr);
+    k.act(*shown);
+    flush_deletions();
+    EXPECT_EQ(w.about_existant() == nullptr, k.closes);
+    EXPECT_EQ(shown.isNull(), k.closes);
+    if (!k.closes) {
+      EXPECT_TRUE(shown->isVisible());
+      shown->Unload();
+      flush_deletions();
+    }
+  }
+}
+
+TEST(AboutWindow, AuthorsName_OpensTheBuiltInAddressOrNothing) {
+  for (const QString& address : {QStringLiteral("https://example.org/quenbrel/"), QString()}) {
+    SCOPED_TRACE(address.toStdString());
+    RecordingDesktop desktop;
+    about a(QStringLiteral("SuDoKu 1.0.0"), address, desktop, nullptr);
+    a.show();
+    QTest::mouseClick(a.Label1, Qt::LeftButton);
+    EXPECT_TRUE(a.isVisible());
+    if (address.isEmpty()) {
+      EXPECT_TRUE(desktop.opened.empty());
+    } else {
+      ASSERT_EQ(desktop.opened.size(), 1u);
+      EXPECT_EQ(desktop.opened[0], QUrl(address));
+    }
+  }
+}
+
+TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
+  const struct {
+    const char* langue;
+    const char* document;
+  } cases[] = {{"En", "Sudoku_En.pdf"},
+               {"Fr", "Sudoku_Fr.pdf"},
+               {"en", "Sudoku_Fr.pdf"},
+               {"De", "Sudoku_Fr.pdf"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.langue);
+    w.langue = QString::fromLatin1(k.langue);
+    desktop.opened.clear();
+    w.aide->click();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' +
+                                                     QLatin1String(k.document)));
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every button, option and level the player meets is explained in the document of its language.
+TEST_F(WindowTest, HelpDocuments_StandNextToTheProgramAndNameEveryControl) {
+  for (const char* langue : {"Fr", "En"}) {
+    SCOPED_TRACE(langue);
+    w.langage(QString::fromLatin1(langue));
+    const QString pdf =
+        QStringLiteral(SUDOKU_PROGRAM_DIR "/Sudoku_%1.pdf").arg(QLatin1String(langue));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = pdf_text(pdf);
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 22}) {
+      const QString name = qtext(w.messages()[index]).simplified();
+      EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    }
+    for (const char* key : {"F1", "F2", "Ctrl+C", "Ctrl+A"})
+      EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
+  }
+}
+
+}  // namespace
