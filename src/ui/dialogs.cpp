@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -39,4 +40,14 @@ void SystemClipboard::set_text(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   clipboard->setText(text);
+}
+
+QString SystemClipboard::read_text() const { return QGuiApplication::clipboard()->text(); }
+
+QString MessageBoxDialogs::open_file_name(const QString& filter, const QString& last) {
+  return QFileDialog::getOpenFileName(parent_, QString(), last, filter);
+}
+
+QString MessageBoxDialogs::save_file_name(const QString& filter, const QString& last) {
+  return QFileDialog::getSaveFileName(parent_, QString(), last, filter);
 }

@@ -12,6 +12,9 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual Reponse message(const QString& text, const QString& title, Icone icon,
                           Boutons buttons) = 0;
+  // The open and save dialogs: one filter, `last` offered as the name; empty when cancelled.
+  virtual QString open_file_name(const QString& filter, const QString& last) = 0;
+  virtual QString save_file_name(const QString& filter, const QString& last) = 0;
 };
 
 // The clipboard, which tests replace so that they neither read nor spoil the player's.
@@ -19,11 +22,13 @@ class Clipboard {
  public:
   virtual ~Clipboard() = default;
   virtual void set_text(const QString& text) = 0;  // replaces whatever it held
+  virtual QString read_text() const = 0;
 };
 
 class SystemClipboard : public Clipboard {
  public:
   void set_text(const QString& text) override;
+  QString read_text() const override;
 };
 
 // The platform's standard message boxes, modal over the given window.
@@ -32,6 +37,8 @@ class MessageBoxDialogs : public Dialogs {
   explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override;
+  QString open_file_name(const QString& filter, const QString& last) override;
+  QString save_file_name(const QString& filter, const QString& last) override;
 
  private:
   QWidget* parent_;

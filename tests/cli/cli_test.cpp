@@ -112,6 +112,24 @@ TEST(CliTest, SolvePrintsTheCompletionOrNoSolution) {
   EXPECT_EQ(cli("solve " + conflict).status, 0);
 }
 
+TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
+  const std::string dir = ::testing::TempDir() + "cli_sdk_" + std::to_string(getpid());
+  std::string image;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) image += std::string(" ") + kNewbie[std::size_t(9 * r + c)];
+    image += "\r\n";
+  }
+  const std::string good = dir + "_good.sdk", letters = dir + "_letters.sdk";
+  std::ofstream(good, std::ios::binary) << image;
+  std::ofstream(letters) << "12ab\n";
+  EXPECT_EQ(cli("hints " + good).lines, cli("hints " + kNewbie).lines);
+  const CliRun bad = cli("solve " + letters);
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' in " + letters});
+  std::remove(good.c_str());
+  std::remove(letters.c_str());
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b", "bench solve"}) {

@@ -25,6 +25,7 @@ class MemoryClipboard : public Clipboard {
  public:
   QString text = QStringLiteral("before");
   void set_text(const QString& t) override { text = t; }
+  QString read_text() const override { return text; }
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -36,6 +37,18 @@ class ScriptedDialogs : public Dialogs {
     shown.push_back({text, title, icon, buttons});
     if (answer) return answer(shown.back());
     return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  }
+
+  // The names the file dialogs return, and what they were offered.
+  QString file_name;
+  std::vector<QString> filters, offered;
+  QString open_file_name(const QString& filter, const QString& last) override {
+    filters.push_back(filter);
+    offered.push_back(last);
+    return file_name;
+  }
+  QString save_file_name(const QString& filter, const QString& last) override {
+    return open_file_name(filter, last);
   }
 };
 

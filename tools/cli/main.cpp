@@ -35,10 +35,12 @@ std::vector<std::string> lines_of(std::istream& in) {
   return lines;
 }
 
-// The lines to play: the one PUZZLE argument, or standard input for "-" or no argument.
-std::vector<std::string> input_lines(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] != "-") return {args[0]};
-  return lines_of(std::cin);
+// The puzzles to play: the one PUZZLE argument, or standard input for "-" or no argument.
+std::vector<PuzzleLine> input_lines(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] != "-") return {read_puzzle_argument(args[0])};
+  std::vector<PuzzleLine> puzzles;
+  for (const std::string& line : lines_of(std::cin)) puzzles.push_back(read_puzzle_line(line));
+  return puzzles;
 }
 
 // Prints the removals of each technique that fired, as r<row>c<col>-<digit> tokens.
@@ -96,11 +98,10 @@ class HintPlayer {
 };
 
 // Runs every good line through `run`; a bad line prints its error block instead.
-int run_lines(const std::vector<std::string>& lines,
+int run_lines(const std::vector<PuzzleLine>& lines,
               const std::function<void(const std::string&)>& run) {
   int status = 0;
-  for (const std::string& line : lines) {
-    const PuzzleLine p = read_puzzle_line(line);
+  for (const PuzzleLine& p : lines) {
     if (p.puzzle.empty()) {
       std::cout << "= error: " << p.error << '\n';
       status = 1;
@@ -111,7 +112,7 @@ int run_lines(const std::vector<std::string>& lines,
   return status;
 }
 
-int run_hints(const std::vector<std::string>& lines, const char* lang, bool trace) {
+int run_hints(const std::vector<PuzzleLine>& lines, const char* lang, bool trace) {
   HintPlayer player(&std::cout, lang, trace);
   return run_lines(lines, [&player](const std::string& puzzle) {
     std::cout << closing_line(player.play(puzzle)) << '\n';
@@ -126,7 +127,7 @@ std::string solution_line(const std::string& puzzle) {
   return digits;
 }
 
-int run_solve(const std::vector<std::string>& lines) {
+int run_solve(const std::vector<PuzzleLine>& lines) {
   return run_lines(lines,
                    [](const std::string& puzzle) { std::cout << solution_line(puzzle) << '\n'; });
 }

@@ -1,6 +1,10 @@
 #include "puzzle_line.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "io/grid_file.h"
 
 namespace {
 
@@ -39,4 +43,19 @@ PuzzleLine read_puzzle_line(std::string_view line) {
     return {{}, "invalid character " + shown_char(ch) + " at position " + std::to_string(i + 1)};
   }
   return {puzzle, {}};
+}
+
+PuzzleLine read_puzzle_argument(const std::string& argument) {
+  PuzzleLine line = read_puzzle_line(argument);
+  std::error_code error;
+  if (!line.puzzle.empty() || !std::filesystem::is_regular_file(argument, error)) return line;
+  std::ifstream file(argument, std::ios::binary);
+  const GridRead read = read_grid(file);
+  switch (read.error) {
+    case GridRead::Error::none: return {read.grid, {}};
+    case GridRead::Error::unreadable: return {{}, "cannot read " + argument};
+    case GridRead::Error::no_symbol: return {{}, "no grid in " + argument};
+    case GridRead::Error::bad_symbol: break;
+  }
+  return {{}, "invalid character " + shown_char(read.bad) + " in " + argument};
 }

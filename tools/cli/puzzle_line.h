@@ -11,5 +11,8 @@ struct PuzzleLine {
 
 PuzzleLine read_puzzle_line(std::string_view line);
 
+// A puzzle given on the command line: an 81-character line, or else the path of a grid file.
+PuzzleLine read_puzzle_argument(const std::string& argument);
+
 // Blank lines and lines starting with '#' carry no puzzle.
 bool is_skipped_line(std::string_view line);
