@@ -89,7 +89,7 @@ class sudoku : public QWidget, public Board {
   PasAPas& moteur() { return moteur_; }
   const Messages& messages() const { return messages_; }
   int largeur() const { return largeur_; }  // the window's width in twips, its frame included
-  int hauteur() const;                      // the window's height in twips, its frame included
+  int hauteur() const;                       // the window's height in twips, its frame included
 
   void Form_Load();
   void langage(const QString& code);
@@ -123,7 +123,7 @@ class sudoku : public QWidget, public Board {
   void imprime_grille();
   void Command5_Click();
   void aide_Click();
-  about& fenetre_about();                           // created hidden when absent
+  about& fenetre_about();                              // created hidden when absent
   about* about_existant() const { return about_; }  // null while it is absent
 
   // The board the engine works on.

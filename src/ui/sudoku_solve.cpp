@@ -195,7 +195,8 @@ bool sudoku::sauve_sudo(const QString& path) {
   return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush();
 }
 
-// The grid is only taken when the whole answer is usable.
+// The grid is only taken when the whole answer is usable: 81 digits that keep the clues and
+// break no rule.
 sudoku::Outcome sudoku::read_sudo(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Outcome::unusable;
@@ -210,7 +211,17 @@ sudoku::Outcome sudoku::read_sudo(const QString& path) {
     if (digits.size() == 81) break;
   }
   if (digits.size() < 81) return Outcome::unusable;
-  for (int k = 0; k < 81; ++k) resGrille(k / 9 + 1, k % 9 + 1) = digits[k].digitValue();
+  bool keeps_clues = true;
+  for (int k = 0; k < 81; ++k) {
+    const int l = k / 9 + 1, c = k % 9 + 1, v = digits[k].digitValue();
+    if (grille_initiale(l, c) != 0 && grille_initiale(l, c) != v) keeps_clues = false;
+    resGrille(l, c) = v;
+  }
+  verify_valide();
+  if (!keeps_clues || !grille_valide) {
+    resGrille = grille_initiale;
+    return Outcome::unusable;
+  }
   chaine_solution = digits;
   return Outcome::answered;
 }
