@@ -198,7 +198,16 @@ class sudoku : public QWidget, public Board {
   void Afficher_resGrille();
 
  private:
-  enum class Outcome { answered, no_solution, stopped, no_files, not_started, crashed, unusable };
+  enum class Outcome {
+    answered,
+    no_solution,
+    stopped,
+    abandoned,
+    no_files,
+    not_started,
+    crashed,
+    unusable
+  };
   QString external_solver() const;
   void solve_externally(const QString& program);
   Outcome ask_external_solver(const QString& program);

@@ -110,7 +110,7 @@ void sudoku::solve_externally(const QString& program) {
     message(messages_[23], Icone::critique, Boutons::ok);
     return;
   }
-  if (cells_on(*MSF) != asked) return;
+  if (outcome == Outcome::abandoned || cells_on(*MSF) != asked) return;
   switch (outcome) {
     case Outcome::answered:
       show_solution();
@@ -141,7 +141,7 @@ sudoku::Outcome sudoku::ask_external_solver(const QString& program) {
   return outcome;
 }
 
-// The window keeps handling events while the child runs; Escape kills it.
+// The window keeps handling events while the child runs; Escape or quitting the program kills it.
 sudoku::Outcome sudoku::run_external_solver(const QString& program, const QString& folder,
                                             const QString& output) {
   QFile answer(output);
@@ -162,17 +162,19 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
     if (kept < kOutputCap) kept += qMax<qint64>(0, answer.write(data.left(kOutputCap - kept)));
   };
   connect(&child, &QProcess::readyReadStandardOutput, &child, keep_output);
+  bool quitting = false;  // the program ends: the solver must not keep it waiting
+  connect(this, &sudoku::fin_programme, &child, [&quitting] { quitting = true; });
   enter_passive_state();
   child.start();
   const bool started = child.waitForStarted();
   while (started && child.state() != QProcess::NotRunning &&
          !child.waitForFinished(kPollMilliseconds)) {
     handle_events_while_solving();
-    if (arret_demande) {
+    if (arret_demande || quitting) {
       child.kill();
       child.waitForFinished();
       leave_passive_state();
-      return Outcome::stopped;
+      return quitting ? Outcome::abandoned : Outcome::stopped;
     }
   }
   keep_output();

@@ -301,6 +301,27 @@ TEST_F(SolveTest, External_EscapeKillsASolverThatNeverEnds) {
   expect_window_ready();
 }
 
+TEST_F(SolveTest, External_QuittingTheProgramKillsTheSolverSilently) {
+  write_solver("echo $$ > pid\nexec sleep 600");
+  int polls = 0;
+  bool asked = false;
+  w.while_solving = [&] {
+    if (asked || (!QFile::exists(programs.filePath("pid")) && ++polls < 4000)) return;
+    asked = true;
+    w.Command3->click();
+  };
+  int endings = 0;
+  QObject::connect(&w, &sudoku::fin_programme, [&] { ++endings; });
+  w.Bouton_GO_Click();
+  EXPECT_EQ(endings, 1);
+  const pid_t child = pid_t(seen("pid").trimmed().toInt());
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(::kill(child, 0), -1);
+  ASSERT_EQ(dialogs.shown.size(), 1u);  // the quit question alone
+  EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
+  EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
+}
+
 #endif
 
 }  // namespace
