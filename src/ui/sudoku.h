@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -180,4 +182,43 @@ class sudoku : public QWidget, public Board {
   std::unique_ptr<GridView::Batch> msr_hidden_;
   const QEvent* last_key_event_ = nullptr;
   QObject* last_key_receiver_ = nullptr;
+
+  // Solving.
+ public:
+  bool resolution_cachee = false;  // the Load command's solve: learn the solution, show nothing
+  // Called each time a solve lets the window handle pending events, which it does at least every
+  // `events_interval` of search and every few milliseconds while the external solver runs.
+  std::function<void()> while_solving;
+  std::chrono::steady_clock::duration events_interval = std::chrono::milliseconds(2);
+  // The folder where the external solver is looked for; by default the program's own folder.
+  void set_program_folder(const QString& folder) { program_folder_ = folder; }
+  QString program_folder() const;
+  void Bouton_GO_Click();
+  void resout_grille();
+  void Afficher_resGrille();
+
+ private:
+  enum class Outcome {
+    answered,
+    no_solution,
+    stopped,
+    abandoned,
+    no_files,
+    not_started,
+    crashed,
+    unusable
+  };
+  QString external_solver() const;
+  void solve_externally(const QString& program);
+  Outcome ask_external_solver(const QString& program);
+  Outcome run_external_solver(const QString& program, const QString& folder, const QString& output);
+  bool sauve_sudo(const QString& path);
+  Outcome read_sudo(const QString& path);
+  void handle_events_while_solving();
+  void enter_passive_state();
+  void leave_passive_state();
+  void show_solution();
+  QString bridge_failure_text(Outcome outcome, const QString& program) const;
+  QString program_folder_;
+  bool solving_ = false;
 };

@@ -14,6 +14,7 @@
 void sudoku::connect_controls() {
   connect(Command1, &QToolButton::clicked, this, &sudoku::Command1_Click);
   connect(Command2, &QToolButton::clicked, this, &sudoku::Command2_Click);
+  connect(Bouton_GO, &QToolButton::clicked, this, &sudoku::Bouton_GO_Click);
   connect(Command7, &QToolButton::clicked, this, &sudoku::Command7_Click);
   connect(Command8, &QToolButton::clicked, this, &sudoku::Command8_Click);
   connect(Command3, &QToolButton::clicked, this, &sudoku::Command3_Click);
