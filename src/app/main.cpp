@@ -21,5 +21,6 @@ int main(int argc, char* argv[]) {
   dialogs.set_parent(&fenetre);
   QObject::connect(&fenetre, &sudoku::fin_programme, [] { QCoreApplication::exit(0); });
   fenetre.show();
+  fenetre.ouvre_ligne_de_commande(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   return QApplication::exec();
 }

@@ -4,9 +4,6 @@
 
 namespace {
 
-// A file of nothing but blanks and line ends still ends the reading here.
-constexpr std::size_t max_bytes = 1 << 20;
-
 bool is_line_end(char ch) { return ch == '\r' || ch == '\n'; }
 bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -28,7 +25,7 @@ GridRead read_grid(std::istream& in) {
   }
   bool line_start = true, in_comment = false;
   std::size_t bytes = 0;
-  for (char ch; r.grid.size() < 81 && bytes < max_bytes && in.get(ch); ++bytes) {
+  for (char ch; r.grid.size() < 81 && bytes < grid_file_max_bytes && in.get(ch); ++bytes) {
     if (bytes == 0 && ch == '\xEF' && skip_byte_order_mark(in)) continue;
     if (is_line_end(ch)) {
       line_start = true;

@@ -1,6 +1,7 @@
 // The .sdk grid file: 9 lines of " s" pairs (s a digit or '.'), each line ended by CR LF.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ struct GridRead {
   Error error = Error::none;
   char bad = 0;      // the offending byte for bad_symbol
 };
+
+// No grid needs more of a file than this.
+constexpr std::size_t grid_file_max_bytes = std::size_t(1) << 20;
 
 // Reads the first 81 cell symbols: blanks and line ends are dropped, lines starting with '#'
 // are skipped, '.' and '0' are empty cells, a short text leaves the remaining cells empty.

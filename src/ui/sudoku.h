@@ -126,6 +126,14 @@ class sudoku : public QWidget, public Board {
   about& fenetre_about();                              // created hidden when absent
   about* about_existant() const { return about_; }  // null while it is absent
 
+  // Grid files.  A file or pasted text that holds no grid is reported and changes nothing.
+  void sauve_Click();
+  bool Save_Grille(const QString& path);
+  void Command6_Click();
+  bool ouvrir(QString path);
+  void ouvre_ligne_de_commande(const QString& ligne);
+  bool colle_grille();  // Ctrl+V
+
   // The board the engine works on.
   std::string cell_text(int row, int col) const override;
   void set_text(Grille grid, int row, int col, std::string_view text) override;
@@ -168,9 +176,12 @@ class sudoku : public QWidget, public Board {
   void commit_data(QSessionManager& manager);
   void normal_pointer();
   GridView& grid(Grille g) const { return g == Grille::MSF ? *MSF : *MSR; }
+  void lay_grid(const std::string& grid, const QString& caption);
+  void message_box(const QString& text, Icone icon);
 
   Dialogs& dialogs_;
   Clipboard& clipboard_;
+  QString dernier_nom_;  // the file dialogs offer the name chosen last
   Printer& imprimante_;
   Desktop& bureau_;
   QPointer<about> about_;

@@ -14,6 +14,8 @@
 void sudoku::connect_controls() {
   connect(Command1, &QToolButton::clicked, this, &sudoku::Command1_Click);
   connect(Command2, &QToolButton::clicked, this, &sudoku::Command2_Click);
+  connect(Command6, &QToolButton::clicked, this, &sudoku::Command6_Click);
+  connect(sauve, &QToolButton::clicked, this, &sudoku::sauve_Click);
   connect(Bouton_GO, &QToolButton::clicked, this, &sudoku::Bouton_GO_Click);
   connect(Command7, &QToolButton::clicked, this, &sudoku::Command7_Click);
   connect(Command8, &QToolButton::clicked, this, &sudoku::Command8_Click);

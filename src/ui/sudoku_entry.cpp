@@ -53,6 +53,8 @@ bool sudoku::MSF_KeyDown(QKeyEvent* event) {
     copy_rows();
   } else if (key == Qt::Key_A && ctrl_only) {
     select_all();
+  } else if (key == Qt::Key_V && ctrl_only) {
+    colle_grille();
   } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
     clear_range();
   } else if (const int digit = digit_of(event); digit != 0) {

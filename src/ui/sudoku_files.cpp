@@ -1,0 +1,169 @@
+// Grid files: saving, loading (by the Load button, the command line or a paste), and the
+// messages for what cannot be saved or read.  A bad file or text changes nothing on screen.
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QToolButton>
+
+#include "io/grid_file.h"
+#include "ui/sudoku.h"
+
+namespace {
+
+const QString kFiltre = QStringLiteral("Sudoku files (.sdk) (*.sdk)");
+
+QString shown_byte(char ch) {
+  const auto u = static_cast<unsigned char>(ch);
+  if (u >= 0x20 && u < 0x7f) return QString(QLatin1Char(ch));
+  return QStringLiteral("0x") + QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+}
+
+// Where the grid came from, as a French and an English subject of a sentence.
+struct Source {
+  QString fr, en;
+};
+
+Source file_source(const QString& path) {
+  return {QStringLiteral("Le fichier « %1 »").arg(path),
+          QStringLiteral("The file \"%1\"").arg(path)};
+}
+
+QString read_error_text(const GridRead& read, const Source& from, const QString& why, bool fr) {
+  switch (read.error) {
+    case GridRead::Error::unreadable:
+      return fr ? QStringLiteral("%1 ne peut pas être lu : %2").arg(from.fr, why)
+                : QStringLiteral("%1 cannot be read: %2").arg(from.en, why);
+    case GridRead::Error::no_symbol:
+      return fr ? QStringLiteral("%1 ne contient aucune grille.").arg(from.fr)
+                : QStringLiteral("%1 holds no grid.").arg(from.en);
+    default:
+      break;
+  }
+  return fr ? QStringLiteral("%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
+                  .arg(from.fr, shown_byte(read.bad))
+            : QStringLiteral("%1 holds no grid: the character \"%2\" has no meaning in one.")
+                  .arg(from.en, shown_byte(read.bad));
+}
+
+// The grid as cell symbols, each cell on its own: an empty text is an empty cell.
+std::string grid_symbols(const GridView& grid) {
+  std::string symbols;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int v = valeur_texte(grid.text(r, c).toStdString());
+      symbols += v == 0 ? '.' : char('0' + v);
+    }
+  }
+  return symbols;
+}
+
+}  // namespace
+
+void sudoku::sauve_Click() {
+  const QString name = dialogs_.save_file_name(kFiltre, dernier_nom_);
+  if (name.isEmpty()) return;
+  dernier_nom_ = name;
+  resolution_cachee = false;
+  Save_Grille(name);
+}
+
+// Written whole or not at all: a failed save leaves the old file as it was.
+bool sudoku::Save_Grille(const QString& path) {
+  chaine_grille.clear();
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) chaine_grille += MSF->text(r, c);
+  }
+  const std::string image = grid_file_image(grid_symbols(*MSF));
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) &&
+      file.write(image.data(), qint64(image.size())) == qint64(image.size()) && file.commit()) {
+    return true;
+  }
+  const bool fr = langue == QStringLiteral("Fr");
+  message_box(fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2")
+                       .arg(path, file.errorString())
+                 : QStringLiteral("The grid could not be saved to \"%1\": %2")
+                       .arg(path, file.errorString()),
+              Icone::critique);
+  return false;
+}
+
+void sudoku::Command6_Click() {
+  const QString name = dialogs_.open_file_name(kFiltre, dernier_nom_);
+  if (name.isEmpty()) return;
+  dernier_nom_ = name;
+  ouvrir(name);
+}
+
+// The command line names a grid file, possibly in double quotes.
+void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
+  if (!ligne.trimmed().isEmpty()) ouvrir(ligne);
+}
+
+bool sudoku::ouvrir(QString path) {
+  path.remove(QLatin1Char('"'));
+  QFile file(path);
+  GridRead read;
+  QString why;
+  if (!file.open(QIODevice::ReadOnly)) {
+    read.error = GridRead::Error::unreadable;
+    why = file.errorString();
+  } else {
+    const QByteArray bytes = file.read(qint64(grid_file_max_bytes));
+    if (file.error() != QFileDevice::NoError) {
+      read.error = GridRead::Error::unreadable;
+      why = file.errorString();
+    } else {
+      read = read_grid_text(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+  }
+  if (read.error != GridRead::Error::none) {
+    message_box(read_error_text(read, file_source(path), why, langue == QStringLiteral("Fr")),
+                Icone::exclamation);
+    return false;
+  }
+  lay_grid(read.grid, path);
+  return true;
+}
+
+bool sudoku::colle_grille() {
+  const GridRead read = read_grid_text(clipboard_.read_text().toStdString());
+  if (read.error != GridRead::Error::none) {
+    const Source clipboard{QStringLiteral("Le presse-papiers"), QStringLiteral("The clipboard")};
+    message_box(read_error_text(read, clipboard, {}, langue == QStringLiteral("Fr")),
+                Icone::exclamation);
+    return false;
+  }
+  lay_grid(read.grid, titre);
+  return true;
+}
+
+// A grid read from a file or pasted becomes a new puzzle of light-grey clues whose solution is
+// learnt at once, without being shown.
+void sudoku::lay_grid(const std::string& grid, const QString& caption) {
+  setWindowTitle(caption);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Command8->show();
+  chaine_grille.clear();
+  int clues = 0;
+  for (char ch : grid) {
+    chaine_grille += ch == '.' ? QLatin1Char(' ') : QLatin1Char(ch);
+    clues += ch == '.' ? 0 : 1;
+  }
+  set_clue_count(clues);
+  couleur_niveau = Rgb{224, 224, 224};
+  CreateGrille();
+  chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
+  resolution_cachee = true;
+  Bouton_GO_Click();
+  resolution_cachee = false;
+  active();
+  MSF->redraw();
+  actualise_possibles();
+  trace_ligne();
+  normal_pointer();
+}
+
+void sudoku::message_box(const QString& text, Icone icon) {
+  dialogs_.message(text, titre, icon, Boutons::ok);
+}

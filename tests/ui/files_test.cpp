@@ -1,0 +1,192 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+// Bank entry 1 (Newbie, 34 clues) and its solution.
+const QString kPuzzle =
+    "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3";
+const QString kSolution =
+    "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
+const QColor kGrey(224, 224, 224);
+
+QByteArray image_of(const QString& grid) {
+  QByteArray image;
+  for (int k = 0; k < 81; ++k) {
+    image += ' ';
+    image += grid[k].toLatin1();
+    if (k % 9 == 8) image += "\r\n";
+  }
+  return image;
+}
+
+class FilesTest : public WindowTest {
+ protected:
+  QTemporaryDir dir;
+
+  QString write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  static QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QString grid() const {
+    QString g;
+    for (int r = 0; r < 9; ++r) {
+      for (int c = 0; c < 9; ++c) g += w.MSF->text(r, c) == " " ? "." : w.MSF->text(r, c);
+    }
+    return g;
+  }
+
+  // Everything a bad file must leave as it was.
+  struct Screen {
+    QString grid, caption, solution, clues;
+    friend bool operator==(const Screen& a, const Screen& b) {
+      return a.grid == b.grid && a.caption == b.caption && a.solution == b.solution &&
+             a.clues == b.clues;
+    }
+  };
+  Screen screen() const { return {grid(), w.windowTitle(), w.chaine_solution, w.Label->text()}; }
+};
+
+TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
+  w.chaine_grille = QString(kPuzzle).replace('.', ' ');
+  w.CreateGrille();
+  w.MSF->set_text(0, 1, QString());  // an empty text, as a short file leaves it
+  const QString path = dir.filePath("saved.sdk");
+  dialogs.file_name = path;
+  w.sauve_Click();
+  EXPECT_EQ(read(path), image_of(kPuzzle));
+  EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk)");
+
+  w.Command1_Click();
+  w.Command6_Click();  // the name chosen last is offered again
+  EXPECT_EQ(dialogs.offered.back(), path);
+  EXPECT_EQ(grid(), kPuzzle);
+  EXPECT_EQ(w.windowTitle(), path);
+  EXPECT_EQ(w.Label->text(), " 34 indices");
+  EXPECT_EQ(w.chaine_solution, kSolution);  // learnt without being shown
+  for (int c : {0, 2}) EXPECT_EQ(w.MSF->background(0, c), kGrey);
+  EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
+  QByteArray cr_only = image_of(kPuzzle);
+  cr_only.replace("\r\n", "\r");
+  const QByteArray zeros = QByteArray(kPuzzle.toLatin1()).replace('.', '0');
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString grid;
+    const char* clues;
+  } cases[] = {
+      {"crlf.sdk", image_of(kPuzzle), kPuzzle, " 34 indices"},
+      {"cr.sdk", cr_only, kPuzzle, " 34 indices"},
+      {"zeros.sdk", zeros, kPuzzle, " 34 indices"},
+      {"meta.sdk", "#A a puzzle\r\n#B nobody\r\n" + image_of(kPuzzle), kPuzzle, " 34 indices"},
+      {"short.sdk", "4.7\n5", "4.75" + QString(77, '.'), " 3 indices"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(w.ouvrir(write(c.name, c.bytes))) << c.name;
+    EXPECT_EQ(grid(), c.grid) << c.name;
+    EXPECT_EQ(w.Label->text(), c.clues) << c.name;
+  }
+  EXPECT_EQ(w.MSF->background(8, 8), Qt::white);  // the short file's missing cells stay open
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
+  QByteArray binary(300, '\0');
+  for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 37);
+  const QString paths[] = {write("empty.sdk", ""), write("blanks.sdk", "  \r\n \n"),
+                           write("letters.sdk", "ab12"), write("binary.sdk", binary),
+                           dir.filePath("missing.sdk"), dir.path()};
+  w.chaine_solution = "123";
+  const Screen before = screen();
+  for (const QString& path : paths) {
+    dialogs.shown.clear();
+    EXPECT_FALSE(w.ouvrir(path)) << path.toStdString();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << path.toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains(path)) << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_TRUE(screen() == before) << path.toStdString();
+  }
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le fichier"));
+  w.Form_KeyDown(Qt::Key_F1);
+  dialogs.shown.clear();
+  w.ouvrir(paths[2]);
+  EXPECT_EQ(dialogs.shown[0].text,
+            "The file \"" + paths[2] + "\" holds no grid: the character \"a\" has no meaning in one.");
+}
+
+TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
+  const QString path = write("quoted name.sdk", image_of(kPuzzle));
+  w.ouvre_ligne_de_commande("\"" + path + "\"");
+  EXPECT_EQ(grid(), kPuzzle);
+  EXPECT_EQ(w.chaine_solution, kSolution);
+
+  w.Command1_Click();
+  const Screen puzzle = screen();
+  w.ouvre_ligne_de_commande(dir.filePath("nothing here.sdk"));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(screen() == puzzle);
+}
+
+TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+  const QString path = write("keep.sdk", "old contents");
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const bool can_write_anyway = QFileInfo(dir.path()).isWritable();  // root ignores the bits
+  if (!can_write_anyway) {
+    EXPECT_FALSE(w.Save_Grille(path));
+    EXPECT_EQ(read(path), "old contents");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  }
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
+  dialogs.shown.clear();
+  EXPECT_FALSE(w.Save_Grille(dir.filePath("no/such/folder/grid.sdk")));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+}
+
+TEST_F(FilesTest, CancelledDialogsChangeNothing) {
+  const Screen before = screen();
+  dialogs.file_name.clear();
+  w.Command6_Click();
+  w.sauve_Click();
+  EXPECT_TRUE(screen() == before);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
+  w.MSF->setFocus();
+  clipboard.text = QString(kPuzzle).insert(27, "\r\n");
+  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid(), kPuzzle);
+  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.windowTitle(), w.titre);
+
+  const Screen before = screen();
+  clipboard.text = "not a grid";
+  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le presse-papiers"));
+  EXPECT_TRUE(screen() == before);
+}
+
+}  // namespace
