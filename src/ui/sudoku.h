@@ -176,6 +176,7 @@ class sudoku : public QWidget, public Board {
   void commit_data(QSessionManager& manager);
   void normal_pointer();
   GridView& grid(Grille g) const { return g == Grille::MSF ? *MSF : *MSR; }
+  void for_each_conflict(const std::function<void()>& on_conflict);
   void lay_grid(const std::string& grid, const QString& caption);
   void message_box(const QString& text, Icone icon);
 

@@ -144,14 +144,21 @@ void sudoku::Lire_Grille_Initiale(int row, int col) {
     }
   }
   active();
+  for_each_conflict([&] {
+    MSF->set_current(row, col);
+    MSF->set_text_colour(row, col, qcolour(couleur::rouge));
+  });
+}
+
+// Checks every filled cell of resGrille, rows outer, without stopping at the first conflict.
+void sudoku::for_each_conflict(const std::function<void()>& on_conflict) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       if (resGrille(r, c) == 0) continue;
       ligne_case = r;
       colonne_case = c;
       if (Valide()) continue;
-      MSF->set_current(row, col);
-      MSF->set_text_colour(row, col, qcolour(couleur::rouge));
+      on_conflict();
       normal_pointer();
     }
   }
@@ -176,16 +183,7 @@ bool sudoku::Valide() {
 
 void sudoku::verify_valide() {
   grille_valide = true;
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) {
-      if (resGrille(r, c) == 0) continue;
-      ligne_case = r;
-      colonne_case = c;
-      if (Valide()) continue;
-      grille_valide = false;
-      normal_pointer();
-    }
-  }
+  for_each_conflict([this] { grille_valide = false; });
 }
 
 void sudoku::Extraire_Ligne_Colonne() {

@@ -8,11 +8,9 @@
 
 namespace {
 
-// Bank entry 1 (Newbie, 34 clues) and its solution.
+// Bank entry 1 with its clues shown.
 const QString kPuzzle =
     "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3";
-const QString kSolution =
-    "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
 const QColor kGrey(224, 224, 224);
 
 QByteArray image_of(const QString& grid) {
@@ -77,7 +75,7 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.windowTitle(), path);
   EXPECT_EQ(w.Label->text(), " 34 indices");
-  EXPECT_EQ(w.chaine_solution, kSolution);  // learnt without being shown
+  EXPECT_EQ(w.chaine_solution, kNewbieSolution);  // learnt without being shown
   for (int c : {0, 2}) EXPECT_EQ(w.MSF->background(0, c), kGrey);
   EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -136,7 +134,7 @@ TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   const QString path = write("quoted name.sdk", image_of(kPuzzle));
   w.ouvre_ligne_de_commande("\"" + path + "\"");
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
 
   w.Command1_Click();
   const Screen puzzle = screen();
@@ -178,7 +176,7 @@ TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
   clipboard.text = QString(kPuzzle).insert(27, "\r\n");
   QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
   EXPECT_EQ(w.windowTitle(), w.titre);
 
   const Screen before = screen();

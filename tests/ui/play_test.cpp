@@ -10,11 +10,6 @@
 
 namespace {
 
-// Bank entry 1 (Newbie, 34 clues), playable to the end with singles alone.
-const QString kSolution =
-    "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
-const QString kMask =
-    "101100100001101010111010000101100010010000010010001101000010111010101100001001101";
 
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
@@ -25,11 +20,11 @@ class PlayTest : public WindowTest {
   // Row 1 of the puzzle: 4 . 7 5 . . 2 . .
   void SetUp() override {
     QString grid;
-    for (int k = 0; k < 81; ++k) grid += kMask[k] == '1' ? kSolution[k] : QChar(' ');
+    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
     w.chaine_grille = grid;
     w.couleur_niveau = {255, 255, 192};
     w.CreateGrille();
-    w.chaine_solution = kSolution;
+    w.chaine_solution = kNewbieSolution;
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -41,7 +36,7 @@ class PlayTest : public WindowTest {
   QString wrong_candidate(int row, int col) {
     for (int k = 1; k <= 9; ++k) {
       if (w.moteur().possibles(row + 1, col + 1, k) == 1 &&
-          kSolution[9 * row + col] != QChar('0' + k)) {
+          kNewbieSolution[9 * row + col] != QChar('0' + k)) {
         return QString::number(k);
       }
     }
@@ -162,7 +157,7 @@ TEST_F(PlayTest, Delete_OverAReversedRangeClearsNothing) {
 TEST_F(PlayTest, CtrlC_CopiesWholeRowsFromTheCurrentRowToTheSelectionEnd) {
   QString rows;
   for (int k = 0; k < 18; ++k) {
-    rows += kMask[k] == '1' ? kSolution[k] : QChar(' ');
+    rows += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
     rows += k % 9 == 8 ? QStringLiteral("\r\n") : QStringLiteral("\t");
   }
   w.MSF->select_range({0, 4}, {1, 5});
@@ -205,7 +200,7 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
   };
   for (const Case& k : cases) {
     w.langage(k.langue);
-    QString grid = kSolution;
+    QString grid = kNewbieSolution;
     if (!k.valid) grid[0] = '8';
     grid[1] = ' ';
     w.chaine_grille = grid;
@@ -223,7 +218,7 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
 
 TEST_F(PlayTest, HintButton_AnsweredYesPlaysThePuzzleToTheEnd) {
   w.Command8->click();
-  EXPECT_EQ(grid_text(), kSolution);
+  EXPECT_EQ(grid_text(), kNewbieSolution);
   ASSERT_GE(dialogs.shown.size(), 48u);
   EXPECT_EQ(dialogs.shown[0].text.left(16), " Singleton nu L1");
   EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
@@ -265,7 +260,7 @@ TEST_F(PlayTest, Clear_WithProtectionKeepsTheClues) {
   EXPECT_EQ(w.MSF->text(0, 1), " ");
   EXPECT_EQ(w.MSF->text(0, 0), "4");
   EXPECT_FALSE(w.Command8->isHidden());
-  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
   EXPECT_EQ(w.Label->text(), " 34 indices");
 }
 
@@ -307,7 +302,7 @@ TEST_F(PlayTest, Quit_AsksFromTheButtonAndTheCloseBox) {
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].text, "Really want to quit SuDoKu 1.0.0? ");
   EXPECT_EQ(ended.count(), 0);
-  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
 
   dialogs.answer = nullptr;
   w.Command3_Click();

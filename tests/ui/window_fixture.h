@@ -69,6 +69,12 @@ class RecordingDesktop : public Desktop {
   void open(const QUrl& url) override { opened.push_back(url); }
 };
 
+// Bank entry 1 (Newbie, 34 clues), playable to the end with singles alone.
+inline const QString kNewbieSolution =
+    "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
+inline const QString kNewbieMask =
+    "101100100001101010111010000101100010010000010010001101000010111010101100001001101";
+
 inline QColor qrgb(int r, int g, int b) { return QColor(r, g, b); }
 
 // All draws 0 at start-up: the Easy puzzle is bank entry 9 (30 clues) transposed, with every
