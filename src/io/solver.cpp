@@ -140,6 +140,13 @@ class Board {
     return best;
   }
 
+  int first_open() const {
+    for (int band = 0; band < 3; ++band) {
+      if (open_[band] != 0) return cell_of(band, lowest(open_[band]));
+    }
+    return -1;
+  }
+
   bool place(int cell, int digit) { return place_bit(digit - 1, band_of(cell), cell % 27); }
 
   // Narrows every digit and band that changed, then places the naked singles, until nothing
@@ -291,18 +298,31 @@ class Search {
     return found_;
   }
 
+  // Branching on the first open cell in reading order with digits ascending, the first
+  // completion met is the smallest.  Gives up (false) after `budget` steps, since this order
+  // can be very slow on grids with few completions.
+  bool first_in_reading_order(const Board& from, std::uint64_t budget, Board* first) {
+    budget_ = budget;
+    in_reading_order_ = true;
+    const int found = count(from, 1, first);
+    in_reading_order_ = false;
+    budget_ = UINT64_MAX;
+    return found == 1;
+  }
+
   bool stopped() const { return stopped_; }
 
  private:
-  bool done() const { return found_ >= limit_ || stopped_; }
+  bool done() const { return found_ >= limit_ || stopped_ || budget_ == 0; }
 
   void explore(const Board& board) {
-    if (stop_requested()) return;
+    if (stop_requested() || budget_ == 0) return;
+    --budget_;
     if (board.complete()) {
       if (found_++ == 0) *first_ = board;
       return;
     }
-    const int cell = board.branch_cell();
+    const int cell = in_reading_order_ ? board.first_open() : board.branch_cell();
     for (Mask m = board.candidates(cell); m != 0 && !done(); m &= m - 1) {
       Board next = board;
       if (next.place(cell, lowest_digit(m)) && next.settle()) explore(next);
@@ -326,7 +346,12 @@ class Search {
   int found_ = 0;
   int limit_ = 1;
   Board* first_ = nullptr;
+  std::uint64_t budget_ = UINT64_MAX;
+  bool in_reading_order_ = false;
 };
+
+// Enough steps for grids with many completions, where the reading order seldom backs up.
+constexpr std::uint64_t reading_order_budget = 100;
 
 }  // namespace
 
@@ -338,10 +363,11 @@ Cells cells_of(std::string_view text) {
   return cells;
 }
 
-// With one completion the search has settled the answer.  With more, the free cells are fixed in
-// reading order, each to its smallest digit that still has a completion.  `witness`, a completion
-// of the cells fixed so far, spares the checks of its own digits: a cell keeps the witness's
-// digit unless a smaller digit also completes, which then gives the new witness.
+// With one completion the search has settled the answer.  With more, a short search in reading
+// order usually finds the smallest; failing that, the free cells are fixed in reading order, each
+// to its smallest digit that still has a completion.  `witness`, a completion of the cells fixed
+// so far, spares the checks of its own digits: a cell keeps the witness's digit unless a smaller
+// digit also completes, which then gives the new witness.
 SolveResult smallest_completion(const Cells& grid, const StopCheck& stop) {
   Board fixed;
   if (!fixed.load(grid)) return SolveResult{SolveStatus::no_solution, grid};
@@ -350,6 +376,10 @@ SolveResult smallest_completion(const Cells& grid, const StopCheck& stop) {
   const int completions = search.count(fixed, 2, &witness);
   if (search.stopped()) return SolveResult{SolveStatus::stopped, grid};
   if (completions == 0) return SolveResult{SolveStatus::no_solution, grid};
+  if (completions > 1 && search.first_in_reading_order(fixed, reading_order_budget, &witness)) {
+    return SolveResult{SolveStatus::solved, witness.cells()};
+  }
+  if (search.stopped()) return SolveResult{SolveStatus::stopped, grid};
   for (int cell = 0; cell < 81 && completions > 1 && !fixed.complete(); ++cell) {
     if (fixed.value(cell) != 0) continue;
     int digit = witness.value(cell);

@@ -17,9 +17,12 @@ const std::string kTwoCompletions =
     ".35.79468.47.68935689435172314592687526781394798346251471653829853924716962817543";
 const std::string kSmallerOfTwo =
     "135279468247168935689435172314592687526781394798346251471653829853924716962817543";
-// Three clues: many completions, and a few hundred search steps to fix them in reading order.
+// Three clues: many completions.
 const std::string kSparse =
     "......6....................................................9..........1..........";
+// Ten clues, many completions, and over a thousand search steps to find the smallest.
+const std::string kLongSearch =
+    ".41............8......2.......3..1......5.......2..6.5..6....9..........3....9...";
 
 std::string text_of(const Cells& cells) {
   std::string text;
@@ -62,6 +65,9 @@ TEST(SolverTest, GivesTheSmallestCompletion) {
   EXPECT_EQ(solved(kEmpty), kEmptySolved);
   EXPECT_EQ(solved(kFull), kFull);
   EXPECT_EQ(solved(kTwoCompletions), kSmallerOfTwo);
+  // Checked once against the reading-order search, which needs over a billion steps for it.
+  EXPECT_EQ(solved(kLongSearch),
+            "241568379537914826689723451425396187163857942798241635816472593974135268352689714");
 }
 
 TEST(SolverTest, NoCompletion_NoSolution) {
@@ -91,7 +97,7 @@ TEST(SolverTest, ConflictingCluesOrBadValues_NoSolution) {
 }
 
 TEST(SolverTest, StopCheck_AskedDuringTheSearchAndStopsItAtOnce) {
-  const Cells grid = cells_of(kSparse);
+  const Cells grid = cells_of(kLongSearch);
   int asked = 0;
   StopCheck never{[&asked] {
                     ++asked;
