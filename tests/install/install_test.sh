@@ -32,11 +32,17 @@ grep -qx 'Exec=sudoku %f' "$share/applications/$id.desktop" || fail "the desktop
 grep -qx 'MimeType=text/x-sudoku;' "$share/applications/$id.desktop" ||
   fail "the desktop entry does not open .sdk files"
 
+# The install itself refreshes the desktop's caches where their tools are installed.
 if command -v update-mime-database > /dev/null; then
-  update-mime-database "$share/mime"
-  grep -q '^50:text/x-sudoku:\*\.sdk$' "$share/mime/globs2" || fail "*.sdk is not text/x-sudoku"
+  grep -qx '50:text/x-sudoku:\*\.sdk' "$share/mime/globs2" || fail "*.sdk is not text/x-sudoku"
 else
-  echo "mime database check skipped: update-mime-database is not installed (shared-mime-info)"
+  echo "file type check skipped: update-mime-database is not installed (shared-mime-info)"
+fi
+if command -v update-desktop-database > /dev/null; then
+  grep -qx "text/x-sudoku=$id.desktop;" "$share/applications/mimeinfo.cache" ||
+    fail ".sdk files do not open with the program"
+else
+  echo "desktop database check skipped: update-desktop-database is not installed (desktop-file-utils)"
 fi
 
 solved=$("$prefix/$bindir/sudoku-cli" solve \
