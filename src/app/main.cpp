@@ -11,7 +11,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/new.svg")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quenbrel.Sudoku.svg")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quenbrel.Sudoku"));
   ClockRandom hasard;
   MessageBoxDialogs dialogs;
   SystemClipboard clipboard;

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +59,16 @@ QPixmap painting(QSize size, qreal ratio) {
 void SystemDesktop::open(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 QString page_auteur() { return QStringLiteral(SUDOKU_AUTHOR_URL); }
+
+// The data folder is found from the program's own, so an installed tree works under any prefix.
+QString help_document(const QString& program_dir, const QString& name) {
+  const QDir own(program_dir);
+  const QString here = own.filePath(name);
+  const QString installed =
+      QDir::cleanPath(own.filePath(QStringLiteral(SUDOKU_DATA_FROM_PROGRAM "/") + name));
+  if (!QFileInfo::exists(here) && QFileInfo::exists(installed)) return installed;
+  return here;
+}
 
 about::about(const QString& titre, const QString& adresse, Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Dialog), adresse_(adresse), desktop_(desktop) {

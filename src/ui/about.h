@@ -23,6 +23,10 @@ class SystemDesktop : public Desktop {
 // The author's web page address the program was built with; empty when none was given.
 QString page_auteur();
 
+// Where the help document `name` is: in the program's folder when it is there, else in the data
+// folder of an installed program; the program's folder when neither has it.
+QString help_document(const QString& program_dir, const QString& name);
+
 class about : public QWidget {
   Q_OBJECT
 

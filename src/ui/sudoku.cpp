@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,17 @@ const QColor kWindowGrey(224, 224, 224);
 int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 QRect twips_rect(int left, int top, int width, int height) {
   return {px(left), px(top), px(width), px(height)};
+}
+
+// A window widened past the screen's right edge moves left, though never past the left edge; on
+// a high-DPI screen the two-grid layout takes most of the screen's width.
+void keep_on_screen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen || !window.isVisible()) return;
+  const QRect free = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const int overflow = frame.right() - free.right();
+  if (overflow > 0) window.move(std::max(free.left(), frame.left() - overflow), frame.top());
 }
 
 QFont arial(double points) {
@@ -298,6 +310,7 @@ int sudoku::hauteur() const { return frameGeometry().height() * kTwipsPerPixel; 
 void sudoku::set_largeur(int twips) {
   largeur_ = twips;
   setFixedWidth(px(twips - kFrameTwips));
+  keep_on_screen(*this);
 }
 
 void sudoku::place_frame(QWidget* frame, const GridView* grid) {

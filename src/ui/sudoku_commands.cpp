@@ -108,7 +108,8 @@ void sudoku::Command5_Click() {
 void sudoku::aide_Click() {
   const QString document = langue == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
                                                           : QStringLiteral("Sudoku_Fr.pdf");
-  bureau_.open(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' + document));
+  const QString program_dir = QCoreApplication::applicationDirPath();
+  bureau_.open(QUrl::fromLocalFile(help_document(program_dir, document)));
 }
 
 Reponse sudoku::quit_question() {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that every file is in place:
+# install_test.sh BUILD_DIR BINDIR DATADIR APP_ID
+set -euo pipefail
+build=$1 bindir=$2 datadir=$3 id=$4
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+share="$prefix/$datadir"
+for f in "$bindir/sudoku" "$bindir/sudoku-cli"; do
+  [ -x "$prefix/$f" ] || fail "$f is not an installed program"
+done
+# The program looks for its help in <its folder>/../share/sudoku.
+for f in "$bindir/../$datadir/sudoku/Sudoku_Fr.pdf" "$bindir/../$datadir/sudoku/Sudoku_En.pdf" \
+         "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml" \
+         "$datadir/mime/packages/$id.xml" "$datadir/icons/hicolor/scalable/apps/$id.svg"; do
+  [ -s "$prefix/$f" ] || fail "$f is missing"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -s "$png" ] || { fail "${size}x${size} icon is missing"; continue; }
+  # Width and height are the two big-endian words at byte 16 of a PNG.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+                  awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w $h" = "$size $size" ] || fail "${size}x${size} icon is ${w}x${h}"
+done
+
+grep -qx 'Exec=sudoku %f' "$share/applications/$id.desktop" || fail "the desktop entry passes no file"
+grep -qx 'MimeType=text/x-sudoku;' "$share/applications/$id.desktop" ||
+  fail "the desktop entry does not open .sdk files"
+
+# The install itself refreshes the desktop's caches where their tools are installed.
+if command -v update-mime-database > /dev/null; then
+  grep -qx '50:text/x-sudoku:\*\.sdk' "$share/mime/globs2" || fail "*.sdk is not text/x-sudoku"
+else
+  echo "file type check skipped: update-mime-database is not installed (shared-mime-info)"
+fi
+if command -v update-desktop-database > /dev/null; then
+  grep -qx "text/x-sudoku=$id.desktop;" "$share/applications/mimeinfo.cache" ||
+    fail ".sdk files do not open with the program"
+else
+  echo "desktop database check skipped: update-desktop-database is not installed (desktop-file-utils)"
+fi
+
+solved=$("$prefix/$bindir/sudoku-cli" solve \
+  '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79')
+[ "$solved" = 534678912672195348198342567859761423426853791713924856961537284287419635345286179 ] ||
+  fail "the installed sudoku-cli does not solve: $solved"
+exit $status
