@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
@@ -217,6 +218,16 @@ void sudoku::langage(const QString& code) {
   QLabel* auteur = fenetre_about().Label2;
   auteur->setText(qtext(messages_[31]));
   auteur->adjustSize();
+  translate_qt_texts(code == QStringLiteral("Fr"));
+}
+
+// Qt's own texts, such as the Yes, No and OK buttons of the message boxes, follow the language.
+void sudoku::translate_qt_texts(bool french) {
+  QCoreApplication::removeTranslator(&qt_fr_);
+  if (french && qt_fr_.load(QStringLiteral("qtbase_fr"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qt_fr_);
+  }
 }
 
 void sudoku::Form_KeyDown(int key) {

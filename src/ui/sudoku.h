@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -177,12 +178,14 @@ class sudoku : public QWidget, public Board {
   void normal_pointer();
   GridView& grid(Grille g) const { return g == Grille::MSF ? *MSF : *MSR; }
   void for_each_conflict(const std::function<void()>& on_conflict);
+  void translate_qt_texts(bool french);
   void lay_grid(const std::string& grid, const QString& caption);
   void message_box(const QString& text, Icone icon);
 
   Dialogs& dialogs_;
   Clipboard& clipboard_;
   QString dernier_nom_;  // the file dialogs offer the name chosen last
+  QTranslator qt_fr_;
   Printer& imprimante_;
   Desktop& bureau_;
   QPointer<about> about_;

@@ -214,6 +214,15 @@ TEST_F(WindowTest, Langage_AnyCodeButFrGivesEnglish) {
   EXPECT_EQ(w.Command1->toolTip(), "Nouvelle grille");
 }
 
+TEST_F(WindowTest, Langage_SwitchesTheMessageBoxButtonsToo) {
+  const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  w.langage("Fr");
+  if (yes() == "&Yes") GTEST_SKIP() << "Qt's French translations (qt6-translations-l10n) are missing";
+  EXPECT_EQ(yes(), "&Oui");
+  w.langage("En");
+  EXPECT_EQ(yes(), "&Yes");
+}
+
 TEST_F(WindowTest, Escape_OnlyAsksTheSolverToStop) {
   const QString grid = w.chaine_grille;
   QTest::keyClick(w.MSF, Qt::Key_Escape);
