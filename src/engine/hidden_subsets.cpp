@@ -8,17 +8,16 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.
-bool is_hidden(const std::array<unsigned, 9>& cells, const std::array<int, 9>&, unsigned set,
-               int n) {
-  int with_all = 0, with_any = 0;
-  unsigned present = 0;
-  for (unsigned digits : cells) {
-    with_all += (digits & set) == set ? 1 : 0;
-    with_any += (digits & set) != 0 ? 1 : 0;
-    present |= digits & set;
+bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
+  unsigned with_all = 0x1ffu, with_any = 0;
+  for (unsigned d = set; d != 0; d &= d - 1) {
+    const unsigned cells = u.where[std::size_t(__builtin_ctz(d))];
+    if (cells == 0) return false;
+    with_all &= cells;
+    with_any |= cells;
   }
-  if (n == 2) return with_all == 2 && with_any == 2;
-  return with_any == n && present == set;
+  if (n == 2) return bit_count(with_all) == 2 && bit_count(with_any) == 2;
+  return bit_count(with_any) == n;
 }
 
 }  // namespace

@@ -30,38 +30,30 @@ constexpr DigitSets sets_of(int n) {
 constexpr std::array<DigitSets, 3> digit_sets{sets_of(2), sets_of(3), sets_of(4)};
 static_assert(digit_sets[0].size == 36 && digit_sets[1].size == 84 && digit_sets[2].size == 126);
 
-int digit_count(unsigned digits) {
-  int n = 0;
-  for (; digits != 0; digits &= digits - 1) ++n;
-  return n;
-}
-
 bool is_exact_pair(unsigned digits, int count, unsigned pair) {
   return (digits & pair) == pair && count == 2;
 }
 
 // A member has at least two candidates, all of them in the set.
 bool is_member(unsigned digits, int count, unsigned set) {
-  return count >= 2 && count == digit_count(digits & set);
+  return count >= 2 && count == bit_count(digits & set);
 }
+
+int lowest_digit(unsigned set) { return __builtin_ctz(set); }
 
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
-bool is_naked_pair(const std::array<unsigned, 9>& digits, const std::array<int, 9>& counts,
-                   unsigned pair, int) {
-  const unsigned a = pair & (~pair + 1), b = pair ^ a;
-  int pair_cells = 0, with_a = 0, with_b = 0;
-  for (std::size_t i = 0; i < 9; ++i) {
-    pair_cells += is_exact_pair(digits[i], counts[i], pair) ? 1 : 0;
-    with_a += (digits[i] & a) != 0 ? 1 : 0;
-    with_b += (digits[i] & b) != 0 ? 1 : 0;
-  }
-  return pair_cells == 2 && (with_a > 2 || with_b > 2);
+bool is_naked_pair(const PasAPas::UnitView& u, unsigned pair, int) {
+  const int a = lowest_digit(pair), b = lowest_digit(pair & (pair - 1));
+  return bit_count(u.where[a] & u.where[b] & u.bivalue) == 2 &&
+         (bit_count(u.where[a]) > 2 || bit_count(u.where[b]) > 2);
 }
 
-bool has_n_members(const std::array<unsigned, 9>& digits, const std::array<int, 9>& counts,
-                   unsigned set, int n) {
+// A cell counting more than n candidates cannot be a member of a set of n digits.
+bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
   int members = 0;
-  for (std::size_t i = 0; i < 9; ++i) members += is_member(digits[i], counts[i], set) ? 1 : 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (u.counts[i] <= n) members += is_member(u.digits[i], u.counts[i], set) ? 1 : 0;
+  }
   return members == n;
 }
 
@@ -90,19 +82,23 @@ void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 // The unit's cells are read once and again only after an action, the one thing that changes them.
 bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
-  std::array<unsigned, 9> digits{};
-  std::array<int, 9> counts{};
+  UnitView view{};
   for (const auto& unit : unites) {
     const auto read_unit = [&] {
+      view.where.fill(0);
+      view.bivalue = 0;
       for (std::size_t i = 0; i < 9; ++i) {
-        digits[i] = digits_of(unit[i]);
-        counts[i] = possibles(unit[i].l, unit[i].c, 11);
+        const unsigned digits = digits_of(unit[i]);
+        view.digits[i] = digits;
+        view.counts[i] = possibles(unit[i].l, unit[i].c, 11);
+        if (view.counts[i] == 2) view.bivalue |= 1u << i;
+        for (unsigned d = digits; d != 0; d &= d - 1) view.where[std::size_t(lowest_digit(d))] |= 1u << i;
       }
     };
     read_unit();
     for (int i = 0; i < sets.size; ++i) {
       const unsigned set = sets.masks[std::size_t(i)];
-      if (!test(digits, counts, set, n)) continue;
+      if (!test(view, set, n)) continue;
       if (act(unit, set)) return true;
       read_unit();
     }

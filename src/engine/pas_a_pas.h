@@ -46,6 +46,15 @@ constexpr bool se_voient_num(int i, int j) {
   return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
 }
 
+// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
+// build targets processors without a population-count instruction.
+inline constexpr auto bits_in_mask = [] {
+  std::array<std::uint8_t, 1024> t{};
+  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
+  return t;
+}();
+constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
+
 struct Case {
   std::uint8_t l, c;
 };
@@ -167,7 +176,15 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets.
+  // Naked and hidden subsets: a unit's cells as its tests see them: each cell's candidate flags
+  // as a mask and its count (plane 11), in walk order, and for each digit the unit's cells
+  // holding it (bit i: cell i of the walk).
+  struct UnitView {
+    std::array<unsigned, 9> digits;
+    std::array<int, 9> counts;
+    std::array<unsigned, 10> where;
+    unsigned bivalue;  // the cells whose count is 2
+  };
 
   // Unique rectangles.
   enum class Corner { r1c1, r1c2, r2c1, r2c2 };
@@ -220,9 +237,8 @@ class PasAPas {
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
   // n digits in order on each unit in search order; where the test holds on the unit's cells it
   // acts, and an action that removed something ends the search.
-  // The test sees each cell's candidate flags as a mask and its count (plane 11), in walk order.
-  using SubsetTest = bool (*)(const std::array<unsigned, 9>& digits,
-                              const std::array<int, 9>& counts, unsigned set, int n);
+  // The test sees a UnitView.
+  using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
   using SubsetAction = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
   bool first_subset(int n, SubsetTest test, const SubsetAction& act);
   unsigned digits_of(Case x) const;
