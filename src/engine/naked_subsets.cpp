@@ -48,11 +48,12 @@ bool is_naked_pair(const PasAPas::UnitView& u, unsigned pair, int) {
          (bit_count(u.where[a]) > 2 || bit_count(u.where[b]) > 2);
 }
 
-// A cell counting more than n candidates cannot be a member of a set of n digits.
 bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
+  if (bit_count(u.small) < n) return false;
   int members = 0;
-  for (std::size_t i = 0; i < 9; ++i) {
-    if (u.counts[i] <= n) members += is_member(u.digits[i], u.counts[i], set) ? 1 : 0;
+  for (unsigned cells = u.small; cells != 0; cells &= cells - 1) {
+    const std::size_t i = std::size_t(__builtin_ctz(cells));
+    members += bit_count(u.digits[i] & set) == u.counts[i] ? 1 : 0;
   }
   return members == n;
 }
@@ -87,11 +88,13 @@ bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
     const auto read_unit = [&] {
       view.where.fill(0);
       view.bivalue = 0;
+      view.small = 0;
       for (std::size_t i = 0; i < 9; ++i) {
         const unsigned digits = digits_of(unit[i]);
         view.digits[i] = digits;
         view.counts[i] = possibles(unit[i].l, unit[i].c, 11);
         if (view.counts[i] == 2) view.bivalue |= 1u << i;
+        if (view.counts[i] >= 2 && view.counts[i] <= n) view.small |= 1u << i;
         for (unsigned d = digits; d != 0; d &= d - 1) view.where[std::size_t(lowest_digit(d))] |= 1u << i;
       }
     };

@@ -184,6 +184,7 @@ class PasAPas {
     std::array<int, 9> counts;
     std::array<unsigned, 10> where;
     unsigned bivalue;  // the cells whose count is 2
+    unsigned small;    // the cells whose count is 2 to n, the size of the sets tried
   };
 
   // Unique rectangles.
