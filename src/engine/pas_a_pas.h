@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/board.h"
@@ -233,6 +234,7 @@ class PasAPas {
   Board& board_;
   TechniqueObserver* observer_ = nullptr;
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
+  std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
 
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of

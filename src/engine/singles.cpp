@@ -50,10 +50,10 @@ void PasAPas::show_single(int l, int c, int k, int message_index) {
   possibles(l, c, k) = 0;
   colore_cellule(l, c, 4);
   board_.trace_ligne();
-  const std::string text = board_.message_text(message_index) + std::to_string(l) + " C" +
-                           std::to_string(c) + " " + std::to_string(k);
-  if (board_.message(text, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
-  board_.set_text(Grille::MSF, l - 1, c - 1, std::to_string(k));
+  const char place[] = {char('0' + l), ' ', 'C', char('0' + c), ' ', char('0' + k)};
+  message_.assign(board_.message_text(message_index)).append(place, sizeof place);
+  if (board_.message(message_, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
+  board_.set_text(Grille::MSF, l - 1, c - 1, std::string_view(place + 5, 1));
   board_.maj_indices();
   board_.trace_ligne();
   board_.focus_playing_grid();
