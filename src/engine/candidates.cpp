@@ -60,10 +60,13 @@ void PasAPas::maj_possibles() {
         continue;
       }
       const unsigned seen = in_row[l - 1] | in_column[c - 1] | in_box[carre_de(l, c) - 1];
+      int count = 0;
       for (int d = 1; d <= 9; ++d) {
-        if (seen & (1u << d)) possibles(l, c, d) = 0;
+        std::uint8_t& flag = possibles(l, c, d);
+        if (seen & (1u << d)) flag = 0;
+        count += flag;
       }
-      possibles(l, c, 11) = std::uint8_t(nb_possibles_cellule(l, c));
+      possibles(l, c, 11) = std::uint8_t(count);
     }
   }
 }

@@ -16,27 +16,26 @@ bool PasAPas::singleton_nu() {
 }
 
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
-// digit wins.
+// digit wins.  where[phase][k][u]: the places of unit u holding k, bit i for the unit's cell i.
 bool PasAPas::singleton_cache() {
-  for (int k = 1; k <= 9; ++k) {
-    for (int l = 1; l <= 9; ++l) {
-      if (nb_chiffre_ligne(k, l) != 1) continue;
-      affiche_singleton_cache(l, colonne_chiffre_ligne(l, k), k);
-      return true;
+  std::array<std::array<std::array<unsigned, 9>, 10>, 3> where{};
+  for (std::size_t u = 0; u < unites.size(); ++u) {
+    for (std::size_t i = 0; i < 9; ++i) {
+      const Case x = unites[u][i];
+      for (int k = 1; k <= 9; ++k) {
+        if (possibles(x.l, x.c, k) == 1) where[u / 9][std::size_t(k)][u % 9] |= 1u << i;
+      }
     }
   }
-  for (int k = 1; k <= 9; ++k) {
-    for (int c = 1; c <= 9; ++c) {
-      if (nb_chiffre_colonne(k, c) != 1) continue;
-      affiche_singleton_cache(ligne_chiffre_colonne(c, k), c, k);
-      return true;
-    }
-  }
-  for (int k = 1; k <= 9; ++k) {
-    for (int b = 1; b <= 9; ++b) {
-      if (nb_chiffre_carre(k, b) != 1) continue;
-      affiche_singleton_cache(ligne_chiffre_carre(b, k), colonne_chiffre_carre(b, k), k);
-      return true;
+  for (std::size_t phase = 0; phase < 3; ++phase) {
+    for (std::size_t k = 1; k <= 9; ++k) {
+      for (std::size_t u = 0; u < 9; ++u) {
+        const unsigned places = where[phase][k][u];
+        if (bit_count(places) != 1) continue;
+        const Case x = unites[9 * phase + u][std::size_t(__builtin_ctz(places))];
+        affiche_singleton_cache(x.l, x.c, int(k));
+        return true;
+      }
     }
   }
   return false;
