@@ -33,15 +33,20 @@ bool PasAPas::hidden_subset(int n) {
       return (digits & set) != 0;
     };
     const int before = candidate_total(unit);
+    bool stripped = false;
     for (Case x : unit) {
       if (!selected(x)) continue;
       if (mode_suggestion) colore_cellule(x.l, x.c, 4);
+      bool changed = false;
       for (int k = 1; k <= 9; ++k) {
-        if ((set >> k & 1u) == 0) possibles(x.l, x.c, k) = 0;
+        if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
+        possibles(x.l, x.c, k) = 0;
+        changed = true;
       }
-      maj_possibles();
+      stripped = stripped || changed;
+      if (changed || !refresh_idle_) maj_possibles();
     }
-    if (candidate_total(unit) < before) return true;
+    if ((stripped || !refresh_idle_) && candidate_total(unit) < before) return true;
     if (n > 2 && mode_suggestion) efface_couleurs();
     return false;
   });

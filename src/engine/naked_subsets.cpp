@@ -61,8 +61,9 @@ bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
 // all of them (code 3).
 template <typename InPattern>
-void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
+bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
                        InPattern in_pattern) {
+  bool cleared = false;
   for (Case x : unit) {
     if (in_pattern(x)) {
       if (e.mode_suggestion) e.colore_cellule(x.l, x.c, 4);
@@ -75,7 +76,9 @@ void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
       held = true;
     }
     if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, 3);
+    cleared = cleared || held;
   }
+  return cleared;
 }
 
 }  // namespace
@@ -84,6 +87,7 @@ void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   UnitView view{};
+  refresh_idle_ = refresh_is_idle();
   for (const auto& unit : unites) {
     const auto read_unit = [&] {
       view.where.fill(0);
@@ -138,11 +142,13 @@ bool PasAPas::Paire_Nue() {
 bool PasAPas::naked_subset(int n) {
   return first_subset(n, has_n_members, [this](const std::array<Case, 9>& unit, unsigned set) {
     const int before = candidate_total(unit);
-    clear_set_outside(*this, unit, set, [&](Case x) {
+    const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
       return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
     });
-    maj_possibles();
-    if (candidate_total(unit) < before) return true;
+    if (cleared || !refresh_idle_) {
+      maj_possibles();
+      if (candidate_total(unit) < before) return true;
+    }
     if (mode_suggestion) efface_couleurs();
     return false;
   });

@@ -244,6 +244,10 @@ class PasAPas {
   using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
   using SubsetAction = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
   bool first_subset(int n, SubsetTest test, const SubsetAction& act);
+  // An attempt that changed nothing skips the refresh and the recount while they would change
+  // nothing either: a refresh leaves the store so, and a search starts by asking.
+  bool refresh_is_idle() const;
+  bool refresh_idle_ = false;
   unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
