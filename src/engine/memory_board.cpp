@@ -57,9 +57,7 @@ void MemoryBoard::set_font_size(Grille grid, int row, int col, int points) {
   cell(grid, row, col).font_size = points;
 }
 
-void MemoryBoard::set_candidates_visible(bool visible) {
-  note(visible ? "show MSR" : "hide MSR");
-}
+void MemoryBoard::set_candidates_visible(bool visible) { note(visible ? "show MSR" : "hide MSR"); }
 
 void MemoryBoard::Lire_Grille_Initiale(int row, int col) {
   if (keep_log) note("Lire_Grille_Initiale " + std::to_string(row) + " " + std::to_string(col));

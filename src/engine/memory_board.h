@@ -24,9 +24,7 @@ struct ShownMessage {
 class CellText {
  public:
   CellText(std::string_view text = " ") { assign(text); }
-  void assign(std::string_view text) {
-    size_ = text.copy(chars_.data(), chars_.size());
-  }
+  void assign(std::string_view text) { size_ = text.copy(chars_.data(), chars_.size()); }
   operator std::string_view() const { return {chars_.data(), size_}; }
   friend bool operator==(const CellText& a, std::string_view b) { return std::string_view(a) == b; }
   friend bool operator!=(const CellText& a, std::string_view b) { return !(a == b); }
@@ -43,7 +41,7 @@ struct CellLook {
   CellText text;
   std::optional<Rgb> background;  // empty: the grid's own background
   Rgb text_colour = couleur::noir;
-  int font_size = 0;              // 0: the grid's own size
+  int font_size = 0;  // 0: the grid's own size
 };
 
 class MemoryBoard : public Board {
@@ -59,7 +57,7 @@ class MemoryBoard : public Board {
   const CellLook& cell(Grille grid, int row, int col) const;
 
   Messages messages;
-  bool shown = false;  // montre_possibles
+  bool shown = false;                                  // montre_possibles
   std::function<Reponse(const ShownMessage&)> answer;  // default: Yes, or OK
   std::vector<ShownMessage> shown_messages;
   std::vector<std::string> events;  // the main-window calls, in order

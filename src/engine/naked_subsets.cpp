@@ -99,7 +99,8 @@ bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
         view.counts[i] = possibles(unit[i].l, unit[i].c, 11);
         if (view.counts[i] == 2) view.bivalue |= 1u << i;
         if (view.counts[i] >= 2 && view.counts[i] <= n) view.small |= 1u << i;
-        for (unsigned d = digits; d != 0; d &= d - 1) view.where[std::size_t(lowest_digit(d))] |= 1u << i;
+        for (unsigned d = digits; d != 0; d &= d - 1)
+          view.where[std::size_t(lowest_digit(d))] |= 1u << i;
       }
     };
     read_unit();

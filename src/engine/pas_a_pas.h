@@ -106,7 +106,9 @@ class PasAPas {
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
-  std::uint8_t& liens_forts(int i, int j, int k) { return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1]; }
+  std::uint8_t& liens_forts(int i, int j, int k) {
+    return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
+  }
 
   void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
@@ -216,7 +218,6 @@ class PasAPas {
   bool piege_couleurs(int k);
   bool conflit_couleurs(int k);
   void affiche_couleurs();
-
 
   struct Technique {
     std::string_view nom;
