@@ -16,14 +16,19 @@ bool PasAPas::singleton_nu() {
 }
 
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
-// digit wins.  where[phase][k][u]: the places of unit u holding k, bit i for the unit's cell i.
+// digit wins.  where[phase][k][u]: the places of unit u holding k, bit i for the unit's cell i
+// in walk order.
 bool PasAPas::singleton_cache() {
   std::array<std::array<std::array<unsigned, 9>, 10>, 3> where{};
-  for (std::size_t u = 0; u < unites.size(); ++u) {
-    for (std::size_t i = 0; i < 9; ++i) {
-      const Case x = unites[u][i];
-      for (int k = 1; k <= 9; ++k) {
-        if (possibles(x.l, x.c, k) == 1) where[u / 9][std::size_t(k)][u % 9] |= 1u << i;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const std::size_t b = std::size_t(carre_de(l, c) - 1);
+      const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
+      for (std::size_t k = 1; k <= 9; ++k) {
+        if (possibles(l, c, int(k)) != 1) continue;
+        where[0][k][std::size_t(l - 1)] |= 1u << (c - 1);
+        where[1][k][std::size_t(c - 1)] |= 1u << (l - 1);
+        where[2][k][b] |= in_box;
       }
     }
   }
