@@ -114,11 +114,7 @@ bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
   return false;
 }
 
-unsigned PasAPas::digits_of(Case x) const {
-  unsigned digits = 0;
-  for (int k = 1; k <= 9; ++k) digits |= unsigned(possibles(x.l, x.c, k) == 1) << k;
-  return digits;
-}
+unsigned PasAPas::digits_of(Case x) const { return possibles.flags(x.l, x.c); }
 
 int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
   int total = 0;
