@@ -9,11 +9,11 @@ namespace {
 class Lines {
  public:
   Lines(const PasAPas& e, bool rows) : rows_(rows) {
-    for (int k = 1; k <= 9; ++k) {
-      for (int i = 1; i <= 9; ++i) {
-        for (int j = 1; j <= 9; ++j) {
-          const bool held = rows ? e.possibles(i, j, k) == 1 : e.possibles(j, i, k) == 1;
-          if (held) cells_[k][i] |= 1u << j;
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) {
+        for (unsigned digits = e.possibles.flags(l, c); digits != 0; digits &= digits - 1) {
+          const int k = __builtin_ctz(digits);
+          cells_[k][rows ? l : c] |= 1u << (rows ? c : l);
         }
       }
     }

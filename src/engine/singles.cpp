@@ -24,8 +24,8 @@ bool PasAPas::singleton_cache() {
     for (int c = 1; c <= 9; ++c) {
       const std::size_t b = std::size_t(carre_de(l, c) - 1);
       const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
-      for (std::size_t k = 1; k <= 9; ++k) {
-        if (possibles(l, c, int(k)) != 1) continue;
+      for (unsigned digits = possibles.flags(l, c); digits != 0; digits &= digits - 1) {
+        const std::size_t k = std::size_t(__builtin_ctz(digits));
         where[0][k][std::size_t(l - 1)] |= 1u << (c - 1);
         where[1][k][std::size_t(c - 1)] |= 1u << (l - 1);
         where[2][k][b] |= in_box;
