@@ -49,11 +49,10 @@ bool is_naked_pair(const PasAPas::UnitView& u, unsigned pair, int) {
 }
 
 bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
-  if (bit_count(u.small) < n) return false;
   int members = 0;
-  for (unsigned cells = u.small; cells != 0; cells &= cells - 1) {
-    const std::size_t i = std::size_t(__builtin_ctz(cells));
-    members += bit_count(u.digits[i] & set) == u.counts[i] ? 1 : 0;
+  for (int i = 0; i < u.small_size; ++i) {
+    if (members + u.small_size - i < n) return false;
+    members += bit_count(u.small_digits[std::size_t(i)] & set) == u.small_counts[std::size_t(i)];
   }
   return members == n;
 }
@@ -92,13 +91,16 @@ bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
     const auto read_unit = [&] {
       view.where.fill(0);
       view.bivalue = 0;
-      view.small = 0;
+      view.small_size = 0;
       for (std::size_t i = 0; i < 9; ++i) {
         const unsigned digits = digits_of(unit[i]);
         view.digits[i] = digits;
         view.counts[i] = possibles(unit[i].l, unit[i].c, 11);
         if (view.counts[i] == 2) view.bivalue |= 1u << i;
-        if (view.counts[i] >= 2 && view.counts[i] <= n) view.small |= 1u << i;
+        if (view.counts[i] >= 2 && view.counts[i] <= n) {
+          view.small_digits[std::size_t(view.small_size)] = digits;
+          view.small_counts[std::size_t(view.small_size++)] = view.counts[i];
+        }
         for (unsigned d = digits; d != 0; d &= d - 1)
           view.where[std::size_t(lowest_digit(d))] |= 1u << i;
       }

@@ -201,7 +201,10 @@ class PasAPas {
     std::array<int, 9> counts;
     std::array<unsigned, 10> where;
     unsigned bivalue;  // the cells whose count is 2
-    unsigned small;    // the cells whose count is 2 to n, the size of the sets tried
+    // The cells whose count is 2 to n, the size of the sets tried: their digits and counts.
+    std::array<unsigned, 9> small_digits;
+    std::array<int, 9> small_counts;
+    int small_size;
   };
 
   // Unique rectangles.
