@@ -8,7 +8,11 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.
+bool n_rare_digits(const PasAPas::UnitView& u, int n) { return bit_count(u.few) >= n; }
+
+// A digit in no cell or in more than n cells fails either test.
 bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
+  if ((set & ~u.few) != 0) return false;
   unsigned with_all = 0x1ffu, with_any = 0;
   for (unsigned d = set; d != 0; d &= d - 1) {
     const unsigned cells = u.where[std::size_t(__builtin_ctz(d))];
@@ -26,7 +30,7 @@ bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, is_hidden, [this, n](const std::array<Case, 9>& unit, unsigned set) {
+  return first_subset(n, n_rare_digits, is_hidden, [this, n](const std::array<Case, 9>& unit, unsigned set) {
     const auto selected = [&](Case x) {
       const unsigned digits = digits_of(x);
       if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;

@@ -48,6 +48,10 @@ bool is_naked_pair(const PasAPas::UnitView& u, unsigned pair, int) {
          (bit_count(u.where[a]) > 2 || bit_count(u.where[b]) > 2);
 }
 
+bool two_bivalue_cells(const PasAPas::UnitView& u, int) { return bit_count(u.bivalue) >= 2; }
+
+bool n_small_cells(const PasAPas::UnitView& u, int n) { return u.small_size >= n; }
+
 bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
   int members = 0;
   for (int i = 0; i < u.small_size; ++i) {
@@ -83,7 +87,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 }  // namespace
 
 // The unit's cells are read once and again only after an action, the one thing that changes them.
-bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
+bool PasAPas::first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   UnitView view{};
   refresh_idle_ = refresh_is_idle();
@@ -104,9 +108,14 @@ bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
         for (unsigned d = digits; d != 0; d &= d - 1)
           view.where[std::size_t(lowest_digit(d))] |= 1u << i;
       }
+      view.few = 0;
+      for (std::size_t k = 1; k <= 9; ++k) {
+        const int places = bit_count(view.where[k]);
+        if (places >= 1 && places <= n) view.few |= 1u << k;
+      }
     };
     read_unit();
-    for (int i = 0; i < sets.size; ++i) {
+    for (int i = 0; i < sets.size && hope(view, n); ++i) {
       const unsigned set = sets.masks[std::size_t(i)];
       if (!test(view, set, n)) continue;
       if (act(unit, set)) return true;
@@ -128,7 +137,7 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
 bool PasAPas::Paire_Nue() {
-  return first_subset(2, is_naked_pair, [this](const std::array<Case, 9>& unit, unsigned pair) {
+  return first_subset(2, two_bivalue_cells, is_naked_pair, [this](const std::array<Case, 9>& unit, unsigned pair) {
     clear_set_outside(*this, unit, pair, [&](Case x) {
       return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
     });
@@ -139,7 +148,7 @@ bool PasAPas::Paire_Nue() {
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, has_n_members, [this](const std::array<Case, 9>& unit, unsigned set) {
+  return first_subset(n, n_small_cells, has_n_members, [this](const std::array<Case, 9>& unit, unsigned set) {
     const int before = candidate_total(unit);
     const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
       return is_member(digits_of(x), possibles(x.l, x.c, 11), set);

@@ -205,6 +205,7 @@ class PasAPas {
     std::array<unsigned, 9> small_digits;
     std::array<int, 9> small_counts;
     int small_size;
+    unsigned few;  // the digits held by 1 to n cells
   };
 
   // Unique rectangles.
@@ -260,8 +261,10 @@ class PasAPas {
   // acts, and an action that removed something ends the search.
   // The test sees a UnitView.
   using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
+  // False when no set of n digits can pass the test on the unit: its sets are skipped.
+  using SubsetHope = bool (*)(const UnitView& unit, int n);
   using SubsetAction = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
-  bool first_subset(int n, SubsetTest test, const SubsetAction& act);
+  bool first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
