@@ -30,30 +30,32 @@ bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, n_rare_digits, is_hidden, [this, n](const std::array<Case, 9>& unit, unsigned set) {
-    const auto selected = [&](Case x) {
-      const unsigned digits = digits_of(x);
-      if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
-      return (digits & set) != 0;
-    };
-    const int before = candidate_total(unit);
-    bool stripped = false;
-    for (Case x : unit) {
-      if (!selected(x)) continue;
-      if (mode_suggestion) colore_cellule(x.l, x.c, 4);
-      bool changed = false;
-      for (int k = 1; k <= 9; ++k) {
-        if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
-        possibles(x.l, x.c, k) = 0;
-        changed = true;
-      }
-      stripped = stripped || changed;
-      if (changed || !refresh_idle_) maj_possibles();
+  return first_subset(n, n_rare_digits, is_hidden, &PasAPas::strip_hidden_subset);
+}
+
+bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {
+  const auto selected = [&](Case x) {
+    const unsigned digits = digits_of(x);
+    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
+    return (digits & set) != 0;
+  };
+  const int before = candidate_total(unit);
+  bool stripped = false;
+  for (Case x : unit) {
+    if (!selected(x)) continue;
+    if (mode_suggestion) colore_cellule(x.l, x.c, 4);
+    bool changed = false;
+    for (int k = 1; k <= 9; ++k) {
+      if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
+      possibles(x.l, x.c, k) = 0;
+      changed = true;
     }
-    if ((stripped || !refresh_idle_) && candidate_total(unit) < before) return true;
-    if (n > 2 && mode_suggestion) efface_couleurs();
-    return false;
-  });
+    stripped = stripped || changed;
+    if (changed || !refresh_idle_) maj_possibles();
+  }
+  if ((stripped || !refresh_idle_) && candidate_total(unit) < before) return true;
+  if (n > 2 && mode_suggestion) efface_couleurs();
+  return false;
 }
 
 // Two digits found only in the same two cells of a unit clear those cells of everything else; rows,

@@ -118,7 +118,7 @@ bool PasAPas::first_subset(int n, SubsetHope hope, SubsetTest test, const Subset
     for (int i = 0; i < sets.size && hope(view, n); ++i) {
       const unsigned set = sets.masks[std::size_t(i)];
       if (!test(view, set, n)) continue;
-      if (act(unit, set)) return true;
+      if ((this->*act)(unit, set, n)) return true;
       read_unit();
     }
   }
@@ -137,29 +137,33 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
 bool PasAPas::Paire_Nue() {
-  return first_subset(2, two_bivalue_cells, is_naked_pair, [this](const std::array<Case, 9>& unit, unsigned pair) {
-    clear_set_outside(*this, unit, pair, [&](Case x) {
-      return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
-    });
-    return true;
+  return first_subset(2, two_bivalue_cells, is_naked_pair, &PasAPas::clear_naked_pair);
+}
+
+bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
+  clear_set_outside(*this, unit, pair, [&](Case x) {
+    return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
   });
+  return true;
 }
 
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, n_small_cells, has_n_members, [this](const std::array<Case, 9>& unit, unsigned set) {
-    const int before = candidate_total(unit);
-    const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
-      return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
-    });
-    if (cleared || !refresh_idle_) {
-      maj_possibles();
-      if (candidate_total(unit) < before) return true;
-    }
-    if (mode_suggestion) efface_couleurs();
-    return false;
+  return first_subset(n, n_small_cells, has_n_members, &PasAPas::clear_naked_subset);
+}
+
+bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
+  const int before = candidate_total(unit);
+  const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
+    return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
   });
+  if (cleared || !refresh_idle_) {
+    maj_possibles();
+    if (candidate_total(unit) < before) return true;
+  }
+  if (mode_suggestion) efface_couleurs();
+  return false;
 }
 
 // Three cells of a unit within three digits clear them from the unit's other cells; rows, then

@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -263,7 +262,7 @@ class PasAPas {
   using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
   // False when no set of n digits can pass the test on the unit: its sets are skipped.
   using SubsetHope = bool (*)(const UnitView& unit, int n);
-  using SubsetAction = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
+  using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
   bool first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
@@ -273,6 +272,9 @@ class PasAPas {
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
+  bool clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int n);
+  bool clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int n);
+  bool strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n);
 
   // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
   // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its
