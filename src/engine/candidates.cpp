@@ -60,10 +60,41 @@ void PasAPas::maj_possibles() {
         continue;
       }
       const unsigned seen = in_row[l - 1] | in_column[c - 1] | in_box[carre_de(l, c) - 1];
+      int count = 0;
       for (int d = 1; d <= 9; ++d) {
-        if (seen & (1u << d)) possibles(l, c, d) = 0;
+        std::uint8_t& flag = possibles(l, c, d);
+        if (seen & (1u << d)) flag = 0;
+        count += flag;
       }
-      possibles(l, c, 11) = std::uint8_t(nb_possibles_cellule(l, c));
+      possibles(l, c, 11) = std::uint8_t(count);
     }
   }
+}
+
+// Whether maj_possibles would leave the store as it is.
+bool PasAPas::refresh_is_idle() const {
+  std::array<std::uint16_t, 9> in_row{}, in_column{}, in_box{};
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const int d = possibles(l, c, 10);
+      if (d == 0) continue;
+      in_row[l - 1] |= 1u << d;
+      in_column[c - 1] |= 1u << d;
+      in_box[carre_de(l, c) - 1] |= 1u << d;
+    }
+  }
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (possibles(l, c, 11) == 0) continue;
+      if (possibles(l, c, 10) != 0) return false;
+      const unsigned seen = in_row[l - 1] | in_column[c - 1] | in_box[carre_de(l, c) - 1];
+      int count = 0;
+      for (int d = 1; d <= 9; ++d) {
+        if ((seen & (1u << d)) && possibles(l, c, d) != 0) return false;
+        count += possibles(l, c, d);
+      }
+      if (count != possibles(l, c, 11)) return false;
+    }
+  }
+  return true;
 }

@@ -10,13 +10,26 @@ namespace {
 // before the pieces of 4 and 7.
 using CandidateText = std::array<char, 29>;
 
-std::string_view candidate_text(const Possibles& p, int l, int c, CandidateText& text) {
+constexpr CandidateText no_candidate_text = [] {
+  CandidateText t{};
   std::size_t i = 0;
   for (int k = 1; k <= 9; ++k) {
-    if (k == 4 || k == 7) text[i++] = '\r';
-    text[i++] = ' ';
-    text[i++] = p(l, c, k) == 1 ? char('0' + k) : '.';
-    text[i++] = ' ';
+    if (k == 4 || k == 7) t[i++] = '\r';
+    t[i++] = ' ';
+    t[i++] = '.';
+    t[i++] = ' ';
+  }
+  return t;
+}();
+
+// Where the piece of digit k shows its digit.
+constexpr std::size_t digit_place(int k) { return std::size_t(3 * (k - 1) + 1 + (k - 1) / 3); }
+
+std::string_view candidate_text(const Possibles& p, int l, int c, CandidateText& text) {
+  text = no_candidate_text;
+  for (unsigned digits = p.flags(l, c); digits != 0; digits &= digits - 1) {
+    const int k = __builtin_ctz(digits);
+    text[digit_place(k)] = char('0' + k);
   }
   return {text.data(), text.size()};
 }

@@ -19,13 +19,17 @@ bool PasAPas::X_Wing_Aileron() {
 bool PasAPas::finned_x_wing(int d, bool base_rows) {
   std::array<unsigned, 10> mask{};
   for (int i = 1; i <= 9; ++i) mask[i] = digit_mask(d, base_rows, i);
-  const auto holds = [&](int base, int cover) { return int(mask[base] >> cover & 1u); };
+  // Three corners of four are held when one cover line crosses both base lines on the digit and
+  // the other crosses one of them: only those cover pairs are walked, in the same order.
   for (int b1 = 1; b1 <= 8; ++b1) {
     for (int b2 = b1 + 1; b2 <= 9; ++b2) {
-      if (__builtin_popcount(mask[b1]) < 2 || __builtin_popcount(mask[b2]) < 2) continue;
-      for (int k1 = 1; k1 <= 8; ++k1) {
-        for (int k2 = k1 + 1; k2 <= 9; ++k2) {
-          if (holds(b1, k1) + holds(b1, k2) + holds(b2, k1) + holds(b2, k2) < 3) continue;
+      if (bit_count(mask[b1]) < 2 || bit_count(mask[b2]) < 2) continue;
+      const unsigned either = mask[b1] | mask[b2], both = mask[b1] & mask[b2];
+      for (unsigned k1s = either; k1s != 0; k1s &= k1s - 1) {
+        const int k1 = __builtin_ctz(k1s);
+        const unsigned partners = (both >> k1 & 1u) != 0 ? either : both;
+        for (unsigned k2s = partners & ~((2u << k1) - 1); k2s != 0; k2s &= k2s - 1) {
+          const int k2 = __builtin_ctz(k2s);
           const Fish f = Fish::of(d, base_rows, 2, {b1, b2}, {k1, k2});
           const Case t = finned_target(f, mask);
           if (t.l == 0) continue;

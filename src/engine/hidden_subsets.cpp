@@ -8,17 +8,20 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.
-bool is_hidden(const std::array<unsigned, 9>& cells, const std::array<int, 9>&, unsigned set,
-               int n) {
-  int with_all = 0, with_any = 0;
-  unsigned present = 0;
-  for (unsigned digits : cells) {
-    with_all += (digits & set) == set ? 1 : 0;
-    with_any += (digits & set) != 0 ? 1 : 0;
-    present |= digits & set;
+bool n_rare_digits(const PasAPas::UnitView& u, int n) { return bit_count(u.few) >= n; }
+
+// A digit in no cell or in more than n cells fails either test.
+bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
+  if ((set & ~u.few) != 0) return false;
+  unsigned with_all = 0x1ffu, with_any = 0;
+  for (unsigned d = set; d != 0; d &= d - 1) {
+    const unsigned cells = u.where[std::size_t(__builtin_ctz(d))];
+    if (cells == 0) return false;
+    with_all &= cells;
+    with_any |= cells;
   }
-  if (n == 2) return with_all == 2 && with_any == 2;
-  return with_any == n && present == set;
+  if (n == 2) return bit_count(with_all) == 2 && bit_count(with_any) == 2;
+  return bit_count(with_any) == n;
 }
 
 }  // namespace
@@ -27,25 +30,32 @@ bool is_hidden(const std::array<unsigned, 9>& cells, const std::array<int, 9>&, 
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, is_hidden, [this, n](const std::array<Case, 9>& unit, unsigned set) {
-    const auto selected = [&](Case x) {
-      const unsigned digits = digits_of(x);
-      if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
-      return (digits & set) != 0;
-    };
-    const int before = candidate_total(unit);
-    for (Case x : unit) {
-      if (!selected(x)) continue;
-      if (mode_suggestion) colore_cellule(x.l, x.c, 4);
-      for (int k = 1; k <= 9; ++k) {
-        if ((set >> k & 1u) == 0) possibles(x.l, x.c, k) = 0;
-      }
-      maj_possibles();
+  return first_subset(n, n_rare_digits, is_hidden, &PasAPas::strip_hidden_subset);
+}
+
+bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {
+  const auto selected = [&](Case x) {
+    const unsigned digits = digits_of(x);
+    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
+    return (digits & set) != 0;
+  };
+  const int before = candidate_total(unit);
+  bool stripped = false;
+  for (Case x : unit) {
+    if (!selected(x)) continue;
+    if (mode_suggestion) colore_cellule(x.l, x.c, 4);
+    bool changed = false;
+    for (int k = 1; k <= 9; ++k) {
+      if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
+      possibles(x.l, x.c, k) = 0;
+      changed = true;
     }
-    if (candidate_total(unit) < before) return true;
-    if (n > 2 && mode_suggestion) efface_couleurs();
-    return false;
-  });
+    stripped = stripped || changed;
+    if (changed || !refresh_idle_) maj_possibles();
+  }
+  if ((stripped || !refresh_idle_) && candidate_total(unit) < before) return true;
+  if (n > 2 && mode_suggestion) efface_couleurs();
+  return false;
 }
 
 // Two digits found only in the same two cells of a unit clear those cells of everything else; rows,

@@ -4,36 +4,56 @@
 
 namespace {
 
-// The rows or the columns of a box, with their counting procedures.
-struct Axis {
-  int (*first)(int b);                                   // l1_carre or c1_carre
-  int (PasAPas::*in_box)(int k, int b, int line) const;  // nb_chiffre_carre_ligne or _colonne
-  int (PasAPas::*in_line)(int k, int line) const;        // nb_chiffre_ligne or _colonne
-};
+// For each digit, the columns of each row (or the rows of each column) where it is a candidate,
+// as bits 1..9, read once: the store changes only when a find ends the search.
+class Lines {
+ public:
+  Lines(const PasAPas& e, bool rows) : rows_(rows) {
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) {
+        for (unsigned digits = e.possibles.flags(l, c); digits != 0; digits &= digits - 1) {
+          const int k = __builtin_ctz(digits);
+          cells_[k][rows ? l : c] |= 1u << (rows ? c : l);
+        }
+      }
+    }
+  }
 
-constexpr Axis rows{l1_carre, &PasAPas::nb_chiffre_carre_ligne, &PasAPas::nb_chiffre_ligne};
-constexpr Axis columns{c1_carre, &PasAPas::nb_chiffre_carre_colonne, &PasAPas::nb_chiffre_colonne};
+  int first(int b) const { return rows_ ? l1_carre(b) : c1_carre(b); }
+  int in_line(int k, int line) const { return bit_count(cells_[k][line]); }
+  int in_box(int k, int b, int line) const { return bit_count(cells_[k][line] & across(b)); }
+  int in_box(int k, int b) const {
+    return in_box(k, b, first(b)) + in_box(k, b, first(b) + 1) + in_box(k, b, first(b) + 2);
+  }
+
+ private:
+  // The box's three lines of the other kind.
+  unsigned across(int b) const { return 7u << (rows_ ? c1_carre(b) : l1_carre(b)); }
+
+  bool rows_;
+  std::array<std::array<unsigned, 10>, 10> cells_{};
+};
 
 // The line of box b that alone holds k inside the box, when k also lies in that line outside the
 // box; 0 when there is none.
-int pointing_line(const PasAPas& e, const Axis& axis, int k, int b) {
+int pointing_line(const Lines& lines, int k, int b) {
   int line = 0, inside = 0;
-  for (int i = axis.first(b); i < axis.first(b) + 3; ++i) {
-    const int n = (e.*axis.in_box)(k, b, i);
+  for (int i = lines.first(b); i < lines.first(b) + 3; ++i) {
+    const int n = lines.in_box(k, b, i);
     if (n == 0) continue;
     if (line != 0) return 0;
     line = i;
     inside = n;
   }
-  return line != 0 && (e.*axis.in_line)(k, line) > inside ? line : 0;
+  return line != 0 && lines.in_line(k, line) > inside ? line : 0;
 }
 
 // The first line of box b whose candidates k all lie inside the box, when the box also holds k
 // outside that line; 0 when there is none.
-int reducing_line(const PasAPas& e, const Axis& axis, int k, int b) {
-  for (int i = axis.first(b); i < axis.first(b) + 3; ++i) {
-    const int x = (e.*axis.in_box)(k, b, i);
-    if (x != 0 && (e.*axis.in_line)(k, i) == x && x < e.nb_chiffre_carre(k, b)) return i;
+int reducing_line(const Lines& lines, int k, int b) {
+  for (int i = lines.first(b); i < lines.first(b) + 3; ++i) {
+    const int x = lines.in_box(k, b, i);
+    if (x != 0 && lines.in_line(k, i) == x && x < lines.in_box(k, b)) return i;
   }
   return 0;
 }
@@ -68,25 +88,29 @@ void clear_outside(PasAPas& e, const std::array<Case, 9>& unit, int k, InPattern
 
 // A digit confined to one row of a box leaves the rest of the row; box rows top to bottom.
 bool PasAPas::Pointage_Ligne() {
-  return first_locked([&](int k, int b) { return pointing_line(*this, rows, k, b); },
+  const Lines rows(*this, true);
+  return first_locked([&](int k, int b) { return pointing_line(rows, k, b); },
                       [&](int k, int b, int l) { efface_ligne_hors_carre(k, l, b); });
 }
 
 // A digit confined to one column of a box leaves the rest of the column; paints nothing.
 bool PasAPas::Pointage_Colonne() {
-  return first_locked([&](int k, int b) { return pointing_line(*this, columns, k, b); },
+  const Lines columns(*this, false);
+  return first_locked([&](int k, int b) { return pointing_line(columns, k, b); },
                       [&](int k, int b, int c) { efface_colonne_hors_carre(k, c, b); });
 }
 
 // A digit of a row confined to one box leaves the rest of the box; box rows top to bottom.
 bool PasAPas::Reduction_Ligne() {
-  return first_locked([&](int k, int b) { return reducing_line(*this, rows, k, b); },
+  const Lines rows(*this, true);
+  return first_locked([&](int k, int b) { return reducing_line(rows, k, b); },
                       [&](int k, int b, int l) { efface_carre_hors_ligne(k, b, l); });
 }
 
 // A digit of a column confined to one box leaves the rest of the box; box columns left to right.
 bool PasAPas::Reduction_Colonne() {
-  return first_locked([&](int k, int b) { return reducing_line(*this, columns, k, b); },
+  const Lines columns(*this, false);
+  return first_locked([&](int k, int b) { return reducing_line(columns, k, b); },
                       [&](int k, int b, int c) { efface_carre_hors_colonne(k, b, c); });
 }
 

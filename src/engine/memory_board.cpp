@@ -6,8 +6,7 @@ void MemoryBoard::load(std::string_view puzzle) {
   msf_.fill(CellLook{});
   msr_.fill(CellLook{});
   for (std::size_t i = 0; i < msf_.size() && i < puzzle.size(); ++i) {
-    const char ch = puzzle[i];
-    if (ch >= '1' && ch <= '9') msf_[i].text = std::string(1, ch);
+    if (puzzle[i] >= '1' && puzzle[i] <= '9') msf_[i].text.assign(puzzle.substr(i, 1));
   }
   shown_messages.clear();
   events.clear();
@@ -30,7 +29,9 @@ const CellLook& MemoryBoard::cell(Grille grid, int row, int col) const {
   return (grid == Grille::MSF ? msf_ : msr_)[std::size_t(row * 9 + col)];
 }
 
-std::string MemoryBoard::cell_text(int row, int col) const { return cell(Grille::MSF, row, col).text; }
+std::string MemoryBoard::cell_text(int row, int col) const {
+  return std::string(cell(Grille::MSF, row, col).text);
+}
 
 void MemoryBoard::set_text(Grille grid, int row, int col, std::string_view text) {
   cell(grid, row, col).text.assign(text);
@@ -56,17 +57,27 @@ void MemoryBoard::set_font_size(Grille grid, int row, int col, int points) {
   cell(grid, row, col).font_size = points;
 }
 
-void MemoryBoard::set_candidates_visible(bool visible) {
-  events.emplace_back(visible ? "show MSR" : "hide MSR");
-}
+void MemoryBoard::set_candidates_visible(bool visible) { note(visible ? "show MSR" : "hide MSR"); }
 
 void MemoryBoard::Lire_Grille_Initiale(int row, int col) {
-  events.push_back("Lire_Grille_Initiale " + std::to_string(row) + " " + std::to_string(col));
+  if (keep_log) note("Lire_Grille_Initiale " + std::to_string(row) + " " + std::to_string(col));
 }
 
 Reponse MemoryBoard::message(std::string_view text, Icone icon, Boutons buttons) {
-  shown_messages.push_back({std::string(text), icon, buttons});
-  events.push_back("message " + std::string(text));
-  if (answer) return answer(shown_messages.back());
+  ShownMessage* shown = &last_message_;
+  if (keep_log) {
+    shown_messages.push_back({std::string(text), icon, buttons});
+    note("message " + std::string(text));
+    shown = &shown_messages.back();
+  } else {
+    last_message_.text.assign(text);
+    last_message_.icon = icon;
+    last_message_.buttons = buttons;
+  }
+  if (answer) return answer(*shown);
   return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+}
+
+void MemoryBoard::note(std::string_view event) {
+  if (keep_log) events.emplace_back(event);
 }

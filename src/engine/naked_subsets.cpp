@@ -30,46 +30,43 @@ constexpr DigitSets sets_of(int n) {
 constexpr std::array<DigitSets, 3> digit_sets{sets_of(2), sets_of(3), sets_of(4)};
 static_assert(digit_sets[0].size == 36 && digit_sets[1].size == 84 && digit_sets[2].size == 126);
 
-int digit_count(unsigned digits) {
-  int n = 0;
-  for (; digits != 0; digits &= digits - 1) ++n;
-  return n;
-}
-
 bool is_exact_pair(unsigned digits, int count, unsigned pair) {
   return (digits & pair) == pair && count == 2;
 }
 
 // A member has at least two candidates, all of them in the set.
 bool is_member(unsigned digits, int count, unsigned set) {
-  return count >= 2 && count == digit_count(digits & set);
+  return count >= 2 && count == bit_count(digits & set);
 }
+
+int lowest_digit(unsigned set) { return __builtin_ctz(set); }
 
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
-bool is_naked_pair(const std::array<unsigned, 9>& digits, const std::array<int, 9>& counts,
-                   unsigned pair, int) {
-  const unsigned a = pair & (~pair + 1), b = pair ^ a;
-  int pair_cells = 0, with_a = 0, with_b = 0;
-  for (std::size_t i = 0; i < 9; ++i) {
-    pair_cells += is_exact_pair(digits[i], counts[i], pair) ? 1 : 0;
-    with_a += (digits[i] & a) != 0 ? 1 : 0;
-    with_b += (digits[i] & b) != 0 ? 1 : 0;
-  }
-  return pair_cells == 2 && (with_a > 2 || with_b > 2);
+bool is_naked_pair(const PasAPas::UnitView& u, unsigned pair, int) {
+  const int a = lowest_digit(pair), b = lowest_digit(pair & (pair - 1));
+  return bit_count(u.where[a] & u.where[b] & u.bivalue) == 2 &&
+         (bit_count(u.where[a]) > 2 || bit_count(u.where[b]) > 2);
 }
 
-bool has_n_members(const std::array<unsigned, 9>& digits, const std::array<int, 9>& counts,
-                   unsigned set, int n) {
+bool two_bivalue_cells(const PasAPas::UnitView& u, int) { return bit_count(u.bivalue) >= 2; }
+
+bool n_small_cells(const PasAPas::UnitView& u, int n) { return u.small_size >= n; }
+
+bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
   int members = 0;
-  for (std::size_t i = 0; i < 9; ++i) members += is_member(digits[i], counts[i], set) ? 1 : 0;
+  for (int i = 0; i < u.small_size; ++i) {
+    if (members + u.small_size - i < n) return false;
+    members += bit_count(u.small_digits[std::size_t(i)] & set) == u.small_counts[std::size_t(i)];
+  }
   return members == n;
 }
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
 // all of them (code 3).
 template <typename InPattern>
-void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
+bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
                        InPattern in_pattern) {
+  bool cleared = false;
   for (Case x : unit) {
     if (in_pattern(x)) {
       if (e.mode_suggestion) e.colore_cellule(x.l, x.c, 4);
@@ -82,39 +79,53 @@ void clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
       held = true;
     }
     if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, 3);
+    cleared = cleared || held;
   }
+  return cleared;
 }
 
 }  // namespace
 
 // The unit's cells are read once and again only after an action, the one thing that changes them.
-bool PasAPas::first_subset(int n, SubsetTest test, const SubsetAction& act) {
+bool PasAPas::first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
-  std::array<unsigned, 9> digits{};
-  std::array<int, 9> counts{};
+  UnitView view{};
+  refresh_idle_ = refresh_is_idle();
   for (const auto& unit : unites) {
     const auto read_unit = [&] {
+      view.where.fill(0);
+      view.bivalue = 0;
+      view.small_size = 0;
       for (std::size_t i = 0; i < 9; ++i) {
-        digits[i] = digits_of(unit[i]);
-        counts[i] = possibles(unit[i].l, unit[i].c, 11);
+        const unsigned digits = digits_of(unit[i]);
+        view.digits[i] = digits;
+        view.counts[i] = possibles(unit[i].l, unit[i].c, 11);
+        if (view.counts[i] == 2) view.bivalue |= 1u << i;
+        if (view.counts[i] >= 2 && view.counts[i] <= n) {
+          view.small_digits[std::size_t(view.small_size)] = digits;
+          view.small_counts[std::size_t(view.small_size++)] = view.counts[i];
+        }
+        for (unsigned d = digits; d != 0; d &= d - 1)
+          view.where[std::size_t(lowest_digit(d))] |= 1u << i;
+      }
+      view.few = 0;
+      for (std::size_t k = 1; k <= 9; ++k) {
+        const int places = bit_count(view.where[k]);
+        if (places >= 1 && places <= n) view.few |= 1u << k;
       }
     };
     read_unit();
-    for (int i = 0; i < sets.size; ++i) {
+    for (int i = 0; i < sets.size && hope(view, n); ++i) {
       const unsigned set = sets.masks[std::size_t(i)];
-      if (!test(digits, counts, set, n)) continue;
-      if (act(unit, set)) return true;
+      if (!test(view, set, n)) continue;
+      if ((this->*act)(unit, set, n)) return true;
       read_unit();
     }
   }
   return false;
 }
 
-unsigned PasAPas::digits_of(Case x) const {
-  unsigned digits = 0;
-  for (int k = 1; k <= 9; ++k) digits |= unsigned(possibles(x.l, x.c, k) == 1) << k;
-  return digits;
-}
+unsigned PasAPas::digits_of(Case x) const { return possibles.flags(x.l, x.c); }
 
 int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
   int total = 0;
@@ -126,27 +137,33 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
 bool PasAPas::Paire_Nue() {
-  return first_subset(2, is_naked_pair, [this](const std::array<Case, 9>& unit, unsigned pair) {
-    clear_set_outside(*this, unit, pair, [&](Case x) {
-      return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
-    });
-    return true;
+  return first_subset(2, two_bivalue_cells, is_naked_pair, &PasAPas::clear_naked_pair);
+}
+
+bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
+  clear_set_outside(*this, unit, pair, [&](Case x) {
+    return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
   });
+  return true;
 }
 
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, has_n_members, [this](const std::array<Case, 9>& unit, unsigned set) {
-    const int before = candidate_total(unit);
-    clear_set_outside(*this, unit, set, [&](Case x) {
-      return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
-    });
+  return first_subset(n, n_small_cells, has_n_members, &PasAPas::clear_naked_subset);
+}
+
+bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
+  const int before = candidate_total(unit);
+  const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
+    return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
+  });
+  if (cleared || !refresh_idle_) {
     maj_possibles();
     if (candidate_total(unit) < before) return true;
-    if (mode_suggestion) efface_couleurs();
-    return false;
-  });
+  }
+  if (mode_suggestion) efface_couleurs();
+  return false;
 }
 
 // Three cells of a unit within three digits clear them from the unit's other cells; rows, then

@@ -15,7 +15,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "engine/board.h"
@@ -46,6 +47,15 @@ constexpr bool se_voient_num(int i, int j) {
   return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
 }
 
+// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
+// build targets processors without a population-count instruction.
+inline constexpr auto bits_in_mask = [] {
+  std::array<std::uint8_t, 1024> t{};
+  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
+  return t;
+}();
+constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
+
 struct Case {
   std::uint8_t l, c;
 };
@@ -69,6 +79,19 @@ class Possibles {
   std::uint8_t& operator()(int l, int c, int p) { return v_[index(l, c, p)]; }
   std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
   friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
+
+  // Bit k set for each plane k of 1..9 holding exactly 1: planes 1..8 tested side by side in one
+  // word (a byte equal to 1 becomes 0x80, then the eight top bits are gathered), plane 9 alone.
+  unsigned flags(int l, int c) const {
+    const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7f7f7f7f7f7f7f7fu;
+    const std::uint64_t t = x ^ ones;
+    const std::uint64_t is_one = ~(((t & low7) + low7) | t | low7);
+    const unsigned eight = unsigned(((is_one >> 7) * 0x0102040810204080u) >> 56);
+    return eight << 1 | unsigned(p[8] == 1) << 9;
+  }
 
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
@@ -96,7 +119,9 @@ class PasAPas {
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
-  std::uint8_t& liens_forts(int i, int j, int k) { return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1]; }
+  std::uint8_t& liens_forts(int i, int j, int k) {
+    return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
+  }
 
   void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
@@ -167,7 +192,20 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets.
+  // Naked and hidden subsets: a unit's cells as its tests see them: each cell's candidate flags
+  // as a mask and its count (plane 11), in walk order, and for each digit the unit's cells
+  // holding it (bit i: cell i of the walk).
+  struct UnitView {
+    std::array<unsigned, 9> digits;
+    std::array<int, 9> counts;
+    std::array<unsigned, 10> where;
+    unsigned bivalue;  // the cells whose count is 2
+    // The cells whose count is 2 to n, the size of the sets tried: their digits and counts.
+    std::array<unsigned, 9> small_digits;
+    std::array<int, 9> small_counts;
+    int small_size;
+    unsigned few;  // the digits held by 1 to n cells
+  };
 
   // Unique rectangles.
   enum class Corner { r1c1, r1c2, r2c1, r2c2 };
@@ -198,7 +236,6 @@ class PasAPas {
   bool conflit_couleurs(int k);
   void affiche_couleurs();
 
-
   struct Technique {
     std::string_view nom;
     bool (PasAPas::*appel)();
@@ -215,20 +252,29 @@ class PasAPas {
   Board& board_;
   TechniqueObserver* observer_ = nullptr;
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
+  std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
 
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
   // n digits in order on each unit in search order; where the test holds on the unit's cells it
   // acts, and an action that removed something ends the search.
-  // The test sees each cell's candidate flags as a mask and its count (plane 11), in walk order.
-  using SubsetTest = bool (*)(const std::array<unsigned, 9>& digits,
-                              const std::array<int, 9>& counts, unsigned set, int n);
-  using SubsetAction = std::function<bool(const std::array<Case, 9>& unit, unsigned set)>;
-  bool first_subset(int n, SubsetTest test, const SubsetAction& act);
+  // The test sees a UnitView.
+  using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
+  // False when no set of n digits can pass the test on the unit: its sets are skipped.
+  using SubsetHope = bool (*)(const UnitView& unit, int n);
+  using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
+  bool first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act);
+  // An attempt that changed nothing skips the refresh and the recount while they would change
+  // nothing either: a refresh leaves the store so, and a search starts by asking.
+  bool refresh_is_idle() const;
+  bool refresh_idle_ = false;
   unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
+  bool clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int n);
+  bool clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int n);
+  bool strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n);
 
   // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
   // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its

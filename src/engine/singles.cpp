@@ -16,27 +16,31 @@ bool PasAPas::singleton_nu() {
 }
 
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
-// digit wins.
+// digit wins.  where[phase][k][u]: the places of unit u holding k, bit i for the unit's cell i
+// in walk order.
 bool PasAPas::singleton_cache() {
-  for (int k = 1; k <= 9; ++k) {
-    for (int l = 1; l <= 9; ++l) {
-      if (nb_chiffre_ligne(k, l) != 1) continue;
-      affiche_singleton_cache(l, colonne_chiffre_ligne(l, k), k);
-      return true;
-    }
-  }
-  for (int k = 1; k <= 9; ++k) {
+  std::array<std::array<std::array<unsigned, 9>, 10>, 3> where{};
+  for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (nb_chiffre_colonne(k, c) != 1) continue;
-      affiche_singleton_cache(ligne_chiffre_colonne(c, k), c, k);
-      return true;
+      const std::size_t b = std::size_t(carre_de(l, c) - 1);
+      const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
+      for (unsigned digits = possibles.flags(l, c); digits != 0; digits &= digits - 1) {
+        const std::size_t k = std::size_t(__builtin_ctz(digits));
+        where[0][k][std::size_t(l - 1)] |= 1u << (c - 1);
+        where[1][k][std::size_t(c - 1)] |= 1u << (l - 1);
+        where[2][k][b] |= in_box;
+      }
     }
   }
-  for (int k = 1; k <= 9; ++k) {
-    for (int b = 1; b <= 9; ++b) {
-      if (nb_chiffre_carre(k, b) != 1) continue;
-      affiche_singleton_cache(ligne_chiffre_carre(b, k), colonne_chiffre_carre(b, k), k);
-      return true;
+  for (std::size_t phase = 0; phase < 3; ++phase) {
+    for (std::size_t k = 1; k <= 9; ++k) {
+      for (std::size_t u = 0; u < 9; ++u) {
+        const unsigned places = where[phase][k][u];
+        if (bit_count(places) != 1) continue;
+        const Case x = unites[9 * phase + u][std::size_t(__builtin_ctz(places))];
+        affiche_singleton_cache(x.l, x.c, int(k));
+        return true;
+      }
     }
   }
   return false;
@@ -50,10 +54,10 @@ void PasAPas::show_single(int l, int c, int k, int message_index) {
   possibles(l, c, k) = 0;
   colore_cellule(l, c, 4);
   board_.trace_ligne();
-  const std::string text = board_.message_text(message_index) + std::to_string(l) + " C" +
-                           std::to_string(c) + " " + std::to_string(k);
-  if (board_.message(text, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
-  board_.set_text(Grille::MSF, l - 1, c - 1, std::to_string(k));
+  const char place[] = {char('0' + l), ' ', 'C', char('0' + c), ' ', char('0' + k)};
+  message_.assign(board_.message_text(message_index)).append(place, sizeof place);
+  if (board_.message(message_, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
+  board_.set_text(Grille::MSF, l - 1, c - 1, std::string_view(place + 5, 1));
   board_.maj_indices();
   board_.trace_ligne();
   board_.focus_playing_grid();

@@ -29,14 +29,19 @@ int PasAPas::nb_chiffre_carre(int k, int b) const {
   return count_cells(box_unit(b), [&](int i, int j) { return possibles(i, j, k) == 1; });
 }
 
+// Only the three cells where the line crosses the box can count.
 int PasAPas::nb_chiffre_carre_ligne(int k, int b, int l) const {
-  if (!box_valid(b)) return 0;
-  return count_cells(box_unit(b), [&](int i, int j) { return i == l && possibles(i, j, k) == 1; });
+  if (!box_valid(b) || l < l1_carre(b) || l > l3_carre(b)) return 0;
+  int n = 0;
+  for (int c = c1_carre(b); c <= c3_carre(b); ++c) n += possibles(l, c, k) == 1 ? 1 : 0;
+  return n;
 }
 
 int PasAPas::nb_chiffre_carre_colonne(int k, int b, int c) const {
-  if (!box_valid(b)) return 0;
-  return count_cells(box_unit(b), [&](int i, int j) { return j == c && possibles(i, j, k) == 1; });
+  if (!box_valid(b) || c < c1_carre(b) || c > c3_carre(b)) return 0;
+  int n = 0;
+  for (int l = l1_carre(b); l <= l3_carre(b); ++l) n += possibles(l, c, k) == 1 ? 1 : 0;
+  return n;
 }
 
 namespace {

@@ -24,11 +24,6 @@ int count_of(const PasAPas& e, const Rectangle& r, Corner k) {
   return e.possibles(x.l, x.c, 11);
 }
 
-bool holds(const PasAPas& e, const Rectangle& r, Corner k, int digit) {
-  const Case x = at(r, k);
-  return e.possibles(x.l, x.c, digit) == 1;
-}
-
 void remove_from(PasAPas& e, const Rectangle& r, Corner k, int digit) {
   const Case x = at(r, k);
   e.possibles(x.l, x.c, digit) = 0;
@@ -225,24 +220,12 @@ Outcome examine(PasAPas& e, const Rectangle& r) {
   return found ? Outcome::removed : Outcome::nothing;
 }
 
-// The digits that are candidates of all four corners, as bits 1..9.
-int common_candidates(const PasAPas& e, const Rectangle& r) {
-  int mask = 0;
-  for (int k = 1; k <= 9; ++k) {
-    bool everywhere = true;
-    for (Corner q : highlight_order) everywhere = everywhere && holds(e, r, q, k);
-    if (everywhere) mask |= 1 << k;
-  }
-  return mask;
-}
-
-// The digit pairs a < b of one rectangle, in order.
-Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2) {
-  const int common = common_candidates(e, {r1, r2, c1, c2, 0, 0});
-  for (int a = 1; a <= 8; ++a) {
-    for (int b = a + 1; b <= 9; ++b) {
-      if ((common >> a & 1) == 0 || (common >> b & 1) == 0) continue;
-      const Outcome o = examine(e, {r1, r2, c1, c2, a, b});
+// The digit pairs a < b of one rectangle, in order, among the digits of all four corners.
+Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2, unsigned common) {
+  for (unsigned as = common; as != 0; as &= as - 1) {
+    const int a = __builtin_ctz(as);
+    for (unsigned bs = as & (as - 1); bs != 0; bs &= bs - 1) {
+      const Outcome o = examine(e, {r1, r2, c1, c2, a, __builtin_ctz(bs)});
       if (o != Outcome::nothing) return o;
     }
   }
@@ -253,13 +236,21 @@ Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2) {
 
 // Rectangles by top row, bottom row, left column, right column, then digits a < b; the steps of
 // one rectangle in order 1 to 7.  Four bivalue corners stop the search without a removal.
+// The store changes only when a rectangle ends the search, so the corners' digits are read once.
 bool PasAPas::Rectangle_Unique() {
+  std::array<std::array<unsigned, 10>, 10> digits{};
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) digits[l][c] = digits_of({std::uint8_t(l), std::uint8_t(c)});
+  }
   for (int r1 = 1; r1 <= 8; ++r1) {
     for (int r2 = r1 + 1; r2 <= 9; ++r2) {
       for (int c1 = 1; c1 <= 8; ++c1) {
+        const unsigned left = digits[r1][c1] & digits[r2][c1];
+        if (bit_count(left) < 2) continue;
         for (int c2 = c1 + 1; c2 <= 9; ++c2) {
-          if (!in_two_boxes(r1, r2, c1, c2)) continue;
-          const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2);
+          const unsigned common = left & digits[r1][c2] & digits[r2][c2];
+          if (bit_count(common) < 2 || !in_two_boxes(r1, r2, c1, c2)) continue;
+          const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2, common);
           if (o != Outcome::nothing) return o == Outcome::removed;
         }
       }

@@ -109,9 +109,23 @@ void GridView::set_font_size(int row, int col, double points) {
   at(row, col).setFont(f);
 }
 
-void GridView::set_current(int row, int col) { setCurrentCell(row, col); }
+void GridView::set_current(int row, int col) {
+  if (batches_ == 0) {
+    setCurrentCell(row, col);
+    return;
+  }
+  pending_current_ = {row, col};
+  current_pending_ = true;
+}
+
+void GridView::apply_pending_current() const {
+  if (!current_pending_) return;
+  current_pending_ = false;
+  const_cast<GridView*>(this)->setCurrentCell(pending_current_.row, pending_current_.col);
+}
 
 Cellule GridView::selection_end() const {
+  apply_pending_current();
   const QModelIndex i = currentIndex();
   return i.isValid() ? Cellule{i.row(), i.column()} : Cellule{0, 0};
 }
@@ -130,6 +144,7 @@ Cellule GridView::current() const {
 }
 
 void GridView::select_range(Cellule anchor, Cellule end) {
+  current_pending_ = false;
   setCurrentCell(end.row, end.col, QItemSelectionModel::NoUpdate);
   clearSelection();
   setRangeSelected(
@@ -170,9 +185,11 @@ GridView::Batch::Batch(GridView& grid)
       signals_were_blocked_(grid.signalsBlocked()) {
   grid_.setUpdatesEnabled(false);
   grid_.blockSignals(true);
+  ++grid_.batches_;
 }
 
 GridView::Batch::~Batch() {
+  if (--grid_.batches_ == 0) grid_.apply_pending_current();
   grid_.blockSignals(signals_were_blocked_);
   grid_.setUpdatesEnabled(updates_were_enabled_);
 }

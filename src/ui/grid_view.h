@@ -47,6 +47,8 @@ class GridView : public QTableWidget {
   }
 
   // While one is alive the grid neither repaints nor signals; the grid appears at once at the end.
+  // Moving the current cell costs Qt a selection change, so inside a batch only the last cell
+  // made current is applied, when the batch ends or when the current cell is asked for.
   class Batch {
    public:
     explicit Batch(GridView& grid);
@@ -66,6 +68,11 @@ class GridView : public QTableWidget {
 
  private:
   QTableWidgetItem& at(int row, int col) const;
+  void apply_pending_current() const;
+
   int cell_pixels_;
+  int batches_ = 0;
+  mutable bool current_pending_ = false;
+  Cellule pending_current_{0, 0};
   std::function<bool(QKeyEvent*)> key_handler_;
 };

@@ -99,3 +99,22 @@ TEST_F(StoreTest, ColumnClearingSparesTheBoxRowsAndLeavesCounts) {
   EXPECT_EQ(engine.possibles(1, 1, 11), 0);
   EXPECT_EQ(engine.possibles(1, 1, 10), 4);
 }
+
+// Only a plane holding exactly 1 counts as a candidate; neighbouring planes 10 and 11 never leak in.
+TEST(PossiblesTest, FlagsHoldThePlanesEqualToOne) {
+  Possibles p;
+  const std::uint8_t values[] = {0, 1, 2, 255, 129};
+  for (int seed = 0; seed < 2000; ++seed) {
+    unsigned expected = 0;
+    for (int k = 1; k <= 9; ++k) {
+      const std::uint8_t v = values[(seed * 7 + k * k * 3 + seed / (k + 1)) % 5];
+      p(5, 9, k) = v;
+      if (v == 1) expected |= 1u << k;
+    }
+    p(5, 9, 10) = 1;
+    p(5, 9, 11) = 1;
+    p(6, 1, 1) = 1;
+    ASSERT_EQ(p.flags(5, 9), expected) << seed;
+  }
+  EXPECT_EQ(p.flags(9, 9), 0u);
+}

@@ -87,4 +87,27 @@ TEST_F(GridViewTest, Batch_StopsRepaintsAndSignalsUntilItEnds) {
   EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(GridViewTest, Batch_TheLastCellMadeCurrentIsCurrentInsideAndAfter) {
+  grid.set_current(0, 0);
+  {
+    const GridView::Batch batch(grid);
+    grid.set_current(2, 3);
+    EXPECT_EQ(grid.current(), (Cellule{2, 3}));
+    grid.set_current(6, 7);
+    grid.set_current(5, 1);
+  }
+  EXPECT_EQ(grid.currentRow(), 5);
+  EXPECT_EQ(grid.currentColumn(), 1);
+  EXPECT_EQ(grid.current(), (Cellule{5, 1}));
+  ASSERT_EQ(grid.selectedRanges().size(), 1);
+  EXPECT_EQ(grid.selectedRanges()[0].rowCount() * grid.selectedRanges()[0].columnCount(), 1);
+  {
+    const GridView::Batch batch(grid);
+    grid.set_current(4, 4);
+    grid.select_range({1, 1}, {2, 2});
+  }
+  EXPECT_EQ(grid.current(), (Cellule{1, 1}));
+  EXPECT_EQ(grid.selection_end(), (Cellule{2, 2}));
+}
+
 }  // namespace

@@ -77,6 +77,7 @@ class HintPlayer {
  public:
   HintPlayer(std::ostream* out, const char* lang, bool trace) : printer_(*out), engine_(board_) {
     board_.messages.langage(lang);
+    board_.keep_log = false;
     engine_.mode_suggestion = true;
     if (trace) engine_.set_observer(&printer_);
     board_.answer = [out](const ShownMessage& m) {

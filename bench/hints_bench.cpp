@@ -1,0 +1,144 @@
+// The hint engine on the puzzle bank: whole hint sequences by level, a single hint run on the
+// hardest puzzles, each technique of the chain alone, and the strong-link table.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/memory_board.h"
+#include "engine/pas_a_pas.h"
+#include "generator/bank.h"
+
+namespace {
+
+std::string bank_puzzle(const EntreeBanque& e) {
+  std::string p(81, '.');
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (e.masque[i] == '1') p[i] = e.solution[i];
+  }
+  return p;
+}
+
+// An engine on a memory board that keeps no log, as sudoku-cli plays.
+struct Player {
+  MemoryBoard board;
+  PasAPas engine{board};
+
+  Player() {
+    board.keep_log = false;
+    engine.mode_suggestion = true;
+  }
+
+  FinSuggestion play(const std::string& puzzle) {
+    board.load(puzzle);
+    return engine.suggestion();
+  }
+};
+
+// Every hint answered Yes, on the 8 puzzles of one level (0 to 4).
+void BM_HintSequence(benchmark::State& state) {
+  const int level = int(state.range(0));
+  std::vector<std::string> puzzles;
+  for (int i = 0; i < 8; ++i) puzzles.push_back(bank_puzzle(banque[std::size_t(8 * level + i)]));
+  Player player;
+  for (auto _ : state) {
+    for (const std::string& p : puzzles) benchmark::DoNotOptimize(player.play(p));
+  }
+  state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_HintSequence)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// One hint, answered No, on each puzzle of the hardest level (bank entries 33 to 40): what the
+// player waits for after a click.
+void BM_OneHintHardest(benchmark::State& state) {
+  const std::string puzzle = bank_puzzle(banque[std::size_t(state.range(0) - 1)]);
+  Player player;
+  player.board.answer = [](const ShownMessage& m) {
+    return m.buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(player.play(puzzle));
+}
+BENCHMARK(BM_OneHintHardest)->DenseRange(33, 40)->Unit(benchmark::kMicrosecond);
+
+// For each technique, a store on which it fires (the first one met playing the bank) and one on
+// which it fails (a store on which a later technique of the chain fired).
+struct States : TechniqueObserver {
+  std::map<std::string_view, Possibles> fires;
+  std::vector<std::pair<std::string_view, Possibles>> in_order;
+
+  void technique_applied(std::string_view nom, const Possibles& avant, const Possibles&) override {
+    fires.emplace(nom, avant);
+    in_order.emplace_back(nom, avant);
+  }
+};
+
+int chain_position(std::string_view nom) {
+  for (std::size_t i = 0; i < PasAPas::chaine.size(); ++i) {
+    if (PasAPas::chaine[i].nom == nom) return int(i);
+  }
+  return -1;
+}
+
+const States& bank_states() {
+  static const States states = [] {
+    States s;
+    Player player;
+    player.engine.mode_suggestion = false;
+    player.engine.set_observer(&s);
+    for (const EntreeBanque& e : banque) player.play(bank_puzzle(e));
+    return s;
+  }();
+  return states;
+}
+
+const Possibles* failing_state(int position) {
+  for (const auto& [nom, store] : bank_states().in_order) {
+    if (chain_position(nom) > position) return &store;
+  }
+  return nullptr;
+}
+
+void run_technique(benchmark::State& state, int position, const Possibles* store) {
+  if (store == nullptr) {
+    state.SkipWithError("no such state in the bank");
+    return;
+  }
+  MemoryBoard board;
+  board.keep_log = false;
+  PasAPas engine(board);
+  const auto appel = PasAPas::chaine[std::size_t(position)].appel;
+  for (auto _ : state) {
+    engine.possibles = *store;
+    benchmark::DoNotOptimize((engine.*appel)());
+  }
+}
+
+void BM_TechniqueFires(benchmark::State& state) {
+  const int position = int(state.range(0));
+  const auto& fires = bank_states().fires;
+  const auto it = fires.find(PasAPas::chaine[std::size_t(position)].nom);
+  state.SetLabel(std::string(PasAPas::chaine[std::size_t(position)].nom));
+  run_technique(state, position, it == fires.end() ? nullptr : &it->second);
+}
+BENCHMARK(BM_TechniqueFires)->DenseRange(0, 19);
+
+void BM_TechniqueFails(benchmark::State& state) {
+  const int position = int(state.range(0));
+  state.SetLabel(std::string(PasAPas::chaine[std::size_t(position)].nom));
+  run_technique(state, position, failing_state(position));
+}
+BENCHMARK(BM_TechniqueFails)->DenseRange(0, 18);
+
+// The table on the store of the last technique that fired playing the bank.
+void BM_CalculeLiensForts(benchmark::State& state) {
+  MemoryBoard board;
+  PasAPas engine(board);
+  engine.possibles = bank_states().in_order.back().second;
+  for (auto _ : state) benchmark::DoNotOptimize(engine.calcule_liens_forts());
+}
+BENCHMARK(BM_CalculeLiensForts);
+
+}  // namespace
