@@ -46,6 +46,14 @@ constexpr bool se_voient_num(int i, int j) {
   return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
 }
 
+// The fuzzing build checks every index into the engine's tables: an index out of its range
+// could land inside a neighbouring entry, where no sanitizer sees it.
+constexpr void checked([[maybe_unused]] bool in_range) {
+#ifdef SUDOKU_CHECK_INDICES
+  if (!in_range) __builtin_trap();
+#endif
+}
+
 struct Case {
   std::uint8_t l, c;
 };
@@ -72,7 +80,10 @@ class Possibles {
 
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
-  static constexpr int index(int l, int c, int p) { return ((l - 1) * 9 + (c - 1)) * stride + p; }
+  static constexpr int index(int l, int c, int p) {
+    checked(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);
+    return ((l - 1) * 9 + (c - 1)) * stride + p;
+  }
   std::array<std::uint8_t, 81 * stride> v_{};
 };
 
@@ -96,7 +107,10 @@ class PasAPas {
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
-  std::uint8_t& liens_forts(int i, int j, int k) { return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1]; }
+  std::uint8_t& liens_forts(int i, int j, int k) {
+    checked(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
+    return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
+  }
 
   void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
