@@ -23,20 +23,20 @@ class PassCounter : public TechniqueObserver {
   }
 };
 
-bool sees(int i, int j) { return i != j && se_voient_num(i + 1, j + 1); }
+bool sees(std::size_t i, std::size_t j) { return i != j && se_voient_num(int(i) + 1, int(j) + 1); }
 
 // Digits the run placed (cells empty in the puzzle) never repeat a digit in their units.
 void check_placements(std::string_view puzzle, const std::string& grid, int placements) {
   int placed = 0;
-  for (int i = 0; i < 81; ++i) {
-    const char given = std::size_t(i) < puzzle.size() ? puzzle[std::size_t(i)] : '.';
+  for (std::size_t i = 0; i < 81; ++i) {
+    const char given = i < puzzle.size() ? puzzle[i] : '.';
     if (given >= '1' && given <= '9') {
-      require(grid[std::size_t(i)] == given);
+      require(grid[i] == given);
       continue;
     }
-    if (grid[std::size_t(i)] == '.') continue;
+    if (grid[i] == '.') continue;
     ++placed;
-    for (int j = 0; j < 81; ++j) require(!sees(i, j) || grid[std::size_t(j)] != grid[std::size_t(i)]);
+    for (std::size_t j = 0; j < 81; ++j) require(!sees(i, j) || grid[j] != grid[i]);
   }
   require(placed == placements);
 }

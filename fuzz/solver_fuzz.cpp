@@ -18,7 +18,8 @@ void require(bool holds) {
 constexpr int max_empty_for_reference = 20;
 
 bool sees(int i, int j) {
-  return i != j && (i / 9 == j / 9 || i % 9 == j % 9 || (i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3));
+  return i != j &&
+         (i / 9 == j / 9 || i % 9 == j % 9 || (i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3));
 }
 
 bool fits(const Cells& g, int i, int d) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -46,14 +47,6 @@ constexpr bool se_voient_num(int i, int j) {
   return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
 }
 
-// The fuzzing build checks every index into the engine's tables: an index out of its range
-// could land inside a neighbouring entry, where no sanitizer sees it.
-constexpr void checked([[maybe_unused]] bool in_range) {
-#ifdef SUDOKU_CHECK_INDICES
-  if (!in_range) __builtin_trap();
-#endif
-}
-
 struct Case {
   std::uint8_t l, c;
 };
@@ -81,7 +74,8 @@ class Possibles {
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
   static constexpr int index(int l, int c, int p) {
-    checked(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);
+    // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
+    assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);
     return ((l - 1) * 9 + (c - 1)) * stride + p;
   }
   std::array<std::uint8_t, 81 * stride> v_{};
@@ -108,7 +102,7 @@ class PasAPas {
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
   std::uint8_t& liens_forts(int i, int j, int k) {
-    checked(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
+    assert(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
     return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
   }
 
