@@ -127,9 +127,11 @@ bool PasAPas::first_subset(int n, SubsetHope hope, SubsetTest test, const Subset
 
 unsigned PasAPas::digits_of(Case x) const { return possibles.flags(x.l, x.c); }
 
+// The candidates themselves, not the counts: a count left stale by an earlier removal would
+// make the refresh after an action look like a removal of its own.
 int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
   int total = 0;
-  for (Case x : unit) total += possibles(x.l, x.c, 11);
+  for (Case x : unit) total += nb_possibles_cellule(x.l, x.c);
   return total;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -95,7 +96,11 @@ class Possibles {
 
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
-  static constexpr int index(int l, int c, int p) { return ((l - 1) * 9 + (c - 1)) * stride + p; }
+  static constexpr int index(int l, int c, int p) {
+    // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
+    assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);
+    return ((l - 1) * 9 + (c - 1)) * stride + p;
+  }
   std::array<std::uint8_t, 81 * stride> v_{};
 };
 
@@ -120,6 +125,7 @@ class PasAPas {
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
   std::uint8_t& liens_forts(int i, int j, int k) {
+    assert(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
     return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
   }
 

@@ -171,6 +171,36 @@ TEST_F(SubsetsTest, RemovalsWithoutPaintingOutsideHintMode) {
   }
 }
 
+// Found by fuzzing the techniques on laid stores: a count left stale by an earlier removal made
+// the refresh after a fruitless pair or triple look like a removal, and the technique reported a
+// finding that removed nothing.
+TEST_F(SubsetsTest, StaleCountIsNoRemovalOfASubset) {
+  struct StaleCase {
+    bool (PasAPas::*technique)();
+    std::vector<Cell> cells;  // row 4 holds 1, 2 and 3 only in these cells
+    int l, c, count;          // a count not refreshed since the cell lost candidates
+  };
+  const StaleCase stale_cases[] = {
+      {&PasAPas::Paire_Cachee, {{4, 1, {1, 2}}, {4, 2, {1, 2}}}, 4, 1, 3},
+      {&PasAPas::Triplet_Nu, {{4, 1, {1, 2}}, {4, 2, {2, 3}}, {4, 9, {1, 3}}}, 4, 5, 9},
+  };
+  for (const StaleCase& t : stale_cases) {
+    load(std::string(81, '.'));
+    for (const Cell& x : t.cells) set_candidates(x.l, x.c, {});
+    for (int c = 1; c <= 9; ++c) {
+      for (int k : {1, 2, 3}) remove_candidate(4, c, k);
+    }
+    for (const Cell& x : t.cells) {
+      for (int k : x.digits) engine.possibles(x.l, x.c, k) = 1;
+      engine.possibles(x.l, x.c, 11) = std::uint8_t(x.digits.size());
+    }
+    engine.possibles(t.l, t.c, 11) = std::uint8_t(t.count);
+    const Possibles before = engine.possibles;
+    EXPECT_FALSE((engine.*t.technique)());
+    EXPECT_EQ(removed_between(before, engine.possibles), "");
+  }
+}
+
 // Collects the names of the techniques that fired during a hint run.
 class FiredNames : public TechniqueObserver {
  public:

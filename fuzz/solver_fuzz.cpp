@@ -1,0 +1,113 @@
+// The built-in solver on any grid: out-of-range values and clues that break the rules give no
+// solution, a solution is a completion of the clues that keeps every rule, and on grids with
+// few empty cells it is the one a plain search in reading order finds first.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "io/solver.h"
+
+namespace {
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// Beyond this many empty cells the plain search below could take too long.
+constexpr int max_empty_for_reference = 20;
+
+bool sees(int i, int j) {
+  return i != j &&
+         (i / 9 == j / 9 || i % 9 == j % 9 || (i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3));
+}
+
+bool fits(const Cells& g, int i, int d) {
+  for (int j = 0; j < 81; ++j) {
+    if (sees(i, j) && g[std::size_t(j)] == d) return false;
+  }
+  return true;
+}
+
+bool in_range(const Cells& g) {
+  for (int v : g) {
+    if (v < 0 || v > 9) return false;
+  }
+  return true;
+}
+
+bool clues_keep_rules(const Cells& g) {
+  for (int i = 0; i < 81; ++i) {
+    if (g[std::size_t(i)] != 0 && !fits(g, i, g[std::size_t(i)])) return false;
+  }
+  return true;
+}
+
+bool plain_search(Cells& g, int from) {
+  int i = from;
+  while (i < 81 && g[std::size_t(i)] != 0) ++i;
+  if (i == 81) return true;
+  for (int d = 1; d <= 9; ++d) {
+    if (!fits(g, i, d)) continue;
+    g[std::size_t(i)] = d;
+    if (plain_search(g, i + 1)) return true;
+  }
+  g[std::size_t(i)] = 0;
+  return false;
+}
+
+bool is_completion_of(const Cells& solution, const Cells& grid) {
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (solution[i] < 1 || solution[i] > 9) return false;
+    if (grid[i] != 0 && solution[i] != grid[i]) return false;
+  }
+  return clues_keep_rules(solution);
+}
+
+// The first byte chooses the form: bit 0 set, 81 raw values (some out of range), else a text
+// read by cells_of; bit 1 set, also solve with a stop asked for at the first check.
+Cells grid_of(std::uint8_t form, std::string_view rest) {
+  if ((form & 1) == 0) return cells_of(rest);
+  Cells g{};
+  for (std::size_t i = 0; i < 81 && i < rest.size(); ++i) g[i] = int(std::int8_t(rest[i])) % 12;
+  return g;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  const Cells grid = grid_of(data[0], rest);
+
+  const SolveResult r = smallest_completion(grid);
+  require(r.status != SolveStatus::stopped);
+  if (!in_range(grid) || !clues_keep_rules(grid)) require(r.status == SolveStatus::no_solution);
+  if (r.status == SolveStatus::solved) {
+    require(is_completion_of(r.cells, grid));
+    const SolveResult again = smallest_completion(r.cells);
+    require(again.status == SolveStatus::solved && again.cells == r.cells);
+  } else {
+    require(r.cells == grid);
+  }
+
+  int empty = 0;
+  for (int v : grid) empty += v == 0 ? 1 : 0;
+  if (empty <= max_empty_for_reference && in_range(grid)) {
+    Cells reference = grid;
+    const bool found = clues_keep_rules(grid) && plain_search(reference, 0);
+    require(found == (r.status == SolveStatus::solved));
+    if (found) require(reference == r.cells);
+  }
+
+  if (data[0] & 2) {
+    const StopCheck stop_at_once{[] { return true; }, std::chrono::steady_clock::duration::zero()};
+    const SolveResult s = smallest_completion(grid, stop_at_once);
+    if (s.status == SolveStatus::stopped) {
+      require(s.cells == grid);
+    } else {
+      require(s.status == r.status && s.cells == r.cells);
+    }
+  }
+  return 0;
+}

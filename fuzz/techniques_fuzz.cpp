@@ -1,0 +1,54 @@
+// Each technique of the chain on a candidate store laid directly from the input: any candidate
+// flags, any placed digits and stale counts, as earlier techniques of a pass may leave them.  A
+// technique only ever removes candidates, and one that reports a finding removed at least one.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/memory_board.h"
+#include "removal_check.h"
+
+namespace {
+
+// Four bytes a cell, in reading order: candidate flags 1-8, flag 9, the placed digit, the count.
+constexpr std::size_t bytes_per_cell = 4;
+
+Possibles laid_store(const std::uint8_t* data, std::size_t size) {
+  Possibles p;
+  for (std::size_t i = 0; i < 81; ++i) {
+    std::uint8_t b[bytes_per_cell] = {};
+    for (std::size_t j = 0; j < bytes_per_cell && i * bytes_per_cell + j < size; ++j) {
+      b[j] = data[i * bytes_per_cell + j];
+    }
+    const int l = int(i / 9) + 1, c = int(i % 9) + 1;
+    const unsigned flags = b[0] | (b[1] & 1u) << 8;
+    for (int k = 1; k <= 9; ++k) p(l, c, k) = (flags >> (k - 1)) & 1u;
+    p(l, c, 10) = std::uint8_t(b[2] % 10);
+    p(l, c, 11) = std::uint8_t(b[3] % 10);
+  }
+  return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Possibles laid = laid_store(data, size);
+  auto board = std::make_unique<MemoryBoard>();
+  auto engine = std::make_unique<PasAPas>(*board);
+  engine->mode_suggestion = true;
+  // The strong links built by calcule_liens_forts stay for the two techniques after it, as
+  // they do in a pass; every technique starts from the laid store.
+  for (const PasAPas::Technique& t : PasAPas::chaine) {
+    engine->possibles = laid;
+    const bool found = (engine.get()->*t.appel)();
+    const int removed = removed_candidates(laid, engine->possibles);
+    if (found && !t.resultat_ignore && removed == 0) {
+      std::fprintf(stderr, "%.*s reported a finding and removed nothing\n", int(t.nom.size()),
+                   t.nom.data());
+      std::abort();
+    }
+  }
+  return 0;
+}
