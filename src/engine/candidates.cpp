@@ -39,19 +39,36 @@ void PasAPas::init_possibles() {
   }
 }
 
+namespace {
+
 // Placed digits never change during a refresh, so the digits each cell sees can be gathered per
 // unit first; the result is the same as scanning the row, column and box of every cell.
-void PasAPas::maj_possibles() {
-  std::array<std::uint16_t, 9> in_row{}, in_column{}, in_box{};
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const int d = possibles(l, c, 10);
-      if (d == 0) continue;
-      in_row[l - 1] |= 1u << d;
-      in_column[c - 1] |= 1u << d;
-      in_box[carre_de(l, c) - 1] |= 1u << d;
+class PlacedDigits {
+ public:
+  explicit PlacedDigits(const Possibles& p) {
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) {
+        const int d = p(l, c, 10);
+        if (d == 0) continue;
+        in_row_[l - 1] |= 1u << d;
+        in_column_[c - 1] |= 1u << d;
+        in_box_[carre_de(l, c) - 1] |= 1u << d;
+      }
     }
   }
+  // The digits placed in the row, column and box of (l, c), as bits 1..9.
+  unsigned seen_by(int l, int c) const {
+    return in_row_[l - 1] | in_column_[c - 1] | in_box_[carre_de(l, c) - 1];
+  }
+
+ private:
+  std::array<std::uint16_t, 9> in_row_{}, in_column_{}, in_box_{};
+};
+
+}  // namespace
+
+void PasAPas::maj_possibles() {
+  const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       if (possibles(l, c, 11) == 0) continue;
@@ -59,7 +76,7 @@ void PasAPas::maj_possibles() {
         vide_cellule(l, c);
         continue;
       }
-      const unsigned seen = in_row[l - 1] | in_column[c - 1] | in_box[carre_de(l, c) - 1];
+      const unsigned seen = placed.seen_by(l, c);
       int count = 0;
       for (int d = 1; d <= 9; ++d) {
         std::uint8_t& flag = possibles(l, c, d);
@@ -73,21 +90,12 @@ void PasAPas::maj_possibles() {
 
 // Whether maj_possibles would leave the store as it is.
 bool PasAPas::refresh_is_idle() const {
-  std::array<std::uint16_t, 9> in_row{}, in_column{}, in_box{};
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const int d = possibles(l, c, 10);
-      if (d == 0) continue;
-      in_row[l - 1] |= 1u << d;
-      in_column[c - 1] |= 1u << d;
-      in_box[carre_de(l, c) - 1] |= 1u << d;
-    }
-  }
+  const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       if (possibles(l, c, 11) == 0) continue;
       if (possibles(l, c, 10) != 0) return false;
-      const unsigned seen = in_row[l - 1] | in_column[c - 1] | in_box[carre_de(l, c) - 1];
+      const unsigned seen = placed.seen_by(l, c);
       int count = 0;
       for (int d = 1; d <= 9; ++d) {
         if ((seen & (1u << d)) && possibles(l, c, d) != 0) return false;
