@@ -1,5 +1,6 @@
 // Turns a help page written in HTML into a PDF document: help_pdf SOURCE.html OUTPUT.pdf.
-// Pictures in the page are found relative to the page's own folder.
+// Pictures in the page are found relative to the page's own folder, and the pages of both
+// languages share the style sheet help.css beside them.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,10 @@ int main(int argc, char* argv[]) {
   // picture paths are found from the current folder.
   QDir::setCurrent(QFileInfo(source).absolutePath());
   QTextDocument document;
+  QFile style(QStringLiteral("help.css"));
+  if (style.open(QIODevice::ReadOnly)) {
+    document.setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
+  }
   document.setHtml(QString::fromUtf8(source.readAll()));
   {
     QPdfWriter writer(output);
