@@ -43,7 +43,7 @@ bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set,
   bool stripped = false;
   for (Case x : unit) {
     if (!selected(x)) continue;
-    if (mode_suggestion) colore_cellule(x.l, x.c, 4);
+    if (mode_suggestion) colore_cellule(x.l, x.c, code_vert_clair);
     bool changed = false;
     for (int k = 1; k <= 9; ++k) {
       if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;

@@ -69,7 +69,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
   bool cleared = false;
   for (Case x : unit) {
     if (in_pattern(x)) {
-      if (e.mode_suggestion) e.colore_cellule(x.l, x.c, 4);
+      if (e.mode_suggestion) e.colore_cellule(x.l, x.c, code_vert_clair);
       continue;
     }
     bool held = false;
@@ -78,7 +78,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
       e.possibles(x.l, x.c, k) = 0;
       held = true;
     }
-    if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, 3);
+    if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
     cleared = cleared || held;
   }
   return cleared;
