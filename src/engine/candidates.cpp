@@ -27,7 +27,7 @@ class PlacedDigits {
   explicit PlacedDigits(const Possibles& p) {
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
-        const int d = p(l, c, 10);
+        const int d = p(l, c, plan_chiffre);
         if (d == 0) continue;
         in_row_[l - 1] |= 1u << d;
         in_column_[c - 1] |= 1u << d;
@@ -50,8 +50,8 @@ void PasAPas::maj_possibles() {
   const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 11) == 0) continue;
-      if (possibles(l, c, 10) != 0) {
+      if (possibles(l, c, plan_compte) == 0) continue;
+      if (possibles(l, c, plan_chiffre) != 0) {
         vide_cellule(l, c);
         continue;
       }
@@ -62,7 +62,7 @@ void PasAPas::maj_possibles() {
         if (seen & (1u << d)) flag = 0;
         count += flag;
       }
-      possibles(l, c, 11) = std::uint8_t(count);
+      possibles(l, c, plan_compte) = std::uint8_t(count);
     }
   }
 }
@@ -72,15 +72,15 @@ bool PasAPas::refresh_is_idle() const {
   const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 11) == 0) continue;
-      if (possibles(l, c, 10) != 0) return false;
+      if (possibles(l, c, plan_compte) == 0) continue;
+      if (possibles(l, c, plan_chiffre) != 0) return false;
       const unsigned seen = placed.seen_by(l, c);
       int count = 0;
       for (int d = 1; d <= 9; ++d) {
         if ((seen & (1u << d)) && possibles(l, c, d) != 0) return false;
         count += possibles(l, c, d);
       }
-      if (count != possibles(l, c, 11)) return false;
+      if (count != possibles(l, c, plan_compte)) return false;
     }
   }
   return true;

@@ -36,7 +36,7 @@ bool PasAPas::hidden_subset(int n) {
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {
   const auto selected = [&](Case x) {
     const unsigned digits = digits_of(x);
-    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
+    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, plan_compte) >= 3;
     return (digits & set) != 0;
   };
   const int before = candidate_total(unit);

@@ -9,8 +9,8 @@
 //   l 7..9   box 7 | box 8 | box 9              73 74 75 | 76 77 78 | 79 80 81
 //
 //   possibles(l, c, p):  p 1..9   1 while digit p is still a candidate of the cell
-//                        p 10     the digit placed in the cell, 0 when empty
-//                        p 11     the candidate count, recomputed only by maj_possibles
+//                        p 10     plan_chiffre: the digit placed in the cell, 0 when empty
+//                        p 11     plan_compte: the candidate count, recomputed only by maj_possibles
 #pragma once
 
 #include <array>

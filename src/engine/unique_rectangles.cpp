@@ -21,7 +21,7 @@ Case at(const Rectangle& r, Corner k) {
 
 int count_of(const PasAPas& e, const Rectangle& r, Corner k) {
   const Case x = at(r, k);
-  return e.possibles(x.l, x.c, 11);
+  return e.possibles(x.l, x.c, plan_compte);
 }
 
 void remove_from(PasAPas& e, const Rectangle& r, Corner k, int digit) {

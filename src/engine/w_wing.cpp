@@ -64,7 +64,7 @@ class WWingSearch {
 // least, else 0.
 int bivalue_mask(const PasAPas& e, int n) {
   const int l = ligne_de(n), c = colonne_de(n);
-  if (e.possibles(l, c, 11) != 2) return 0;
+  if (e.possibles(l, c, plan_compte) != 2) return 0;
   int mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= e.possibles(l, c, k) << k;
   return __builtin_popcount(mask) >= 2 ? mask : 0;
