@@ -107,7 +107,7 @@ QFont GridModel::font(int row, int col) const {
   return arial(points_);
 }
 
-QFont GridModel::arial(double points) {
+QFont arial(double points) {
   QFont f(QStringLiteral("Arial"));
   f.setStyleHint(QFont::SansSerif);
   f.setPointSizeF(points);

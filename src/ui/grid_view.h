@@ -14,6 +14,8 @@
 enum class Grille { MSF, MSR };
 
 inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
+// The program's typeface at a size in points.
+QFont arial(double points);
 
 // What a cell shows, read from the game: its text, background, text colour and font.
 class GridModel : public QAbstractTableModel {
@@ -33,7 +35,6 @@ class GridModel : public QAbstractTableModel {
   QFont grid_font() const { return arial(points_); }
 
  private:
-  static QFont arial(double points);
   QString text(int row, int col) const;
   QColor background(int row, int col) const;
   QColor text_colour(int row, int col) const;

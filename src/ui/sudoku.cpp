@@ -38,13 +38,6 @@ void keep_on_screen(QWidget& window) {
   if (overflow > 0) window.move(std::max(free.left(), frame.left() - overflow), frame.top());
 }
 
-QFont arial(double points) {
-  QFont f(QStringLiteral("Arial"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(points);
-  return f;
-}
-
 // The black outline around a grid, four pixels wide and centred on the grid's border.
 class Cadre : public QWidget {
  public:

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
