@@ -21,10 +21,8 @@ TEST_F(CandidatesTest, LoneFiveRemovesItsDigitFromRowColumnAndBox) {
 }
 
 TEST_F(CandidatesTest, BuildGivesNineCandidatesUntilTheFirstRefresh) {
-  board.load("5" + std::string(80, '.'));
-  board.set_text(Grille::MSF, 0, 1, "");   // an empty text reads as empty
-  board.set_text(Grille::MSF, 0, 2, "7");
-  board.set_text(Grille::MSF, 0, 3, "x");
+  lay_puzzle("5..x" + std::string(77, '.'));  // any symbol but a digit is an empty cell
+  game.cell(0, 2).chiffre = 7;
   engine.init_possibles();
   EXPECT_EQ(engine.possibles(1, 2, 10), 0);
   EXPECT_EQ(engine.possibles(1, 2, 11), 9);
@@ -32,9 +30,6 @@ TEST_F(CandidatesTest, BuildGivesNineCandidatesUntilTheFirstRefresh) {
   EXPECT_EQ(engine.possibles(1, 3, 10), 7);
   EXPECT_EQ(engine.possibles(1, 3, 11), 0);
   EXPECT_EQ(engine.possibles(1, 4, 10), 0);
-  EXPECT_EQ(valeur_texte(" "), 0);
-  EXPECT_EQ(valeur_texte("  7"), 7);
-  EXPECT_EQ(valeur_texte("42"), 0);  // no digit of a Sudoku
 }
 
 TEST_F(CandidatesTest, RefreshNeverRestoresAndLeavesContradictionsAlone) {

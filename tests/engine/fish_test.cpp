@@ -64,9 +64,7 @@ class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
     return t;
   }
 
-  bool marked(int l, int c) const {
-    return board.cell(Grille::MSF, l - 1, c - 1).text_colour == couleur::vert;
-  }
+  bool marked(int l, int c) const { return game.cell(l - 1, c - 1).encre == Encre::vert; }
 };
 
 using Removed = std::vector<std::string>;

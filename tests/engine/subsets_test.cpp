@@ -128,8 +128,8 @@ TEST_F(SubsetsTest, FirstUsefulSubsetIsRemovedAndPainted) {
     const Possibles before = engine.possibles;
     EXPECT_EQ((engine.*t.technique)(), !t.removed.empty()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(board, couleur::vert_clair), t.kept) << t.what;
-    EXPECT_EQ(painted(board, couleur::magenta), t.losers) << t.what;
+    EXPECT_EQ(painted(game, code_vert_clair), t.kept) << t.what;
+    EXPECT_EQ(painted(game, code_magenta), t.losers) << t.what;
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(SubsetsTest, OnlyFruitlessTriplesAndQuadsResetTheHighlights) {
     for (int c = 4; c <= 9; ++c) remove_candidate(4, c, 3);  // {1, 2, 3} fills three cells
     engine.colore_cellule(9, 9, 3);
     EXPECT_FALSE((engine.*technique)());
-    EXPECT_EQ(painted(board, couleur::magenta), resets ? "" : "r9c9");
+    EXPECT_EQ(painted(game, code_magenta), resets ? "" : "r9c9");
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(SubsetsTest, RemovalsWithoutPaintingOutsideHintMode) {
     const Possibles before = engine.possibles;
     EXPECT_TRUE((engine.*t.technique)()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(board, couleur::vert_clair) + painted(board, couleur::magenta), "") << t.what;
+    EXPECT_EQ(painted(game, code_vert_clair) + painted(game, code_magenta), "") << t.what;
   }
 }
 
@@ -220,9 +220,9 @@ TEST_F(SubsetsTest, HintsPlayToTheEndThroughLockedCandidatesAndSubsets) {
   for (const auto& [puzzle, fired] : plays) {
     FiredNames log;
     engine.set_observer(&log);
-    board.load(puzzle);
+    lay_puzzle(puzzle);
     EXPECT_EQ(engine.suggestion(), FinSuggestion::grille_complete);
-    EXPECT_EQ(board.grid(), kNewbieSolution);
+    EXPECT_EQ(game.grid(), kNewbieSolution);
     EXPECT_EQ(log.names, fired);
   }
 }
