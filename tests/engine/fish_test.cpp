@@ -86,7 +86,7 @@ TEST_F(XWingTest, RemovesTheDigitFromTheCoverColumnsAndMarksTheCorners) {
   EXPECT_EQ(removals(&PasAPas::X_Wing), Removed{"r5c3-7"});
   for (auto [l, c] : {std::pair{2, 3}, {2, 6}, {8, 3}, {8, 6}}) EXPECT_TRUE(marked(l, c));
   EXPECT_FALSE(marked(5, 3));
-  EXPECT_EQ(engine.possibles(5, 3, 11), 8);  // counts refreshed
+  EXPECT_EQ(engine.possibles(5, 3, plan_compte), 8);  // counts refreshed
 }
 
 TEST_F(XWingTest, PatternWithNothingToRemoveIsPassedOverInBothPhases) {

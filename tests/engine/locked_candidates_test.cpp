@@ -99,7 +99,7 @@ TEST_F(LockedCandidatesTest, FirstFindIsRemovedAndPaintedAsItsTechniqueDoes) {
 TEST_F(LockedCandidatesTest, PointingRow_SecondCallFindsNothingAndCountsWaitForTheRefresh) {
   lay({{box(1), 4, box_rows_1_3}});
   ASSERT_TRUE(engine.Pointage_Ligne());
-  EXPECT_EQ(engine.possibles(2, 7, 11), 9);
+  EXPECT_EQ(engine.possibles(2, 7, plan_compte), 9);
   const Possibles after_first = engine.possibles;
   EXPECT_FALSE(engine.Pointage_Ligne());
   EXPECT_EQ(engine.possibles, after_first);

@@ -48,7 +48,7 @@ TEST_F(SinglesTest, DigitLoopIsOuter) {
 TEST_F(SinglesTest, BoxSingleAndItsDigitPlacedInTheStore) {
   confine(18 + 8, 7, 5);                                  // box 9: digit 7 only at (8, 8)
   EXPECT_EQ(first_hint(), "Hidden single L8 C8 7");
-  EXPECT_EQ(engine.possibles(8, 8, 10), 7);
+  EXPECT_EQ(engine.possibles(8, 8, plan_chiffre), 7);
   EXPECT_EQ(engine.possibles(8, 8, 7), 0);
   EXPECT_EQ(game.chiffre(7, 7), 0);                       // answered No
 }

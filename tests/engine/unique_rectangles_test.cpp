@@ -152,7 +152,7 @@ TEST_F(UniqueRectangleTest, FourBoxRectangleKeepsTheSolutionDigit) {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const int d = solution[std::size_t(9 * (l - 1) + c - 1)] - '0';
-      if (engine.possibles(l, c, 10) == 0) {
+      if (engine.possibles(l, c, plan_chiffre) == 0) {
         EXPECT_EQ(engine.possibles(l, c, d), 1) << l << c;
       }
     }
