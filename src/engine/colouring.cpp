@@ -120,6 +120,9 @@ void PasAPas::affiche_couleurs() {
   for (int m = 1; m <= 81; ++m) {
     const int l = ligne_de(m), c = colonne_de(m);
     if (possibles(l, c, plan_chiffre) != 0) continue;
-    colore_cellule(l, c, couleurs[m] == 1 ? code_vert_clair : couleurs[m] == -1 ? code_jaune : code_efface);
+    colore_cellule(l, c,
+                   couleurs[m] == 1    ? code_vert_clair
+                   : couleurs[m] == -1 ? code_jaune
+                                       : code_efface);
   }
 }

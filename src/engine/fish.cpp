@@ -77,7 +77,8 @@ void PasAPas::eliminate_fish(const Fish& fish) {
   if (mode_suggestion) {
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) {
-        if (possibles(fish.l[i], fish.c[j], fish.d) == 1) colore_cellule(fish.l[i], fish.c[j], code_vert_clair);
+        if (possibles(fish.l[i], fish.c[j], fish.d) == 1)
+          colore_cellule(fish.l[i], fish.c[j], code_vert_clair);
       }
     }
   }

@@ -10,7 +10,8 @@
 //
 //   possibles(l, c, p):  p 1..9   1 while digit p is still a candidate of the cell
 //                        p 10     plan_chiffre: the digit placed in the cell, 0 when empty
-//                        p 11     plan_compte: the candidate count, recomputed only by maj_possibles
+//                        p 11     plan_compte: the candidate count, recomputed only by
+//                        maj_possibles
 #pragma once
 
 #include <array>

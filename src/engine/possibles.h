@@ -39,4 +39,3 @@ class Possibles {
   }
   std::array<std::uint8_t, 81 * stride> v_{};
 };
-

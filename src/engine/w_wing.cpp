@@ -51,7 +51,8 @@ class WWingSearch {
   }
 
   void highlight(int a, int b, int c, int d) {
-    const std::pair<int, int> cells[] = {{a, code_vert_clair}, {b, code_jaune}, {c, code_jaune}, {d, code_vert_clair}};
+    const std::pair<int, int> cells[] = {
+        {a, code_vert_clair}, {b, code_jaune}, {c, code_jaune}, {d, code_vert_clair}};
     for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
   }
 

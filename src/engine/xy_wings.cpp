@@ -85,7 +85,8 @@ class WingSearch {
   }
 
   void highlight(int pivot, int a, int b, int target) {
-    const std::pair<int, int> cells[] = {{pivot, code_vert_clair}, {a, code_jaune}, {b, code_jaune}, {target, code_magenta}};
+    const std::pair<int, int> cells[] = {
+        {pivot, code_vert_clair}, {a, code_jaune}, {b, code_jaune}, {target, code_magenta}};
     for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
   }
 

@@ -16,7 +16,7 @@
 enum class Origine : std::uint8_t { aucune, indice, joueur, suggestion, solveur };
 
 // The display roles of a cell of the playing grid.
-enum class Encre : std::uint8_t { noir, vert, rouge };  // its text colour
+enum class Encre : std::uint8_t { noir, vert, rouge };   // its text colour
 enum class Corps : std::uint8_t { grille, suggestion };  // the grid's own font size, or 20 points
 
 struct CaseJeu {
@@ -63,7 +63,7 @@ class GameModel : public Board {
   // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour
   // given, with every look reset; the candidate grid is emptied.
   void lay(std::string_view puzzle, Rgb clue_colour);
-  Cells digits() const;     // the playing grid's digits, 0 for an empty cell
+  Cells digits() const;      // the playing grid's digits, 0 for an empty cell
   std::string grid() const;  // the same as 81 characters, '.' for an empty cell
   int filled_count() const;
   Rgb couleur_indices() const { return couleur_indices_; }

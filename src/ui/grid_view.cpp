@@ -58,12 +58,18 @@ Qt::ItemFlags GridModel::flags(const QModelIndex&) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   const int row = index.row(), col = index.column();
   switch (role) {
-    case Qt::DisplayRole: return text(row, col);
-    case Qt::BackgroundRole: return QBrush(background(row, col));
-    case Qt::ForegroundRole: return QBrush(text_colour(row, col));
-    case Qt::FontRole: return font(row, col);
-    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-    default: return {};
+    case Qt::DisplayRole:
+      return text(row, col);
+    case Qt::BackgroundRole:
+      return QBrush(background(row, col));
+    case Qt::ForegroundRole:
+      return QBrush(text_colour(row, col));
+    case Qt::FontRole:
+      return font(row, col);
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    default:
+      return {};
   }
 }
 
@@ -80,20 +86,28 @@ QColor GridModel::background(int row, int col) const {
     return game_.cell(row, col).indice ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
   }
   switch (game_.highlight(row, col)) {
-    case code_magenta: return qcolour(couleur::magenta);
-    case code_vert_clair: return qcolour(couleur::vert_clair);
-    case code_gris_clair: return qcolour(couleur::gris_clair);
-    case code_jaune: return qcolour(couleur::jaune);
-    default: return Qt::white;
+    case code_magenta:
+      return qcolour(couleur::magenta);
+    case code_vert_clair:
+      return qcolour(couleur::vert_clair);
+    case code_gris_clair:
+      return qcolour(couleur::gris_clair);
+    case code_jaune:
+      return qcolour(couleur::jaune);
+    default:
+      return Qt::white;
   }
 }
 
 QColor GridModel::text_colour(int row, int col) const {
   if (grid_ == Grille::MSR) return Qt::black;
   switch (game_.cell(row, col).encre) {
-    case Encre::vert: return qcolour(couleur::vert);
-    case Encre::rouge: return qcolour(couleur::rouge);
-    default: return Qt::black;
+    case Encre::vert:
+      return qcolour(couleur::vert);
+    case Encre::rouge:
+      return qcolour(couleur::rouge);
+    default:
+      return Qt::black;
   }
 }
 
@@ -154,9 +168,7 @@ double GridView::font_size(int row, int col) const {
   return at(row, col, Qt::FontRole).value<QFont>().pointSizeF();
 }
 
-void GridView::set_current(int row, int col) {
-  setCurrentIndex(model()->index(row, col));
-}
+void GridView::set_current(int row, int col) { setCurrentIndex(model()->index(row, col)); }
 
 Cellule GridView::selection_end() const {
   const QModelIndex i = currentIndex();
@@ -171,8 +183,7 @@ Cellule GridView::current() const {
   if (end.row < s.top() || end.row > s.bottom() || end.col < s.left() || end.col > s.right()) {
     return end;
   }
-  return {end.row == s.top() ? s.bottom() : s.top(),
-          end.col == s.left() ? s.right() : s.left()};
+  return {end.row == s.top() ? s.bottom() : s.top(), end.col == s.left() ? s.right() : s.left()};
 }
 
 void GridView::select_range(Cellule anchor, Cellule end) {

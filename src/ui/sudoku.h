@@ -80,7 +80,7 @@ class sudoku : public QWidget, public GameHost {
   PasAPas& moteur() { return moteur_; }
   const Messages& messages() const { return partie_.messages(); }
   int largeur() const { return largeur_; }  // the window's width in twips, its frame included
-  int hauteur() const;                       // the window's height in twips, its frame included
+  int hauteur() const;                      // the window's height in twips, its frame included
 
   void Form_Load();
   void langage(const QString& code);
@@ -114,7 +114,7 @@ class sudoku : public QWidget, public GameHost {
   void imprime_grille();
   void Command5_Click();
   void aide_Click();
-  about& fenetre_about();                              // created hidden when absent
+  about& fenetre_about();                           // created hidden when absent
   about* about_existant() const { return about_; }  // null while it is absent
 
   // Grid files.  A file or pasted text that holds no grid is reported and changes nothing.
@@ -209,8 +209,7 @@ class sudoku : public QWidget, public GameHost {
   QString external_solver() const;
   void solve_externally(const QString& program);
   Outcome ask_external_solver(const QString& program, const Cells& asked, Cells& answer);
-  Outcome run_external_solver(const QString& program, const QString& folder,
-                              const QString& output);
+  Outcome run_external_solver(const QString& program, const QString& folder, const QString& output);
   bool sauve_sudo(const QString& path, const Cells& grille_initiale);
   Outcome read_sudo(const QString& path, const Cells& grille_initiale, Cells& answer);
   void handle_events_while_solving();

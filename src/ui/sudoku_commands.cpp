@@ -106,7 +106,7 @@ void sudoku::Command5_Click() {
 
 void sudoku::aide_Click() {
   const QString document = langue() == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
-                                                          : QStringLiteral("Sudoku_Fr.pdf");
+                                                            : QStringLiteral("Sudoku_Fr.pdf");
   const QString program_dir = QCoreApplication::applicationDirPath();
   bureau_.open(QUrl::fromLocalFile(help_document(program_dir, document)));
 }

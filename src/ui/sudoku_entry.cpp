@@ -158,7 +158,9 @@ void sudoku::for_each_conflict(const std::function<void()>& on_conflict) {
   }
 }
 
-bool sudoku::Valide() { return !se_repete(partie_.digits(), 9 * (ligne_case - 1) + colonne_case - 1); }
+bool sudoku::Valide() {
+  return !se_repete(partie_.digits(), 9 * (ligne_case - 1) + colonne_case - 1);
+}
 
 void sudoku::verify_valide() {
   grille_valide = true;

@@ -15,7 +15,8 @@ const QString kFiltre = QStringLiteral("Sudoku files (.sdk) (*.sdk)");
 QString shown_byte(char ch) {
   const auto u = static_cast<unsigned char>(ch);
   if (u >= 0x20 && u < 0x7f) return QString(QLatin1Char(ch));
-  return QStringLiteral("0x") + QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+  return QStringLiteral("0x") +
+         QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
 // Where the grid came from, as a French and an English subject of a sentence.
@@ -39,7 +40,8 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
     default:
       break;
   }
-  return fr ? QStringLiteral("%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
+  return fr ? QStringLiteral(
+                  "%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
                   .arg(from.fr, shown_byte(read.bad))
             : QStringLiteral("%1 holds no grid: the character \"%2\" has no meaning in one.")
                   .arg(from.en, shown_byte(read.bad));

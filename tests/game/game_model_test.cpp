@@ -1,7 +1,8 @@
+#include "game/game_model.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/pas_a_pas.h"
-#include "game/game_model.h"
 
 TEST(RulesTest, RepeatInRowColumnOrBox) {
   Cells grid{};

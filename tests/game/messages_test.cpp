@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/messages.h"
+
+#include <gtest/gtest.h>
 
 TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
   struct Row {
@@ -14,7 +14,8 @@ TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
       {Texte::terminee, "Puzzle completed!! ", "Grille terminée!!"},
       {Texte::credit, " proposed by Quenbrel", " proposé par Quenbrel"},
       {Texte::resolution_interrompue, "Solver stopped!", "Résolution interrompu!"},
-      {Texte::plus_de_suggestion, "Sorry, no suggestion anymore to provide!", "Désolé, plus de suggestion à faire!"},
+      {Texte::plus_de_suggestion, "Sorry, no suggestion anymore to provide!",
+       "Désolé, plus de suggestion à faire!"},
       {Texte::singleton_nu, "Naked single L", " Singleton nu L"},
       {Texte::singleton_cache, "Hidden single L", " Singleton caché L"},
   };

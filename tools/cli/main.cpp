@@ -66,9 +66,12 @@ class RemovalPrinter : public TechniqueObserver {
 
 const char* closing_line(FinSuggestion fin) {
   switch (fin) {
-    case FinSuggestion::grille_complete: return "= completed";
-    case FinSuggestion::contradiction: return "= contradiction";
-    default: return "= no suggestion";
+    case FinSuggestion::grille_complete:
+      return "= completed";
+    case FinSuggestion::contradiction:
+      return "= contradiction";
+    default:
+      return "= no suggestion";
   }
 }
 
@@ -248,8 +251,10 @@ int main(int argc, char** argv) {
 
   const char* lang = "En";
   if (args.size() >= 2 && args[0] == "--lang") {
-    if (args[1] == "fr") lang = "Fr";
-    else if (args[1] != "en") return usage_error("--lang takes en or fr");
+    if (args[1] == "fr")
+      lang = "Fr";
+    else if (args[1] != "en")
+      return usage_error("--lang takes en or fr");
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");
