@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/memory_board.h"
 #include "engine/pas_a_pas.h"
+#include "game/game_model.h"
 #include "generator/bank.h"
 
 namespace {
@@ -22,19 +22,28 @@ std::string bank_puzzle(const EntreeBanque& e) {
   return p;
 }
 
-// An engine on a memory board that keeps no log, as sudoku-cli plays.
-struct Player {
-  MemoryBoard board;
-  PasAPas engine{board};
+// An engine on a game model shown in no window, as sudoku-cli plays: every hint is answered
+// `to_hints`.
+struct Player : GameHost {
+  GameModel game;
+  PasAPas engine{game};
+  Reponse to_hints = Reponse::oui;
 
   Player() {
-    board.keep_log = false;
+    game.set_host(this);
     engine.mode_suggestion = true;
   }
 
   FinSuggestion play(const std::string& puzzle) {
-    board.load(puzzle);
+    game.lay(puzzle, couleur_grille_lue);
     return engine.suggestion();
+  }
+
+  void maj_indices() override {}
+  void Lire_Grille_Initiale(int, int) override {}
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    return buttons == Boutons::oui_non ? to_hints : Reponse::ok;
   }
 };
 
@@ -56,9 +65,7 @@ BENCHMARK(BM_HintSequence)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_OneHintHardest(benchmark::State& state) {
   const std::string puzzle = bank_puzzle(banque[std::size_t(state.range(0) - 1)]);
   Player player;
-  player.board.answer = [](const ShownMessage& m) {
-    return m.buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
-  };
+  player.to_hints = Reponse::non;
   for (auto _ : state) benchmark::DoNotOptimize(player.play(puzzle));
 }
 BENCHMARK(BM_OneHintHardest)->DenseRange(33, 40)->Unit(benchmark::kMicrosecond);
@@ -106,9 +113,8 @@ void run_technique(benchmark::State& state, int position, const Possibles* store
     state.SkipWithError("no such state in the bank");
     return;
   }
-  MemoryBoard board;
-  board.keep_log = false;
-  PasAPas engine(board);
+  GameModel game;
+  PasAPas engine(game);
   const auto appel = PasAPas::chaine[std::size_t(position)].appel;
   for (auto _ : state) {
     engine.possibles = *store;
@@ -134,8 +140,8 @@ BENCHMARK(BM_TechniqueFails)->DenseRange(0, 18);
 
 // The table on the store of the last technique that fired playing the bank.
 void BM_CalculeLiensForts(benchmark::State& state) {
-  MemoryBoard board;
-  PasAPas engine(board);
+  GameModel game;
+  PasAPas engine(game);
   engine.possibles = bank_states().in_order.back().second;
   for (auto _ : state) benchmark::DoNotOptimize(engine.calcule_liens_forts());
 }

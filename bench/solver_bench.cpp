@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "game/rules.h"
 #include "io/solver.h"
 
 namespace {
@@ -29,22 +30,6 @@ const Grid grids[] = {
      "...26....2...9.8.....3.8...4...5.9..6...8..3........1.13......2......78.84...2.5."},
 };
 
-// Does the digit of `cell` differ from every other digit of its row, column and box?
-bool valid(const Cells& g, int cell) {
-  const int row = cell / 9, column = cell % 9, v = g[cell];
-  bool ok = true;
-  for (int k = 0; k < 9; ++k) {
-    if (k != column && g[row * 9 + k] == v) ok = false;
-    if (k != row && g[k * 9 + column] == v) ok = false;
-  }
-  for (int r = row / 3 * 3; r < row / 3 * 3 + 3; ++r) {
-    for (int c = column / 3 * 3; c < column / 3 * 3 + 3; ++c) {
-      if (r != row && c != column && g[r * 9 + c] == v) ok = false;
-    }
-  }
-  return ok;
-}
-
 // The plain search, one pass per step: cells in reading order, digits ascending, backing up
 // over the clues when a cell has run out of digits.
 SolveResult plain_completion(const Cells& clues) {
@@ -57,7 +42,7 @@ SolveResult plain_completion(const Cells& clues) {
     if (clues[cell] != 0) {
       cell += forward ? 1 : -1;
     } else if (forward) {
-      if (valid(g, cell))
+      if (!se_repete(g, cell))
         ++cell;
       else if (v < 9)
         ++v;

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "engine/memory_board.h"
+#include "game/game_model.h"
+#include "game/rules.h"
 #include "removal_check.h"
 
 namespace {
@@ -23,20 +23,46 @@ class PassCounter : public TechniqueObserver {
   }
 };
 
-bool sees(std::size_t i, std::size_t j) { return i != j && se_voient_num(int(i) + 1, int(j) + 1); }
+// A player answering each hint as the input says, counting the digits placed.
+class ScriptedPlayer : public GameHost {
+ public:
+  ScriptedPlayer(std::string_view answers, PassCounter& passes)
+      : answers_(answers), passes_(passes) {}
 
-// Digits the run placed (cells empty in the puzzle) never repeat a digit in their units.
-void check_placements(std::string_view puzzle, const std::string& grid, int placements) {
+  int placements = 0;
+  std::size_t asked = 0;
+
+  void maj_indices() override {}
+  void Lire_Grille_Initiale(int, int) override {}
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    if (buttons == Boutons::ok) return Reponse::ok;
+    const bool yes = asked >= answers_.size() || (answers_[asked] & 2) == 0;
+    ++asked;
+    if (!yes) return Reponse::non;
+    require(++placements <= 81);
+    passes_.since_placement = 0;
+    return Reponse::oui;
+  }
+
+ private:
+  std::string_view answers_;
+  PassCounter& passes_;
+};
+
+// Clues stay as given, and the digits the run placed (cells empty in the puzzle) never repeat a
+// digit in their units.
+void check_placements(std::string_view puzzle, const Cells& grid, int placements) {
   int placed = 0;
   for (std::size_t i = 0; i < 81; ++i) {
     const char given = i < puzzle.size() ? puzzle[i] : '.';
     if (given >= '1' && given <= '9') {
-      require(grid[i] == given);
+      require(grid[i] == given - '0');
       continue;
     }
-    if (grid[i] == '.') continue;
+    if (grid[i] == 0) continue;
     ++placed;
-    for (std::size_t j = 0; j < 81; ++j) require(!sees(i, j) || grid[j] != grid[i]);
+    require(!se_repete(grid, int(i)));
   }
   require(placed == placements);
 }
@@ -46,31 +72,19 @@ void check_placements(std::string_view puzzle, const std::string& grid, int plac
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string_view puzzle = input.substr(0, 81);
-  const std::string_view answers = input.substr(puzzle.size());
 
-  auto board = std::make_unique<MemoryBoard>();
-  auto engine = std::make_unique<PasAPas>(*board);
   PassCounter passes;
-  int placements = 0;
-  std::size_t asked = 0;
-  board->load(puzzle);
-  board->shown = !answers.empty() && (answers[0] & 1);
-  board->answer = [&](const ShownMessage& m) {
-    if (m.buttons == Boutons::ok) return Reponse::ok;
-    const bool yes = asked >= answers.size() || (answers[asked] & 2) == 0;
-    ++asked;
-    if (!yes) return Reponse::non;
-    require(++placements <= 81);
-    passes.since_placement = 0;
-    return Reponse::oui;
-  };
+  ScriptedPlayer player(input.substr(puzzle.size()), passes);
+  auto game = std::make_unique<GameModel>();
+  auto engine = std::make_unique<PasAPas>(*game);
+  game->set_host(&player);
+  game->lay(puzzle, couleur_grille_lue);
   engine->mode_suggestion = true;
   engine->set_observer(&passes);
 
   const FinSuggestion fin = engine->suggestion();
-  const std::string grid = board->grid();
-  check_placements(puzzle, grid, placements);
-  if (fin == FinSuggestion::grille_complete) require(grid.find('.') == std::string::npos);
-  if (fin == FinSuggestion::refusee) require(asked > 0);
+  check_placements(puzzle, game->digits(), player.placements);
+  if (fin == FinSuggestion::grille_complete) require(game->filled_count() == 81);
+  if (fin == FinSuggestion::refusee) require(player.asked > 0);
   return 0;
 }

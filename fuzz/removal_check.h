@@ -15,7 +15,7 @@ inline int removed_candidates(const Possibles& before, const Possibles& after) {
   int removed = 0;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      require(before(l, c, 10) == after(l, c, 10));
+      require(before(l, c, plan_chiffre) == after(l, c, plan_chiffre));
       for (int k = 1; k <= 9; ++k) {
         require(after(l, c, k) <= before(l, c, k));
         removed += before(l, c, k) - after(l, c, k);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "game/rules.h"
 #include "io/solver.h"
 
 namespace {
@@ -17,28 +18,9 @@ void require(bool holds) {
 // Beyond this many empty cells the plain search below could take too long.
 constexpr int max_empty_for_reference = 20;
 
-bool sees(int i, int j) {
-  return i != j &&
-         (i / 9 == j / 9 || i % 9 == j % 9 || (i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3));
-}
-
-bool fits(const Cells& g, int i, int d) {
-  for (int j = 0; j < 81; ++j) {
-    if (sees(i, j) && g[std::size_t(j)] == d) return false;
-  }
-  return true;
-}
-
 bool in_range(const Cells& g) {
   for (int v : g) {
     if (v < 0 || v > 9) return false;
-  }
-  return true;
-}
-
-bool clues_keep_rules(const Cells& g) {
-  for (int i = 0; i < 81; ++i) {
-    if (g[std::size_t(i)] != 0 && !fits(g, i, g[std::size_t(i)])) return false;
   }
   return true;
 }
@@ -48,9 +30,8 @@ bool plain_search(Cells& g, int from) {
   while (i < 81 && g[std::size_t(i)] != 0) ++i;
   if (i == 81) return true;
   for (int d = 1; d <= 9; ++d) {
-    if (!fits(g, i, d)) continue;
     g[std::size_t(i)] = d;
-    if (plain_search(g, i + 1)) return true;
+    if (!se_repete(g, i) && plain_search(g, i + 1)) return true;
   }
   g[std::size_t(i)] = 0;
   return false;
@@ -61,7 +42,7 @@ bool is_completion_of(const Cells& solution, const Cells& grid) {
     if (solution[i] < 1 || solution[i] > 9) return false;
     if (grid[i] != 0 && solution[i] != grid[i]) return false;
   }
-  return clues_keep_rules(solution);
+  return sans_conflit(solution);
 }
 
 // The first byte chooses the form: bit 0 set, 81 raw values (some out of range), else a text
@@ -82,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const SolveResult r = smallest_completion(grid);
   require(r.status != SolveStatus::stopped);
-  if (!in_range(grid) || !clues_keep_rules(grid)) require(r.status == SolveStatus::no_solution);
+  if (!in_range(grid) || !sans_conflit(grid)) require(r.status == SolveStatus::no_solution);
   if (r.status == SolveStatus::solved) {
     require(is_completion_of(r.cells, grid));
     const SolveResult again = smallest_completion(r.cells);
@@ -95,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int v : grid) empty += v == 0 ? 1 : 0;
   if (empty <= max_empty_for_reference && in_range(grid)) {
     Cells reference = grid;
-    const bool found = clues_keep_rules(grid) && plain_search(reference, 0);
+    const bool found = sans_conflit(grid) && plain_search(reference, 0);
     require(found == (r.status == SolveStatus::solved));
     if (found) require(reference == r.cells);
   }

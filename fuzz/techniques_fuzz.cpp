@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/memory_board.h"
+#include "game/game_model.h"
 #include "removal_check.h"
 
 namespace {
@@ -25,8 +25,8 @@ Possibles laid_store(const std::uint8_t* data, std::size_t size) {
     const int l = int(i / 9) + 1, c = int(i % 9) + 1;
     const unsigned flags = b[0] | (b[1] & 1u) << 8;
     for (int k = 1; k <= 9; ++k) p(l, c, k) = (flags >> (k - 1)) & 1u;
-    p(l, c, 10) = std::uint8_t(b[2] % 10);
-    p(l, c, 11) = std::uint8_t(b[3] % 10);
+    p(l, c, plan_chiffre) = std::uint8_t(b[2] % 10);
+    p(l, c, plan_compte) = std::uint8_t(b[3] % 10);
   }
   return p;
 }
@@ -35,8 +35,8 @@ Possibles laid_store(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Possibles laid = laid_store(data, size);
-  auto board = std::make_unique<MemoryBoard>();
-  auto engine = std::make_unique<PasAPas>(*board);
+  auto game = std::make_unique<GameModel>();
+  auto engine = std::make_unique<PasAPas>(*game);
   engine->mode_suggestion = true;
   // The strong links built by calcule_liens_forts stay for the two techniques after it, as
   // they do in a pass; every technique starts from the laid store.

@@ -1,12 +1,15 @@
-// The engine's only window onto the grids: the playing grid MSF and the candidate grid MSR,
-// plus the main-window procedures and message boxes the hint engine calls.
+// The engine's only window onto the game: the digits of the playing grid MSF, the candidate grid
+// MSR it draws, the highlights it paints, the main-window procedures it calls and its message
+// boxes.  The game model implements it with plain stores; nothing here is drawn while the engine
+// runs.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-enum class Grille { MSF, MSR };
+#include "engine/possibles.h"
+#include "game/messages.h"
 
 struct Rgb {
   std::uint8_t r, g, b;
@@ -25,37 +28,40 @@ constexpr Rgb gris_clair{224, 224, 224};
 constexpr Rgb jaune{255, 255, 0};
 }  // namespace couleur
 
-// The numeric value of a cell text: blanks skipped, the leading number read, 0 when there is none.
-// Only a digit 1..9 is a placed digit; anything else reads as an empty cell.
-int valeur_texte(std::string_view text);
+// The colour codes of colore_cellule.  Codes 1 and 2 paint nothing.
+enum CodeCouleur : int {
+  code_efface = 0,      // MSR: the grid's own background
+  code_magenta = 3,     // MSR: a cell that loses candidates, or has none left
+  code_vert_clair = 4,  // MSR and MSF: a cell of a technique's pattern, or a found single
+  code_gris_clair = 5,  // MSR: a filled cell
+  code_jaune = 6,       // MSR: the second colour of the colouring
+};
 
 enum class Icone { aucune, exclamation, question, critique };
 enum class Boutons { ok, oui_non };
 enum class Reponse { ok, oui, non };
 
-// Rows and columns are 0-based here, as the grid controls address their cells.
+// Rows and columns are 0-based here, as the grids address their cells.
 class Board {
  public:
   virtual ~Board() = default;
 
-  virtual std::string cell_text(int row, int col) const = 0;  // a cell of MSF
-  virtual void set_text(Grille grid, int row, int col, std::string_view text) = 0;
-  virtual void set_current(Grille grid, int row, int col) = 0;
-  virtual void set_background(Grille grid, int row, int col, Rgb colour) = 0;
-  virtual void reset_background(Grille grid, int row, int col) = 0;  // the grid's own colour
-  virtual void set_text_colour(Grille grid, int row, int col, Rgb colour) = 0;
-  virtual void set_font_size(Grille grid, int row, int col, int points) = 0;
+  virtual int chiffre(int row, int col) const = 0;  // the digit of a cell of MSF, 0 when empty
+  virtual void place_suggestion(int row, int col, int digit) = 0;  // an accepted single
 
-  virtual bool montre_possibles() const = 0;
-  virtual void set_candidates_visible(bool visible) = 0;  // shows or hides MSR
-  virtual void redraw_playing_grid() = 0;
+  // The candidate grid: emptied, or drawn from the store (each empty cell its candidates, each
+  // filled cell its digit), and the background of one cell by its colour code.
+  virtual void clear_candidate_grid() = 0;
+  virtual void show_store(const Possibles& store) = 0;
+  virtual void set_highlight(int row, int col, int code) = 0;
+  // Code 4's part on MSF: the cell made current, white, its text green and 20 points.
+  virtual void paint_pattern_cell(int row, int col) = 0;
+
   virtual void focus_playing_grid() = 0;
-
-  virtual void trace_ligne() = 0;
   virtual void maj_indices() = 0;
   virtual void Lire_Grille_Initiale(int row, int col) = 0;
 
   // A message box titled with the window title.
   virtual Reponse message(std::string_view text, Icone icon, Boutons buttons) = 0;
-  virtual const std::string& message_text(int index) const = 0;
+  virtual const std::string& message_text(Texte key) const = 0;
 };

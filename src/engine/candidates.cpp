@@ -3,38 +3,17 @@
 
 #include "engine/pas_a_pas.h"
 
-int valeur_texte(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
-  int v = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    v = v * 10 + (text[i] - '0');
-    if (v > 9) return 0;
-  }
-  return v;
-}
-
-void PasAPas::vide_grille_possibles() {
-  const bool shown = board_.montre_possibles();
-  if (shown) board_.set_candidates_visible(false);
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      board_.set_current(Grille::MSR, l - 1, c - 1);
-      board_.set_text(Grille::MSR, l - 1, c - 1, "");
-      colore_cellule(l, c, 0);
-    }
-  }
-  if (shown) board_.set_candidates_visible(true);
-}
+// Every cell of MSR loses its text and its highlight.
+void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 
 void PasAPas::init_possibles() {
   vide_grille_possibles();
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      const int v = valeur_texte(board_.cell_text(l - 1, c - 1));
+      const int v = board_.chiffre(l - 1, c - 1);
       for (int k = 1; k <= 9; ++k) possibles(l, c, k) = v == 0 ? 1 : 0;
-      possibles(l, c, 10) = std::uint8_t(v);
-      possibles(l, c, 11) = std::uint8_t(nb_possibles_cellule(l, c));
+      possibles(l, c, plan_chiffre) = std::uint8_t(v);
+      possibles(l, c, plan_compte) = std::uint8_t(nb_possibles_cellule(l, c));
     }
   }
 }
@@ -48,7 +27,7 @@ class PlacedDigits {
   explicit PlacedDigits(const Possibles& p) {
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
-        const int d = p(l, c, 10);
+        const int d = p(l, c, plan_chiffre);
         if (d == 0) continue;
         in_row_[l - 1] |= 1u << d;
         in_column_[c - 1] |= 1u << d;
@@ -71,8 +50,8 @@ void PasAPas::maj_possibles() {
   const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 11) == 0) continue;
-      if (possibles(l, c, 10) != 0) {
+      if (possibles(l, c, plan_compte) == 0) continue;
+      if (possibles(l, c, plan_chiffre) != 0) {
         vide_cellule(l, c);
         continue;
       }
@@ -83,7 +62,7 @@ void PasAPas::maj_possibles() {
         if (seen & (1u << d)) flag = 0;
         count += flag;
       }
-      possibles(l, c, 11) = std::uint8_t(count);
+      possibles(l, c, plan_compte) = std::uint8_t(count);
     }
   }
 }
@@ -93,15 +72,15 @@ bool PasAPas::refresh_is_idle() const {
   const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 11) == 0) continue;
-      if (possibles(l, c, 10) != 0) return false;
+      if (possibles(l, c, plan_compte) == 0) continue;
+      if (possibles(l, c, plan_chiffre) != 0) return false;
       const unsigned seen = placed.seen_by(l, c);
       int count = 0;
       for (int d = 1; d <= 9; ++d) {
         if ((seen & (1u << d)) && possibles(l, c, d) != 0) return false;
         count += possibles(l, c, d);
       }
-      if (count != possibles(l, c, 11)) return false;
+      if (count != possibles(l, c, plan_compte)) return false;
     }
   }
   return true;

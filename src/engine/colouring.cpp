@@ -98,7 +98,7 @@ bool PasAPas::piege_couleurs(int k) {
     if ((voisins[n] & first).empty() || (voisins[n] & second).empty()) continue;
     possibles(ligne_de(n), colonne_de(n), k) = 0;
     removed = true;
-    if (mode_suggestion) colore_cellule(ligne_de(n), colonne_de(n), 3);
+    if (mode_suggestion) colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
   }
   return removed;
 }
@@ -119,7 +119,10 @@ bool PasAPas::conflit_couleurs(int k) {
 void PasAPas::affiche_couleurs() {
   for (int m = 1; m <= 81; ++m) {
     const int l = ligne_de(m), c = colonne_de(m);
-    if (possibles(l, c, 10) != 0) continue;
-    colore_cellule(l, c, couleurs[m] == 1 ? 4 : couleurs[m] == -1 ? 6 : 0);
+    if (possibles(l, c, plan_chiffre) != 0) continue;
+    colore_cellule(l, c,
+                   couleurs[m] == 1    ? code_vert_clair
+                   : couleurs[m] == -1 ? code_jaune
+                                       : code_efface);
   }
 }

@@ -3,7 +3,7 @@
 #include "engine/pas_a_pas.h"
 
 // clang-format off
-const std::array<PasAPas::Technique, 20> PasAPas::chaine = {{
+const std::array<PasAPas::Technique, PasAPas::taille_chaine> PasAPas::chaine = {{
     {"Pointage_Ligne",      &PasAPas::Pointage_Ligne,      false},
     {"Pointage_Colonne",    &PasAPas::Pointage_Colonne,    false},
     {"Reduction_Ligne",     &PasAPas::Reduction_Ligne,     false},
@@ -43,9 +43,7 @@ FinSuggestion PasAPas::suggestion() {
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   maj_possibles();
   if (grille_complete()) {
-    board_.message(board_.message_text(14), Icone::exclamation, Boutons::ok);
-    board_.redraw_playing_grid();
-    board_.trace_ligne();
+    board_.message(board_.message_text(Texte::terminee), Icone::exclamation, Boutons::ok);
     fin = FinSuggestion::grille_complete;
     return Pass::ended;
   }
@@ -61,11 +59,9 @@ PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   if (run_chain()) return Pass::again;
 
   trace_possibles();
-  board_.trace_ligne();
   board_.focus_playing_grid();
   board_.Lire_Grille_Initiale(0, 0);
-  board_.message(board_.message_text(32), Icone::exclamation, Boutons::ok);
-  board_.trace_ligne();
+  board_.message(board_.message_text(Texte::plus_de_suggestion), Icone::exclamation, Boutons::ok);
   board_.focus_playing_grid();
   fin = FinSuggestion::aucune_suggestion;
   return Pass::ended;
@@ -89,7 +85,7 @@ bool PasAPas::run_chain() {
 bool PasAPas::grille_complete() {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 10) == 0) return false;
+      if (possibles(l, c, plan_chiffre) == 0) return false;
     }
   }
   trace_possibles();
@@ -99,8 +95,8 @@ bool PasAPas::grille_complete() {
 bool PasAPas::contradiction() {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 11) == 0 && possibles(l, c, 10) == 0) {
-        colore_cellule(l, c, 3);
+      if (possibles(l, c, plan_compte) == 0 && possibles(l, c, plan_chiffre) == 0) {
+        colore_cellule(l, c, code_magenta);
         trace_possibles();
         return true;
       }

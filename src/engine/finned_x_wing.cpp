@@ -73,18 +73,18 @@ Case PasAPas::finned_target(const Fish& fish, const std::array<unsigned, 10>& ma
 void PasAPas::eliminate_finned(const Fish& fish, int lt, int ct) {
   if (mode_suggestion) {
     for (int l : {fish.l[0], fish.l[1]}) {
-      for (int c : {fish.c[0], fish.c[1]}) colore_cellule(l, c, 4);
+      for (int c : {fish.c[0], fish.c[1]}) colore_cellule(l, c, code_vert_clair);
     }
   }
   possibles(lt, ct, fish.d) = 0;
   if (mode_suggestion) {
-    colore_cellule(lt, ct, 3);
+    colore_cellule(lt, ct, code_magenta);
     const auto& cover = fish.cover();
     for (int j = 1; j <= 9; ++j) {
       if (j == cover[0] || j == cover[1]) continue;
       for (int b : {fish.base()[0], fish.base()[1]}) {
         const Case fin = crossing(fish.base_rows, b, j);
-        if (possibles(fin.l, fin.c, fish.d) == 1) colore_cellule(fin.l, fin.c, 6);
+        if (possibles(fin.l, fin.c, fish.d) == 1) colore_cellule(fin.l, fin.c, code_jaune);
       }
     }
     efface_couleurs();

@@ -77,7 +77,8 @@ void PasAPas::eliminate_fish(const Fish& fish) {
   if (mode_suggestion) {
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) {
-        if (possibles(fish.l[i], fish.c[j], fish.d) == 1) colore_cellule(fish.l[i], fish.c[j], 4);
+        if (possibles(fish.l[i], fish.c[j], fish.d) == 1)
+          colore_cellule(fish.l[i], fish.c[j], code_vert_clair);
       }
     }
   }
@@ -87,7 +88,7 @@ void PasAPas::eliminate_fish(const Fish& fish) {
     for (int k = 0; k < n; ++k) {
       const Case x = crossing(fish.base_rows, line, fish.cover()[k]);
       if (possibles(x.l, x.c, fish.d) == 0) continue;
-      if (mode_suggestion) colore_cellule(x.l, x.c, 3);
+      if (mode_suggestion) colore_cellule(x.l, x.c, code_magenta);
       possibles(x.l, x.c, fish.d) = 0;
     }
   }

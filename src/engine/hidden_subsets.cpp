@@ -36,14 +36,14 @@ bool PasAPas::hidden_subset(int n) {
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {
   const auto selected = [&](Case x) {
     const unsigned digits = digits_of(x);
-    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, 11) >= 3;
+    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, plan_compte) >= 3;
     return (digits & set) != 0;
   };
   const int before = candidate_total(unit);
   bool stripped = false;
   for (Case x : unit) {
     if (!selected(x)) continue;
-    if (mode_suggestion) colore_cellule(x.l, x.c, 4);
+    if (mode_suggestion) colore_cellule(x.l, x.c, code_vert_clair);
     bool changed = false;
     for (int k = 1; k <= 9; ++k) {
       if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;

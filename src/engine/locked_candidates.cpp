@@ -80,7 +80,7 @@ void clear_outside(PasAPas& e, const std::array<Case, 9>& unit, int k, InPattern
     if (e.possibles(x.l, x.c, k) != 1) continue;
     const bool keeps = in_pattern(x);
     if (!keeps) e.possibles(x.l, x.c, k) = 0;
-    if (e.mode_suggestion) e.colore_cellule(x.l, x.c, keeps ? 4 : 3);
+    if (e.mode_suggestion) e.colore_cellule(x.l, x.c, keeps ? code_vert_clair : code_magenta);
   }
 }
 

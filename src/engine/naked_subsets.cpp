@@ -69,7 +69,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
   bool cleared = false;
   for (Case x : unit) {
     if (in_pattern(x)) {
-      if (e.mode_suggestion) e.colore_cellule(x.l, x.c, 4);
+      if (e.mode_suggestion) e.colore_cellule(x.l, x.c, code_vert_clair);
       continue;
     }
     bool held = false;
@@ -78,7 +78,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
       e.possibles(x.l, x.c, k) = 0;
       held = true;
     }
-    if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, 3);
+    if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
     cleared = cleared || held;
   }
   return cleared;
@@ -99,7 +99,7 @@ bool PasAPas::first_subset(int n, SubsetHope hope, SubsetTest test, const Subset
       for (std::size_t i = 0; i < 9; ++i) {
         const unsigned digits = digits_of(unit[i]);
         view.digits[i] = digits;
-        view.counts[i] = possibles(unit[i].l, unit[i].c, 11);
+        view.counts[i] = possibles(unit[i].l, unit[i].c, plan_compte);
         if (view.counts[i] == 2) view.bivalue |= 1u << i;
         if (view.counts[i] >= 2 && view.counts[i] <= n) {
           view.small_digits[std::size_t(view.small_size)] = digits;
@@ -144,7 +144,7 @@ bool PasAPas::Paire_Nue() {
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
   clear_set_outside(*this, unit, pair, [&](Case x) {
-    return is_exact_pair(digits_of(x), possibles(x.l, x.c, 11), pair);
+    return is_exact_pair(digits_of(x), possibles(x.l, x.c, plan_compte), pair);
   });
   return true;
 }
@@ -158,7 +158,7 @@ bool PasAPas::naked_subset(int n) {
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
   const int before = candidate_total(unit);
   const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
-    return is_member(digits_of(x), possibles(x.l, x.c, 11), set);
+    return is_member(digits_of(x), possibles(x.l, x.c, plan_compte), set);
   });
   if (cleared || !refresh_idle_) {
     maj_possibles();

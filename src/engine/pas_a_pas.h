@@ -9,18 +9,19 @@
 //   l 7..9   box 7 | box 8 | box 9              73 74 75 | 76 77 78 | 79 80 81
 //
 //   possibles(l, c, p):  p 1..9   1 while digit p is still a candidate of the cell
-//                        p 10     the digit placed in the cell, 0 when empty
-//                        p 11     the candidate count, recomputed only by maj_possibles
+//                        p 10     plan_chiffre: the digit placed in the cell, 0 when empty
+//                        p 11     plan_compte: the candidate count, recomputed only by
+//                        maj_possibles
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/possibles.h"
 
 // Pure procedures on coordinates.  Those taking a box return 0 for a box outside 1..9.
 constexpr int carre_de(int l, int c) { return 3 * ((l - 1) / 3) + (c - 1) / 3 + 1; }
@@ -74,35 +75,6 @@ inline constexpr auto unites = [] {
   }
   return u;
 }();
-
-class Possibles {
- public:
-  std::uint8_t& operator()(int l, int c, int p) { return v_[index(l, c, p)]; }
-  std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
-  friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
-
-  // Bit k set for each plane k of 1..9 holding exactly 1: planes 1..8 tested side by side in one
-  // word (a byte equal to 1 becomes 0x80, then the eight top bits are gathered), plane 9 alone.
-  unsigned flags(int l, int c) const {
-    const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
-    std::uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7f7f7f7f7f7f7f7fu;
-    const std::uint64_t t = x ^ ones;
-    const std::uint64_t is_one = ~(((t & low7) + low7) | t | low7);
-    const unsigned eight = unsigned(((is_one >> 7) * 0x0102040810204080u) >> 56);
-    return eight << 1 | unsigned(p[8] == 1) << 9;
-  }
-
- private:
-  static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
-  static constexpr int index(int l, int c, int p) {
-    // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
-    assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);
-    return ((l - 1) * 9 + (c - 1)) * stride + p;
-  }
-  std::array<std::uint8_t, 81 * stride> v_{};
-};
 
 // Called after a technique of the chain removed candidates, with the store before and after it.
 class TechniqueObserver {
@@ -247,13 +219,14 @@ class PasAPas {
     bool (PasAPas::*appel)();
     bool resultat_ignore;
   };
-  static const std::array<Technique, 20> chaine;
+  static constexpr std::size_t taille_chaine = 20;
+  static const std::array<Technique, taille_chaine> chaine;
 
  private:
   enum class Pass { again, ended };
   Pass run_pass(FinSuggestion& fin);
   bool run_chain();
-  void show_single(int l, int c, int k, int message_index);
+  void show_single(int l, int c, int k, Texte message);
 
   Board& board_;
   TechniqueObserver* observer_ = nullptr;

@@ -7,7 +7,7 @@
 bool PasAPas::singleton_nu() {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, 11) != 1) continue;
+      if (possibles(l, c, plan_compte) != 1) continue;
       affiche_singleton_nu(l, c, nieme_possible(l, c, 1));
       return true;
     }
@@ -46,20 +46,22 @@ bool PasAPas::singleton_cache() {
   return false;
 }
 
-void PasAPas::affiche_singleton_nu(int l, int c, int k) { show_single(l, c, k, 33); }
-void PasAPas::affiche_singleton_cache(int l, int c, int k) { show_single(l, c, k, 34); }
+void PasAPas::affiche_singleton_nu(int l, int c, int k) {
+  show_single(l, c, k, Texte::singleton_nu);
+}
+void PasAPas::affiche_singleton_cache(int l, int c, int k) {
+  show_single(l, c, k, Texte::singleton_cache);
+}
 
-void PasAPas::show_single(int l, int c, int k, int message_index) {
-  possibles(l, c, 10) = std::uint8_t(k);
+void PasAPas::show_single(int l, int c, int k, Texte message) {
+  possibles(l, c, plan_chiffre) = std::uint8_t(k);
   possibles(l, c, k) = 0;
-  colore_cellule(l, c, 4);
-  board_.trace_ligne();
+  colore_cellule(l, c, code_vert_clair);
   const char place[] = {char('0' + l), ' ', 'C', char('0' + c), ' ', char('0' + k)};
-  message_.assign(board_.message_text(message_index)).append(place, sizeof place);
+  message_.assign(board_.message_text(message)).append(place, sizeof place);
   if (board_.message(message_, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
-  board_.set_text(Grille::MSF, l - 1, c - 1, std::string_view(place + 5, 1));
+  board_.place_suggestion(l - 1, c - 1, k);
   board_.maj_indices();
-  board_.trace_ligne();
   board_.focus_playing_grid();
   relance_ = true;
 }

@@ -48,7 +48,7 @@ namespace {
 
 int sum_counts(const Possibles& p, const std::array<Case, 9>& unit) {
   int n = 0;
-  for (Case x : unit) n += p(x.l, x.c, 11);
+  for (Case x : unit) n += p(x.l, x.c, plan_compte);
   return n;
 }
 
@@ -117,5 +117,5 @@ void PasAPas::efface_colonne_hors_carre(int k, int c, int b) {
 
 void PasAPas::vide_cellule(int l, int c) {
   for (int k = 1; k <= 9; ++k) possibles(l, c, k) = 0;
-  possibles(l, c, 11) = 0;
+  possibles(l, c, plan_compte) = 0;
 }

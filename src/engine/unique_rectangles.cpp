@@ -21,7 +21,7 @@ Case at(const Rectangle& r, Corner k) {
 
 int count_of(const PasAPas& e, const Rectangle& r, Corner k) {
   const Case x = at(r, k);
-  return e.possibles(x.l, x.c, 11);
+  return e.possibles(x.l, x.c, plan_compte);
 }
 
 void remove_from(PasAPas& e, const Rectangle& r, Corner k, int digit) {
@@ -36,7 +36,7 @@ void paint(PasAPas& e, const Rectangle& r, Corner k, int code) {
 
 void highlight(PasAPas& e, const Rectangle& r) {
   if (!e.mode_suggestion) return;
-  for (Corner k : highlight_order) paint(e, r, k, 4);
+  for (Corner k : highlight_order) paint(e, r, k, code_vert_clair);
 }
 
 int other_digit(const Rectangle& r, int x) { return x == r.a ? r.b : r.a; }
@@ -209,7 +209,7 @@ Outcome examine(PasAPas& e, const Rectangle& r) {
   int s = 0;
   for (Corner k : highlight_order) s += count_of(e, r, k);
   if (s <= 8) {
-    for (Corner k : highlight_order) paint(e, r, k, 3);
+    for (Corner k : highlight_order) paint(e, r, k, code_magenta);
     return Outcome::four_bivalue;
   }
   const bool found = one_extra_corner(e, r) ||
@@ -276,7 +276,7 @@ bool PasAPas::elimine_extra_commun(const Rectangle& r, const Carriers& porteurs)
         const bool corner = (i == r.r1 || i == r.r2) && (j == r.c1 || j == r.c2);
         if (possibles(i, j, x) == 0 || corner) continue;
         if (!every_carrier([&](Case p) { return se_voient(i, j, p.l, p.c); })) continue;
-        colore_cellule(i, j, 3);
+        colore_cellule(i, j, code_magenta);
         possibles(i, j, x) = 0;
         found = true;
       }

@@ -46,12 +46,13 @@ class WWingSearch {
   void remove(CellSet targets, int r) {
     for (int t = targets.next(0); t != 0; t = targets.next(t)) {
       e_.possibles(ligne_de(t), colonne_de(t), r) = 0;
-      if (e_.mode_suggestion) e_.colore_cellule(ligne_de(t), colonne_de(t), 3);
+      if (e_.mode_suggestion) e_.colore_cellule(ligne_de(t), colonne_de(t), code_magenta);
     }
   }
 
   void highlight(int a, int b, int c, int d) {
-    const std::pair<int, int> cells[] = {{a, 4}, {b, 6}, {c, 6}, {d, 4}};
+    const std::pair<int, int> cells[] = {
+        {a, code_vert_clair}, {b, code_jaune}, {c, code_jaune}, {d, code_vert_clair}};
     for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
   }
 
@@ -64,7 +65,7 @@ class WWingSearch {
 // least, else 0.
 int bivalue_mask(const PasAPas& e, int n) {
   const int l = ligne_de(n), c = colonne_de(n);
-  if (e.possibles(l, c, 11) != 2) return 0;
+  if (e.possibles(l, c, plan_compte) != 2) return 0;
   int mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= e.possibles(l, c, k) << k;
   return __builtin_popcount(mask) >= 2 ? mask : 0;

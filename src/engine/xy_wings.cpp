@@ -41,7 +41,7 @@ class WingSearch {
  public:
   WingSearch(PasAPas& e, int pivot_size) : e_(e), pivot_size_(pivot_size) {
     for (int n = 1; n <= 81; ++n) {
-      if (e.possibles(ligne_de(n), colonne_de(n), 11) == 2) bivalues_ = bivalues_.with(n);
+      if (e.possibles(ligne_de(n), colonne_de(n), plan_compte) == 2) bivalues_ = bivalues_.with(n);
     }
     for (int k = 1; k <= 9; ++k) cells_of_[k] = candidate_cells(e, k);
   }
@@ -49,7 +49,7 @@ class WingSearch {
   bool run() {
     for (int pivot = 1; pivot <= 81; ++pivot) {
       const int l = ligne_de(pivot), c = colonne_de(pivot);
-      if (e_.possibles(l, c, 11) != pivot_size_) continue;
+      if (e_.possibles(l, c, plan_compte) != pivot_size_) continue;
       const Choices choices = digit_choices(e_, l, c, pivot_size_);
       for (int i = 0; i < choices.size; ++i) {
         if (use_wings(pivot, choices.list[i])) return true;
@@ -85,7 +85,8 @@ class WingSearch {
   }
 
   void highlight(int pivot, int a, int b, int target) {
-    const std::pair<int, int> cells[] = {{pivot, 4}, {a, 6}, {b, 6}, {target, 3}};
+    const std::pair<int, int> cells[] = {
+        {pivot, code_vert_clair}, {a, code_jaune}, {b, code_jaune}, {target, code_magenta}};
     for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
   }
 

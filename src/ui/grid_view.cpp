@@ -45,12 +45,93 @@ class CellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-GridView::GridView(int cell_pixels, double points, bool selectable, QWidget* parent)
-    : QTableWidget(9, 9, parent), cell_pixels_(cell_pixels) {
+GridModel::GridModel(const GameModel& game, Grille grid, double points, QObject* parent)
+    : QAbstractTableModel(parent), game_(game), grid_(grid), points_(points) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 9; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 9; }
+
+Qt::ItemFlags GridModel::flags(const QModelIndex&) const {
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  const int row = index.row(), col = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      return text(row, col);
+    case Qt::BackgroundRole:
+      return QBrush(background(row, col));
+    case Qt::ForegroundRole:
+      return QBrush(text_colour(row, col));
+    case Qt::FontRole:
+      return font(row, col);
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+void GridModel::refresh() { emit dataChanged(index(0, 0), index(8, 8)); }
+
+QString GridModel::text(int row, int col) const {
+  if (grid_ == Grille::MSR) return QString::fromStdString(game_.candidate_text(row, col));
+  const int digit = game_.cell(row, col).chiffre;
+  return digit == 0 ? QStringLiteral(" ") : QString::number(digit);
+}
+
+QColor GridModel::background(int row, int col) const {
+  if (grid_ == Grille::MSF) {
+    return game_.cell(row, col).indice ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
+  }
+  switch (game_.highlight(row, col)) {
+    case code_magenta:
+      return qcolour(couleur::magenta);
+    case code_vert_clair:
+      return qcolour(couleur::vert_clair);
+    case code_gris_clair:
+      return qcolour(couleur::gris_clair);
+    case code_jaune:
+      return qcolour(couleur::jaune);
+    default:
+      return Qt::white;
+  }
+}
+
+QColor GridModel::text_colour(int row, int col) const {
+  if (grid_ == Grille::MSR) return Qt::black;
+  switch (game_.cell(row, col).encre) {
+    case Encre::vert:
+      return qcolour(couleur::vert);
+    case Encre::rouge:
+      return qcolour(couleur::rouge);
+    default:
+      return Qt::black;
+  }
+}
+
+// A filled cell of the candidate grid shows its digit at 20 points, an empty one its candidates
+// at 10; a hinted cell of the playing grid is at 20.
+QFont GridModel::font(int row, int col) const {
+  if (grid_ == Grille::MSR && game_.candidates_drawn()) {
+    return arial(game_.drawn_store()(row + 1, col + 1, plan_chiffre) != 0 ? 20 : 10);
+  }
+  if (grid_ == Grille::MSF && game_.cell(row, col).corps == Corps::suggestion) return arial(20);
+  return arial(points_);
+}
+
+QFont arial(double points) {
   QFont f(QStringLiteral("Arial"));
   f.setStyleHint(QFont::SansSerif);
   f.setPointSizeF(points);
-  setFont(f);
+  return f;
+}
+
+GridView::GridView(GridModel* model, int cell_pixels, bool selectable, QWidget* parent)
+    : QTableView(parent), cell_pixels_(cell_pixels) {
+  setModel(model);
+  setFont(model->grid_font());
   setItemDelegate(new CellDelegate(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -70,99 +151,58 @@ GridView::GridView(int cell_pixels, double points, bool selectable, QWidget* par
                               : QAbstractItemView::NoSelection);
   if (!selectable) setFocusPolicy(Qt::NoFocus);
   setFixedSize(9 * cell_pixels, 9 * cell_pixels);
-  const Batch batch(*this);
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      auto* item = new QTableWidgetItem(QStringLiteral(" "));
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setTextAlignment(Qt::AlignCenter);
-      item->setForeground(Qt::black);
-      item->setFont(f);
-      setItem(r, c, item);
-    }
-  }
 }
 
-QTableWidgetItem& GridView::at(int row, int col) const { return *item(row, col); }
+QVariant GridView::at(int row, int col, int role) const {
+  return model()->data(model()->index(row, col), role);
+}
 
-QString GridView::text(int row, int col) const { return at(row, col).text(); }
-void GridView::set_text(int row, int col, const QString& text) { at(row, col).setText(text); }
-
+QString GridView::text(int row, int col) const { return at(row, col, Qt::DisplayRole).toString(); }
 QColor GridView::background(int row, int col) const {
-  const QBrush b = at(row, col).background();
-  return b.style() == Qt::NoBrush ? QColor(Qt::white) : b.color();
+  return at(row, col, Qt::BackgroundRole).value<QBrush>().color();
 }
-void GridView::set_background(int row, int col, const QColor& colour) {
-  at(row, col).setBackground(colour);
+QColor GridView::text_colour(int row, int col) const {
+  return at(row, col, Qt::ForegroundRole).value<QBrush>().color();
 }
-void GridView::reset_background(int row, int col) { at(row, col).setBackground(QBrush()); }
-
-QColor GridView::text_colour(int row, int col) const { return at(row, col).foreground().color(); }
-void GridView::set_text_colour(int row, int col, const QColor& colour) {
-  at(row, col).setForeground(colour);
+double GridView::font_size(int row, int col) const {
+  return at(row, col, Qt::FontRole).value<QFont>().pointSizeF();
 }
 
-double GridView::font_size(int row, int col) const { return at(row, col).font().pointSizeF(); }
-void GridView::set_font_size(int row, int col, double points) {
-  QFont f = at(row, col).font();
-  f.setPointSizeF(points);
-  at(row, col).setFont(f);
-}
-
-void GridView::set_current(int row, int col) {
-  if (batches_ == 0) {
-    setCurrentCell(row, col);
-    return;
-  }
-  pending_current_ = {row, col};
-  current_pending_ = true;
-}
-
-void GridView::apply_pending_current() const {
-  if (!current_pending_) return;
-  current_pending_ = false;
-  const_cast<GridView*>(this)->setCurrentCell(pending_current_.row, pending_current_.col);
-}
+void GridView::set_current(int row, int col) { setCurrentIndex(model()->index(row, col)); }
 
 Cellule GridView::selection_end() const {
-  apply_pending_current();
   const QModelIndex i = currentIndex();
   return i.isValid() ? Cellule{i.row(), i.column()} : Cellule{0, 0};
 }
 
 Cellule GridView::current() const {
   const Cellule end = selection_end();
-  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  const QItemSelection ranges = selectionModel()->selection();
   if (ranges.size() != 1) return end;
-  const QTableWidgetSelectionRange& s = ranges.front();
-  if (end.row < s.topRow() || end.row > s.bottomRow() || end.col < s.leftColumn() ||
-      end.col > s.rightColumn()) {
+  const QItemSelectionRange& s = ranges.front();
+  if (end.row < s.top() || end.row > s.bottom() || end.col < s.left() || end.col > s.right()) {
     return end;
   }
-  return {end.row == s.topRow() ? s.bottomRow() : s.topRow(),
-          end.col == s.leftColumn() ? s.rightColumn() : s.leftColumn()};
+  return {end.row == s.top() ? s.bottom() : s.top(), end.col == s.left() ? s.right() : s.left()};
 }
 
 void GridView::select_range(Cellule anchor, Cellule end) {
-  current_pending_ = false;
-  setCurrentCell(end.row, end.col, QItemSelectionModel::NoUpdate);
-  clearSelection();
-  setRangeSelected(
-      QTableWidgetSelectionRange(std::min(anchor.row, end.row), std::min(anchor.col, end.col),
-                                 std::max(anchor.row, end.row), std::max(anchor.col, end.col)),
-      true);
+  QItemSelectionModel& s = *selectionModel();
+  s.setCurrentIndex(model()->index(end.row, end.col), QItemSelectionModel::NoUpdate);
+  s.select(QItemSelection(model()->index(anchor.row, anchor.col), model()->index(end.row, end.col)),
+           QItemSelectionModel::ClearAndSelect);
 }
 
 void GridView::redraw() { viewport()->update(); }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
   if (key_handler_ && key_handler_(event)) return;
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 // Thin lines between all cells, then the box lines, three pixels wide, over everything.
 void GridView::paintEvent(QPaintEvent* event) {
-  QTableWidget::paintEvent(event);
+  QTableView::paintEvent(event);
   QPainter p(viewport());
   const int size = 9 * cell_pixels_;
   p.setPen(QPen(kThinLine, 1));
@@ -177,19 +217,4 @@ void GridView::paintEvent(QPaintEvent* event) {
     p.fillRect(x - 1, 0, 3, size, Qt::black);
     p.fillRect(0, x - 1, size, 3, Qt::black);
   }
-}
-
-GridView::Batch::Batch(GridView& grid)
-    : grid_(grid),
-      updates_were_enabled_(grid.updatesEnabled()),
-      signals_were_blocked_(grid.signalsBlocked()) {
-  grid_.setUpdatesEnabled(false);
-  grid_.blockSignals(true);
-  ++grid_.batches_;
-}
-
-GridView::Batch::~Batch() {
-  if (--grid_.batches_ == 0) grid_.apply_pending_current();
-  grid_.blockSignals(signals_were_blocked_);
-  grid_.setUpdatesEnabled(updates_were_enabled_);
 }

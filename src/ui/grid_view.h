@@ -1,39 +1,68 @@
-// A 9x9 grid control in the terms the program is written in: a current cell (the anchor of the
-// selection) and a selection end, and per-cell text, background, text colour and font size.
-// It draws its own thin cell lines and the thick box lines, so they are always visible.
+// The two grids as views of the game model: a table model over the game (the playing grid MSF or
+// the candidate grid MSR), and a view in the terms the program is written in: a current cell (the
+// anchor of the selection) and a selection end.  The view draws its own thin cell lines and the
+// thick box lines, so they are always visible.
 #pragma once
 
-#include <QColor>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QTableView>
 #include <functional>
 
-struct Cellule {
-  int row, col;  // 0-based
-  friend bool operator==(Cellule a, Cellule b) { return a.row == b.row && a.col == b.col; }
-};
+#include "game/game_model.h"
 
-class GridView : public QTableWidget {
+enum class Grille { MSF, MSR };
+
+inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
+// The program's typeface at a size in points.
+QFont arial(double points);
+
+// What a cell shows, read from the game: its text, background, text colour and font.
+class GridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // cell_pixels: width and height of every cell; points: the grid's own font size.
-  GridView(int cell_pixels, double points, bool selectable, QWidget* parent);
+  // points: the grid's own font size.
+  GridModel(const GameModel& game, Grille grid, double points, QObject* parent);
 
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The game changed: every cell is drawn again.
+  void refresh();
+  QFont grid_font() const { return arial(points_); }
+
+ private:
   QString text(int row, int col) const;
-  void set_text(int row, int col, const QString& text);
   QColor background(int row, int col) const;
-  void set_background(int row, int col, const QColor& colour);
-  void reset_background(int row, int col);  // back to the grid's own white
   QColor text_colour(int row, int col) const;
-  void set_text_colour(int row, int col, const QColor& colour);
+  QFont font(int row, int col) const;
+
+  const GameModel& game_;
+  Grille grid_;
+  double points_;
+};
+
+class GridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  // cell_pixels: width and height of every cell.
+  GridView(GridModel* model, int cell_pixels, bool selectable, QWidget* parent);
+
+  // What a cell shows, as drawn.
+  QString text(int row, int col) const;
+  QColor background(int row, int col) const;
+  QColor text_colour(int row, int col) const;
   double font_size(int row, int col) const;
-  void set_font_size(int row, int col, double points);
 
   // Makes the cell current and the selection that cell alone.
   void set_current(int row, int col);
-  // Current cell (the anchor) and selection end, as the program's grid knows them.  Qt's own
-  // current index is the moving end, and a selected range is normalised, so the anchor is
-  // recovered as the corner of the range opposite the moving end.
+  // Current cell (the anchor) and selection end.  Qt's own current index is the moving end, and
+  // a selected range is normalised, so the anchor is recovered as the corner of the range
+  // opposite the moving end.
   Cellule current() const;
   Cellule selection_end() const;
   void select_range(Cellule anchor, Cellule end);
@@ -46,33 +75,13 @@ class GridView : public QTableWidget {
     key_handler_ = std::move(handler);
   }
 
-  // While one is alive the grid neither repaints nor signals; the grid appears at once at the end.
-  // Moving the current cell costs Qt a selection change, so inside a batch only the last cell
-  // made current is applied, when the batch ends or when the current cell is asked for.
-  class Batch {
-   public:
-    explicit Batch(GridView& grid);
-    ~Batch();
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-   private:
-    GridView& grid_;
-    bool updates_were_enabled_;
-    bool signals_were_blocked_;
-  };
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QTableWidgetItem& at(int row, int col) const;
-  void apply_pending_current() const;
+  QVariant at(int row, int col, int role) const;
 
   int cell_pixels_;
-  int batches_ = 0;
-  mutable bool current_pending_ = false;
-  Cellule pending_current_{0, 0};
   std::function<bool(QKeyEvent*)> key_handler_;
 };

@@ -38,13 +38,6 @@ void keep_on_screen(QWidget& window) {
   if (overflow > 0) window.move(std::max(free.left(), frame.left() - overflow), frame.top());
 }
 
-QFont arial(double points) {
-  QFont f(QStringLiteral("Arial"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(points);
-  return f;
-}
-
 // The black outline around a grid, four pixels wide and centred on the grid's border.
 class Cadre : public QWidget {
  public:
@@ -81,13 +74,15 @@ constexpr ButtonPlace kButtons[] = {
 
 struct Tooltip {
   QToolButton* sudoku::*button;
-  int message;
+  Texte message;
 };
 
 constexpr Tooltip kTooltips[] = {
-    {&sudoku::Command1, 0}, {&sudoku::Command2, 1}, {&sudoku::Command6, 2}, {&sudoku::sauve, 3},
-    {&sudoku::Bouton_GO, 4}, {&sudoku::Command4, 5}, {&sudoku::Command5, 6}, {&sudoku::aide, 7},
-    {&sudoku::Command3, 8}, {&sudoku::Command7, 9},
+    {&sudoku::Command1,  Texte::nouvelle_grille}, {&sudoku::Command2, Texte::efface_grille},
+    {&sudoku::Command6,  Texte::charger},         {&sudoku::sauve,    Texte::sauver},
+    {&sudoku::Bouton_GO, Texte::resoudre},        {&sudoku::Command4, Texte::imprimer},
+    {&sudoku::Command5,  Texte::information},     {&sudoku::aide,     Texte::aide},
+    {&sudoku::Command3,  Texte::quitter},         {&sudoku::Command7, Texte::valeurs_fausses},
 };
 // clang-format on
 
@@ -101,6 +96,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
       imprimante_(imprimante),
       bureau_(bureau),
       module1_(hasard) {
+  partie_.set_host(this);
   build_controls();
   connect_controls();
   qApp->installEventFilter(this);
@@ -150,8 +146,10 @@ void sudoku::build_options() {
 }
 
 void sudoku::build_grids() {
-  MSF = new GridView(px(taille_case), 21.75, true, this);
-  MSR = new GridView(px(taille_case), 15.75, false, this);
+  msf_model_ = new GridModel(partie_, Grille::MSF, 21.75, this);
+  msr_model_ = new GridModel(partie_, Grille::MSR, 15.75, this);
+  MSF = new GridView(msf_model_, px(taille_case), true, this);
+  MSR = new GridView(msr_model_, px(taille_case), false, this);
   rect = new Cadre(this);
   rect2 = new Cadre(this);
   for (QWidget* frame : {rect, rect2}) frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -160,36 +158,30 @@ void sudoku::build_grids() {
 // Start-up, in this order.  The command-line grid file is opened by the file commands; without
 // one, the window starts on a new puzzle.
 void sudoku::Form_Load() {
-  langue = QStringLiteral("Fr");
   titre = QStringLiteral("SuDoKu " SUDOKU_VERSION);
-  langage(langue);
-  verif_continue = false;
-  protege_grille = true;
+  langage(QStringLiteral("Fr"));
+  partie_.verif_continue = false;
+  partie_.protege_grille = true;
   inactive();
-  montre_possibles_ = false;
+  partie_.montre_possibles = false;
   Command1->show();
   Command6->show();
-  num_niveau = 1;
+  partie_.num_niveau = 1;
   if (const QScreen* s = screen()) {
     const QRect area = s->availableGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  couleur_niveau = couleur_de_niveau[1];
+  partie_.couleur_niveau = couleur_de_niveau[1];
   taille_case = 780;
-  Label3->setText(titre + qtext(messages_[15]));
+  Label3->setText(titre + qtext(messages()[Texte::credit]));
   Label3->adjustSize();
   setWindowTitle(titre);
   QPalette grey = Niveau->palette();
   grey.setColor(QPalette::Button, kWindowGrey);
   grey.setColor(QPalette::Base, kWindowGrey);
   Niveau->setPalette(grey);
-  Niveau->setCurrentIndex(Niveau->findText(qtext(messages_[17])));
+  Niveau->setCurrentIndex(Niveau->findText(qtext(messages().niveau(1))));
   Check3->setChecked(true);
-  for (GridView* g : {MSF, MSR}) {
-    for (int r = 0; r < 9; ++r) {
-      for (int c = 0; c < 9; ++c) g->set_text(r, c, QStringLiteral(" "));
-    }
-  }
   MSF->move(px((largeur_ - 9 * taille_case) / 2), px(kGridTop));
   place_frame(rect, MSF);
   MSR->move(px(9 * taille_case + 200), px(kGridTop));
@@ -201,22 +193,23 @@ void sudoku::Form_Load() {
 }
 
 void sudoku::langage(const QString& code) {
-  messages_.langage(code.toStdString());
-  for (const Tooltip& t : kTooltips) (this->*t.button)->setToolTip(qtext(messages_[t.message]));
-  const auto caption = [this](QCheckBox* box, int index) {
-    box->setText(qtext(messages_[index]));
+  partie_.langage(code.toStdString());
+  const Messages& m = messages();
+  for (const Tooltip& t : kTooltips) (this->*t.button)->setToolTip(qtext(m[t.message]));
+  const auto caption = [&m](QCheckBox* box, Texte key) {
+    box->setText(qtext(m[key]));
     box->setToolTip(box->text());
   };
-  caption(Check3, 10);
-  caption(Check2, 22);
-  caption(Check1, 11);
-  Label3->setText(qtext(messages_[15]));
+  caption(Check3, Texte::proteger);
+  caption(Check2, Texte::affiche_possibilites);
+  caption(Check1, Texte::verification);
+  Label3->setText(qtext(m[Texte::credit]));
   Label3->adjustSize();
   Niveau->clear();
-  for (int level = 0; level < 5; ++level) Niveau->addItem(qtext(messages_[16 + level]), level);
+  for (int level = 0; level < 5; ++level) Niveau->addItem(qtext(m.niveau(level)), level);
   Niveau->setCurrentIndex(-1);
   QLabel* auteur = fenetre_about().Label2;
-  auteur->setText(qtext(messages_[31]));
+  auteur->setText(qtext(m[Texte::auteur]));
   auteur->adjustSize();
   translate_qt_texts(code == QStringLiteral("Fr"));
 }
@@ -233,12 +226,10 @@ void sudoku::translate_qt_texts(bool french) {
 void sudoku::Form_KeyDown(int key) {
   switch (key) {
     case Qt::Key_F1:
-      langue = QStringLiteral("En");
-      langage(langue);
+      langage(QStringLiteral("En"));
       break;
     case Qt::Key_F2:
-      langue = QStringLiteral("Fr");
-      langage(langue);
+      langage(QStringLiteral("Fr"));
       break;
     case Qt::Key_Escape:
       arret_demande = true;
@@ -273,21 +264,18 @@ void sudoku::active() {
   for (QToolButton* b : {Command2, sauve, Bouton_GO, Command4, Command6}) b->show();
 }
 
-void sudoku::CreateGrille() {
-  {
-    const GridView::Batch hidden(*MSF);
-    for (int r = 0; r < 9; ++r) {
-      for (int c = 0; c < 9; ++c) {
-        MSF->set_current(r, c);
-        MSF->set_text_colour(r, c, Qt::black);
-        const int k = 9 * r + c;
-        MSF->set_text(r, c, k < chaine_grille.size() ? chaine_grille.mid(k, 1) : QString());
-        MSF->set_background(r, c, Qt::white);
-        if (MSF->text(r, c) != QStringLiteral(" "))
-          MSF->set_background(r, c, qcolour(couleur_niveau));
-      }
-    }
+// The clues take the level's colour; a cell painted by a hint keeps its font size.
+void sudoku::CreateGrille(const QString& grille) {
+  partie_.set_couleur_indices(partie_.couleur_niveau);
+  for (int k = 0; k < 81; ++k) {
+    CaseJeu& x = partie_.cell(k / 9, k % 9);
+    const int digit = k < grille.size() ? grille[k].digitValue() : 0;
+    x.chiffre = digit > 0 ? digit : 0;
+    x.indice = x.chiffre != 0;
+    x.origine = x.indice ? Origine::indice : Origine::aucune;
+    x.encre = Encre::noir;
   }
+  partie_.select({8, 8});
   update();
   trace_ligne();
 }
@@ -300,10 +288,11 @@ void sudoku::actualise_possibles() {
 }
 
 void sudoku::Check2_Click() {
-  montre_possibles_ = Check2->isChecked();
-  MSR->setVisible(montre_possibles_);
-  rect2->setVisible(montre_possibles_);
-  if (montre_possibles_) {
+  const bool shown = Check2->isChecked();
+  partie_.montre_possibles = shown;
+  MSR->setVisible(shown);
+  rect2->setVisible(shown);
+  if (shown) {
     MSF->move(px(100), MSF->y());
     set_largeur(2 * 9 * taille_case + 400);
   } else {
@@ -336,30 +325,23 @@ void sudoku::set_clue_count(int count) {
 
 void sudoku::Command1_Click() {
   Command8->show();
-  {
-    const GridView::Batch hidden(*MSF);
-    if (num_niveau >= 0 && num_niveau <= 4) couleur_niveau = couleur_de_niveau[num_niveau];
-    set_clue_count(module1_.nouvelle_grille(num_niveau, solution_generee, masque_genere));
-    chaine_grille.clear();
-    chaine_solution.clear();
-    setWindowTitle(titre);
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        const int r = l - 1, k = c - 1;
-        MSF->set_text(r, k, QStringLiteral(" "));
-        MSF->set_current(r, k);
-        MSF->set_background(r, k, Qt::white);
-        MSF->set_text_colour(r, k, Qt::black);
-        const QString digit = QString::number(solution_generee(l, c));
-        chaine_solution += digit;
-        if (masque_genere(l, c)) MSF->set_text(r, k, digit);
-        if (MSF->text(r, k) != QStringLiteral(" "))
-          MSF->set_background(r, k, qcolour(couleur_niveau));
-        chaine_grille += MSF->text(r, k);
-      }
+  const int level = partie_.num_niveau;
+  if (level >= 0 && level <= 4) partie_.couleur_niveau = couleur_de_niveau[level];
+  SolutionGeneree solution;
+  MasqueGenere masque;
+  set_clue_count(module1_.nouvelle_grille(level, solution, masque));
+  partie_.fichier.clear();
+  partie_.chaine_solution.clear();
+  QString grille;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const char digit = char('0' + solution(l, c));
+      partie_.chaine_solution += digit;
+      grille += masque(l, c) ? QLatin1Char(digit) : QLatin1Char(' ');
     }
-    active();
   }
+  CreateGrille(grille);
+  active();
   MSF->redraw();
   moteur_.init_possibles();
   normal_pointer();
@@ -367,47 +349,32 @@ void sudoku::Command1_Click() {
   trace_ligne();
 }
 
-std::string sudoku::cell_text(int row, int col) const { return MSF->text(row, col).toStdString(); }
-
-void sudoku::set_text(Grille g, int row, int col, std::string_view text) {
-  grid(g).set_text(row, col, qtext(text));
+QString sudoku::chaine_grille() const {
+  QString grille;
+  for (char ch : partie_.grid()) grille += ch == '.' ? QLatin1Char(' ') : QLatin1Char(ch);
+  return grille;
 }
 
-void sudoku::set_current(Grille g, int row, int col) { grid(g).set_current(row, col); }
-
-void sudoku::set_background(Grille g, int row, int col, Rgb colour) {
-  grid(g).set_background(row, col, qcolour(colour));
-}
-
-void sudoku::reset_background(Grille g, int row, int col) { grid(g).reset_background(row, col); }
-
-void sudoku::set_text_colour(Grille g, int row, int col, Rgb colour) {
-  grid(g).set_text_colour(row, col, qcolour(colour));
-}
-
-void sudoku::set_font_size(Grille g, int row, int col, int points) {
-  grid(g).set_font_size(row, col, points);
-}
-
-// The engine hides the candidate grid while it repaints it; suspending its updates shows the
-// same result without the grid blinking out during a hint run.
-void sudoku::set_candidates_visible(bool visible) {
-  if (visible) {
-    msr_hidden_.reset();
-  } else if (!msr_hidden_) {
-    msr_hidden_ = std::make_unique<GridView::Batch>(*MSR);
-  }
-}
-
-void sudoku::redraw_playing_grid() { MSF->redraw(); }
 void sudoku::focus_playing_grid() { MSF->setFocus(); }
 
-// The grids draw their own box lines; this only has them repainted.
+// The selection drawn from the game does not count as the player's choice.
 void sudoku::trace_ligne() {
+  msf_model_->refresh();
+  msr_model_->refresh();
+  drawing_ = true;
+  MSF->select_range(partie_.courante(), partie_.fin_selection());
+  drawing_ = false;
+  setWindowTitle(partie_.fichier.empty() ? titre : qtext(partie_.fichier));
   MSF->redraw();
   if (MSR->isVisible()) MSR->redraw();
 }
 
+void sudoku::take_selection() {
+  if (!drawing_) partie_.select(MSF->current(), MSF->selection_end());
+}
+
+// The grids show the game as it stands under the message box.
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {
+  trace_ligne();
   return dialogs_.message(qtext(text), titre, icon, buttons);
 }

@@ -1,5 +1,6 @@
 // The main window: the toolbar of picture buttons, the options, the level list, the playing grid
-// MSF and the candidate grid MSR beside it.  It owns the hint engine and is the engine's board.
+// MSF and the candidate grid MSR beside it.  It owns the game model, which is the engine's board,
+// draws it, and turns keys, clicks and commands into changes of it.
 #pragma once
 
 #include <QColor>
@@ -9,18 +10,16 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/board.h"
 #include "engine/pas_a_pas.h"
+#include "game/game_model.h"
 #include "generator/module1.h"
 #include "io/printing.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
 #include "ui/grid_view.h"
-#include "ui/messages.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -30,40 +29,31 @@ class QLabel;
 class QSessionManager;
 class QToolButton;
 
-// The clue background of each level, 0 (Newbie) to 4 (Diabolic).
-inline constexpr Rgb couleur_de_niveau[5] = {
-    {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};
-
-inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
 inline QString qtext(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-class sudoku : public QWidget, public Board {
+class sudoku : public QWidget, public GameHost {
   Q_OBJECT
 
  public:
   sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Printer& imprimante,
          Desktop& bureau, QWidget* parent = nullptr);
 
-  QString langue;
   QString titre;
   int taille_case = 780;  // twips
-  int num_niveau = 1;
-  Rgb couleur_niveau{255, 255, 192};
-  QString chaine_grille;
-  QString chaine_solution;
-  bool verif_continue = false;
-  bool protege_grille = true;
   bool arret_demande = false;
-  SolutionGeneree solution_generee;
-  MasqueGenere masque_genere;
-  Table9<int> grille_initiale;
-  Table9<int> resGrille;
   int ligne_case = 0;
   int colonne_case = 0;
   int num_case = 0;
   bool grille_valide = false;
+
+  // The game shown.  The texts below are views of it.
+  GameModel& partie() { return partie_; }
+  const GameModel& partie() const { return partie_; }
+  QString langue() const { return qtext(partie_.langue()); }
+  QString chaine_grille() const;  // the cells' digits, a blank for an empty cell
+  QString chaine_solution() const { return qtext(partie_.chaine_solution); }
 
   QToolButton* Command1;
   QToolButton* Command2;
@@ -88,16 +78,16 @@ class sudoku : public QWidget, public Board {
   QLabel* Label3;
 
   PasAPas& moteur() { return moteur_; }
-  const Messages& messages() const { return messages_; }
+  const Messages& messages() const { return partie_.messages(); }
   int largeur() const { return largeur_; }  // the window's width in twips, its frame included
-  int hauteur() const;                       // the window's height in twips, its frame included
+  int hauteur() const;                      // the window's height in twips, its frame included
 
   void Form_Load();
   void langage(const QString& code);
   void Form_KeyDown(int key);  // a Qt key code
   void inactive();
   void active();
-  void CreateGrille();
+  void CreateGrille(const QString& grille);  // 81 symbols, a blank for an empty cell
   void actualise_possibles();
   void Check2_Click();
   void Command1_Click();
@@ -124,7 +114,7 @@ class sudoku : public QWidget, public Board {
   void imprime_grille();
   void Command5_Click();
   void aide_Click();
-  about& fenetre_about();                              // created hidden when absent
+  about& fenetre_about();                           // created hidden when absent
   about* about_existant() const { return about_; }  // null while it is absent
 
   // Grid files.  A file or pasted text that holds no grid is reported and changes nothing.
@@ -135,23 +125,15 @@ class sudoku : public QWidget, public Board {
   void ouvre_ligne_de_commande(const QString& ligne);
   bool colle_grille();  // Ctrl+V
 
-  // The board the engine works on.
-  std::string cell_text(int row, int col) const override;
-  void set_text(Grille grid, int row, int col, std::string_view text) override;
-  void set_current(Grille grid, int row, int col) override;
-  void set_background(Grille grid, int row, int col, Rgb colour) override;
-  void reset_background(Grille grid, int row, int col) override;
-  void set_text_colour(Grille grid, int row, int col, Rgb colour) override;
-  void set_font_size(Grille grid, int row, int col, int points) override;
-  bool montre_possibles() const override { return montre_possibles_; }
-  void set_candidates_visible(bool visible) override;
-  void redraw_playing_grid() override;
+  // What the game asks of its window while the engine runs.
   void focus_playing_grid() override;
-  void trace_ligne() override;
   void maj_indices() override;
   void Lire_Grille_Initiale(int row, int col) override;
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
-  const std::string& message_text(int index) const override { return messages_[index]; }
+  const std::string& message_text(Texte key) const { return partie_.message_text(key); }
+
+  // Draws the game again: both grids, the selection and the caption.
+  void trace_ligne();
 
  signals:
   void fin_programme();  // the player confirmed quitting: the program ends at once
@@ -176,10 +158,10 @@ class sudoku : public QWidget, public Board {
   Reponse quit_question();
   void commit_data(QSessionManager& manager);
   void normal_pointer();
-  GridView& grid(Grille g) const { return g == Grille::MSF ? *MSF : *MSR; }
   void for_each_conflict(const std::function<void()>& on_conflict);
+  void take_selection();
   void translate_qt_texts(bool french);
-  void lay_grid(const std::string& grid, const QString& caption);
+  void lay_grid(const std::string& grid, const std::string& caption);
   void message_box(const QString& text, Icone icon);
 
   Dialogs& dialogs_;
@@ -190,11 +172,12 @@ class sudoku : public QWidget, public Board {
   Desktop& bureau_;
   QPointer<about> about_;
   Module1 module1_;
-  Messages messages_;
-  PasAPas moteur_{*this};
-  bool montre_possibles_ = false;
+  GameModel partie_;
+  PasAPas moteur_{partie_};
+  GridModel* msf_model_;
+  GridModel* msr_model_;
+  bool drawing_ = false;  // the selection is being drawn from the game, not chosen by the player
   int largeur_ = 10035;
-  std::unique_ptr<GridView::Batch> msr_hidden_;
   const QEvent* last_key_event_ = nullptr;
   QObject* last_key_receiver_ = nullptr;
 
@@ -210,7 +193,7 @@ class sudoku : public QWidget, public Board {
   QString program_folder() const;
   void Bouton_GO_Click();
   void resout_grille();
-  void Afficher_resGrille();
+  void Afficher_resGrille(const Cells& grille_initiale, const Cells& resGrille);
 
  private:
   enum class Outcome {
@@ -225,14 +208,14 @@ class sudoku : public QWidget, public Board {
   };
   QString external_solver() const;
   void solve_externally(const QString& program);
-  Outcome ask_external_solver(const QString& program);
+  Outcome ask_external_solver(const QString& program, const Cells& asked, Cells& answer);
   Outcome run_external_solver(const QString& program, const QString& folder, const QString& output);
-  bool sauve_sudo(const QString& path);
-  Outcome read_sudo(const QString& path);
+  bool sauve_sudo(const QString& path, const Cells& grille_initiale);
+  Outcome read_sudo(const QString& path, const Cells& grille_initiale, Cells& answer);
   void handle_events_while_solving();
   void enter_passive_state();
   void leave_passive_state();
-  void show_solution();
+  void show_solution(const Cells& asked, const Cells& resGrille);
   QString bridge_failure_text(Outcome outcome, const QString& program) const;
   QString program_folder_;
   bool solving_ = false;

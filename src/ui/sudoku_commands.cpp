@@ -29,28 +29,26 @@ void sudoku::connect_controls() {
   connect(Check3, &QCheckBox::toggled, this, &sudoku::Check3_Click);
   connect(qApp, &QGuiApplication::commitDataRequest, this, &sudoku::commit_data);
   MSF->set_key_handler([this](QKeyEvent* event) { return MSF_KeyDown(event); });
+  connect(MSF->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &sudoku::take_selection);
+  connect(MSF->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &sudoku::take_selection);
 }
 
 // Without protection the grid keeps no puzzle, so its solution is forgotten as well.
 void sudoku::Command2_Click() {
-  {
-    const GridView::Batch hidden(*MSF);
-    for (int r = 0; r < 9; ++r) {
-      for (int c = 0; c < 9; ++c) {
-        MSF->set_current(r, c);
-        if (!protege_grille) {
-          Command8->hide();
-          MSF->set_background(r, c, Qt::white);
-          MSF->set_text(r, c, QStringLiteral(" "));
-        } else {
-          Command8->show();
-          if (MSF->background(r, c) == Qt::white) MSF->set_text(r, c, QStringLiteral(" "));
-        }
-      }
-    }
-    if (!protege_grille) chaine_solution.clear();
-    maj_indices();
+  const bool protege = partie_.protege_grille;
+  Command8->setVisible(protege);
+  for (int k = 0; k < 81; ++k) {
+    CaseJeu& x = partie_.cell(k / 9, k % 9);
+    if (protege && x.indice) continue;
+    x.chiffre = 0;
+    x.origine = Origine::aucune;
+    if (!protege) x.indice = false;
   }
+  partie_.select({8, 8});
+  if (!protege) partie_.chaine_solution.clear();
+  maj_indices();
   MSF->redraw();
   actualise_possibles();
   trace_ligne();
@@ -59,6 +57,7 @@ void sudoku::Command2_Click() {
 void sudoku::Command8_Click() {
   moteur_.mode_suggestion = true;
   moteur_.suggestion();
+  trace_ligne();
 }
 
 // An item without a level number (none chosen) changes nothing.
@@ -66,8 +65,8 @@ void sudoku::Niveau_Click(int index) {
   bool ok = false;
   const int level = Niveau->itemData(index).toInt(&ok);
   if (!ok || level < 0 || level > 4) return;
-  num_niveau = level;
-  couleur_niveau = couleur_de_niveau[level];
+  partie_.num_niveau = level;
+  partie_.couleur_niveau = couleur_de_niveau[level];
 }
 
 void sudoku::Command4_Click() { imprime_grille(); }
@@ -80,10 +79,10 @@ void sudoku::imprime_grille() {
   picture.setDevicePixelRatio(kSharpness);
   MSF->render(&picture);
   const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
-                         qtext(messages_[15])};
+                         qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);
   if (result != PrintResult::printed)
-    dialogs_.message(print_failure_text(result, langue), titre, Icone::exclamation, Boutons::ok);
+    dialogs_.message(print_failure_text(result, langue()), titre, Icone::exclamation, Boutons::ok);
   update();
   trace_ligne();
 }
@@ -106,14 +105,15 @@ void sudoku::Command5_Click() {
 }
 
 void sudoku::aide_Click() {
-  const QString document = langue == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
-                                                          : QStringLiteral("Sudoku_Fr.pdf");
+  const QString document = langue() == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
+                                                            : QStringLiteral("Sudoku_Fr.pdf");
   const QString program_dir = QCoreApplication::applicationDirPath();
   bureau_.open(QUrl::fromLocalFile(help_document(program_dir, document)));
 }
 
 Reponse sudoku::quit_question() {
-  return message(messages_[12] + titre.toStdString() + "? ", Icone::question, Boutons::oui_non);
+  return message(messages()[Texte::question_quitter] + titre.toStdString() + "? ", Icone::question,
+                 Boutons::oui_non);
 }
 
 void sudoku::Command3_Click() {

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kEmpty = QStringLiteral(" ");
-
 // The digit of a main-keyboard or keypad key 1 to 9, whatever the shift state, else 0.  On X11
 // and Wayland the top-row keys are also known by their key codes 10 to 18, so that a layout
 // whose unshifted top row gives other characters still types digits there.
@@ -69,10 +67,11 @@ bool sudoku::MSF_KeyDown(QKeyEvent* event) {
 
 // Whole rows from the current cell's row down to the selection's end row, whatever columns.
 void sudoku::copy_rows() {
+  const QString grille = chaine_grille();
   QString text;
-  for (int r = MSF->current().row; r <= MSF->selection_end().row; ++r) {
+  for (int r = partie_.courante().row; r <= partie_.fin_selection().row; ++r) {
     QStringList cells;
-    for (int c = 0; c < 9; ++c) cells << MSF->text(r, c);
+    for (int c = 0; c < 9; ++c) cells << grille.mid(9 * r + c, 1);
     text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
   }
   clipboard_.set_text(text);
@@ -82,25 +81,24 @@ void sudoku::copy_rows() {
 
 // Selects only: the clipboard keeps what the player copied, here or elsewhere.
 void sudoku::select_all() {
-  MSF->select_range({0, 0}, {8, 8});
+  partie_.select({0, 0}, {8, 8});
   MSF->redraw();
   trace_ligne();
 }
 
+// A protected clue stays; without protection a cleared clue keeps its colour.
 void sudoku::clear_range() {
-  const Cellule from = MSF->current();
-  const Cellule to = MSF->selection_end();
-  {
-    const GridView::Batch hidden(*MSF);
-    for (int r = from.row; r <= to.row; ++r) {
-      for (int c = from.col; c <= to.col; ++c) {
-        MSF->set_current(r, c);
-        if (protege_grille && MSF->background(r, c) != Qt::white) continue;
-        MSF->set_text(r, c, kEmpty);
-      }
+  const Cellule from = partie_.courante();
+  const Cellule to = partie_.fin_selection();
+  for (int r = from.row; r <= to.row; ++r) {
+    for (int c = from.col; c <= to.col; ++c) {
+      CaseJeu& x = partie_.cell(r, c);
+      if (partie_.protege_grille && x.indice) continue;
+      x.chiffre = 0;
+      x.origine = Origine::aucune;
     }
   }
-  MSF->set_current(from.row, from.col);
+  partie_.select(from);
   maj_indices();
   MSF->redraw();
   actualise_possibles();
@@ -110,23 +108,26 @@ void sudoku::clear_range() {
 // The colours go to the current cell, the digit to the selection's end.  Both must be open to
 // the player, so that a range ending on a protected clue cannot overwrite it.
 void sudoku::enter_digit(int digit) {
-  const Cellule here = MSF->current();
-  const Cellule end = MSF->selection_end();
+  const Cellule here = partie_.courante();
+  const Cellule end = partie_.fin_selection();
   const auto writable = [this](Cellule cell) {
-    return !protege_grille || MSF->background(cell.row, cell.col) == Qt::white;
+    return !partie_.protege_grille || !partie_.cell(cell.row, cell.col).indice;
   };
   if (writable(here) && writable(end)) {
-    MSF->set_text_colour(here.row, here.col, qcolour(couleur::vert));
-    MSF->set_background(here.row, here.col, Qt::white);
-    const QString text = QString::number(digit);
-    MSF->set_text(end.row, end.col, text);
+    CaseJeu& colours = partie_.cell(here.row, here.col);
+    colours.encre = Encre::vert;
+    colours.indice = false;
+    CaseJeu& typed = partie_.cell(end.row, end.col);
+    typed.chiffre = digit;
+    typed.origine = Origine::joueur;
     Lire_Grille_Initiale(end.row, end.col);
     verify_valide();
-    const int k = 9 * end.row + end.col;
-    if (verif_continue && grille_valide && k < chaine_solution.size()) {
-      const Cellule now = MSF->current();
-      const Rgb colour = chaine_solution.mid(k, 1) == text ? couleur::vert : couleur::rouge;
-      MSF->set_text_colour(now.row, now.col, qcolour(colour));
+    const std::size_t k = std::size_t(9 * end.row + end.col);
+    const std::string& solution = partie_.chaine_solution;
+    if (partie_.verif_continue && grille_valide && k < solution.size()) {
+      const Cellule now = partie_.courante();
+      const bool right = solution[k] == char('0' + digit);
+      partie_.cell(now.row, now.col).encre = right ? Encre::vert : Encre::rouge;
     }
   }
   maj_indices();
@@ -136,25 +137,18 @@ void sudoku::enter_digit(int digit) {
 }
 
 void sudoku::Lire_Grille_Initiale(int row, int col) {
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) {
-      const int v = valeur_texte(MSF->text(r - 1, c - 1).toStdString());
-      grille_initiale(r, c) = v;
-      resGrille(r, c) = v;
-    }
-  }
   active();
   for_each_conflict([&] {
-    MSF->set_current(row, col);
-    MSF->set_text_colour(row, col, qcolour(couleur::rouge));
+    partie_.select({row, col});
+    partie_.cell(row, col).encre = Encre::rouge;
   });
 }
 
-// Checks every filled cell of resGrille, rows outer, without stopping at the first conflict.
+// Checks every filled cell, rows outer, without stopping at the first conflict.
 void sudoku::for_each_conflict(const std::function<void()>& on_conflict) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      if (resGrille(r, c) == 0) continue;
+      if (partie_.chiffre(r - 1, c - 1) == 0) continue;
       ligne_case = r;
       colonne_case = c;
       if (Valide()) continue;
@@ -164,21 +158,8 @@ void sudoku::for_each_conflict(const std::function<void()>& on_conflict) {
   }
 }
 
-// Every comparison is made, without stopping at the first conflict.
 bool sudoku::Valide() {
-  const int l = ligne_case, c = colonne_case, v = resGrille(l, c);
-  bool ok = true;
-  for (int k = 1; k <= 9; ++k) {
-    if (k != c && resGrille(l, k) == v) ok = false;
-    if (k != l && resGrille(k, c) == v) ok = false;
-  }
-  const int l1 = 3 * ((l - 1) / 3) + 1, c1 = 3 * ((c - 1) / 3) + 1;
-  for (int a = l1; a < l1 + 3; ++a) {
-    for (int b = c1; b < c1 + 3; ++b) {
-      if (a != l && b != c && resGrille(a, b) == v) ok = false;
-    }
-  }
-  return ok;
+  return !se_repete(partie_.digits(), 9 * (ligne_case - 1) + colonne_case - 1);
 }
 
 void sudoku::verify_valide() {
@@ -191,41 +172,34 @@ void sudoku::Extraire_Ligne_Colonne() {
   colonne_case = num_case % 9 == 0 ? 9 : num_case % 9;
 }
 
-// Counts every cell that is not the single blank, so an empty text counts as filled.
+// Counts every filled cell.
 void sudoku::maj_indices() {
-  int count = 0;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) count += MSF->text(r, c) != kEmpty ? 1 : 0;
-  }
+  const int count = partie_.filled_count();
   set_clue_count(count);
   if (count != 81) return;
   verify_valide();
-  message(messages_[grille_valide ? 14 : 13], Icone::exclamation, Boutons::ok);
+  message(messages()[grille_valide ? Texte::terminee : Texte::impossible], Icone::exclamation,
+          Boutons::ok);
   MSF->redraw();
   trace_ligne();
 }
 
-void sudoku::Check1_Click() { verif_continue = Check1->isChecked(); }
-void sudoku::Check3_Click() { protege_grille = Check3->isChecked(); }
+void sudoku::Check1_Click() { partie_.verif_continue = Check1->isChecked(); }
+void sudoku::Check3_Click() { partie_.protege_grille = Check3->isChecked(); }
 
 void sudoku::Command7_Click() { essai(); }
 
 // With no known solution there is nothing to compare with, and no digit is marked wrong.
 void sudoku::essai() {
-  if (chaine_solution.isEmpty()) return;
-  {
-    const GridView::Batch hidden(*MSF);
-    for (int r = 0; r < 9; ++r) {
-      for (int c = 0; c < 9; ++c) {
-        MSF->set_current(r, c);
-        Rgb colour = couleur::rouge;
-        if (chaine_solution.mid(9 * r + c, 1) == MSF->text(r, c)) {
-          colour = MSF->background(r, c) == Qt::white ? couleur::vert : couleur::noir;
-        }
-        MSF->set_text_colour(r, c, qcolour(colour));
-      }
-    }
+  const std::string& solution = partie_.chaine_solution;
+  if (solution.empty()) return;
+  for (int k = 0; k < 81; ++k) {
+    CaseJeu& x = partie_.cell(k / 9, k % 9);
+    const bool right = std::size_t(k) < solution.size() && x.chiffre != 0 &&
+                       solution[std::size_t(k)] == char('0' + x.chiffre);
+    x.encre = !right ? Encre::rouge : x.indice ? Encre::noir : Encre::vert;
   }
+  partie_.select({8, 8});
   MSF->redraw();
   trace_ligne();
 }

@@ -15,7 +15,8 @@ const QString kFiltre = QStringLiteral("Sudoku files (.sdk) (*.sdk)");
 QString shown_byte(char ch) {
   const auto u = static_cast<unsigned char>(ch);
   if (u >= 0x20 && u < 0x7f) return QString(QLatin1Char(ch));
-  return QStringLiteral("0x") + QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+  return QStringLiteral("0x") +
+         QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
 // Where the grid came from, as a French and an English subject of a sentence.
@@ -39,22 +40,11 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
     default:
       break;
   }
-  return fr ? QStringLiteral("%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
+  return fr ? QStringLiteral(
+                  "%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
                   .arg(from.fr, shown_byte(read.bad))
             : QStringLiteral("%1 holds no grid: the character \"%2\" has no meaning in one.")
                   .arg(from.en, shown_byte(read.bad));
-}
-
-// The grid as cell symbols, each cell on its own: an empty text is an empty cell.
-std::string grid_symbols(const GridView& grid) {
-  std::string symbols;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int v = valeur_texte(grid.text(r, c).toStdString());
-      symbols += v == 0 ? '.' : char('0' + v);
-    }
-  }
-  return symbols;
 }
 
 }  // namespace
@@ -69,17 +59,13 @@ void sudoku::sauve_Click() {
 
 // Written whole or not at all: a failed save leaves the old file as it was.
 bool sudoku::Save_Grille(const QString& path) {
-  chaine_grille.clear();
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) chaine_grille += MSF->text(r, c);
-  }
-  const std::string image = grid_file_image(grid_symbols(*MSF));
+  const std::string image = grid_file_image(partie_.grid());
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) &&
       file.write(image.data(), qint64(image.size())) == qint64(image.size()) && file.commit()) {
     return true;
   }
-  const bool fr = langue == QStringLiteral("Fr");
+  const bool fr = langue() == QStringLiteral("Fr");
   message_box(fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2")
                        .arg(path, file.errorString())
                  : QStringLiteral("The grid could not be saved to \"%1\": %2")
@@ -118,11 +104,11 @@ bool sudoku::ouvrir(QString path) {
     }
   }
   if (read.error != GridRead::Error::none) {
-    message_box(read_error_text(read, file_source(path), why, langue == QStringLiteral("Fr")),
+    message_box(read_error_text(read, file_source(path), why, langue() == QStringLiteral("Fr")),
                 Icone::exclamation);
     return false;
   }
-  lay_grid(read.grid, path);
+  lay_grid(read.grid, path.toStdString());
   return true;
 }
 
@@ -130,30 +116,31 @@ bool sudoku::colle_grille() {
   const GridRead read = read_grid_text(clipboard_.read_text().toStdString());
   if (read.error != GridRead::Error::none) {
     const Source clipboard{QStringLiteral("Le presse-papiers"), QStringLiteral("The clipboard")};
-    message_box(read_error_text(read, clipboard, {}, langue == QStringLiteral("Fr")),
+    message_box(read_error_text(read, clipboard, {}, langue() == QStringLiteral("Fr")),
                 Icone::exclamation);
     return false;
   }
-  lay_grid(read.grid, titre);
+  lay_grid(read.grid, {});
   return true;
 }
 
 // A grid read from a file or pasted becomes a new puzzle of light-grey clues whose solution is
 // learnt at once, without being shown.
-void sudoku::lay_grid(const std::string& grid, const QString& caption) {
-  setWindowTitle(caption);
+void sudoku::lay_grid(const std::string& grid, const std::string& caption) {
+  partie_.fichier = caption;
+  setWindowTitle(caption.empty() ? titre : qtext(caption));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Command8->show();
-  chaine_grille.clear();
+  QString grille;
   int clues = 0;
   for (char ch : grid) {
-    chaine_grille += ch == '.' ? QLatin1Char(' ') : QLatin1Char(ch);
+    grille += ch == '.' ? QLatin1Char(' ') : QLatin1Char(ch);
     clues += ch == '.' ? 0 : 1;
   }
   set_clue_count(clues);
-  couleur_niveau = Rgb{224, 224, 224};
-  CreateGrille();
-  chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
+  partie_.couleur_niveau = couleur_grille_lue;
+  CreateGrille(grille);
+  partie_.chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
   resolution_cachee = true;
   Bouton_GO_Click();
   resolution_cachee = false;

@@ -30,13 +30,6 @@ const QStringList kSolverNames{QStringLiteral("suo.exe"), QStringLiteral("suo")}
 constexpr qint64 kOutputCap = 64 * 1024;
 constexpr int kPollMilliseconds = 5;
 
-Cells cells_on(const GridView& grid) {
-  Cells cells{};
-  for (int k = 0; k < 81; ++k)
-    cells[std::size_t(k)] = valeur_texte(grid.text(k / 9, k % 9).toStdString());
-  return cells;
-}
-
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 }  // namespace
@@ -72,7 +65,7 @@ void sudoku::resout_grille() {
   Lire_Grille_Initiale(0, 0);
   num_case = 1;
   Extraire_Ligne_Colonne();
-  const Cells asked = cells_on(*MSF);
+  const Cells asked = partie_.digits();
   enter_passive_state();
   update();
   trace_ligne();
@@ -85,39 +78,39 @@ void sudoku::resout_grille() {
   const SolveResult result = smallest_completion(asked, stop);
   leave_passive_state();
   if (result.status == SolveStatus::stopped) {
-    message(messages_[23], Icone::critique, Boutons::ok);
+    message(messages()[Texte::resolution_interrompue], Icone::critique, Boutons::ok);
     return;
   }
-  if (cells_on(*MSF) != asked) return;  // the player moved on to another grid meanwhile
+  if (partie_.digits() != asked) return;  // the player moved on to another grid meanwhile
   active();
   if (result.status == SolveStatus::no_solution) {
-    message(messages_[13], Icone::critique, Boutons::ok);
+    message(messages()[Texte::impossible], Icone::critique, Boutons::ok);
     active();
     return;
   }
-  for (int k = 0; k < 81; ++k) resGrille(k / 9 + 1, k % 9 + 1) = result.cells[std::size_t(k)];
   num_case = 82;
   Extraire_Ligne_Colonne();
-  show_solution();
+  show_solution(asked, result.cells);
 }
 
 void sudoku::solve_externally(const QString& program) {
   Lire_Grille_Initiale(0, 0);
-  const Cells asked = cells_on(*MSF);
+  const Cells asked = partie_.digits();
   arret_demande = false;
-  const Outcome outcome = ask_external_solver(program);
+  Cells answer{};
+  const Outcome outcome = ask_external_solver(program, asked, answer);
   if (outcome == Outcome::stopped) {
-    message(messages_[23], Icone::critique, Boutons::ok);
+    message(messages()[Texte::resolution_interrompue], Icone::critique, Boutons::ok);
     return;
   }
-  if (outcome == Outcome::abandoned || cells_on(*MSF) != asked) return;
+  if (outcome == Outcome::abandoned || partie_.digits() != asked) return;
   switch (outcome) {
     case Outcome::answered:
-      show_solution();
+      show_solution(asked, answer);
       return;
     case Outcome::no_solution:
       trace_ligne();
-      message(messages_[13], Icone::critique, Boutons::ok);
+      message(messages()[Texte::impossible], Icone::critique, Boutons::ok);
       return;
     default:
       dialogs_.message(bridge_failure_text(outcome, program), titre, Icone::critique, Boutons::ok);
@@ -126,15 +119,16 @@ void sudoku::solve_externally(const QString& program) {
 }
 
 // Both files and their folder are gone before the caller shows any message.
-sudoku::Outcome sudoku::ask_external_solver(const QString& program) {
+sudoku::Outcome sudoku::ask_external_solver(const QString& program, const Cells& asked,
+                                            Cells& answer) {
   const QTemporaryDir folder;
   if (!folder.isValid()) return Outcome::no_files;
   const QString input = folder.filePath(kInputName);
   const QString output = folder.filePath(kOutputName);
   Outcome outcome = Outcome::no_files;
-  if (sauve_sudo(input)) {
+  if (sauve_sudo(input, asked)) {
     outcome = run_external_solver(program, folder.path(), output);
-    if (outcome == Outcome::answered) outcome = read_sudo(output);
+    if (outcome == Outcome::answered) outcome = read_sudo(output, asked, answer);
   }
   QFile::remove(output);
   QFile::remove(input);
@@ -185,13 +179,11 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
 }
 
 // Written from the grid as just read, so that every cell has its place whatever its text.
-bool sudoku::sauve_sudo(const QString& path) {
+bool sudoku::sauve_sudo(const QString& path, const Cells& grille_initiale) {
   QByteArray line;
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) {
-      line += char('0' + grille_initiale(r, c));
-      line += ' ';
-    }
+  for (int v : grille_initiale) {
+    line += char('0' + v);
+    line += ' ';
   }
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush();
@@ -199,7 +191,8 @@ bool sudoku::sauve_sudo(const QString& path) {
 
 // The grid is only taken when the whole answer is usable: 81 digits that keep the clues and
 // break no rule.
-sudoku::Outcome sudoku::read_sudo(const QString& path) {
+sudoku::Outcome sudoku::read_sudo(const QString& path, const Cells& grille_initiale,
+                                  Cells& answer) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Outcome::unusable;
   const QByteArray line = file.readLine(kOutputCap);
@@ -214,48 +207,39 @@ sudoku::Outcome sudoku::read_sudo(const QString& path) {
   }
   if (digits.size() < 81) return Outcome::unusable;
   bool keeps_clues = true;
-  for (int k = 0; k < 81; ++k) {
-    const int l = k / 9 + 1, c = k % 9 + 1, v = digits[k].digitValue();
-    if (grille_initiale(l, c) != 0 && grille_initiale(l, c) != v) keeps_clues = false;
-    resGrille(l, c) = v;
+  for (std::size_t k = 0; k < 81; ++k) {
+    const int v = digits[qsizetype(k)].digitValue();
+    if (grille_initiale[k] != 0 && grille_initiale[k] != v) keeps_clues = false;
+    answer[k] = v;
   }
-  verify_valide();
-  if (!keeps_clues || !grille_valide) {
-    resGrille = grille_initiale;
-    return Outcome::unusable;
-  }
-  chaine_solution = digits;
+  if (!keeps_clues || !sans_conflit(answer)) return Outcome::unusable;
+  partie_.chaine_solution = digits.toStdString();
   return Outcome::answered;
 }
 
-void sudoku::show_solution() {
+void sudoku::show_solution(const Cells& asked, const Cells& resGrille) {
   if (!resolution_cachee) {
-    Afficher_resGrille();
+    Afficher_resGrille(asked, resGrille);
   } else {
-    chaine_solution.clear();
-    for (int k = 0; k < 81; ++k)
-      chaine_solution += QString::number(resGrille(k / 9 + 1, k % 9 + 1));
+    partie_.chaine_solution.clear();
+    for (int v : resGrille) partie_.chaine_solution += char('0' + v);
   }
   MSF->redraw();
   actualise_possibles();
   trace_ligne();
 }
 
-void sudoku::Afficher_resGrille() {
-  {
-    const GridView::Batch hidden(*MSF);
-    chaine_grille.clear();
-    for (int r = 1; r <= 9; ++r) {
-      for (int c = 1; c <= 9; ++c) {
-        MSF->set_current(r - 1, c - 1);
-        if (grille_initiale(r, c) == 0) MSF->set_text_colour(r - 1, c - 1, qcolour(couleur::vert));
-        if (resGrille(r, c) == 0) continue;
-        const QString text = QString::number(resGrille(r, c));
-        MSF->set_text(r - 1, c - 1, text);
-        chaine_grille += text;
-      }
+// The solver's digits are green; the clues and the player's digits keep theirs.
+void sudoku::Afficher_resGrille(const Cells& grille_initiale, const Cells& resGrille) {
+  for (std::size_t k = 0; k < 81; ++k) {
+    CaseJeu& x = partie_.cell(int(k / 9), int(k % 9));
+    if (grille_initiale[k] == 0) {
+      x.encre = Encre::vert;
+      if (resGrille[k] != 0) x.origine = Origine::solveur;
     }
+    if (resGrille[k] != 0) x.chiffre = resGrille[k];
   }
+  partie_.select({8, 8});
   update();
   trace_ligne();
   maj_indices();
@@ -279,7 +263,7 @@ void sudoku::leave_passive_state() {
 }
 
 QString sudoku::bridge_failure_text(Outcome outcome, const QString& program) const {
-  const bool fr = langue == QStringLiteral("Fr");
+  const bool fr = langue() == QStringLiteral("Fr");
   const QString name = QDir::toNativeSeparators(program);
   switch (outcome) {
     case Outcome::not_started:

@@ -40,10 +40,6 @@ class ColouringTest : public EngineTest {
     EXPECT_EQ(engine.couleurs, (std::array<std::int16_t, 82>{}));
     return removed;
   }
-
-  std::optional<Rgb> background(int l, int c) {
-    return board.cell(Grille::MSR, l - 1, c - 1).background;
-  }
 };
 
 // Chain (1, 1) = (1, 2) by box 1, (1, 2) = (5, 2) by column 2; row 1 holds 5 four times, and
@@ -52,11 +48,11 @@ const Digit kTrap{5, {{1, 1}, {1, 2}, {5, 2}, {1, 5}, {1, 8}}};
 
 TEST_F(ColouringTest, Trap_TakesTheDigitFromEveryCellThatSeesBothColours) {
   EXPECT_EQ(colour({kTrap}), "r1c5-5 r1c8-5");
-  EXPECT_EQ(background(1, 1), couleur::vert_clair);
-  EXPECT_EQ(background(1, 2), couleur::jaune);
-  EXPECT_EQ(background(5, 2), couleur::vert_clair);
-  EXPECT_FALSE(background(1, 5).has_value());  // the trapped cells are reset by the display
-  EXPECT_FALSE(background(1, 8).has_value());
+  EXPECT_EQ(highlight(1, 1), code_vert_clair);
+  EXPECT_EQ(highlight(1, 2), code_jaune);
+  EXPECT_EQ(highlight(5, 2), code_vert_clair);
+  EXPECT_EQ(highlight(1, 5), code_efface);  // the trapped cells are reset by the display
+  EXPECT_EQ(highlight(1, 8), code_efface);
 }
 
 // Chain (1, 1) - (5, 1) - (5, 5) - (6, 6) - (1, 6) by column 1, row 5, box 5 and column 6: the
@@ -64,8 +60,8 @@ TEST_F(ColouringTest, Trap_TakesTheDigitFromEveryCellThatSeesBothColours) {
 TEST_F(ColouringTest, Wrap_TakesTheDigitFromEveryCellOfTheColourThatSeesItself) {
   EXPECT_EQ(colour({{5, {{1, 1}, {5, 1}, {5, 5}, {6, 6}, {1, 6}, {1, 9}}}}),
             "r1c1-5 r1c6-5 r5c5-5");
-  EXPECT_EQ(background(5, 1), couleur::jaune);
-  EXPECT_EQ(background(6, 6), couleur::jaune);
+  EXPECT_EQ(highlight(5, 1), code_jaune);
+  EXPECT_EQ(highlight(6, 6), code_jaune);
 }
 
 // The trap chain grown by (5, 2) - (5, 7) - (1, 7): (1, 1) and (1, 7) now share a colour and

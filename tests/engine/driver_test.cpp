@@ -7,12 +7,12 @@ class DriverTest : public EngineTest {
   void SetUp() override { engine.mode_suggestion = true; }
 
   FinSuggestion run(const std::string& puzzle) {
-    board.load(puzzle);
+    lay_puzzle(puzzle);
     return engine.suggestion();
   }
 
   std::size_t event_index(const std::string& e) const {
-    return std::size_t(std::find(board.events.begin(), board.events.end(), e) - board.events.begin());
+    return std::size_t(std::find(host.events.begin(), host.events.end(), e) - host.events.begin());
   }
 };
 
@@ -34,12 +34,11 @@ TEST_F(DriverTest, FullGridIsCompletedEvenWhenWrong) {
   std::swap(wrong[0], wrong[1]);
   for (const std::string& grid : {kNewbieSolution, wrong}) {
     EXPECT_EQ(run(grid), FinSuggestion::grille_complete);
-    ASSERT_EQ(board.shown_messages.size(), 1u);
-    EXPECT_EQ(board.shown_messages[0].text, "Puzzle completed!! ");
-    EXPECT_EQ(board.shown_messages[0].icon, Icone::exclamation);
-    EXPECT_EQ(board.shown_messages[0].buttons, Boutons::ok);
-    const std::vector<std::string> tail = {"message Puzzle completed!! ", "redraw", "trace_ligne"};
-    EXPECT_EQ(board.events, tail);
+    ASSERT_EQ(host.shown_messages.size(), 1u);
+    EXPECT_EQ(host.shown_messages[0].text, "Puzzle completed!! ");
+    EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
+    EXPECT_EQ(host.shown_messages[0].buttons, Boutons::ok);
+    EXPECT_EQ(host.events, std::vector<std::string>{"message Puzzle completed!! "});
   }
 }
 
@@ -48,45 +47,45 @@ TEST_F(DriverTest, ContradictionEndsSilentlyAndKeepsItsMagentaCell) {
   std::string grid = ".12345678" + std::string(72, '.');
   grid[36] = '9';
   EXPECT_EQ(run(grid), FinSuggestion::contradiction);
-  EXPECT_TRUE(board.shown_messages.empty());
-  EXPECT_EQ(board.cell(Grille::MSR, 0, 0).background, couleur::magenta);
-  EXPECT_EQ(board.cell(Grille::MSR, 0, 0).text, " .  .  . \r .  .  . \r .  .  . ");
+  EXPECT_TRUE(host.shown_messages.empty());
+  EXPECT_EQ(game.highlight(0, 0), code_magenta);
+  EXPECT_EQ(game.candidate_text(0, 0), " .  .  . \r .  .  . \r .  .  . ");
 }
 
 TEST_F(DriverTest, NothingLeftToTryRereadsTheGridBeforeSaying) {
-  board.messages.langage("Fr");
+  game.langage("Fr");
   EXPECT_EQ(run(std::string(81, '.')), FinSuggestion::aucune_suggestion);
-  ASSERT_EQ(board.shown_messages.size(), 1u);
-  EXPECT_EQ(board.shown_messages[0].text, "Désolé, plus de suggestion à faire!");
-  EXPECT_EQ(board.shown_messages[0].icon, Icone::exclamation);
+  ASSERT_EQ(host.shown_messages.size(), 1u);
+  EXPECT_EQ(host.shown_messages[0].text, "Désolé, plus de suggestion à faire!");
+  EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
   EXPECT_LT(event_index("Lire_Grille_Initiale 0 0"),
             event_index("message Désolé, plus de suggestion à faire!"));
-  EXPECT_EQ(board.events.back(), "focus");
+  EXPECT_EQ(host.events.back(), "focus");
 }
 
 TEST_F(DriverTest, YesToEveryHintPlaysToTheEnd) {
   const std::string puzzle = masked(kNewbieMask, kNewbieSolution);
   EXPECT_EQ(run(puzzle), FinSuggestion::grille_complete);
-  EXPECT_EQ(board.grid(), kNewbieSolution);
+  EXPECT_EQ(game.grid(), kNewbieSolution);
   const auto empties = std::size_t(std::count(puzzle.begin(), puzzle.end(), '.'));
-  ASSERT_EQ(board.shown_messages.size(), empties + 1);
-  EXPECT_EQ(board.shown_messages.back().text, "Puzzle completed!! ");
-  EXPECT_EQ(std::count(board.events.begin(), board.events.end(), "maj_indices"), long(empties));
+  ASSERT_EQ(host.shown_messages.size(), empties + 1);
+  EXPECT_EQ(host.shown_messages.back().text, "Puzzle completed!! ");
+  EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "maj_indices"), long(empties));
 }
 
 TEST_F(DriverTest, NoEndsTheRunAndKeepsTheHintFormatting) {
-  board.answer = [](const ShownMessage&) { return Reponse::non; };
+  host.answer = [](const ShownMessage&) { return Reponse::non; };
   EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), FinSuggestion::refusee);
-  ASSERT_EQ(board.shown_messages.size(), 1u);
-  EXPECT_EQ(board.shown_messages[0].buttons, Boutons::oui_non);
-  EXPECT_EQ(board.shown_messages[0].icon, Icone::aucune);
-  const auto [row, col] = board.current_msf;
-  const CellLook& cell = board.cell(Grille::MSF, row, col);
-  EXPECT_EQ(cell.text, " ");
-  EXPECT_EQ(cell.background, couleur::blanc);
-  EXPECT_EQ(cell.text_colour, couleur::vert);
-  EXPECT_EQ(cell.font_size, 20);
-  EXPECT_EQ(board.cell(Grille::MSR, row, col).background, couleur::vert_clair);
+  ASSERT_EQ(host.shown_messages.size(), 1u);
+  EXPECT_EQ(host.shown_messages[0].buttons, Boutons::oui_non);
+  EXPECT_EQ(host.shown_messages[0].icon, Icone::aucune);
+  const auto [row, col] = game.courante();
+  const CaseJeu& cell = game.cell(row, col);
+  EXPECT_EQ(cell.chiffre, 0);
+  EXPECT_FALSE(cell.indice);
+  EXPECT_EQ(cell.encre, Encre::vert);
+  EXPECT_EQ(cell.corps, Corps::suggestion);
+  EXPECT_EQ(game.highlight(row, col), code_vert_clair);
 }
 
 // Records each technique that fired and how many candidates it removed.

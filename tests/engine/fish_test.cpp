@@ -64,9 +64,7 @@ class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
     return t;
   }
 
-  bool marked(int l, int c) const {
-    return board.cell(Grille::MSF, l - 1, c - 1).text_colour == couleur::vert;
-  }
+  bool marked(int l, int c) const { return game.cell(l - 1, c - 1).encre == Encre::vert; }
 };
 
 using Removed = std::vector<std::string>;
@@ -88,7 +86,7 @@ TEST_F(XWingTest, RemovesTheDigitFromTheCoverColumnsAndMarksTheCorners) {
   EXPECT_EQ(removals(&PasAPas::X_Wing), Removed{"r5c3-7"});
   for (auto [l, c] : {std::pair{2, 3}, {2, 6}, {8, 3}, {8, 6}}) EXPECT_TRUE(marked(l, c));
   EXPECT_FALSE(marked(5, 3));
-  EXPECT_EQ(engine.possibles(5, 3, 11), 8);  // counts refreshed
+  EXPECT_EQ(engine.possibles(5, 3, plan_compte), 8);  // counts refreshed
 }
 
 TEST_F(XWingTest, PatternWithNothingToRemoveIsPassedOverInBothPhases) {

@@ -1,14 +1,18 @@
-// Engine fixtures: puzzles as 81-character strings, or candidate sets laid by hand.
+// Engine fixtures: puzzles as 81-character strings, or candidate sets laid by hand, on a game
+// model shown in a window that records what the engine asks of it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/memory_board.h"
 #include "engine/pas_a_pas.h"
+#include "game/game_model.h"
 
 // A puzzle of the bank: the solution's digits where the mask holds '1'.
 inline std::string masked(const std::string& mask, const std::string& solution) {
@@ -19,31 +23,74 @@ inline std::string masked(const std::string& mask, const std::string& solution) 
   return p;
 }
 
+struct ShownMessage {
+  std::string text;
+  Icone icon;
+  Boutons buttons;
+};
+
+// The main-window calls and the messages, in order, with each message answered by a script.
+class RecordingHost : public GameHost {
+ public:
+  std::function<Reponse(const ShownMessage&)> answer;  // default: Yes, or OK
+  std::vector<ShownMessage> shown_messages;
+  std::vector<std::string> events;
+
+  void clear() {
+    shown_messages.clear();
+    events.clear();
+  }
+
+  void maj_indices() override { events.emplace_back("maj_indices"); }
+  void focus_playing_grid() override { events.emplace_back("focus"); }
+  void Lire_Grille_Initiale(int row, int col) override {
+    events.push_back("Lire_Grille_Initiale " + std::to_string(row) + " " + std::to_string(col));
+  }
+  Reponse message(std::string_view text, Icone icon, Boutons buttons) override {
+    shown_messages.push_back({std::string(text), icon, buttons});
+    events.push_back("message " + std::string(text));
+    if (answer) return answer(shown_messages.back());
+    return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  }
+};
+
 class EngineTest : public ::testing::Test {
  protected:
-  MemoryBoard board;
-  std::unique_ptr<PasAPas> owner = std::make_unique<PasAPas>(board);
+  EngineTest() { game.set_host(&host); }
+
+  GameModel game;
+  RecordingHost host;
+  std::unique_ptr<PasAPas> owner = std::make_unique<PasAPas>(game);
   PasAPas& engine = *owner;
 
-  // The puzzle on the playing grid and its candidates built and refreshed.
+  // The puzzle on the playing grid, nothing shown yet.
+  void lay_puzzle(const std::string& puzzle) {
+    game.lay(puzzle, couleur_grille_lue);
+    host.clear();
+  }
+
+  // The puzzle laid and its candidates built and refreshed.
   void load(const std::string& puzzle) {
-    board.load(puzzle);
+    lay_puzzle(puzzle);
     engine.init_possibles();
     engine.maj_possibles();
   }
 
   // Gives cell (l, c) exactly these candidates (and their count); the cell is empty.
   void set_candidates(int l, int c, std::initializer_list<int> digits) {
-    for (int k = 1; k <= 10; ++k) engine.possibles(l, c, k) = 0;
+    for (int k = 1; k <= plan_chiffre; ++k) engine.possibles(l, c, k) = 0;
     for (int k : digits) engine.possibles(l, c, k) = 1;
-    engine.possibles(l, c, 11) = std::uint8_t(digits.size());
+    engine.possibles(l, c, plan_compte) = std::uint8_t(digits.size());
   }
+
+  // The colour code of cell (l, c) of the candidate grid.
+  int highlight(int l, int c) const { return game.highlight(l - 1, c - 1); }
 
   // Removes candidate k from cell (l, c), keeping its count true.
   void remove_candidate(int l, int c, int k) {
     if (engine.possibles(l, c, k) == 0) return;
     engine.possibles(l, c, k) = 0;
-    --engine.possibles(l, c, 11);
+    --engine.possibles(l, c, plan_compte);
   }
 };
 
@@ -68,12 +115,12 @@ inline std::string removed_between(const Possibles& before, const Possibles& aft
   return out;
 }
 
-// The cells of the candidate grid with this background, as "r<row>c<col>" tokens.
-inline std::string painted(const MemoryBoard& board, Rgb colour) {
+// The cells of the candidate grid highlighted with this colour code, as "r<row>c<col>" tokens.
+inline std::string painted(const GameModel& game, int code) {
   std::string out;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (board.cell(Grille::MSR, l - 1, c - 1).background != colour) continue;
+      if (game.highlight(l - 1, c - 1) != code) continue;
       out += (out.empty() ? "r" : " r") + std::to_string(l) + 'c' + std::to_string(c);
     }
   }

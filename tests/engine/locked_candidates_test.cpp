@@ -91,15 +91,15 @@ TEST_F(LockedCandidatesTest, FirstFindIsRemovedAndPaintedAsItsTechniqueDoes) {
     const Possibles before = engine.possibles;
     EXPECT_EQ((engine.*t.technique)(), !t.removed.empty()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(board, couleur::vert_clair), t.kept) << t.what;
-    EXPECT_EQ(painted(board, couleur::magenta), t.losers) << t.what;
+    EXPECT_EQ(painted(game, code_vert_clair), t.kept) << t.what;
+    EXPECT_EQ(painted(game, code_magenta), t.losers) << t.what;
   }
 }
 
 TEST_F(LockedCandidatesTest, PointingRow_SecondCallFindsNothingAndCountsWaitForTheRefresh) {
   lay({{box(1), 4, box_rows_1_3}});
   ASSERT_TRUE(engine.Pointage_Ligne());
-  EXPECT_EQ(engine.possibles(2, 7, 11), 9);
+  EXPECT_EQ(engine.possibles(2, 7, plan_compte), 9);
   const Possibles after_first = engine.possibles;
   EXPECT_FALSE(engine.Pointage_Ligne());
   EXPECT_EQ(engine.possibles, after_first);
@@ -112,6 +112,6 @@ TEST_F(LockedCandidatesTest, RemovalsWithoutPaintingOutsideHintMode) {
     const Possibles before = engine.possibles;
     EXPECT_TRUE((engine.*technique)());
     EXPECT_FALSE(engine.possibles == before);
-    EXPECT_EQ(painted(board, couleur::vert_clair) + painted(board, couleur::magenta), "");
+    EXPECT_EQ(painted(game, code_vert_clair) + painted(game, code_magenta), "");
   }
 }

@@ -3,7 +3,7 @@
 class SinglesTest : public EngineTest {
  protected:
   void SetUp() override {
-    board.answer = [](const ShownMessage&) { return Reponse::non; };
+    host.answer = [](const ShownMessage&) { return Reponse::non; };
     load(std::string(81, '.'));
   }
 
@@ -16,7 +16,7 @@ class SinglesTest : public EngineTest {
 
   std::string first_hint() {
     EXPECT_TRUE(engine.singleton_nu() || engine.singleton_cache());
-    return board.shown_messages.empty() ? "" : board.shown_messages[0].text;
+    return host.shown_messages.empty() ? "" : host.shown_messages[0].text;
   }
 };
 
@@ -48,28 +48,29 @@ TEST_F(SinglesTest, DigitLoopIsOuter) {
 TEST_F(SinglesTest, BoxSingleAndItsDigitPlacedInTheStore) {
   confine(18 + 8, 7, 5);                                  // box 9: digit 7 only at (8, 8)
   EXPECT_EQ(first_hint(), "Hidden single L8 C8 7");
-  EXPECT_EQ(engine.possibles(8, 8, 10), 7);
+  EXPECT_EQ(engine.possibles(8, 8, plan_chiffre), 7);
   EXPECT_EQ(engine.possibles(8, 8, 7), 0);
-  EXPECT_EQ(board.cell_text(7, 7), " ");                  // answered No
+  EXPECT_EQ(game.chiffre(7, 7), 0);                       // answered No
 }
 
 TEST_F(SinglesTest, FrenchTextsStartWithABlank) {
-  board.messages.langage("Fr");
+  game.langage("Fr");
   set_candidates(1, 2, {9});
   EXPECT_EQ(first_hint(), " Singleton nu L1 C2 9");
-  board.shown_messages.clear();
+  host.shown_messages.clear();
   load(std::string(81, '.'));
   confine(2, 6, 3);
   EXPECT_EQ(first_hint(), " Singleton caché L3 C3 6");
 }
 
 TEST_F(SinglesTest, YesWritesTheDigitAndUpdatesTheWindow) {
-  board.answer = nullptr;
+  host.answer = nullptr;
   set_candidates(3, 4, {8});
-  board.events.clear();
+  host.events.clear();
   EXPECT_TRUE(engine.singleton_nu());
-  EXPECT_EQ(board.cell_text(2, 3), "8");
-  const std::vector<std::string> expected = {"trace_ligne", "message Naked single L3 C4 8",
-                                             "maj_indices", "trace_ligne", "focus"};
-  EXPECT_EQ(board.events, expected);
+  EXPECT_EQ(game.chiffre(2, 3), 8);
+  EXPECT_EQ(game.cell(2, 3).origine, Origine::suggestion);
+  const std::vector<std::string> expected = {"message Naked single L3 C4 8", "maj_indices",
+                                             "focus"};
+  EXPECT_EQ(host.events, expected);
 }

@@ -77,7 +77,7 @@ TEST_F(StoreTest, CountsWalkTheirUnit) {
 TEST_F(StoreTest, NthCandidateAndTrueCountIgnoreThePlaneCount) {
   load(std::string(81, '.'));
   set_candidates(4, 4, {3, 8});
-  engine.possibles(4, 4, 11) = 5;  // stale, as a technique leaves it
+  engine.possibles(4, 4, plan_compte) = 5;  // stale, as a technique leaves it
   EXPECT_EQ(engine.nieme_possible(4, 4, 1), 3);
   EXPECT_EQ(engine.nieme_possible(4, 4, 2), 8);
   EXPECT_EQ(engine.nieme_possible(4, 4, 3), 0);
@@ -91,13 +91,13 @@ TEST_F(StoreTest, ColumnClearingSparesTheBoxRowsAndLeavesCounts) {
   engine.efface_colonne_hors_carre(6, 5, 5);
   for (int l = 1; l <= 9; ++l) {
     EXPECT_EQ(engine.possibles(l, 5, 6), (l >= 4 && l <= 6) ? 1 : 0) << l;
-    EXPECT_EQ(engine.possibles(l, 5, 11), 9);
+    EXPECT_EQ(engine.possibles(l, 5, plan_compte), 9);
   }
-  engine.possibles(1, 1, 10) = 4;
+  engine.possibles(1, 1, plan_chiffre) = 4;
   engine.vide_cellule(1, 1);
   EXPECT_EQ(engine.nb_possibles_cellule(1, 1), 0);
-  EXPECT_EQ(engine.possibles(1, 1, 11), 0);
-  EXPECT_EQ(engine.possibles(1, 1, 10), 4);
+  EXPECT_EQ(engine.possibles(1, 1, plan_compte), 0);
+  EXPECT_EQ(engine.possibles(1, 1, plan_chiffre), 4);
 }
 
 // Only a plane holding exactly 1 counts as a candidate; neighbouring planes 10 and 11 never leak in.
@@ -111,8 +111,8 @@ TEST(PossiblesTest, FlagsHoldThePlanesEqualToOne) {
       p(5, 9, k) = v;
       if (v == 1) expected |= 1u << k;
     }
-    p(5, 9, 10) = 1;
-    p(5, 9, 11) = 1;
+    p(5, 9, plan_chiffre) = 1;
+    p(5, 9, plan_compte) = 1;
     p(6, 1, 1) = 1;
     ASSERT_EQ(p.flags(5, 9), expected) << seed;
   }

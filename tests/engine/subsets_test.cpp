@@ -110,7 +110,7 @@ class SubsetsTest : public EngineTest {
     for (const Cell& x : t.cells) {
       set_candidates(x.l, x.c, {});
       for (int k : x.digits) engine.possibles(x.l, x.c, k) = 1;
-      engine.possibles(x.l, x.c, 11) = std::uint8_t(x.digits.size());
+      engine.possibles(x.l, x.c, plan_compte) = std::uint8_t(x.digits.size());
     }
     for (const Confine& r : t.confined) {
       for (int i = 1; i <= 9; ++i) {
@@ -128,8 +128,8 @@ TEST_F(SubsetsTest, FirstUsefulSubsetIsRemovedAndPainted) {
     const Possibles before = engine.possibles;
     EXPECT_EQ((engine.*t.technique)(), !t.removed.empty()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(board, couleur::vert_clair), t.kept) << t.what;
-    EXPECT_EQ(painted(board, couleur::magenta), t.losers) << t.what;
+    EXPECT_EQ(painted(game, code_vert_clair), t.kept) << t.what;
+    EXPECT_EQ(painted(game, code_magenta), t.losers) << t.what;
   }
 }
 
@@ -144,9 +144,9 @@ TEST_F(SubsetsTest, OnlyFruitlessTriplesAndQuadsResetTheHighlights) {
     }
     set_candidates(4, 3, {3});
     for (int c = 4; c <= 9; ++c) remove_candidate(4, c, 3);  // {1, 2, 3} fills three cells
-    engine.colore_cellule(9, 9, 3);
+    engine.colore_cellule(9, 9, code_magenta);
     EXPECT_FALSE((engine.*technique)());
-    EXPECT_EQ(painted(board, couleur::magenta), resets ? "" : "r9c9");
+    EXPECT_EQ(painted(game, code_magenta), resets ? "" : "r9c9");
   }
 }
 
@@ -154,10 +154,10 @@ TEST_F(SubsetsTest, OnlyFruitlessTriplesAndQuadsResetTheHighlights) {
 TEST_F(SubsetsTest, NakedPairLeavesCountsToTheNextRefreshWhileTheTripleRefreshes) {
   lay(subset_cases[0]);
   ASSERT_TRUE(engine.Paire_Nue());
-  EXPECT_EQ(engine.possibles(5, 1, 11), 9);
+  EXPECT_EQ(engine.possibles(5, 1, plan_compte), 9);
   lay(subset_cases[3]);
   ASSERT_TRUE(engine.Triplet_Nu());
-  EXPECT_EQ(engine.possibles(4, 3, 11), 6);
+  EXPECT_EQ(engine.possibles(4, 3, plan_compte), 6);
 }
 
 TEST_F(SubsetsTest, RemovalsWithoutPaintingOutsideHintMode) {
@@ -167,7 +167,7 @@ TEST_F(SubsetsTest, RemovalsWithoutPaintingOutsideHintMode) {
     const Possibles before = engine.possibles;
     EXPECT_TRUE((engine.*t.technique)()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(board, couleur::vert_clair) + painted(board, couleur::magenta), "") << t.what;
+    EXPECT_EQ(painted(game, code_vert_clair) + painted(game, code_magenta), "") << t.what;
   }
 }
 
@@ -192,9 +192,9 @@ TEST_F(SubsetsTest, StaleCountIsNoRemovalOfASubset) {
     }
     for (const Cell& x : t.cells) {
       for (int k : x.digits) engine.possibles(x.l, x.c, k) = 1;
-      engine.possibles(x.l, x.c, 11) = std::uint8_t(x.digits.size());
+      engine.possibles(x.l, x.c, plan_compte) = std::uint8_t(x.digits.size());
     }
-    engine.possibles(t.l, t.c, 11) = std::uint8_t(t.count);
+    engine.possibles(t.l, t.c, plan_compte) = std::uint8_t(t.count);
     const Possibles before = engine.possibles;
     EXPECT_FALSE((engine.*t.technique)());
     EXPECT_EQ(removed_between(before, engine.possibles), "");
@@ -220,9 +220,9 @@ TEST_F(SubsetsTest, HintsPlayToTheEndThroughLockedCandidatesAndSubsets) {
   for (const auto& [puzzle, fired] : plays) {
     FiredNames log;
     engine.set_observer(&log);
-    board.load(puzzle);
+    lay_puzzle(puzzle);
     EXPECT_EQ(engine.suggestion(), FinSuggestion::grille_complete);
-    EXPECT_EQ(board.grid(), kNewbieSolution);
+    EXPECT_EQ(game.grid(), kNewbieSolution);
     EXPECT_EQ(log.names, fired);
   }
 }

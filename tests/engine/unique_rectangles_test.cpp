@@ -48,10 +48,6 @@ class UniqueRectangleTest : public EngineTest {
     return s;
   }
 
-  std::optional<Rgb> background(int l, int c) const {
-    return board.cell(Grille::MSR, l - 1, c - 1).background;
-  }
-
   // The cells whose candidates differ from `before`, as "l c candidates" lines.
   std::vector<std::string> changed_since(const Possibles& before) const {
     std::vector<std::string> out;
@@ -79,9 +75,9 @@ TEST_F(UniqueRectangleTest, FourBivalueCornersPaintAndStopTheSearch) {
     EXPECT_FALSE(engine.Rectangle_Unique());
     EXPECT_EQ(engine.possibles, before);
     for (auto [l, c] : {std::pair{2, 3}, {2, 8}, {3, 3}, {3, 8}}) {
-      EXPECT_EQ(background(l, c), couleur::magenta) << l << c;
+      EXPECT_EQ(highlight(l, c), code_magenta) << l << c;
     }
-    EXPECT_FALSE(background(6, 4).has_value());
+    EXPECT_EQ(highlight(6, 4), code_efface);
 
     set_candidates(2, 3, {4, 9});
     EXPECT_TRUE(engine.Rectangle_Unique());
@@ -103,7 +99,7 @@ TEST_F(UniqueRectangleTest, OneCornerWithExtrasLosesBothDigits) {
               Lines{std::to_string(t.l) + ' ' + std::to_string(t.c) + " 19"});
     for (auto [l, c] : {std::pair{2, 3}, {2, 8}, {3, 3}, {3, 8}}) {
       const bool target = l == t.l && c == t.c;
-      EXPECT_EQ(background(l, c), target ? couleur::magenta : couleur::vert_clair) << l << c;
+      EXPECT_EQ(highlight(l, c), target ? code_magenta : code_vert_clair) << l << c;
     }
   }
 }
@@ -114,7 +110,7 @@ TEST_F(UniqueRectangleTest, HighlightsOnlyWhileSuggesting) {
   EXPECT_TRUE(engine.Rectangle_Unique());
   EXPECT_EQ(candidates(3, 8), "19");
   for (auto [l, c] : {std::pair{2, 3}, {2, 8}, {3, 3}, {3, 8}}) {
-    EXPECT_FALSE(background(l, c).has_value()) << l << c;
+    EXPECT_EQ(highlight(l, c), code_efface) << l << c;
   }
 }
 
@@ -131,7 +127,7 @@ TEST_F(UniqueRectangleTest, FourBoxRectangleIsNeverUsed) {
   const Possibles bivalue = engine.possibles;
   EXPECT_TRUE(engine.Rectangle_Unique());
   EXPECT_EQ(changed_since(bivalue), Lines{"8 4 3"});
-  EXPECT_FALSE(background(2, 3).has_value());
+  EXPECT_EQ(highlight(2, 3), code_efface);
 }
 
 TEST_F(UniqueRectangleTest, OneBoxRectangleIsNeverUsed) {
@@ -156,7 +152,7 @@ TEST_F(UniqueRectangleTest, FourBoxRectangleKeepsTheSolutionDigit) {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const int d = solution[std::size_t(9 * (l - 1) + c - 1)] - '0';
-      if (engine.possibles(l, c, 10) == 0) {
+      if (engine.possibles(l, c, plan_chiffre) == 0) {
         EXPECT_EQ(engine.possibles(l, c, d), 1) << l << c;
       }
     }
@@ -171,10 +167,8 @@ TEST_F(UniqueRectangleTest, SharedExtraDigitLeavesTheCellsSeeingBothCarriers) {
       const bool corner = (l == 1 || l == 4) && (c == 2 || c == 3);
       const bool sees = !corner && (l == 1 || carre_de(l, c) == 1);
       EXPECT_EQ(engine.possibles(l, c, 8), sees || (l == 4 && corner) ? 0 : 1) << l << c;
-      const std::optional<Rgb> expected = sees     ? std::optional(couleur::magenta)
-                                          : corner ? std::optional(couleur::vert_clair)
-                                                   : std::nullopt;
-      EXPECT_EQ(background(l, c), expected) << l << c;
+      const int expected = sees ? code_magenta : corner ? code_vert_clair : code_efface;
+      EXPECT_EQ(highlight(l, c), expected) << l << c;
     }
   }
 }
@@ -191,8 +185,8 @@ TEST_F(UniqueRectangleTest, SharedExtraDigitMarksTheCellsEvenWhenNotSuggesting) 
   engine.mode_suggestion = false;
   corners(2, 3, 3, 8, {{4, 5, 7}, {4, 7}, {4, 7}, {4, 5, 7}});
   EXPECT_TRUE(engine.Rectangle_Unique());
-  EXPECT_EQ(background(2, 7), couleur::magenta);
-  EXPECT_FALSE(background(2, 3).has_value());
+  EXPECT_EQ(highlight(2, 7), code_magenta);
+  EXPECT_EQ(highlight(2, 3), code_efface);
 }
 
 TEST_F(UniqueRectangleTest, DifferentExtraDigitsFallThroughToTheLockedRoof) {
@@ -234,7 +228,7 @@ TEST_F(UniqueRectangleTest, LockedRoofInOneBoxNeedsTheDigitTwiceInTheBox) {
   confine(row(3), 2, {{3, 1}, {3, 2}});
   confine(row(3), 5, {{3, 1}, {3, 2}});
   EXPECT_FALSE(engine.Rectangle_Unique());  // 2 and 5 are in box 1 eight times
-  EXPECT_FALSE(background(3, 1).has_value());
+  EXPECT_EQ(highlight(3, 1), code_efface);
 
   confine(box(1), 5, {{3, 1}, {3, 2}});
   EXPECT_TRUE(engine.Rectangle_Unique());

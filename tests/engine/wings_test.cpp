@@ -45,10 +45,6 @@ class WingsTest : public EngineTest {
     return removed;
   }
 
-  std::optional<Rgb> background(int l, int c) {
-    return board.cell(Grille::MSR, l - 1, c - 1).background;
-  }
-
   std::vector<std::string> links() {
     std::vector<std::string> found;
     for (int i = 1; i <= 81; ++i) {
@@ -67,11 +63,11 @@ class WingsTest : public EngineTest {
 TEST_F(WingsTest, XYWing_TakesZFromTheCellsThatSeeBothWings) {
   set({{{1, 1}, {3, 7}}, {{1, 5}, {3, 9}}, {{2, 2}, {7, 9}}});
   EXPECT_EQ(removed_by(&PasAPas::XY_Wing), "r1c2-9 r1c3-9 r2c4-9 r2c5-9 r2c6-9");
-  EXPECT_EQ(background(1, 1), couleur::vert_clair);
-  EXPECT_EQ(background(1, 5), couleur::jaune);
-  EXPECT_EQ(background(2, 2), couleur::jaune);
-  EXPECT_EQ(background(2, 5), couleur::magenta);
-  EXPECT_FALSE(background(1, 4).has_value());  // sees the wing (1, 5) only
+  EXPECT_EQ(highlight(1, 1), code_vert_clair);
+  EXPECT_EQ(highlight(1, 5), code_jaune);
+  EXPECT_EQ(highlight(2, 2), code_jaune);
+  EXPECT_EQ(highlight(2, 5), code_magenta);
+  EXPECT_EQ(highlight(1, 4), code_efface);  // sees the wing (1, 5) only
 }
 
 // Wings {1, 3} at (1, 5), (5, 1) and {2, 3} at (1, 8), (8, 1): the four mixed pairs act in one
@@ -172,14 +168,13 @@ TEST_F(WingsTest, WWing_HighlightsTheTargetsThenTheFourPatternCells) {
   keep_only(8, 9 + 4, {2, 8});
   engine.calcule_liens_forts();
   EXPECT_TRUE(engine.W_Wing());
-  EXPECT_EQ(background(2, 9), couleur::magenta);
-  EXPECT_EQ(background(8, 1), couleur::magenta);
-  EXPECT_EQ(background(2, 1), couleur::vert_clair);
-  EXPECT_EQ(background(8, 9), couleur::jaune);
-  EXPECT_EQ(background(2, 5), couleur::jaune);
-  EXPECT_EQ(background(8, 5), couleur::vert_clair);
-  const std::array<int, 2> last = {7, 4};  // (8, 5), painted last
-  EXPECT_EQ(board.current_msr, last);
+  EXPECT_EQ(highlight(2, 9), code_magenta);
+  EXPECT_EQ(highlight(8, 1), code_magenta);
+  EXPECT_EQ(highlight(2, 1), code_vert_clair);
+  EXPECT_EQ(highlight(8, 9), code_jaune);
+  EXPECT_EQ(highlight(2, 5), code_jaune);
+  EXPECT_EQ(highlight(8, 5), code_vert_clair);
+  EXPECT_EQ(game.courante(), (Cellule{7, 4}));  // (8, 5), painted last
 }
 
 // {4, 8} and {4, 9} are no pair; A and B in one row are (a naked pair), and the cells between

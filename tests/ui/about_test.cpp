@@ -150,7 +150,7 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
                {"De", "Sudoku_Fr.pdf"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.langue);
-    w.langue = QString::fromLatin1(k.langue);
+    w.partie().langage(k.langue);
     desktop.opened.clear();
     w.aide->click();
     ASSERT_EQ(desktop.opened.size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(WindowTest, HelpDocuments_StandNextToTheProgramAndNameEveryControl) {
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString text = pdf_text(pdf);
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 22}) {
-      const QString name = qtext(w.messages()[index]).simplified();
+      const QString name = qtext(w.messages()[Texte(index)]).simplified();
       EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << name.toStdString();
     }
     for (const char* key : {"F1", "F2", "Ctrl+C", "Ctrl+A"})

@@ -56,13 +56,11 @@ class FilesTest : public WindowTest {
              a.clues == b.clues;
     }
   };
-  Screen screen() const { return {grid(), w.windowTitle(), w.chaine_solution, w.Label->text()}; }
+  Screen screen() const { return {grid(), w.windowTitle(), w.chaine_solution(), w.Label->text()}; }
 };
 
 TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
-  w.chaine_grille = QString(kPuzzle).replace('.', ' ');
-  w.CreateGrille();
-  w.MSF->set_text(0, 1, QString());  // an empty text, as a short file leaves it
+  w.CreateGrille(QString(kPuzzle).replace('.', ' '));
   const QString path = dir.filePath("saved.sdk");
   dialogs.file_name = path;
   w.sauve_Click();
@@ -75,7 +73,7 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.windowTitle(), path);
   EXPECT_EQ(w.Label->text(), " 34 indices");
-  EXPECT_EQ(w.chaine_solution, kNewbieSolution);  // learnt without being shown
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // learnt without being shown
   for (int c : {0, 2}) EXPECT_EQ(w.MSF->background(0, c), kGrey);
   EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -112,7 +110,7 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   const QString paths[] = {write("empty.sdk", ""), write("blanks.sdk", "  \r\n \n"),
                            write("letters.sdk", "ab12"), write("binary.sdk", binary),
                            dir.filePath("missing.sdk"), dir.path()};
-  w.chaine_solution = "123";
+  w.partie().chaine_solution = QString("123").toStdString();
   const Screen before = screen();
   for (const QString& path : paths) {
     dialogs.shown.clear();
@@ -134,7 +132,7 @@ TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   const QString path = write("quoted name.sdk", image_of(kPuzzle));
   w.ouvre_ligne_de_commande("\"" + path + "\"");
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
 
   w.Command1_Click();
   const Screen puzzle = screen();
@@ -176,7 +174,7 @@ TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
   clipboard.text = QString(kPuzzle).insert(27, "\r\n");
   QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
   EXPECT_EQ(w.windowTitle(), w.titre);
 
   const Screen before = screen();

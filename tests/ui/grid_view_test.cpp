@@ -9,7 +9,12 @@ namespace {
 
 class GridViewTest : public ::testing::Test {
  protected:
-  GridView grid{52, 21.75, true, nullptr};
+  GameModel game;
+  GridModel model{game, Grille::MSF, 21.75, nullptr};
+  GridModel candidates{game, Grille::MSR, 15.75, nullptr};
+  GridView grid{&model, 52, true, nullptr};
+
+  QPoint centre(int row, int col) const { return grid.visualRect(model.index(row, col)).center(); }
 };
 
 // Qt moves its current index with the moving end and normalises the range; the grid must still
@@ -41,12 +46,12 @@ TEST_F(GridViewTest, SelectRange_AnchorAndEndSurviveAReversedRange) {
   grid.set_current(3, 3);
   EXPECT_EQ(grid.current(), (Cellule{3, 3}));
   EXPECT_EQ(grid.selection_end(), (Cellule{3, 3}));
+  EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
 }
 
 TEST_F(GridViewTest, MouseDrag_AnchorsAtThePressedCell) {
   grid.show();
-  const QPoint from = grid.visualItemRect(grid.item(6, 6)).center();
-  const QPoint to = grid.visualItemRect(grid.item(2, 3)).center();
+  const QPoint from = centre(6, 6), to = centre(2, 3);
   QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from);
   QMouseEvent move(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
@@ -56,58 +61,44 @@ TEST_F(GridViewTest, MouseDrag_AnchorsAtThePressedCell) {
   EXPECT_EQ(grid.selection_end(), (Cellule{2, 3}));
 }
 
-TEST_F(GridViewTest, Cells_KeepTheirTextColoursAndSizeAndAreNotEditable) {
-  grid.set_text(1, 2, " 1 . . \r . 5 . \r . . 9 ");
-  grid.set_background(1, 2, QColor(255, 0, 255));
-  grid.set_text_colour(1, 2, QColor(0, 128, 0));
-  grid.set_font_size(1, 2, 10);
-  EXPECT_EQ(grid.text(1, 2), " 1 . . \r . 5 . \r . . 9 ");
-  EXPECT_EQ(grid.background(1, 2), QColor(255, 0, 255));
-  EXPECT_EQ(grid.text_colour(1, 2), QColor(0, 128, 0));
-  EXPECT_EQ(grid.font_size(1, 2), 10);
-  EXPECT_EQ(grid.font_size(1, 3), 21.75);
-  grid.reset_background(1, 2);
+// The grids draw the game's roles: clue colour, text colour, the hinted cells' 20 points; the
+// candidate grid its texts, highlights and sizes.
+TEST_F(GridViewTest, CellsShowTheGameAndAreNotEditable) {
+  game.lay("7" + std::string(80, '.'), {255, 255, 192});
+  game.cell(1, 2) = {5, false, Origine::joueur, Encre::vert, Corps::suggestion};
+  model.refresh();
+  EXPECT_EQ(grid.text(0, 0), "7");
+  EXPECT_EQ(grid.background(0, 0), QColor(255, 255, 192));
+  EXPECT_EQ(grid.text_colour(0, 0), QColor(Qt::black));
+  EXPECT_EQ(grid.font_size(0, 0), 21.75);
+  EXPECT_EQ(grid.text(0, 1), " ");
   EXPECT_EQ(grid.background(1, 2), QColor(Qt::white));
+  EXPECT_EQ(grid.text_colour(1, 2), QColor(0, 128, 0));
+  EXPECT_EQ(grid.font_size(1, 2), 20);
   EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
-  EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+
+  Possibles store;
+  store(1, 1, plan_chiffre) = 7;
+  store(1, 2, 1) = store(1, 2, 5) = 1;
+  game.show_store(store);
+  game.set_highlight(0, 1, code_magenta);
+  const auto shown = [&](int row, int col, int role) {
+    return candidates.data(candidates.index(row, col), role);
+  };
+  EXPECT_EQ(shown(0, 0, Qt::DisplayRole).toString(), "7");
+  EXPECT_EQ(shown(0, 0, Qt::FontRole).value<QFont>().pointSizeF(), 20);
+  EXPECT_EQ(shown(0, 1, Qt::DisplayRole).toString(), " 1  .  . \r .  5  . \r .  .  . ");
+  EXPECT_EQ(shown(0, 1, Qt::FontRole).value<QFont>().pointSizeF(), 10);
+  EXPECT_EQ(shown(0, 1, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 255));
 }
 
-TEST_F(GridViewTest, Batch_StopsRepaintsAndSignalsUntilItEnds) {
-  QSignalSpy changed(&grid, &QTableWidget::itemChanged);
-  {
-    const GridView::Batch batch(grid);
-    EXPECT_FALSE(grid.updatesEnabled());
-    grid.set_text(0, 0, "5");
-    { const GridView::Batch inner(grid); }
-    EXPECT_FALSE(grid.updatesEnabled());
-  }
-  EXPECT_TRUE(grid.updatesEnabled());
-  EXPECT_EQ(changed.count(), 0);
-  grid.set_text(0, 0, "6");
-  EXPECT_EQ(changed.count(), 1);
-}
-
-TEST_F(GridViewTest, Batch_TheLastCellMadeCurrentIsCurrentInsideAndAfter) {
-  grid.set_current(0, 0);
-  {
-    const GridView::Batch batch(grid);
-    grid.set_current(2, 3);
-    EXPECT_EQ(grid.current(), (Cellule{2, 3}));
-    grid.set_current(6, 7);
-    grid.set_current(5, 1);
-  }
-  EXPECT_EQ(grid.currentRow(), 5);
-  EXPECT_EQ(grid.currentColumn(), 1);
-  EXPECT_EQ(grid.current(), (Cellule{5, 1}));
-  ASSERT_EQ(grid.selectedRanges().size(), 1);
-  EXPECT_EQ(grid.selectedRanges()[0].rowCount() * grid.selectedRanges()[0].columnCount(), 1);
-  {
-    const GridView::Batch batch(grid);
-    grid.set_current(4, 4);
-    grid.select_range({1, 1}, {2, 2});
-  }
-  EXPECT_EQ(grid.current(), (Cellule{1, 1}));
-  EXPECT_EQ(grid.selection_end(), (Cellule{2, 2}));
+TEST_F(GridViewTest, RefreshRedrawsEveryCellInOneSignal) {
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  model.refresh();
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex(), model.index(0, 0));
+  EXPECT_EQ(changed[0][1].toModelIndex(), model.index(8, 8));
 }
 
 }  // namespace

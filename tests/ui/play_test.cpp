@@ -21,10 +21,9 @@ class PlayTest : public WindowTest {
   void SetUp() override {
     QString grid;
     for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    w.chaine_grille = grid;
-    w.couleur_niveau = {255, 255, 192};
-    w.CreateGrille();
-    w.chaine_solution = kNewbieSolution;
+    w.partie().couleur_niveau = {255, 255, 192};
+    w.CreateGrille(grid);
+    w.partie().chaine_solution = QString(kNewbieSolution).toStdString();
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -100,7 +99,7 @@ TEST_F(PlayTest, Digit_ThatBreaksARuleTurnsTheTypedCellRed) {
 
 TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoConflict) {
   w.Check1->setChecked(true);
-  EXPECT_TRUE(w.verif_continue);
+  EXPECT_TRUE(w.partie().verif_continue);
   type(0, 1, Qt::Key_8);
   EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
   const QString wrong = wrong_candidate(0, 4);  // no rule broken, but not the solution
@@ -119,7 +118,7 @@ TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoCon
 }
 
 TEST_F(PlayTest, VerificationOnTheFly_WithNoKnownSolutionMarksNothingWrong) {
-  w.chaine_solution.clear();
+  w.partie().chaine_solution.clear();
   w.Check1->setChecked(true);
   type(0, 4, Qt::Key(Qt::Key_0 + wrong_candidate(0, 4).toInt()));
   EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
@@ -203,8 +202,7 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     QString grid = kNewbieSolution;
     if (!k.valid) grid[0] = '8';
     grid[1] = ' ';
-    w.chaine_grille = grid;
-    w.CreateGrille();
+    w.CreateGrille(grid);
     dialogs.shown.clear();
     type(0, 1, Qt::Key_8);
     ASSERT_EQ(dialogs.shown.size(), 1u) << k.langue;
@@ -245,7 +243,7 @@ TEST_F(PlayTest, Clear_WithoutProtectionLeavesNoPuzzleAndNoSolution) {
   EXPECT_EQ(grid_text(), QString(81, ' '));
   EXPECT_EQ(w.MSF->background(0, 0), QColor(Qt::white));
   EXPECT_TRUE(w.Command8->isHidden());
-  EXPECT_TRUE(w.chaine_solution.isEmpty());
+  EXPECT_TRUE(w.chaine_solution().isEmpty());
   EXPECT_EQ(w.Label->text(), " 0 indices");
   EXPECT_EQ(w.MSF->text_colour(0, 1), kRed);  // colours stay as they were
   w.Command7_Click();
@@ -260,7 +258,7 @@ TEST_F(PlayTest, Clear_WithProtectionKeepsTheClues) {
   EXPECT_EQ(w.MSF->text(0, 1), " ");
   EXPECT_EQ(w.MSF->text(0, 0), "4");
   EXPECT_FALSE(w.Command8->isHidden());
-  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
   EXPECT_EQ(w.Label->text(), " 34 indices");
 }
 
@@ -278,11 +276,11 @@ TEST_F(PlayTest, Niveau_SetsTheLevelForTheNextPuzzleOnly) {
   const QString before = grid_text();
   w.Niveau->setCurrentIndex(3);
   emit w.Niveau->activated(3);
-  EXPECT_EQ(w.num_niveau, 3);
-  EXPECT_EQ(w.couleur_niveau, (Rgb{255, 192, 192}));
+  EXPECT_EQ(w.partie().num_niveau, 3);
+  EXPECT_EQ(w.partie().couleur_niveau, (Rgb{255, 192, 192}));
   EXPECT_EQ(grid_text(), before);
   w.Niveau_Click(-1);
-  EXPECT_EQ(w.num_niveau, 3);
+  EXPECT_EQ(w.partie().num_niveau, 3);
   w.Command1->click();
   EXPECT_EQ(w.Label->text(), " 25 indices");
 }
@@ -302,7 +300,7 @@ TEST_F(PlayTest, Quit_AsksFromTheButtonAndTheCloseBox) {
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].text, "Really want to quit SuDoKu 1.0.0? ");
   EXPECT_EQ(ended.count(), 0);
-  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
 
   dialogs.answer = nullptr;
   w.Command3_Click();

@@ -95,7 +95,8 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
     w.Check2->setChecked(k.two_grids);
     if (k.english) w.Form_KeyDown(Qt::Key_F1);
     ASSERT_EQ(w.hauteur(), 10020);
-    w.MSF->set_text_colour(0, 0, Qt::red);
+    w.partie().cell(0, 0).encre = Encre::rouge;
+    w.trace_ligne();
     w.Command4->click();
     ASSERT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(printer.pages.size(), 1u);
@@ -104,7 +105,7 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.startsWith(QStringLiteral("SuDoKu 1.0.0"))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(qtext(w.messages()[15]).simplified())) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(qtext(w.messages()[Texte::credit]).simplified())) << text.toStdString();
 
     const double x0 = k.x0;
     const QPointF heading = word_at(QStringLiteral("SuDoKu"));
@@ -148,14 +149,14 @@ bool has_red(const QImage& image, QRect area) {
 }
 
 TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
-  w.MSF->set_text(4, 4, QStringLiteral("7"));
-  w.MSF->set_text_colour(4, 4, Qt::red);
-  w.MSF->set_text(4, 5, QStringLiteral("8"));
+  w.partie().cell(4, 4) = {7, false, Origine::joueur, Encre::rouge};
+  w.partie().cell(4, 5).chiffre = 8;
+  w.trace_ligne();
   w.Command4->click();
   ASSERT_EQ(printer.pages.size(), 1u);
   const PrintedPage& page = printer.pages.front();
   EXPECT_EQ(page.heading, w.titre);
-  EXPECT_EQ(page.credit, qtext(w.messages()[15]));
+  EXPECT_EQ(page.credit, qtext(w.messages()[Texte::credit]));
   EXPECT_EQ(page.window_twips, QSize(10035, 10020));
   EXPECT_EQ(page.grid_twips, QSize(7020, 7020));
   const QImage& picture = page.grid;

@@ -48,10 +48,10 @@ class SolveTest : public WindowTest {
   }
 
   void lay(const QString& grid) {
-    w.chaine_grille.clear();
-    for (QChar ch : grid) w.chaine_grille += ch.isDigit() && ch != '0' ? ch : QChar(' ');
-    w.couleur_niveau = {255, 255, 192};
-    w.CreateGrille();
+    QString grille;
+    for (QChar ch : grid) grille += ch.isDigit() && ch != '0' ? ch : QChar(' ');
+    w.partie().couleur_niveau = {255, 255, 192};
+    w.CreateGrille(grille);
   }
 
   QString grid_text() const {
@@ -104,7 +104,7 @@ TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
     EXPECT_EQ(w.MSF->text_colour(k / 9, k % 9), clue ? QColor(Qt::black) : kGreen) << k;
     EXPECT_EQ(w.MSF->background(k / 9, k % 9), clue ? kEasy : QColor(Qt::white)) << k;
   }
-  EXPECT_EQ(w.chaine_grille, kSolution);
+  EXPECT_EQ(w.chaine_grille(), kSolution);
   EXPECT_EQ(w.Label->text(), " 81 indices");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
@@ -115,12 +115,11 @@ TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
 
 // The Load command's way: the solution is learned, nothing of it shows.
 TEST_F(SolveTest, BuiltIn_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
-  w.chaine_solution.clear();
+  w.partie().chaine_solution.clear();
   const std::vector<QColor> colours = text_colours();
   w.resolution_cachee = true;
   w.Bouton_GO_Click();
-  EXPECT_EQ(w.chaine_solution, kSolution);
-  EXPECT_EQ(w.resGrille(9, 9), 3);
+  EXPECT_EQ(w.chaine_solution(), kSolution);
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_EQ(text_colours(), colours);
   EXPECT_EQ(w.ligne_case, 10);  // past the last cell
@@ -185,7 +184,7 @@ QString spaced(const QString& digits) {
 
 TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
   write_solver("echo '" + spaced(kSolution) + "'");
-  w.chaine_solution.clear();
+  w.partie().chaine_solution.clear();
   w.Bouton_GO_Click();
   QString expected_input;
   for (QChar ch : puzzle()) expected_input += QString(ch == '.' ? QChar('0') : ch) + ' ';
@@ -194,7 +193,7 @@ TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
   EXPECT_FALSE(seen("seen_TMP").isEmpty());
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
   EXPECT_EQ(grid_text(), kSolution);
-  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.chaine_solution(), kSolution);
   EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
@@ -203,10 +202,10 @@ TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
 
 TEST_F(SolveTest, External_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
   write_solver("echo '" + kSolution + "'");
-  w.chaine_solution.clear();
+  w.partie().chaine_solution.clear();
   w.resolution_cachee = true;
   w.Bouton_GO_Click();
-  EXPECT_EQ(w.chaine_solution, kSolution);
+  EXPECT_EQ(w.chaine_solution(), kSolution);
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());

@@ -19,18 +19,18 @@ QString bank_char(const char* text, int l, int c) {
 TEST_F(WindowTest, StartUp_ShowsTheFrenchWindowOnANewEasyPuzzle) {
   EXPECT_EQ(w.titre, "SuDoKu 1.0.0");
   EXPECT_EQ(w.windowTitle(), "SuDoKu 1.0.0");
-  EXPECT_EQ(w.langue, "Fr");
+  EXPECT_EQ(w.langue(), "Fr");
   EXPECT_EQ(w.Label3->text(), "SuDoKu 1.0.0 proposé par Quenbrel");
   EXPECT_EQ(w.Label->text(), " 30 indices");
   EXPECT_EQ(w.Niveau->currentText(), "Facile");
-  EXPECT_EQ(w.num_niveau, 1);
-  EXPECT_EQ(w.couleur_niveau, (Rgb{255, 255, 192}));
+  EXPECT_EQ(w.partie().num_niveau, 1);
+  EXPECT_EQ(w.partie().couleur_niveau, (Rgb{255, 255, 192}));
   EXPECT_TRUE(w.Check3->isChecked());
   EXPECT_FALSE(w.Check1->isChecked());
   EXPECT_FALSE(w.Check2->isChecked());
-  EXPECT_TRUE(w.protege_grille);
-  EXPECT_FALSE(w.verif_continue);
-  EXPECT_FALSE(w.montre_possibles());
+  EXPECT_TRUE(w.partie().protege_grille);
+  EXPECT_FALSE(w.partie().verif_continue);
+  EXPECT_FALSE(w.partie().montre_possibles);
   EXPECT_TRUE(w.MSR->isHidden());
   EXPECT_TRUE(w.rect2->isHidden());
   for (QToolButton* b : {w.Command1, w.Command2, w.Command6, w.sauve, w.Bouton_GO, w.Command7,
@@ -42,18 +42,18 @@ TEST_F(WindowTest, StartUp_ShowsTheFrenchWindowOnANewEasyPuzzle) {
 
 TEST_F(WindowTest, StartUp_LaysTheTransformedEntryOnTheGridWithTheLevelColour) {
   const EntreeBanque& entry = banque[8];
-  ASSERT_EQ(w.chaine_solution.size(), 81);
-  ASSERT_EQ(w.chaine_grille.size(), 81);
-  EXPECT_EQ(digits_in(w.chaine_grille), 30);
+  ASSERT_EQ(w.chaine_solution().size(), 81);
+  ASSERT_EQ(w.chaine_grille().size(), 81);
+  EXPECT_EQ(digits_in(w.chaine_grille()), 30);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const int k = 9 * (l - 1) + c - 1;
       const QString digit = QString::number(10 - bank_char(entry.solution, 10 - c, 10 - l).toInt());
-      ASSERT_EQ(w.chaine_solution.mid(k, 1), digit);
+      ASSERT_EQ(w.chaine_solution().mid(k, 1), digit);
       const bool clue = bank_char(entry.masque, 10 - c, 10 - l) == "1";
       const QString text = w.MSF->text(l - 1, c - 1);
       EXPECT_EQ(text, clue ? digit : " ");
-      EXPECT_EQ(w.chaine_grille.mid(k, 1), text);
+      EXPECT_EQ(w.chaine_grille().mid(k, 1), text);
       EXPECT_EQ(w.MSF->background(l - 1, c - 1), clue ? kEasy : QColor(Qt::white));
       EXPECT_EQ(w.MSF->text_colour(l - 1, c - 1), QColor(Qt::black));
       // The candidate grid is built already: a clue shows large on grey.
@@ -101,7 +101,7 @@ TEST_F(WindowTest, StartUp_PlacesEveryControlAsTheLayoutSays) {
 
 TEST_F(WindowTest, Check2_SwitchesBetweenTheTwoLayouts) {
   w.Check2->setChecked(true);
-  EXPECT_TRUE(w.montre_possibles());
+  EXPECT_TRUE(w.partie().montre_possibles);
   EXPECT_FALSE(w.MSR->isHidden());
   EXPECT_FALSE(w.rect2->isHidden());
   EXPECT_EQ(w.largeur(), 14440);
@@ -112,7 +112,7 @@ TEST_F(WindowTest, Check2_SwitchesBetweenTheTwoLayouts) {
   EXPECT_EQ(w.rect->geometry(), w.MSF->geometry().adjusted(-2, -2, 3, 3));
 
   w.Check2->setChecked(false);
-  EXPECT_FALSE(w.montre_possibles());
+  EXPECT_FALSE(w.partie().montre_possibles);
   EXPECT_TRUE(w.MSR->isHidden());
   EXPECT_TRUE(w.rect2->isHidden());
   EXPECT_EQ(w.largeur(), 10035);
@@ -137,11 +137,11 @@ TEST_F(WindowTest, FunctionKeys_SwitchEveryTextAndReachTheFocusedControl) {
   KeyCounter counter;
   w.MSF->installEventFilter(&counter);
   w.Niveau->setCurrentIndex(3);
-  w.num_niveau = 3;
+  w.partie().num_niveau = 3;
 
   QTest::keyClick(w.MSF, Qt::Key_F1, Qt::ShiftModifier);
   EXPECT_EQ(counter.presses, 1);
-  EXPECT_EQ(w.langue, "En");
+  EXPECT_EQ(w.langue(), "En");
   EXPECT_EQ(w.Command1->toolTip(), "New puzzle");
   EXPECT_EQ(w.Command2->toolTip(), "Clean the grid");
   EXPECT_EQ(w.Command6->toolTip(), "Load puzzle");
@@ -166,13 +166,13 @@ TEST_F(WindowTest, FunctionKeys_SwitchEveryTextAndReachTheFocusedControl) {
     EXPECT_EQ(w.Niveau->itemData(i).toInt(), i);
   }
   EXPECT_EQ(w.Niveau->currentIndex(), -1);
-  EXPECT_EQ(w.num_niveau, 3);
-  EXPECT_EQ(w.message_text(33), "Naked single L");
+  EXPECT_EQ(w.partie().num_niveau, 3);
+  EXPECT_EQ(w.message_text(Texte::singleton_nu), "Naked single L");
 
-  const QString grid = w.chaine_grille;
+  const QString grid = w.chaine_grille();
   QTest::keyClick(w.MSF, Qt::Key_F2);
   EXPECT_EQ(counter.presses, 2);
-  EXPECT_EQ(w.langue, "Fr");
+  EXPECT_EQ(w.langue(), "Fr");
   EXPECT_EQ(w.Command1->toolTip(), "Nouvelle grille");
   EXPECT_EQ(w.Command7->toolTip(), "Indiquer les valeurs fausses");
   EXPECT_EQ(w.Check3->text(), "Protéger la grille initiale");
@@ -182,14 +182,14 @@ TEST_F(WindowTest, FunctionKeys_SwitchEveryTextAndReachTheFocusedControl) {
   EXPECT_EQ(w.Niveau->itemText(0), "Débutant");
   EXPECT_EQ(w.Niveau->itemText(4), "Diabolique");
   EXPECT_EQ(w.Niveau->currentIndex(), -1);
-  EXPECT_EQ(w.message_text(33), " Singleton nu L");
+  EXPECT_EQ(w.message_text(Texte::singleton_nu), " Singleton nu L");
 
   w.Niveau->setCurrentIndex(2);
   QTest::keyClick(w.MSF, Qt::Key_F2);
   EXPECT_EQ(w.Niveau->currentIndex(), -1);
   EXPECT_EQ(w.Niveau->itemText(2), "Moyen");
-  EXPECT_EQ(w.num_niveau, 3);
-  EXPECT_EQ(w.chaine_grille, grid);
+  EXPECT_EQ(w.partie().num_niveau, 3);
+  EXPECT_EQ(w.chaine_grille(), grid);
 
   w.Command1_Click();
   EXPECT_EQ(w.Label->text(), " 25 indices");  // entry 25, the first Hard one
@@ -201,7 +201,7 @@ TEST_F(WindowTest, FunctionKeys_CountOnceWhenTheKeyTravelsUpToTheWindow) {
   QObject::connect(w.Niveau->model(), &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
   QObject::connect(w.Niveau->model(), &QAbstractItemModel::rowsRemoved, [&] { ++rebuilds; });
   QTest::keyClick(w.Check1, Qt::Key_F2);
-  EXPECT_EQ(w.langue, "Fr");
+  EXPECT_EQ(w.langue(), "Fr");
   EXPECT_EQ(rebuilds, 1);
 }
 
@@ -224,11 +224,11 @@ TEST_F(WindowTest, Langage_SwitchesTheMessageBoxButtonsToo) {
 }
 
 TEST_F(WindowTest, Escape_OnlyAsksTheSolverToStop) {
-  const QString grid = w.chaine_grille;
+  const QString grid = w.chaine_grille();
   QTest::keyClick(w.MSF, Qt::Key_Escape);
   EXPECT_TRUE(w.arret_demande);
-  EXPECT_EQ(w.chaine_grille, grid);
-  EXPECT_EQ(w.langue, "Fr");
+  EXPECT_EQ(w.chaine_grille(), grid);
+  EXPECT_EQ(w.langue(), "Fr");
 }
 
 TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
@@ -236,12 +236,12 @@ TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
                             qrgb(255, 192, 192), qrgb(255, 192, 255)};
   const int first_clues[] = {34, 30, 28, 25, 17};
   for (int level = 0; level < 5; ++level) {
-    w.num_niveau = level;
-    w.MSF->set_text_colour(0, 0, Qt::red);
+    w.partie().num_niveau = level;
+    w.partie().cell(0, 0).encre = Encre::rouge;
     w.Command1_Click();
     EXPECT_EQ(w.Label->text(), QStringLiteral(" %1 indices").arg(first_clues[level]));
-    EXPECT_EQ(digits_in(w.chaine_grille), first_clues[level]);
-    EXPECT_EQ(digits_in(w.chaine_solution), 81);
+    EXPECT_EQ(digits_in(w.chaine_grille()), first_clues[level]);
+    EXPECT_EQ(digits_in(w.chaine_solution()), 81);
     for (int r = 0; r < 9; ++r) {
       for (int c = 0; c < 9; ++c) {
         const bool clue = w.MSF->text(r, c) != " ";
@@ -260,17 +260,17 @@ TEST_F(WindowTest, Command1_ShowsTheHintButtonAndTheTitleAgain) {
   EXPECT_EQ(w.windowTitle(), "SuDoKu 1.0.0");
 }
 
-TEST_F(WindowTest, CreateGrille_PaintsTheTextAndGivesShortTextsEmptyClueCells) {
-  w.chaine_grille = QString(" 1") + QString(77, ' ') + "9";
-  w.couleur_niveau = {224, 224, 224};
-  w.CreateGrille();
+TEST_F(WindowTest, CreateGrille_PaintsTheCluesAndLeavesMissingCellsOpen) {
+  w.partie().couleur_niveau = {224, 224, 224};
+  w.CreateGrille(QString(" 1") + QString(77, ' ') + "9");
   EXPECT_EQ(w.MSF->text(0, 1), "1");
   EXPECT_EQ(w.MSF->background(0, 1), qrgb(224, 224, 224));
   EXPECT_EQ(w.MSF->text(0, 0), " ");
   EXPECT_EQ(w.MSF->background(0, 0), QColor(Qt::white));
   EXPECT_EQ(w.MSF->text(8, 7), "9");
-  EXPECT_EQ(w.MSF->text(8, 8), "");
-  EXPECT_EQ(w.MSF->background(8, 8), qrgb(224, 224, 224));
+  EXPECT_EQ(w.MSF->text(8, 8), " ");
+  EXPECT_FALSE(w.partie().cell(8, 8).indice);
+  EXPECT_EQ(w.MSF->background(8, 8), QColor(Qt::white));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/memory_board.h"
 #include "engine/pas_a_pas.h"
+#include "game/game_model.h"
 #include "io/solver.h"
 #include "puzzle_line.h"
 
@@ -66,34 +66,43 @@ class RemovalPrinter : public TechniqueObserver {
 
 const char* closing_line(FinSuggestion fin) {
   switch (fin) {
-    case FinSuggestion::grille_complete: return "= completed";
-    case FinSuggestion::contradiction: return "= contradiction";
-    default: return "= no suggestion";
+    case FinSuggestion::grille_complete:
+      return "= completed";
+    case FinSuggestion::contradiction:
+      return "= contradiction";
+    default:
+      return "= no suggestion";
   }
 }
 
-// Plays every puzzle as a player answering Yes to every hint.
-class HintPlayer {
+// Plays every puzzle as a player answering Yes to every hint, printing each hint.
+class HintPlayer : public GameHost {
  public:
-  HintPlayer(std::ostream* out, const char* lang, bool trace) : printer_(*out), engine_(board_) {
-    board_.messages.langage(lang);
-    board_.keep_log = false;
+  HintPlayer(std::ostream* out, const char* lang, bool trace)
+      : out_(*out), printer_(*out), engine_(game_) {
+    game_.langage(lang);
+    game_.set_host(this);
     engine_.mode_suggestion = true;
     if (trace) engine_.set_observer(&printer_);
-    board_.answer = [out](const ShownMessage& m) {
-      if (m.buttons != Boutons::oui_non) return Reponse::ok;
-      *out << m.text << '\n';
-      return Reponse::oui;
-    };
   }
 
   FinSuggestion play(const std::string& puzzle) {
-    board_.load(puzzle);
+    game_.lay(puzzle, couleur_grille_lue);
     return engine_.suggestion();
   }
 
+  void maj_indices() override {}
+  void Lire_Grille_Initiale(int, int) override {}
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view text, Icone, Boutons buttons) override {
+    if (buttons != Boutons::oui_non) return Reponse::ok;
+    out_ << text << '\n';
+    return Reponse::oui;
+  }
+
  private:
-  MemoryBoard board_;
+  std::ostream& out_;
+  GameModel game_;
   RemovalPrinter printer_;
   PasAPas engine_;
 };
@@ -242,8 +251,10 @@ int main(int argc, char** argv) {
 
   const char* lang = "En";
   if (args.size() >= 2 && args[0] == "--lang") {
-    if (args[1] == "fr") lang = "Fr";
-    else if (args[1] != "en") return usage_error("--lang takes en or fr");
+    if (args[1] == "fr")
+      lang = "Fr";
+    else if (args[1] != "en")
+      return usage_error("--lang takes en or fr");
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");

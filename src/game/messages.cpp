@@ -1,4 +1,4 @@
-#include "ui/messages.h"
+#include "game/messages.h"
 
 namespace {
 

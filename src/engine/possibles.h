@@ -1,0 +1,41 @@
+// The candidate store: for each cell, planes 1..9 of candidate flags, the placed digit and the
+// candidate count (see the planes pictured in pas_a_pas.h).
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+
+// The planes past the nine candidate flags.
+inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
+inline constexpr int plan_compte = 11;   // the candidate count, recomputed only by maj_possibles
+
+class Possibles {
+ public:
+  std::uint8_t& operator()(int l, int c, int p) { return v_[index(l, c, p)]; }
+  std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
+  friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
+
+  // Bit k set for each plane k of 1..9 holding exactly 1: planes 1..8 tested side by side in one
+  // word (a byte equal to 1 becomes 0x80, then the eight top bits are gathered), plane 9 alone.
+  unsigned flags(int l, int c) const {
+    const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7f7f7f7f7f7f7f7fu;
+    const std::uint64_t t = x ^ ones;
+    const std::uint64_t is_one = ~(((t & low7) + low7) | t | low7);
+    const unsigned eight = unsigned(((is_one >> 7) * 0x0102040810204080u) >> 56);
+    return eight << 1 | unsigned(p[8] == 1) << 9;
+  }
+
+ private:
+  static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
+  static constexpr int index(int l, int c, int p) {
+    // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
+    assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);
+    return ((l - 1) * 9 + (c - 1)) * stride + p;
+  }
+  std::array<std::uint8_t, 81 * stride> v_{};
+};

@@ -1,0 +1,22 @@
+#include "game/rules.h"
+
+bool se_repete(const Cells& grid, int k) {
+  const int v = grid[std::size_t(k)];
+  if (v == 0) return false;
+  const int l = k / 9, c = k % 9, l1 = l - l % 3, c1 = c - c % 3;
+  for (int i = 0; i < 9; ++i) {
+    const int in_row = 9 * l + i, in_column = 9 * i + c;
+    const int in_box = 9 * (l1 + i / 3) + c1 + i % 3;
+    for (int other : {in_row, in_column, in_box}) {
+      if (other != k && grid[std::size_t(other)] == v) return true;
+    }
+  }
+  return false;
+}
+
+bool sans_conflit(const Cells& grid) {
+  for (int k = 0; k < 81; ++k) {
+    if (se_repete(grid, k)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,13 @@
+// The rule of Sudoku on a grid of 81 cells: no digit twice in a row, a column or a box.
+#pragma once
+
+#include <array>
+
+// The 81 cells in reading order (row 1 left to right, then row 2, ...), 0 for an empty cell.
+using Cells = std::array<int, 81>;
+
+// Whether the digit of cell k (0..80) appears again in its row, column or box; an empty cell
+// repeats nothing.
+bool se_repete(const Cells& grid, int k);
+// Whether no digit of the grid repeats.
+bool sans_conflit(const Cells& grid);
