@@ -6,7 +6,8 @@ set -euo pipefail
 build=$1 source=$2 name=$3 version=$4 id=$5
 for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file; do
   if ! command -v "${tool%%:*}" > /dev/null; then
-    echo "skipped: ${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/deps.sh installs it)"
+    echo "skipped: ${tool%%:*} is not installed" \
+         "(Debian package ${tool#*:}; scripts/deps.sh installs it)"
     exit 77
   fi
 done
@@ -28,9 +29,9 @@ deb="$work/${name}_${version}_${arch}.deb"
 # triggers of shared-mime-info and desktop-file-utils build on the player's machine.
 {
   for f in bin/sudoku bin/sudoku-cli; do echo "-rwxr-xr-x root/root ./usr/$f"; done
-  for f in sudoku/Sudoku_En.pdf sudoku/Sudoku_Fr.pdf "doc/$name/copyright" "doc/$name/changelog.gz" \
-           "applications/$id.desktop" "metainfo/$id.metainfo.xml" "mime/packages/$id.xml" \
-           "icons/hicolor/scalable/apps/$id.svg"; do
+  for f in sudoku/Sudoku_En.pdf sudoku/Sudoku_Fr.pdf "doc/$name/copyright" \
+           "doc/$name/changelog.gz" "applications/$id.desktop" "metainfo/$id.metainfo.xml" \
+           "mime/packages/$id.xml" "icons/hicolor/scalable/apps/$id.svg"; do
     echo "-rw-r--r-- root/root ./usr/share/$f"
   done
   for size in 16 22 24 32 48 64 128 256; do
@@ -40,18 +41,20 @@ deb="$work/${name}_${version}_${arch}.deb"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort > "$work/files"
 diff -u "$work/expected" "$work/files" > "$work/files.diff" ||
   fail "the package's files differ from the install: $(cat "$work/files.diff")"
-dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root") {print $1, $2, $6}' \
-  > "$work/dirs"
+dpkg-deb -c "$deb" |
+  awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root") {print $1, $2, $6}' > "$work/dirs"
 [ -s "$work/dirs" ] && fail "folders with other modes or owners: $(cat "$work/dirs")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$name" ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
-field Maintainer | grep -Eqx '[^<>]+ <[^<>@ ]+@[^<>@ ]+>' || fail "Maintainer is '$(field Maintainer)'"
-# The libraries with their versions come from dpkg-shlibdeps; the platform plugins are ours.
+[[ $(field Maintainer) =~ ^[^\<\>]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] ||
+  fail "Maintainer is '$(field Maintainer)'"
+# The libraries with their versions come from dpkg-shlibdeps; the platform plugins are named by us.
 depends=$(field Depends)
-for lib in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' 'qt6-qpa-plugins'; do
+for lib in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' \
+           qt6-qpa-plugins; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 description=$(field Description)
@@ -59,9 +62,10 @@ description=$(field Description)
 [ "$(wc -l <<< "$description")" -ge 3 ] || fail "the description has no long text: $description"
 
 dpkg-deb -x "$deb" "$work/root"
-cmp -s "$source/LICENSE" "$work/root/usr/share/doc/$name/copyright" || fail "copyright is not LICENSE"
-zcat "$work/root/usr/share/doc/$name/changelog.gz" | head -n1 | grep -q "^$name ($version) " ||
-  fail "the changelog does not start with $name $version"
+doc="$work/root/usr/share/doc/$name"
+cmp -s "$source/LICENSE" "$doc/copyright" || fail "copyright is not LICENSE"
+changelog=$(zcat "$doc/changelog.gz")
+[[ $changelog == "$name ($version) "* ]] || fail "the changelog does not start with $name $version"
 solved=$("$work/root/usr/bin/sudoku-cli" solve \
   '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79')
 [ "$solved" = 534678912672195348198342567859761423426853791713924856961537284287419635345286179 ] ||
