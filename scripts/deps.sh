@@ -8,6 +8,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  dpkg-dev file lintian
 )
 
 missing=()
