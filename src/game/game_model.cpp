@@ -17,6 +17,18 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
   clear_candidate_grid();
 }
 
+GameModel::Etat GameModel::etat() const {
+  return {cells_, chaine_solution, fichier, couleur_indices_, courante_, fin_};
+}
+
+void GameModel::restaure(const Etat& e) {
+  cells_ = e.cells;
+  chaine_solution = e.chaine_solution;
+  fichier = e.fichier;
+  couleur_indices_ = e.couleur_indices;
+  select(e.courante, e.fin);
+}
+
 Cells GameModel::digits() const {
   Cells d{};
   for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = cells_[k].chiffre;
@@ -55,6 +67,7 @@ void GameModel::place_suggestion(int row, int col, int digit) {
   CaseJeu& x = cell(row, col);
   x.chiffre = digit;
   x.origine = Origine::suggestion;
+  if (host_) host_->suggestion_placee();
 }
 
 void GameModel::clear_candidate_grid() {

@@ -26,6 +26,12 @@ struct CaseJeu {
   Origine origine = Origine::aucune;
   Encre encre = Encre::noir;
   Corps corps = Corps::grille;
+
+  friend bool operator==(const CaseJeu& a, const CaseJeu& b) {
+    return a.chiffre == b.chiffre && a.indice == b.indice && a.origine == b.origine &&
+           a.encre == b.encre && a.corps == b.corps;
+  }
+  friend bool operator!=(const CaseJeu& a, const CaseJeu& b) { return !(a == b); }
 };
 
 struct Cellule {
@@ -42,6 +48,8 @@ class GameHost {
   virtual void Lire_Grille_Initiale(int row, int col) = 0;
   virtual void focus_playing_grid() = 0;
   virtual Reponse message(std::string_view text, Icone icon, Boutons buttons) = 0;
+  // The player accepted a hint: its digit is in the grid.
+  virtual void suggestion_placee() {}
 };
 
 // The clue background of each level, 0 (Newbie) to 4 (Diabolic), and of a grid read from a file.
@@ -81,6 +89,23 @@ class GameModel : public Board {
   const Possibles& drawn_store() const { return drawn_; }
   int highlight(int row, int col) const { return highlights_[index(row, col)]; }
   std::string candidate_text(int row, int col) const;
+
+  // What a move of the player can change, so that it can be taken back: the cells, the known
+  // solution, the clue colour, the file in the caption and the selection.
+  struct Etat {
+    std::array<CaseJeu, 81> cells;
+    std::string chaine_solution, fichier;
+    Rgb couleur_indices;
+    Cellule courante, fin;
+    friend bool operator==(const Etat& a, const Etat& b) {
+      return a.cells == b.cells && a.chaine_solution == b.chaine_solution &&
+             a.fichier == b.fichier && a.couleur_indices == b.couleur_indices &&
+             a.courante == b.courante && a.fin == b.fin;
+    }
+    friend bool operator!=(const Etat& a, const Etat& b) { return !(a == b); }
+  };
+  Etat etat() const;
+  void restaure(const Etat& e);
 
   // The known solution, 81 digits, or empty when none is known.
   std::string chaine_solution;

@@ -98,6 +98,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
       module1_(hasard) {
   partie_.set_host(this);
   build_controls();
+  build_actions();
   connect_controls();
   qApp->installEventFilter(this);
   Form_Load();
@@ -212,6 +213,7 @@ void sudoku::langage(const QString& code) {
   auteur->setText(qtext(m[Texte::auteur]));
   auteur->adjustSize();
   translate_qt_texts(code == QStringLiteral("Fr"));
+  translate_actions(code == QStringLiteral("Fr"));
 }
 
 // Qt's own texts, such as the Yes, No and OK buttons of the message boxes, follow the language.
@@ -341,6 +343,7 @@ void sudoku::Command1_Click() {
     }
   }
   CreateGrille(grille);
+  fresh_history();
   active();
   MSF->redraw();
   moteur_.init_possibles();

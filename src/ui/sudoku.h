@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
+#include <QUndoStack>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -21,7 +22,9 @@
 #include "ui/dialogs.h"
 #include "ui/grid_view.h"
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
@@ -73,6 +76,12 @@ class sudoku : public QWidget, public GameHost {
   QCheckBox* Check2;
   GridView* MSF;
   GridView* MSR;
+  QAction* annuler;   // undo
+  QAction* retablir;  // redo
+  QMenu* menu_grille;  // the playing grid's context menu
+  QAction* copier;
+  QAction* coller;
+  QAction* tout_selectionner;
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -132,8 +141,14 @@ class sudoku : public QWidget, public GameHost {
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
   const std::string& message_text(Texte key) const { return partie_.message_text(key); }
 
+  void suggestion_placee() override;
+
   // Draws the game again: both grids, the selection and the caption.
   void trace_ligne();
+
+  // The moves of the game in progress, each taken back and played again as a whole.
+  QUndoStack& historique() { return historique_; }
+  void restore(const GameModel::Etat& etat);
 
  signals:
   void fin_programme();  // the player confirmed quitting: the program ends at once
@@ -159,6 +174,12 @@ class sudoku : public QWidget, public GameHost {
   void commit_data(QSessionManager& manager);
   void normal_pointer();
   void for_each_conflict(const std::function<void()>& on_conflict);
+  void build_actions();
+  void translate_actions(bool french);
+  void show_grid_menu();
+  void play_move(const std::function<void()>& change);
+  void push_move(const GameModel::Etat& before);
+  void fresh_history();
   void take_selection();
   void translate_qt_texts(bool french);
   void lay_grid(const std::string& grid, const std::string& caption);
@@ -177,6 +198,9 @@ class sudoku : public QWidget, public GameHost {
   GridModel* msf_model_;
   GridModel* msr_model_;
   bool drawing_ = false;  // the selection is being drawn from the game, not chosen by the player
+  QUndoStack historique_;
+  int history_epoch_ = 0;         // counts the fresh histories
+  GameModel::Etat hint_start_{};  // the game before the hint being offered
   int largeur_ = 10035;
   const QEvent* last_key_event_ = nullptr;
   QObject* last_key_receiver_ = nullptr;

@@ -13,7 +13,7 @@
 
 void sudoku::connect_controls() {
   connect(Command1, &QToolButton::clicked, this, &sudoku::Command1_Click);
-  connect(Command2, &QToolButton::clicked, this, &sudoku::Command2_Click);
+  connect(Command2, &QToolButton::clicked, this, [this] { play_move([this] { Command2_Click(); }); });
   connect(Command6, &QToolButton::clicked, this, &sudoku::Command6_Click);
   connect(sauve, &QToolButton::clicked, this, &sudoku::sauve_Click);
   connect(Bouton_GO, &QToolButton::clicked, this, &sudoku::Bouton_GO_Click);
@@ -56,6 +56,7 @@ void sudoku::Command2_Click() {
 
 void sudoku::Command8_Click() {
   moteur_.mode_suggestion = true;
+  hint_start_ = partie_.etat();
   moteur_.suggestion();
   trace_ligne();
 }

@@ -54,9 +54,11 @@ bool sudoku::MSF_KeyDown(QKeyEvent* event) {
   } else if (key == Qt::Key_V && ctrl_only) {
     colle_grille();
   } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-    clear_range();
+    play_move([this] { clear_range(); });
   } else if (const int digit = digit_of(event); digit != 0) {
-    enter_digit(digit);
+    play_move([this, digit] { enter_digit(digit); });
+  } else if (key == Qt::Key_Menu) {
+    show_grid_menu();
   } else if (moves_the_cell(key)) {
     MSF->setFocus();
     return false;

@@ -109,6 +109,7 @@ bool sudoku::ouvrir(QString path) {
     return false;
   }
   lay_grid(read.grid, path.toStdString());
+  fresh_history();
   return true;
 }
 
@@ -120,7 +121,7 @@ bool sudoku::colle_grille() {
                 Icone::exclamation);
     return false;
   }
-  lay_grid(read.grid, {});
+  play_move([&] { lay_grid(read.grid, {}); });
   return true;
 }
 

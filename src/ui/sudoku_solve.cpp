@@ -42,11 +42,18 @@ QString sudoku::program_folder() const {
 void sudoku::Bouton_GO_Click() {
   if (solving_) return;
   solving_ = true;
-  const QString program = external_solver();
-  if (program.isEmpty()) {
-    resout_grille();
+  const auto solve = [this] {
+    const QString program = external_solver();
+    if (program.isEmpty()) {
+      resout_grille();
+    } else {
+      solve_externally(program);
+    }
+  };
+  if (resolution_cachee) {
+    solve();  // part of the load or paste that asked for it
   } else {
-    solve_externally(program);
+    play_move(solve);
   }
   solving_ = false;
 }

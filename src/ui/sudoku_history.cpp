@@ -1,0 +1,140 @@
+// Undo and redo of the player's moves, the standard shortcuts, and the playing grid's context
+// menu.  A move is kept as the game before and after it.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+#include <QUndoCommand>
+
+#include "ui/sudoku.h"
+
+namespace {
+
+class Coup : public QUndoCommand {
+ public:
+  Coup(sudoku& window, GameModel::Etat avant, GameModel::Etat apres)
+      : window_(window), avant_(std::move(avant)), apres_(std::move(apres)) {}
+
+  void undo() override { window_.restore(avant_); }
+  // The move is already played when it is pushed.
+  void redo() override {
+    if (played_) window_.restore(apres_);
+    played_ = true;
+  }
+
+ private:
+  sudoku& window_;
+  GameModel::Etat avant_, apres_;
+  bool played_ = false;
+};
+
+struct MenuTexts {
+  const char *undo, *redo, *copy, *paste, *select_all;
+};
+constexpr MenuTexts kFrench{"Annuler", "Rétablir", "Copier", "Coller", "Tout sélectionner"};
+constexpr MenuTexts kEnglish{"Undo", "Redo", "Copy", "Paste", "Select all"};
+
+// The help key when the platform has one that is not taken by the language switch.
+QKeySequence free_help_key() {
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::HelpContents)) {
+    if (key != QKeySequence(Qt::Key_F1) && key != QKeySequence(Qt::Key_F2)) return key;
+  }
+  return {};
+}
+
+}  // namespace
+
+// Buttons and options never keep the keyboard: digits typed after a command reach the grid.
+void sudoku::build_actions() {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Command1, Command2, Command6, sauve, Bouton_GO, Command7, Command8, Command4, Command5,
+           aide, Command3, Niveau, Check1, Check2, Check3}) {
+    control->setFocusPolicy(Qt::NoFocus);
+  }
+  Command1->setShortcut(QKeySequence::New);
+  Command6->setShortcut(QKeySequence::Open);
+  sauve->setShortcut(QKeySequence::Save);
+  Command4->setShortcut(QKeySequence::Print);
+  const QKeySequence quit(QKeySequence::Quit);  // some platforms have no key to quit
+  Command3->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
+  aide->setShortcut(free_help_key());
+
+  annuler = new QAction(this);
+  annuler->setShortcuts(QKeySequence::Undo);
+  retablir = new QAction(this);
+  retablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                          QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  addActions({annuler, retablir});
+  connect(annuler, &QAction::triggered, this, [this] {
+    if (!solving_) historique_.undo();
+  });
+  connect(retablir, &QAction::triggered, this, [this] {
+    if (!solving_) historique_.redo();
+  });
+  connect(&historique_, &QUndoStack::canUndoChanged, annuler, &QAction::setEnabled);
+  connect(&historique_, &QUndoStack::canRedoChanged, retablir, &QAction::setEnabled);
+  annuler->setEnabled(false);
+  retablir->setEnabled(false);
+
+  // Shown with their keys; the keys themselves are the grid's.
+  menu_grille = new QMenu(this);
+  menu_grille->addActions({annuler, retablir});
+  menu_grille->addSeparator();
+  copier = menu_grille->addAction({}, this, [this] { copy_rows(); });
+  copier->setShortcut(QKeySequence::Copy);
+  coller = menu_grille->addAction({}, this, [this] { colle_grille(); });
+  coller->setShortcut(QKeySequence::Paste);
+  tout_selectionner = menu_grille->addAction({}, this, [this] { select_all(); });
+  tout_selectionner->setShortcut(QKeySequence::SelectAll);
+  MSF->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(MSF, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { menu_grille->popup(MSF->viewport()->mapToGlobal(at)); });
+}
+
+void sudoku::translate_actions(bool french) {
+  const MenuTexts& t = french ? kFrench : kEnglish;
+  annuler->setText(QString::fromUtf8(t.undo));
+  retablir->setText(QString::fromUtf8(t.redo));
+  copier->setText(QString::fromUtf8(t.copy));
+  coller->setText(QString::fromUtf8(t.paste));
+  tout_selectionner->setText(QString::fromUtf8(t.select_all));
+}
+
+// The menu key opens the menu at the current cell.
+void sudoku::show_grid_menu() {
+  const Cellule here = partie_.courante();
+  const QRect cell = MSF->visualRect(MSF->model()->index(here.row, here.col));
+  menu_grille->popup(MSF->viewport()->mapToGlobal(cell.center()));
+}
+
+// A move made while a new game started (during a solve) belongs to no history.
+void sudoku::play_move(const std::function<void()>& change) {
+  const GameModel::Etat before = partie_.etat();
+  const int epoch = history_epoch_;
+  change();
+  if (epoch == history_epoch_) push_move(before);
+}
+
+void sudoku::push_move(const GameModel::Etat& before) {
+  if (partie_.etat() != before) historique_.push(new Coup(*this, before, partie_.etat()));
+}
+
+void sudoku::fresh_history() {
+  historique_.clear();
+  ++history_epoch_;
+}
+
+// Each accepted hint is a move of its own.
+void sudoku::suggestion_placee() {
+  push_move(hint_start_);
+  hint_start_ = partie_.etat();
+}
+
+void sudoku::restore(const GameModel::Etat& etat) {
+  partie_.restaure(etat);
+  set_clue_count(partie_.filled_count());
+  actualise_possibles();
+  trace_ligne();
+  MSF->setFocus();
+}

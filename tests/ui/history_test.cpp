@@ -1,0 +1,229 @@
+// Undo and redo of every kind of move, fresh histories, the shortcuts and the keyboard focus.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "window_fixture.h"
+
+namespace {
+
+class HistoryTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    QString grid;
+    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
+    w.CreateGrille(grid);
+    w.partie().chaine_solution = kNewbieSolution.toStdString();
+    w.historique().clear();
+  }
+
+  // The game without its looks and selection: the digits, who placed them, the clues, the
+  // solution, the clue colour and the file.
+  static std::string game_of(const GameModel::Etat& e) {
+    std::string s;
+    for (const CaseJeu& x : e.cells) {
+      s += char('0' + x.chiffre);
+      s += x.indice ? 'c' : '-';
+      s += char('0' + int(x.origine));
+    }
+    const Rgb c = e.couleur_indices;
+    return s + e.chaine_solution + e.fichier + std::to_string(c.r + 256 * c.g + 65536 * c.b);
+  }
+
+  void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    w.MSF->set_current(row, col);
+    QTest::keyClick(w.MSF, key, mods);
+  }
+};
+
+// Row 1 of the puzzle: 4 . 7 5 . . 2 . . (clues at columns 1, 3, 4 and 7).
+TEST_F(HistoryTest, UndoThenRedoGivesBackTheGameBeforeAndAfterEachMove) {
+  struct Move {
+    const char* name;
+    std::function<void()> play;
+  };
+  const Move moves[] = {
+      {"digit", [this] { type(0, 1, Qt::Key_8); }},
+      {"digit over a clue, unprotected",
+       [this] {
+         w.Check3->setChecked(false);
+         type(0, 0, Qt::Key_1);
+       }},
+      {"range cleared, unprotected",
+       [this] {
+         w.Check3->setChecked(false);
+         w.MSF->select_range({0, 0}, {2, 8});
+         QTest::keyClick(w.MSF, Qt::Key_Delete);
+       }},
+      {"paste",
+       [this] {
+         clipboard.text = QString(80, '.') + "5";
+         QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"hint accepted",
+       [this] {
+         int yes = 0;
+         dialogs.answer = [&yes](const ShownBox& b) {
+           if (b.buttons != Boutons::oui_non) return Reponse::ok;
+           return ++yes == 1 ? Reponse::oui : Reponse::non;
+         };
+         w.Command8->click();
+       }},
+      {"solve", [this] { w.Bouton_GO->click(); }},
+      {"clear, unprotected",
+       [this] {
+         w.Check3->setChecked(false);
+         w.Command2->click();
+       }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.name);
+    SetUp();
+    w.Check3->setChecked(true);
+    dialogs.answer = nullptr;
+    const std::string before = game_of(w.partie().etat());
+    m.play();
+    const std::string after = game_of(w.partie().etat());
+    ASSERT_NE(after, before);
+    ASSERT_EQ(w.historique().count(), 1);
+    w.annuler->trigger();
+    EXPECT_EQ(game_of(w.partie().etat()), before);
+    EXPECT_EQ(w.Label->text(), QStringLiteral(" %1 indices").arg(w.partie().filled_count()));
+    EXPECT_EQ(w.MSR->text(0, 0), "4");  // the candidate grid follows
+    w.retablir->trigger();
+    EXPECT_EQ(game_of(w.partie().etat()), after);
+  }
+}
+
+TEST_F(HistoryTest, AClueTypedOverComesBackAsAClue) {
+  w.Check3->setChecked(false);
+  type(0, 0, Qt::Key_1);
+  EXPECT_FALSE(w.partie().cell(0, 0).indice);
+  type(0, 0, Qt::Key_4);
+  w.Command2->click();
+  EXPECT_EQ(w.partie().cell(0, 0).chiffre, 0);
+  for (int i = 0; i < 3; ++i) w.annuler->trigger();
+  EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
+  EXPECT_TRUE(w.partie().cell(0, 0).indice);
+  EXPECT_EQ(w.partie().cell(0, 0).origine, Origine::indice);
+  EXPECT_EQ(w.MSF->background(0, 0), qrgb(255, 255, 192));
+  EXPECT_EQ(w.MSF->text_colour(0, 0), QColor(Qt::black));
+}
+
+TEST_F(HistoryTest, EachAcceptedHintIsOneStep) {
+  int yes = 0;
+  dialogs.answer = [&yes](const ShownBox& b) {
+    if (b.buttons != Boutons::oui_non) return Reponse::ok;
+    return ++yes <= 3 ? Reponse::oui : Reponse::non;
+  };
+  const int empty = 81 - w.partie().filled_count();
+  w.Command8->click();
+  EXPECT_EQ(w.historique().count(), 3);
+  w.annuler->trigger();
+  EXPECT_EQ(81 - w.partie().filled_count(), empty - 2);
+}
+
+TEST_F(HistoryTest, NewPuzzleAndLoadStartAFreshHistory_ANewMoveDropsRedo) {
+  type(0, 1, Qt::Key_8);
+  type(0, 4, Qt::Key_1);
+  w.annuler->trigger();
+  EXPECT_TRUE(w.historique().canRedo());
+  type(0, 5, Qt::Key_3);
+  EXPECT_FALSE(w.historique().canRedo());
+  EXPECT_EQ(w.historique().count(), 2);
+
+  w.Command1->click();
+  EXPECT_EQ(w.historique().count(), 0);
+  EXPECT_FALSE(w.annuler->isEnabled());
+
+  type(0, 1, Qt::Key_8);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("g.sdk");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(81, '.').replace(0, 1, "5"));
+  file.close();
+  ASSERT_TRUE(w.ouvrir(path));
+  EXPECT_EQ(w.historique().count(), 0);
+}
+
+TEST_F(HistoryTest, ShortcutsWorkFromTheWindow) {
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.MSF->setFocus();
+  type(0, 1, Qt::Key_8);
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.partie().cell(0, 1).chiffre, 0);
+  QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(w.partie().cell(0, 1).chiffre, 8);
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.partie().cell(0, 1).chiffre, 8);
+
+  // A button's shortcut shows the button pressed, then clicks it.
+  const QString before = w.chaine_grille();
+  QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.chaine_grille() != before; }, 2000));
+  dialogs.answer = [](const ShownBox&) { return Reponse::non; };
+  dialogs.shown.clear();
+  QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.shown.size() == 1; }, 2000));
+  EXPECT_EQ(dialogs.shown.back().buttons, Boutons::oui_non);  // the quit question
+  EXPECT_EQ(w.Command6->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(w.sauve->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(w.Command4->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
+TEST_F(HistoryTest, TheGridKeepsTheKeyboardAfterEveryCommand) {
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.MSF->setFocus();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"new", [&] { w.Command1->click(); }},
+      {"clear", [&] { w.Command2->click(); }},
+      {"solve", [&] { w.Bouton_GO->click(); }},
+      {"hint", [&] { w.Command8->click(); }},
+      {"option", [&] { QTest::mouseClick(w.Check1, Qt::LeftButton); }},
+      {"candidates", [&] { QTest::mouseClick(w.Check2, Qt::LeftButton); }},
+      {"level", [&] { w.Niveau->activated(2); }},
+      {"about", [&] {
+         w.Command5->click();
+         w.fenetre_about().close();
+         QApplication::setActiveWindow(&w);
+       }},
+  };
+  dialogs.answer = [](const ShownBox& b) {
+    return b.buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    command();
+    EXPECT_EQ(QApplication::focusWidget(), w.MSF);
+  }
+}
+
+TEST_F(HistoryTest, ContextMenuOffersTheEditCommandsInBothLanguages) {
+  const QList<QAction*> actions = w.menu_grille->actions();
+  QStringList texts;
+  for (QAction* a : actions) {
+    if (!a->isSeparator()) texts << a->text() + " " + a->shortcut().toString();
+  }
+  EXPECT_EQ(texts, (QStringList{"Annuler Ctrl+Z", "Rétablir Ctrl+Shift+Z", "Copier Ctrl+C",
+                                "Coller Ctrl+V", "Tout sélectionner Ctrl+A"}));
+  w.Form_KeyDown(Qt::Key_F1);
+  EXPECT_EQ(w.annuler->text(), "Undo");
+  EXPECT_EQ(w.tout_selectionner->text(), "Select all");
+  type(0, 1, Qt::Key_8);
+  w.annuler->trigger();
+  w.tout_selectionner->trigger();
+  EXPECT_EQ(w.partie().fin_selection(), (Cellule{8, 8}));
+  w.copier->trigger();
+  EXPECT_EQ(clipboard.text.count(QStringLiteral("\r\n")), 9);
+}
+
+}  // namespace
