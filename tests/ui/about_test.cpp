@@ -173,7 +173,7 @@ TEST_F(WindowTest, HelpDocuments_StandNextToTheProgramAndNameEveryControl) {
       const QString name = qtext(w.messages()[Texte(index)]).simplified();
       EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << name.toStdString();
     }
-    for (const char* key : {"F1", "F2", "Ctrl+C", "Ctrl+A"})
+    for (const char* key : {"F1", "F2", "Ctrl+C", "Ctrl+A", "Ctrl+Z", "Ctrl+Y"})
       EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
   }
 }
