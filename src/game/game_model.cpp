@@ -29,6 +29,18 @@ void GameModel::restaure(const Etat& e) {
   select(e.courante, e.fin);
 }
 
+void GameModel::colore_selon_regle() {
+  const Cells grid = digits();
+  const bool compare = verif_continue && chaine_solution.size() == grid.size() && sans_conflit(grid);
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    CaseJeu& x = cells_[k];
+    if (x.chiffre == 0) continue;
+    const bool wrong = se_repete(grid, int(k)) ||
+                       (compare && !x.indice && chaine_solution[k] != char('0' + x.chiffre));
+    x.encre = wrong ? Encre::rouge : x.indice ? Encre::noir : Encre::vert;
+  }
+}
+
 Cells GameModel::digits() const {
   Cells d{};
   for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = cells_[k].chiffre;

@@ -107,6 +107,11 @@ class GameModel : public Board {
   Etat etat() const;
   void restaure(const Etat& e);
 
+  // Colours every digit by the rule in force: red when it repeats in its row, column or box, or,
+  // with verification on the fly and a known solution on a grid with no repeat, when it is not
+  // the solution's digit; otherwise a clue is black and any other digit green.
+  void colore_selon_regle();
+
   // The known solution, 81 digits, or empty when none is known.
   std::string chaine_solution;
 

@@ -56,7 +56,7 @@ QPixmap painting(QSize size, qreal ratio) {
 
 }  // namespace
 
-void SystemDesktop::open(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool SystemDesktop::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QString page_auteur() { return QStringLiteral(SUDOKU_AUTHOR_URL); }
 

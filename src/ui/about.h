@@ -12,12 +12,12 @@ class QUrl;
 class Desktop {
  public:
   virtual ~Desktop() = default;
-  virtual void open(const QUrl& url) = 0;  // errors are the handler's: nothing is reported
+  virtual bool open(const QUrl& url) = 0;  // false when no program could open it
 };
 
 class SystemDesktop : public Desktop {
  public:
-  void open(const QUrl& url) override;
+  bool open(const QUrl& url) override;
 };
 
 // The author's web page address the program was built with; empty when none was given.

@@ -48,6 +48,12 @@ QString MessageBoxDialogs::open_file_name(const QString& filter, const QString& 
   return QFileDialog::getOpenFileName(parent_, QString(), last, filter);
 }
 
-QString MessageBoxDialogs::save_file_name(const QString& filter, const QString& last) {
-  return QFileDialog::getSaveFileName(parent_, QString(), last, filter);
+QString MessageBoxDialogs::save_file_name(const QString& filter, const QString& last,
+                                          const QString& suffix) {
+  QFileDialog dialog(parent_, QString(), last, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  if (!last.isEmpty()) dialog.selectFile(last);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
 }

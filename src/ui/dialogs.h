@@ -13,8 +13,10 @@ class Dialogs {
   virtual Reponse message(const QString& text, const QString& title, Icone icon,
                           Boutons buttons) = 0;
   // The open and save dialogs: one filter, `last` offered as the name; empty when cancelled.
+  // The save dialog adds `suffix` to a name typed without one.
   virtual QString open_file_name(const QString& filter, const QString& last) = 0;
-  virtual QString save_file_name(const QString& filter, const QString& last) = 0;
+  virtual QString save_file_name(const QString& filter, const QString& last,
+                                 const QString& suffix) = 0;
 };
 
 // The clipboard, which tests replace so that they neither read nor spoil the player's.
@@ -38,7 +40,8 @@ class MessageBoxDialogs : public Dialogs {
   void set_parent(QWidget* parent) { parent_ = parent; }
   Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override;
   QString open_file_name(const QString& filter, const QString& last) override;
-  QString save_file_name(const QString& filter, const QString& last) override;
+  QString save_file_name(const QString& filter, const QString& last,
+                         const QString& suffix) override;
 
  private:
   QWidget* parent_;

@@ -173,7 +173,6 @@ class sudoku : public QWidget, public GameHost {
   Reponse quit_question();
   void commit_data(QSessionManager& manager);
   void normal_pointer();
-  void for_each_conflict(const std::function<void()>& on_conflict);
   void build_actions();
   void translate_actions(bool french);
   void show_grid_menu();

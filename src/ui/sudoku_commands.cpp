@@ -48,6 +48,7 @@ void sudoku::Command2_Click() {
   }
   partie_.select({8, 8});
   if (!protege) partie_.chaine_solution.clear();
+  partie_.colore_selon_regle();
   maj_indices();
   MSF->redraw();
   actualise_possibles();
@@ -109,7 +110,12 @@ void sudoku::aide_Click() {
   const QString document = langue() == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
                                                             : QStringLiteral("Sudoku_Fr.pdf");
   const QString program_dir = QCoreApplication::applicationDirPath();
-  bureau_.open(QUrl::fromLocalFile(help_document(program_dir, document)));
+  const QString path = help_document(program_dir, document);
+  if (bureau_.open(QUrl::fromLocalFile(path))) return;
+  const bool fr = langue() == QStringLiteral("Fr");
+  message_box(fr ? QStringLiteral("Aucun programme n'a pu ouvrir l'aide : %1").arg(path)
+                 : QStringLiteral("No program could open the help document: %1").arg(path),
+              Icone::exclamation);
 }
 
 Reponse sudoku::quit_question() {

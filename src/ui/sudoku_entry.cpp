@@ -100,6 +100,7 @@ void sudoku::clear_range() {
       x.origine = Origine::aucune;
     }
   }
+  partie_.colore_selon_regle();
   partie_.select(from);
   maj_indices();
   MSF->redraw();
@@ -116,21 +117,11 @@ void sudoku::enter_digit(int digit) {
     return !partie_.protege_grille || !partie_.cell(cell.row, cell.col).indice;
   };
   if (writable(here) && writable(end)) {
-    CaseJeu& colours = partie_.cell(here.row, here.col);
-    colours.encre = Encre::vert;
-    colours.indice = false;
+    partie_.cell(here.row, here.col).indice = false;
     CaseJeu& typed = partie_.cell(end.row, end.col);
     typed.chiffre = digit;
     typed.origine = Origine::joueur;
     Lire_Grille_Initiale(end.row, end.col);
-    verify_valide();
-    const std::size_t k = std::size_t(9 * end.row + end.col);
-    const std::string& solution = partie_.chaine_solution;
-    if (partie_.verif_continue && grille_valide && k < solution.size()) {
-      const Cellule now = partie_.courante();
-      const bool right = solution[k] == char('0' + digit);
-      partie_.cell(now.row, now.col).encre = right ? Encre::vert : Encre::rouge;
-    }
   }
   maj_indices();
   MSF->redraw();
@@ -138,36 +129,18 @@ void sudoku::enter_digit(int digit) {
   trace_ligne();
 }
 
-void sudoku::Lire_Grille_Initiale(int row, int col) {
+// Every digit shows at once whether it breaks the rule in force; no colour outlives its cause.
+void sudoku::Lire_Grille_Initiale(int, int) {
   active();
-  for_each_conflict([&] {
-    partie_.select({row, col});
-    partie_.cell(row, col).encre = Encre::rouge;
-  });
+  partie_.colore_selon_regle();
 }
 
-// Checks every filled cell, rows outer, without stopping at the first conflict.
-void sudoku::for_each_conflict(const std::function<void()>& on_conflict) {
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) {
-      if (partie_.chiffre(r - 1, c - 1) == 0) continue;
-      ligne_case = r;
-      colonne_case = c;
-      if (Valide()) continue;
-      on_conflict();
-      normal_pointer();
-    }
-  }
-}
-
+// The cell (ligne_case, colonne_case) holds a digit that repeats in no unit.
 bool sudoku::Valide() {
   return !se_repete(partie_.digits(), 9 * (ligne_case - 1) + colonne_case - 1);
 }
 
-void sudoku::verify_valide() {
-  grille_valide = true;
-  for_each_conflict([this] { grille_valide = false; });
-}
+void sudoku::verify_valide() { grille_valide = sans_conflit(partie_.digits()); }
 
 void sudoku::Extraire_Ligne_Colonne() {
   ligne_case = (num_case - 1) / 9 + 1;
@@ -191,19 +164,26 @@ void sudoku::Check3_Click() { partie_.protege_grille = Check3->isChecked(); }
 
 void sudoku::Command7_Click() { essai(); }
 
-// With no known solution there is nothing to compare with, and no digit is marked wrong.
+// With no known solution there is nothing to compare with, and no digit is marked wrong.  When
+// every digit is right the player is told so, since no colour changes then.
 void sudoku::essai() {
   const std::string& solution = partie_.chaine_solution;
   if (solution.empty()) return;
+  bool all_right = true;
   for (int k = 0; k < 81; ++k) {
     CaseJeu& x = partie_.cell(k / 9, k % 9);
     const bool right = std::size_t(k) < solution.size() && x.chiffre != 0 &&
                        solution[std::size_t(k)] == char('0' + x.chiffre);
     x.encre = !right ? Encre::rouge : x.indice ? Encre::noir : Encre::vert;
+    if (x.chiffre != 0 && !right) all_right = false;
   }
   partie_.select({8, 8});
   MSF->redraw();
   trace_ligne();
+  if (!all_right) return;
+  message_box(langue() == QStringLiteral("Fr") ? QStringLiteral("Tous les chiffres sont justes.")
+                                               : QStringLiteral("Every digit is right."),
+              Icone::aucune);
 }
 
 void sudoku::normal_pointer() {

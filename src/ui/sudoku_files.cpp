@@ -50,7 +50,7 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
 }  // namespace
 
 void sudoku::sauve_Click() {
-  const QString name = dialogs_.save_file_name(kFiltre, dernier_nom_);
+  const QString name = dialogs_.save_file_name(kFiltre, dernier_nom_, QStringLiteral("sdk"));
   if (name.isEmpty()) return;
   dernier_nom_ = name;
   resolution_cachee = false;
@@ -141,6 +141,7 @@ void sudoku::lay_grid(const std::string& grid, const std::string& caption) {
   set_clue_count(clues);
   partie_.couleur_niveau = couleur_grille_lue;
   CreateGrille(grille);
+  partie_.colore_selon_regle();  // clues that repeat show it at once
   partie_.chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
   resolution_cachee = true;
   Bouton_GO_Click();

@@ -127,6 +127,7 @@ void sudoku::fresh_history() {
 
 // Each accepted hint is a move of its own.
 void sudoku::suggestion_placee() {
+  partie_.colore_selon_regle();
   push_move(hint_start_);
   hint_start_ = partie_.etat();
 }

@@ -246,6 +246,7 @@ void sudoku::Afficher_resGrille(const Cells& grille_initiale, const Cells& resGr
     }
     if (resGrille[k] != 0) x.chiffre = resGrille[k];
   }
+  partie_.colore_selon_regle();
   partie_.select({8, 8});
   update();
   trace_ligne();

@@ -158,6 +158,12 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
                                                      QLatin1String(k.document)));
   }
   EXPECT_TRUE(dialogs.shown.empty());
+  desktop.opens = false;  // no PDF viewer
+  w.langage("En");
+  w.aide->click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("No program could open the help document: "));
+  EXPECT_TRUE(dialogs.shown[0].text.endsWith("Sudoku_En.pdf"));
 }
 
 // Every button, option and level the player meets is explained in the document of its language.

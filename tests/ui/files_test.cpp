@@ -66,6 +66,7 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   w.sauve_Click();
   EXPECT_EQ(read(path), image_of(kPuzzle));
   EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk)");
+  EXPECT_EQ(dialogs.suffix, "sdk");  // a name typed without an extension gets it
 
   w.Command1_Click();
   w.Command6_Click();  // the name chosen last is offered again
@@ -77,6 +78,20 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   for (int c : {0, 2}) EXPECT_EQ(w.MSF->background(0, c), kGrey);
   EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Two 4s in row 1: both clues show the conflict in red, on their grey.
+TEST_F(FilesTest, LoadedConflictIsMarkedAtOnce) {
+  QString puzzle = kPuzzle;
+  puzzle[8] = '4';
+  EXPECT_TRUE(w.ouvrir(write("conflict.sdk", image_of(puzzle))));
+  for (int c = 0; c < 9; ++c) {
+    const QColor expected = c == 0 || c == 8 ? QColor(Qt::red) : QColor(Qt::black);
+    if (w.partie().cell(0, c).chiffre != 0) {
+      EXPECT_EQ(w.MSF->text_colour(0, c), expected) << c;
+    }
+  }
+  EXPECT_EQ(w.MSF->background(0, 8), kGrey);
 }
 
 TEST_F(FilesTest, LoadingIsLooseAboutLayout) {

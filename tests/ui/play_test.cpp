@@ -89,12 +89,48 @@ TEST_F(PlayTest, Digit_KeypadAndMainKeyboardWriteTheSameDigitZeroAndLettersNothi
   EXPECT_EQ(w.MSF->text(0, 7), " ");
 }
 
-TEST_F(PlayTest, Digit_ThatBreaksARuleTurnsTheTypedCellRed) {
-  type(0, 1, Qt::Key_7);  // row 1 holds a 7 already
-  EXPECT_EQ(w.MSF->text_colour(0, 1), kRed);
-  EXPECT_EQ(w.MSF->text_colour(0, 2), QColor(Qt::black));
-  type(0, 4, Qt::Key_6);  // fits, but the 7 still breaks the row: this cell is marked too
-  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+// After every change each digit is red exactly when it breaks the rule in force: the cells that
+// repeat (a clue among them keeps its background), and with verification on the fly and no
+// repeat on the grid, the player's digits that are not the solution's.
+TEST_F(PlayTest, ColoursTellTheRuleInForceAtEveryStep) {
+  w.partie().couleur_niveau = {255, 255, 192};
+  w.CreateGrille(QString("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79")
+                     .replace('.', ' '));
+  w.partie().chaine_solution =
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  struct Step {
+    const char* what;
+    int row, col;
+    Qt::Key key;
+    bool verification;
+    const char* colours;  // the cells (0,0) (0,5) (0,6) (1,1): Black, Green, Red, - empty
+  };
+  const Step steps[] = {
+      {"5 repeats the clue of L1C1", 0, 5, Qt::Key_5, false, "R R - -"},
+      {"a right 9 is green", 0, 6, Qt::Key_9, false, "R R G -"},
+      {"a right 7 is green", 1, 1, Qt::Key_7, false, "R R G G"},
+      {"the 5 gone, nothing is red", 0, 5, Qt::Key_Delete, false, "B - G G"},
+      {"a wrong 2 that repeats nothing", 0, 5, Qt::Key_2, false, "B G G G"},
+      {"verification marks it", 0, 6, Qt::Key_9, true, "B R G G"},
+      {"a repeat stops the comparison", 1, 1, Qt::Key_5, true, "R G G R"},
+  };
+  const Cellule watched[] = {{0, 0}, {0, 5}, {0, 6}, {1, 1}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    w.Check1->setChecked(s.verification);
+    type(s.row, s.col, s.key);
+    QString seen;
+    for (Cellule c : watched) {
+      const QColor ink = w.MSF->text_colour(c.row, c.col);
+      seen += w.partie().cell(c.row, c.col).chiffre == 0 ? "-"
+              : ink == kRed                               ? "R"
+              : ink == kGreen                             ? "G"
+                                                          : "B";
+      seen += ' ';
+    }
+    EXPECT_EQ(seen.trimmed(), s.colours);
+    EXPECT_EQ(w.MSF->background(0, 0), qrgb(255, 255, 192));
+  }
 }
 
 TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoConflict) {
@@ -260,6 +296,18 @@ TEST_F(PlayTest, Clear_WithProtectionKeepsTheClues) {
   EXPECT_FALSE(w.Command8->isHidden());
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
   EXPECT_EQ(w.Label->text(), " 34 indices");
+}
+
+TEST_F(PlayTest, ShowBadValues_SaysSoWhenEveryDigitIsRight) {
+  type(0, 1, Qt::Key_8);
+  dialogs.shown.clear();
+  w.Command7->click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Tous les chiffres sont justes.");
+  type(0, 4, Qt::Key_9);
+  dialogs.shown.clear();
+  w.Command7->click();
+  EXPECT_TRUE(dialogs.shown.empty());  // the red digit says it
 }
 
 TEST_F(PlayTest, ShowBadValues_ColoursByTheSolution) {

@@ -47,7 +47,9 @@ class ScriptedDialogs : public Dialogs {
     offered.push_back(last);
     return file_name;
   }
-  QString save_file_name(const QString& filter, const QString& last) override {
+  QString suffix;  // what the save dialog was given to add
+  QString save_file_name(const QString& filter, const QString& last, const QString& add) override {
+    suffix = add;
     return open_file_name(filter, last);
   }
 };
@@ -66,7 +68,11 @@ class ScriptedPrinter : public Printer {
 class RecordingDesktop : public Desktop {
  public:
   std::vector<QUrl> opened;
-  void open(const QUrl& url) override { opened.push_back(url); }
+  bool opens = true;  // whether some program opened what was asked
+  bool open(const QUrl& url) override {
+    opened.push_back(url);
+    return opens;
+  }
 };
 
 // Bank entry 1 (Newbie, 34 clues), playable to the end with singles alone.
