@@ -2,10 +2,10 @@
 // messages for what cannot be saved or read.  A bad file or text changes nothing on screen.
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include "io/grid_file.h"
+#include "io/saved_file.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -74,17 +74,13 @@ bool sudoku::Save_Grille(const QString& path) {
     for (int c = 0; c < 9; ++c) chaine_grille += MSF->text(r, c);
   }
   const std::string image = grid_file_image(grid_symbols(*MSF));
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(image.data(), qint64(image.size())) == qint64(image.size()) && file.commit()) {
-    return true;
-  }
+  const QString why = save_whole_file(path, QByteArray::fromStdString(image));
+  if (why.isEmpty()) return true;
   const bool fr = langue == QStringLiteral("Fr");
-  message_box(fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2")
-                       .arg(path, file.errorString())
-                 : QStringLiteral("The grid could not be saved to \"%1\": %2")
-                       .arg(path, file.errorString()),
-              Icone::critique);
+  message_box(
+      fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2").arg(path, why)
+         : QStringLiteral("The grid could not be saved to \"%1\": %2").arg(path, why),
+      Icone::critique);
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../write_failures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -143,15 +144,26 @@ TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   EXPECT_TRUE(screen() == puzzle);
 }
 
+// Every failure is real for root too: a file size limit stops the write as a full disk does.
 TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   const QString path = write("keep.sdk", "old contents");
+  {
+    const FileSizeLimit limit(16);
+    EXPECT_FALSE(w.Save_Grille(path));
+  }
+  EXPECT_EQ(read(path), "old contents");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("La grille n'a pas pu être enregistrée dans « " +
+                                               path + " » : "))
+      << dialogs.shown[0].text.toStdString();
+
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool can_write_anyway = QFileInfo(dir.path()).isWritable();  // root ignores the bits
-  if (!can_write_anyway) {
+  if (!QFileInfo(dir.path()).isWritable()) {  // root ignores the bits
+    dialogs.shown.clear();
     EXPECT_FALSE(w.Save_Grille(path));
     EXPECT_EQ(read(path), "old contents");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
   }
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner);
@@ -159,6 +171,17 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(w.Save_Grille(dir.filePath("no/such/folder/grid.sdk")));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+}
+
+TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
+  const FullDisk disk(dir.path().toStdString(), "old.sdk", "OLD\n");
+  if (!disk.why_not.empty()) GTEST_SKIP() << disk.why_not;
+  dialogs.file_name = dir.filePath("old.sdk");
+  w.sauve_Click();
+  EXPECT_EQ(read(dialogs.file_name), "OLD\n");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
 }
 
 TEST_F(FilesTest, CancelledDialogsChangeNothing) {
