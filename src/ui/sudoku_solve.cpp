@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "io/saved_file.h"
 #include "io/solver.h"
 #include "ui/sudoku.h"
 
@@ -157,9 +158,12 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
   child.setStandardInputFile(QProcess::nullDevice());
   child.setStandardErrorFile(QProcess::nullDevice());
   qint64 kept = 0;
+  bool lost = false;  // a write failed: the answer in the file is not the solver's
   const auto keep_output = [&] {
-    const QByteArray data = child.readAllStandardOutput();
-    if (kept < kOutputCap) kept += qMax<qint64>(0, answer.write(data.left(kOutputCap - kept)));
+    const QByteArray data = child.readAllStandardOutput().left(kOutputCap - kept);
+    const qint64 written = answer.write(data);
+    lost = lost || written != data.size();
+    kept += data.size();
   };
   connect(&child, &QProcess::readyReadStandardOutput, &child, keep_output);
   bool quitting = false;  // the program ends: the solver must not keep it waiting
@@ -181,7 +185,7 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
   leave_passive_state();
   if (!started) return Outcome::not_started;
   if (child.exitStatus() == QProcess::CrashExit) return Outcome::crashed;
-  return answer.flush() ? Outcome::answered : Outcome::no_files;
+  return answer.flush() && !lost ? Outcome::answered : Outcome::no_files;
 }
 
 // Written from the grid as just read, so that every cell has its place whatever its text.
@@ -193,8 +197,7 @@ bool sudoku::sauve_sudo(const QString& path) {
       line += ' ';
     }
   }
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush();
+  return save_whole_file(path, line).isEmpty();
 }
 
 // The grid is only taken when the whole answer is usable: 81 digits that keep the clues and

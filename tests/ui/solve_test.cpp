@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <cerrno>
 
+#include "../write_failures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -263,6 +264,33 @@ TEST_F(SolveTest, External_FailuresLeaveTheGridAndNoFiles) {
     EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
     EXPECT_EQ(c.executable, QFile::exists(programs.filePath("seen_TMP")));
     if (c.executable) {
+      EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
+    }
+    expect_window_ready();
+  }
+}
+
+// Real write failures: the grid for the solver, then the solver's answer past the first 4 KiB.
+TEST_F(SolveTest, External_ExchangeFilesThatCannotBeWrittenAreTold) {
+  const struct {
+    rlim_t limit;
+    bool solver_runs;
+  } cases[] = {{16, false}, {4096, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    QFile::remove(programs.filePath("seen_TMP"));
+    write_solver("echo '" + kSolution + "'; head -c 100000 /dev/zero");
+    dialogs.shown.clear();
+    {
+      const FileSizeLimit limit(c.limit);
+      w.Bouton_GO_Click();
+    }
+    EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains("n'ont pas pu être écrits"))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(QFile::exists(programs.filePath("seen_TMP")), c.solver_runs);
+    if (c.solver_runs) {
       EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
     }
     expect_window_ready();
