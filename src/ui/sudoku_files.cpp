@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "io/grid_file.h"
+#include "io/regular_file.h"
 #include "io/saved_file.h"
 #include "ui/sudoku.h"
 
@@ -43,6 +44,18 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
                   .arg(from.fr, shown_byte(read.bad))
             : QStringLiteral("%1 holds no grid: the character \"%2\" has no meaning in one.")
                   .arg(from.en, shown_byte(read.bad));
+}
+
+QString why_unreadable(const FileBytes& file, bool fr) {
+  switch (file.problem) {
+    case FileProblem::missing:
+      return fr ? QStringLiteral("il n'existe pas") : QStringLiteral("it does not exist");
+    case FileProblem::not_regular:
+      return fr ? QStringLiteral("ce n'est pas un fichier ordinaire")
+                : QStringLiteral("it is not a regular file");
+    default:
+      return QString::fromLocal8Bit(file.why);
+  }
 }
 
 // The grid as cell symbols, each cell on its own: an empty text is an empty cell.
@@ -91,30 +104,27 @@ void sudoku::Command6_Click() {
   ouvrir(name);
 }
 
-// The command line names a grid file, possibly in double quotes.
+// The command line names a grid file, possibly in double quotes around the whole name; a quote
+// inside a name is part of it.
 void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
-  if (!ligne.trimmed().isEmpty()) ouvrir(ligne);
+  if (ligne.trimmed().isEmpty()) return;
+  const bool quoted = ligne.size() >= 2 && ligne.startsWith(QLatin1Char('"')) &&
+                      ligne.endsWith(QLatin1Char('"'));
+  ouvrir(quoted ? ligne.mid(1, ligne.size() - 2) : ligne);
 }
 
 bool sudoku::ouvrir(QString path) {
-  path.remove(QLatin1Char('"'));
-  QFile file(path);
+  const bool fr = langue == QStringLiteral("Fr");
+  const FileBytes file =
+      read_regular_file(QFile::encodeName(path).toStdString(), grid_file_max_bytes);
   GridRead read;
-  QString why;
-  if (!file.open(QIODevice::ReadOnly)) {
-    read.error = GridRead::Error::unreadable;
-    why = file.errorString();
+  if (file.problem == FileProblem::none) {
+    read = read_grid_text(file.bytes);
   } else {
-    const QByteArray bytes = file.read(qint64(grid_file_max_bytes));
-    if (file.error() != QFileDevice::NoError) {
-      read.error = GridRead::Error::unreadable;
-      why = file.errorString();
-    } else {
-      read = read_grid_text(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    }
+    read.error = GridRead::Error::unreadable;
   }
   if (read.error != GridRead::Error::none) {
-    message_box(read_error_text(read, file_source(path), why, langue == QStringLiteral("Fr")),
+    message_box(read_error_text(read, file_source(path), why_unreadable(file, fr), fr),
                 Icone::exclamation);
     return false;
   }

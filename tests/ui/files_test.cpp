@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -133,15 +135,54 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
 
 TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   const QString path = write("quoted name.sdk", image_of(kPuzzle));
-  w.ouvre_ligne_de_commande("\"" + path + "\"");
-  EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution, kNewbieSolution);
+  const QString inner = write("a \"b\".sdk", image_of(kPuzzle));
+  for (const QString& line : {"\"" + path + "\"", inner, "\"" + inner + "\""}) {
+    w.Command1_Click();
+    dialogs.shown.clear();
+    w.ouvre_ligne_de_commande(line);
+    EXPECT_TRUE(dialogs.shown.empty()) << line.toStdString();
+    EXPECT_EQ(grid(), kPuzzle);
+    EXPECT_EQ(w.chaine_solution, kNewbieSolution);
+  }
 
   w.Command1_Click();
   const Screen puzzle = screen();
   w.ouvre_ligne_de_commande(dir.filePath("nothing here.sdk"));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(screen() == puzzle);
+}
+
+// None of them may block the window: a FIFO without a writer would wait in the open for ever,
+// a device would be read without end.
+TEST_F(FilesTest, FifoFolderAndDeviceAreNotRegularFilesWhereverTheyAreNamed) {
+  const QString fifo = dir.filePath("fifo.sdk");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const Screen before = screen();
+  const std::function<void(const QString&)> ways[] = {
+      [this](const QString& path) {
+        dialogs.file_name = path;
+        w.Command6_Click();
+      },
+      [this](const QString& path) { w.ouvre_ligne_de_commande(path); },
+      [this](const QString& path) { w.ouvre_ligne_de_commande('"' + path + '"'); },
+  };
+  for (const QString& path : {fifo, dir.path(), QStringLiteral("/dev/zero")}) {
+    for (const auto& open : ways) {
+      dialogs.shown.clear();
+      open(path);
+      ASSERT_EQ(dialogs.shown.size(), 1u) << path.toStdString();
+      EXPECT_EQ(dialogs.shown[0].text, "Le fichier « " + path +
+                                           " » ne peut pas être lu : ce n'est pas un fichier "
+                                           "ordinaire");
+      EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+      EXPECT_TRUE(screen() == before) << path.toStdString();
+    }
+  }
+  w.Form_KeyDown(Qt::Key_F1);
+  dialogs.shown.clear();
+  w.ouvrir(fifo);
+  EXPECT_EQ(dialogs.shown[0].text,
+            "The file \"" + fifo + "\" cannot be read: it is not a regular file");
 }
 
 // Every failure is real for root too: a file size limit stops the write as a full disk does.
