@@ -13,7 +13,7 @@ namespace {
 OpenedFile failure(FileProblem problem, int error = 0) {
   OpenedFile f;
   f.problem = problem;
-  if (problem == FileProblem::failed) f.why = std::strerror(error);
+  f.why = error != 0 ? std::strerror(error) : "not a regular file";
   return f;
 }
 
@@ -50,7 +50,8 @@ FileBytes read_regular_file(const std::string& path, std::size_t max_bytes) {
   if (file.fd < 0) return out;
   char buffer[4096];
   while (out.bytes.size() < max_bytes) {
-    const ssize_t n = ::read(file.fd, buffer, std::min(sizeof buffer, max_bytes - out.bytes.size()));
+    const ssize_t n =
+        ::read(file.fd, buffer, std::min(sizeof buffer, max_bytes - out.bytes.size()));
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

@@ -10,7 +10,7 @@ enum class FileProblem { none, missing, not_regular, failed };
 struct OpenedFile {
   int fd = -1;  // open for reading when the problem is none; the caller closes it
   FileProblem problem = FileProblem::none;
-  std::string why;  // for failed: the system's reason
+  std::string why;  // the reason in English, for a command line
 };
 
 OpenedFile open_regular_file(const std::string& path);

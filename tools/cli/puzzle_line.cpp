@@ -1,10 +1,9 @@
 #include "puzzle_line.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "io/grid_file.h"
+#include "io/regular_file.h"
 
 namespace {
 
@@ -45,12 +44,15 @@ PuzzleLine read_puzzle_line(std::string_view line) {
   return {puzzle, {}};
 }
 
+// Anything that exists under the name is taken as the file meant, so that a FIFO, a folder or
+// a device is told as such rather than as a puzzle of the wrong length.
 PuzzleLine read_puzzle_argument(const std::string& argument) {
   PuzzleLine line = read_puzzle_line(argument);
-  std::error_code error;
-  if (!line.puzzle.empty() || !std::filesystem::is_regular_file(argument, error)) return line;
-  std::ifstream file(argument, std::ios::binary);
-  const GridRead read = read_grid(file);
+  if (!line.puzzle.empty()) return line;
+  const FileBytes file = read_regular_file(argument, grid_file_max_bytes);
+  if (file.problem == FileProblem::missing) return line;
+  if (file.problem != FileProblem::none) return {{}, "cannot read " + argument + ": " + file.why};
+  const GridRead read = read_grid_text(file.bytes);
   switch (read.error) {
     case GridRead::Error::none: return {read.grid, {}};
     case GridRead::Error::unreadable: return {{}, "cannot read " + argument};
