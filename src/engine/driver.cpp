@@ -1,5 +1,6 @@
-// The hint driver: refresh, stop on a complete or contradictory grid, look for a single, else
-// try the techniques in chain order until one removes candidates, and start the pass again.
+// The hint driver: refresh, stop on a complete grid (a contradiction when it repeats a digit) or
+// a contradictory one, look for a single, else try the techniques in chain order until one
+// removes candidates, and start the pass again.
 #include "engine/pas_a_pas.h"
 
 // clang-format off
@@ -27,6 +28,27 @@ const std::array<PasAPas::Technique, 20> PasAPas::chaine = {{
 }};
 // clang-format on
 
+namespace {
+
+// A full grid breaks a rule when one of its 27 units lacks a digit, which it then holds twice.
+bool repeats_a_digit(const Possibles& p) {
+  std::array<unsigned, 27> units{};  // rows, columns, boxes: the digits in each, as bits 1..9
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      const unsigned bit = 1u << p(l, c, 10);
+      units[l - 1] |= bit;
+      units[9 + c - 1] |= bit;
+      units[18 + carre_de(l, c) - 1] |= bit;
+    }
+  }
+  for (unsigned digits : units) {
+    if (digits != 0x3FEu) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // An accepted single starts a new run; the runs are unwound into this loop, which shows the
 // player the same sequence as runs nested inside each answer.
 FinSuggestion PasAPas::suggestion() {
@@ -43,6 +65,11 @@ FinSuggestion PasAPas::suggestion() {
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   maj_possibles();
   if (grille_complete()) {
+    if (repeats_a_digit(possibles)) {
+      board_.message(board_.message_text(13), Icone::exclamation, Boutons::ok);
+      fin = FinSuggestion::contradiction;
+      return Pass::ended;
+    }
     board_.message(board_.message_text(14), Icone::exclamation, Boutons::ok);
     board_.redraw_playing_grid();
     board_.trace_ligne();

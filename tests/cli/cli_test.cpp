@@ -204,6 +204,18 @@ TEST(CliTest, ReadAndWriteErrorsAreToldAndExitWithOne) {
   }
 }
 
+// Digits that break a rule in a full grid make no completed puzzle.
+TEST(CliTest, FullGridThatBreaksARuleIsAContradiction) {
+  std::string swapped = kNewbieSolution;
+  std::swap(swapped[0], swapped[1]);
+  for (const std::string& grid : {std::string(81, '5'), swapped}) {
+    const CliRun run = cli("hints " + grid);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"= contradiction"}) << grid;
+  }
+  EXPECT_EQ(cli("hints " + kNewbieSolution).lines, std::vector<std::string>{"= completed"});
+}
+
 // sudoku-cli on pipes: the test writes its standard input as a generator would and reads its
 // answers while it runs.
 class CliProcess {
