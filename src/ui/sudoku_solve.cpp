@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "io/process_group.h"
 #include "io/saved_file.h"
 #include "io/solver.h"
 #include "ui/sudoku.h"
@@ -142,12 +143,14 @@ sudoku::Outcome sudoku::ask_external_solver(const QString& program) {
   return outcome;
 }
 
-// The window keeps handling events while the child runs; Escape or quitting the program kills it.
+// The window keeps handling events while the child runs; Escape or quitting the program kills it
+// and whatever it started.
 sudoku::Outcome sudoku::run_external_solver(const QString& program, const QString& folder,
                                             const QString& output) {
   QFile answer(output);
   if (!answer.open(QIODevice::WriteOnly)) return Outcome::no_files;
   QProcess child;
+  ProcessGroup group(child);  // what the solver leaves running ends with the solve
   child.setProgram(program);
   child.setWorkingDirectory(program_folder());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -175,7 +178,7 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
          !child.waitForFinished(kPollMilliseconds)) {
     handle_events_while_solving();
     if (arret_demande || quitting) {
-      child.kill();
+      group.kill();
       child.waitForFinished();
       leave_passive_state();
       return quitting ? Outcome::abandoned : Outcome::stopped;
