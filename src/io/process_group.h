@@ -2,8 +2,9 @@
 // it: a solver that leaves a helper running in the background must not outlive its solve.
 #pragma once
 
-#include <QMetaObject>
 #include <sys/types.h>
+
+#include <QMetaObject>
 
 class QProcess;
 

@@ -108,8 +108,8 @@ void sudoku::Command6_Click() {
 // inside a name is part of it.
 void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
   if (ligne.trimmed().isEmpty()) return;
-  const bool quoted = ligne.size() >= 2 && ligne.startsWith(QLatin1Char('"')) &&
-                      ligne.endsWith(QLatin1Char('"'));
+  const bool quoted =
+      ligne.size() >= 2 && ligne.startsWith(QLatin1Char('"')) && ligne.endsWith(QLatin1Char('"'));
   ouvrir(quoted ? ligne.mid(1, ligne.size() - 2) : ligne);
 }
 

@@ -45,8 +45,8 @@ CliRun shell(const std::string& command) {
 // ctest runs the tests of this binary in parallel processes: each needs its own files.
 std::string temp_path(const std::string& name) {
   static int calls = 0;
-  return ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" +
-         std::to_string(++calls) + "_" + name;
+  return ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++calls) +
+         "_" + name;
 }
 
 // sudoku-cli with ARGS on INPUT; `redirections` replace the standard error's going to nothing.

@@ -337,8 +337,8 @@ bool running(pid_t pid) {
   std::string line;
   if (!std::getline(stat, line)) return false;
   const std::size_t name_end = line.rfind(')');
-  return name_end != std::string::npos && line.size() > name_end + 2 &&
-         line[name_end + 2] != 'Z' && line[name_end + 2] != 'X';
+  return name_end != std::string::npos && line.size() > name_end + 2 && line[name_end + 2] != 'Z' &&
+         line[name_end + 2] != 'X';
 }
 
 // A killed process ends at once, but not within the call that kills it; ten seconds only keep a
