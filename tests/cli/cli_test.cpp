@@ -144,6 +144,13 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   const CliRun bad = cli("solve " + letters);
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' in " + letters});
+  for (const std::string& missing : {dir + "_missing.sdk", dir + "/missing"}) {
+    EXPECT_EQ(cli("solve " + missing).lines,
+              std::vector<std::string>{"= error: cannot read " + missing +
+                                       ": No such file or directory"});
+  }
+  EXPECT_EQ(cli("solve missing").lines,
+            std::vector<std::string>{"= error: expected 81 characters, got 7"});
   std::remove(good.c_str());
   std::remove(letters.c_str());
 }

@@ -22,6 +22,13 @@ std::string shown_char(char ch) {
   return hex;
 }
 
+// No puzzle has a folder separator or ends in the grid files' suffix.
+bool looks_like_a_path(std::string_view s) {
+  const std::string_view suffix = ".sdk";
+  return s.find('/') != std::string_view::npos ||
+         (s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix);
+}
+
 }  // namespace
 
 bool is_skipped_line(std::string_view line) {
@@ -44,13 +51,14 @@ PuzzleLine read_puzzle_line(std::string_view line) {
   return {puzzle, {}};
 }
 
-// Anything that exists under the name is taken as the file meant, so that a FIFO, a folder or
-// a device is told as such rather than as a puzzle of the wrong length.
+// Anything that exists under the name, or a name that can only be a path, is taken as the file
+// meant, so that a FIFO, a folder, a device or a missing file is told as such rather than as a
+// puzzle of the wrong length.
 PuzzleLine read_puzzle_argument(const std::string& argument) {
   PuzzleLine line = read_puzzle_line(argument);
   if (!line.puzzle.empty()) return line;
   const FileBytes file = read_regular_file(argument, grid_file_max_bytes);
-  if (file.problem == FileProblem::missing) return line;
+  if (file.problem == FileProblem::missing && !looks_like_a_path(argument)) return line;
   if (file.problem != FileProblem::none) return {{}, "cannot read " + argument + ": " + file.why};
   const GridRead read = read_grid_text(file.bytes);
   switch (read.error) {
