@@ -1,6 +1,8 @@
-// The hint driver: refresh, stop on a complete or contradictory grid, look for a single, else
-// try the techniques in chain order until one removes candidates, and start the pass again.
+// The hint driver: refresh, stop on a complete grid (a contradiction when it repeats a digit) or
+// a contradictory one, look for a single, else try the techniques in chain order until one
+// removes candidates, and start the pass again.
 #include "engine/pas_a_pas.h"
+#include "game/rules.h"
 
 // clang-format off
 const std::array<PasAPas::Technique, PasAPas::taille_chaine> PasAPas::chaine = {{
@@ -27,6 +29,16 @@ const std::array<PasAPas::Technique, PasAPas::taille_chaine> PasAPas::chaine = {
 }};
 // clang-format on
 
+namespace {
+
+Cells placed_digits(const Possibles& p) {
+  Cells grid{};
+  for (int k = 0; k < 81; ++k) grid[std::size_t(k)] = p(k / 9 + 1, k % 9 + 1, plan_chiffre);
+  return grid;
+}
+
+}  // namespace
+
 // An accepted single starts a new run; the runs are unwound into this loop, which shows the
 // player the same sequence as runs nested inside each answer.
 FinSuggestion PasAPas::suggestion() {
@@ -43,6 +55,12 @@ FinSuggestion PasAPas::suggestion() {
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   maj_possibles();
   if (grille_complete()) {
+    // A full grid that repeats a digit is no solved puzzle.
+    if (!sans_conflit(placed_digits(possibles))) {
+      board_.message(board_.message_text(Texte::impossible), Icone::exclamation, Boutons::ok);
+      fin = FinSuggestion::contradiction;
+      return Pass::ended;
+    }
     board_.message(board_.message_text(Texte::terminee), Icone::exclamation, Boutons::ok);
     fin = FinSuggestion::grille_complete;
     return Pass::ended;

@@ -2,10 +2,11 @@
 // messages for what cannot be saved or read.  A bad file or text changes nothing on screen.
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include "io/grid_file.h"
+#include "io/regular_file.h"
+#include "io/saved_file.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -47,6 +48,18 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
                   .arg(from.en, shown_byte(read.bad));
 }
 
+QString why_unreadable(const FileBytes& file, bool fr) {
+  switch (file.problem) {
+    case FileProblem::missing:
+      return fr ? QStringLiteral("il n'existe pas") : QStringLiteral("it does not exist");
+    case FileProblem::not_regular:
+      return fr ? QStringLiteral("ce n'est pas un fichier ordinaire")
+                : QStringLiteral("it is not a regular file");
+    default:
+      return QString::fromLocal8Bit(file.why);
+  }
+}
+
 }  // namespace
 
 void sudoku::sauve_Click() {
@@ -60,17 +73,13 @@ void sudoku::sauve_Click() {
 // Written whole or not at all: a failed save leaves the old file as it was.
 bool sudoku::Save_Grille(const QString& path) {
   const std::string image = grid_file_image(partie_.grid());
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(image.data(), qint64(image.size())) == qint64(image.size()) && file.commit()) {
-    return true;
-  }
+  const QString why = save_whole_file(path, QByteArray::fromStdString(image));
+  if (why.isEmpty()) return true;
   const bool fr = langue() == QStringLiteral("Fr");
-  message_box(fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2")
-                       .arg(path, file.errorString())
-                 : QStringLiteral("The grid could not be saved to \"%1\": %2")
-                       .arg(path, file.errorString()),
-              Icone::critique);
+  message_box(
+      fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2").arg(path, why)
+         : QStringLiteral("The grid could not be saved to \"%1\": %2").arg(path, why),
+      Icone::critique);
   return false;
 }
 
@@ -81,30 +90,27 @@ void sudoku::Command6_Click() {
   ouvrir(name);
 }
 
-// The command line names a grid file, possibly in double quotes.
+// The command line names a grid file, possibly in double quotes around the whole name; a quote
+// inside a name is part of it.
 void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
-  if (!ligne.trimmed().isEmpty()) ouvrir(ligne);
+  if (ligne.trimmed().isEmpty()) return;
+  const bool quoted =
+      ligne.size() >= 2 && ligne.startsWith(QLatin1Char('"')) && ligne.endsWith(QLatin1Char('"'));
+  ouvrir(quoted ? ligne.mid(1, ligne.size() - 2) : ligne);
 }
 
 bool sudoku::ouvrir(QString path) {
-  path.remove(QLatin1Char('"'));
-  QFile file(path);
+  const bool fr = langue() == QStringLiteral("Fr");
+  const FileBytes file =
+      read_regular_file(QFile::encodeName(path).toStdString(), grid_file_max_bytes);
   GridRead read;
-  QString why;
-  if (!file.open(QIODevice::ReadOnly)) {
-    read.error = GridRead::Error::unreadable;
-    why = file.errorString();
+  if (file.problem == FileProblem::none) {
+    read = read_grid_text(file.bytes);
   } else {
-    const QByteArray bytes = file.read(qint64(grid_file_max_bytes));
-    if (file.error() != QFileDevice::NoError) {
-      read.error = GridRead::Error::unreadable;
-      why = file.errorString();
-    } else {
-      read = read_grid_text(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    }
+    read.error = GridRead::Error::unreadable;
   }
   if (read.error != GridRead::Error::none) {
-    message_box(read_error_text(read, file_source(path), why, langue() == QStringLiteral("Fr")),
+    message_box(read_error_text(read, file_source(path), why_unreadable(file, fr), fr),
                 Icone::exclamation);
     return false;
   }

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "io/process_group.h"
+#include "io/saved_file.h"
 #include "io/solver.h"
 #include "ui/sudoku.h"
 
@@ -142,12 +144,14 @@ sudoku::Outcome sudoku::ask_external_solver(const QString& program, const Cells&
   return outcome;
 }
 
-// The window keeps handling events while the child runs; Escape or quitting the program kills it.
+// The window keeps handling events while the child runs; Escape or quitting the program kills it
+// and whatever it started.
 sudoku::Outcome sudoku::run_external_solver(const QString& program, const QString& folder,
                                             const QString& output) {
   QFile answer(output);
   if (!answer.open(QIODevice::WriteOnly)) return Outcome::no_files;
   QProcess child;
+  ProcessGroup group(child);  // what the solver leaves running ends with the solve
   child.setProgram(program);
   child.setWorkingDirectory(program_folder());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -158,9 +162,12 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
   child.setStandardInputFile(QProcess::nullDevice());
   child.setStandardErrorFile(QProcess::nullDevice());
   qint64 kept = 0;
+  bool lost = false;  // a write failed: the answer in the file is not the solver's
   const auto keep_output = [&] {
-    const QByteArray data = child.readAllStandardOutput();
-    if (kept < kOutputCap) kept += qMax<qint64>(0, answer.write(data.left(kOutputCap - kept)));
+    const QByteArray data = child.readAllStandardOutput().left(kOutputCap - kept);
+    const qint64 written = answer.write(data);
+    lost = lost || written != data.size();
+    kept += data.size();
   };
   connect(&child, &QProcess::readyReadStandardOutput, &child, keep_output);
   bool quitting = false;  // the program ends: the solver must not keep it waiting
@@ -172,7 +179,7 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
          !child.waitForFinished(kPollMilliseconds)) {
     handle_events_while_solving();
     if (arret_demande || quitting) {
-      child.kill();
+      group.kill();
       child.waitForFinished();
       leave_passive_state();
       return quitting ? Outcome::abandoned : Outcome::stopped;
@@ -182,7 +189,7 @@ sudoku::Outcome sudoku::run_external_solver(const QString& program, const QStrin
   leave_passive_state();
   if (!started) return Outcome::not_started;
   if (child.exitStatus() == QProcess::CrashExit) return Outcome::crashed;
-  return answer.flush() ? Outcome::answered : Outcome::no_files;
+  return answer.flush() && !lost ? Outcome::answered : Outcome::no_files;
 }
 
 // Written from the grid as just read, so that every cell has its place whatever its text.
@@ -192,8 +199,7 @@ bool sudoku::sauve_sudo(const QString& path, const Cells& grille_initiale) {
     line += char('0' + v);
     line += ' ';
   }
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush();
+  return save_whole_file(path, line).isEmpty();
 }
 
 // The grid is only taken when the whole answer is usable: 81 digits that keep the clues and

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,19 +19,16 @@ namespace {
 // Bank entry 1 with its clues shown: singles alone play it to the end.
 const std::string kNewbie =
     "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3";
+const std::string kNewbieSolution =
+    "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
 
 struct CliRun {
   int status;
   std::vector<std::string> lines;
 };
 
-CliRun cli(const std::string& args, const std::string& input = "") {
-  // ctest runs the tests of this binary in parallel processes: each needs its own input file.
-  static int calls = 0;
-  const std::string in_path = ::testing::TempDir() + "cli_input_" + std::to_string(getpid()) + "_" +
-                              std::to_string(++calls) + ".txt";
-  std::ofstream(in_path) << input;
-  const std::string command = std::string(SUDOKU_CLI) + " " + args + " < " + in_path + " 2>/dev/null";
+// The output lines and exit status of a shell command.
+CliRun shell(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   CliRun run{-1, {}};
   if (pipe == nullptr) return run;
@@ -35,10 +36,27 @@ CliRun cli(const std::string& args, const std::string& input = "") {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   const int status = pclose(pipe);
-  std::remove(in_path.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  return run;
+}
+
+// ctest runs the tests of this binary in parallel processes: each needs its own files.
+std::string temp_path(const std::string& name) {
+  static int calls = 0;
+  return ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++calls) +
+         "_" + name;
+}
+
+// sudoku-cli with ARGS on INPUT; `redirections` replace the standard error's going to nothing.
+CliRun cli(const std::string& args, const std::string& input = "",
+           const std::string& redirections = "2>/dev/null") {
+  const std::string in_path = temp_path("input.txt");
+  std::ofstream(in_path) << input;
+  const CliRun run =
+      shell(std::string(SUDOKU_CLI) + " " + args + " < " + in_path + " " + redirections);
+  std::remove(in_path.c_str());
   return run;
 }
 
@@ -126,6 +144,13 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   const CliRun bad = cli("solve " + letters);
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' in " + letters});
+  for (const std::string& missing : {dir + "_missing.sdk", dir + "/missing"}) {
+    EXPECT_EQ(cli("solve " + missing).lines,
+              std::vector<std::string>{"= error: cannot read " + missing +
+                                       ": No such file or directory"});
+  }
+  EXPECT_EQ(cli("solve missing").lines,
+            std::vector<std::string>{"= error: expected 81 characters, got 7"});
   std::remove(good.c_str());
   std::remove(letters.c_str());
 }
@@ -152,4 +177,158 @@ TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
       EXPECT_NE(run.lines[0].find(" us, " + kNewbie), std::string::npos) << run.lines[0];
     }
   }
+}
+
+TEST(CliTest, FifoFolderAndDeviceAreNoPuzzleFiles) {
+  const std::string fifo = temp_path("grid.sdk");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, ::testing::TempDir(), std::string("/dev/zero")}) {
+    const std::string error = "cannot read " + path + ": not a regular file";
+    for (const char* command : {"hints ", "solve ", "trace "}) {
+      const CliRun run = cli(command + path);
+      EXPECT_EQ(run.status, 1) << command << path;
+      EXPECT_EQ(run.lines, std::vector<std::string>{"= error: " + error}) << command << path;
+    }
+    const CliRun bench = cli("bench hints " + path, "", "2>&1");
+    EXPECT_EQ(bench.status, 1) << path;
+    EXPECT_EQ(bench.lines, std::vector<std::string>{"sudoku-cli: " + error}) << path;
+  }
+  std::remove(fifo.c_str());
+}
+
+TEST(CliTest, ReadAndWriteErrorsAreToldAndExitWithOne) {
+  const std::string dir = ::testing::TempDir();
+  const CliRun folder = shell(std::string(SUDOKU_CLI) + " hints < " + dir + " 2>&1");
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.lines,
+            std::vector<std::string>{"sudoku-cli: cannot read standard input: Is a directory"});
+  for (const char* args : {"solve -", "hints", "trace -"}) {
+    const CliRun full = cli(args, kNewbie + "\n" + kNewbie + "\n", "2>&1 >/dev/full");
+    EXPECT_EQ(full.status, 1) << args;
+    EXPECT_EQ(full.lines, std::vector<std::string>{"sudoku-cli: cannot write standard output: No "
+                                                   "space left on device"})
+        << args;
+  }
+}
+
+// Digits that break a rule in a full grid make no completed puzzle.
+TEST(CliTest, FullGridThatBreaksARuleIsAContradiction) {
+  std::string swapped = kNewbieSolution;
+  std::swap(swapped[0], swapped[1]);
+  for (const std::string& grid : {std::string(81, '5'), swapped}) {
+    const CliRun run = cli("hints " + grid);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"= contradiction"}) << grid;
+  }
+  EXPECT_EQ(cli("hints " + kNewbieSolution).lines, std::vector<std::string>{"= completed"});
+}
+
+// sudoku-cli on pipes: the test writes its standard input as a generator would and reads its
+// answers while it runs.
+class CliProcess {
+ public:
+  explicit CliProcess(const char* command) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    char* argv[] = {const_cast<char*>(SUDOKU_CLI), const_cast<char*>(command), nullptr};
+    if (posix_spawn(&pid_, SUDOKU_CLI, &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+  }
+  ~CliProcess() {
+    close_input();
+    close(output_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  bool running() const { return pid_ > 0; }
+
+  bool write_all(const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(input_, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) return false;
+      done += std::size_t(n);
+    }
+    return true;
+  }
+
+  void close_input() {
+    if (input_ >= 0) close(input_);
+    input_ = -1;
+  }
+
+  // The next line of output; empty at its end.  A minute is far more than any answer takes: the
+  // wait only keeps a program that answers nothing from hanging the test.
+  std::string read_line() {
+    for (;;) {
+      const std::size_t feed = pending_.find('\n');
+      if (feed != std::string::npos) {
+        const std::string line = pending_.substr(0, feed);
+        pending_.erase(0, feed + 1);
+        return line;
+      }
+      pollfd ready{output_, POLLIN, 0};
+      if (poll(&ready, 1, 60000) <= 0) return {};
+      char buffer[4096];
+      const ssize_t n = ::read(output_, buffer, sizeof buffer);
+      if (n <= 0) return {};
+      pending_.append(buffer, std::size_t(n));
+    }
+  }
+
+  // The most memory the program has held so far, in KiB.
+  long peak_kib() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+  }
+
+  int exit_status() {
+    int status = 0;
+    if (waitpid(pid_, &status, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1, output_ = -1;
+  std::string pending_;
+};
+
+// The first answer comes while the input is still coming, an endless line is dropped as it
+// streams by, and the next line is answered.
+TEST(CliTest, AnswersAsItReadsAndNeverHoldsALongLine) {
+  signal(SIGPIPE, SIG_IGN);  // a program that stops reading must fail the test, not end it
+  CliProcess cli("hints");
+  ASSERT_TRUE(cli.running());
+  ASSERT_TRUE(cli.write_all(kNewbie + "\n"));
+  for (int i = 0; i < 47; ++i) EXPECT_EQ(cli.read_line().find(" single L"), 5u);
+  EXPECT_EQ(cli.read_line(), "= completed");
+
+  const std::string megabyte(std::size_t(1) << 20, '5');
+  ASSERT_TRUE(cli.write_all(megabyte));
+  EXPECT_EQ(cli.read_line(), "= error: line too long");
+  for (int i = 0; i < 256; ++i) ASSERT_TRUE(cli.write_all(megabyte));
+  const long peak = cli.peak_kib();
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, 64 * 1024);  // a quarter of a gigabyte went through
+
+  ASSERT_TRUE(cli.write_all("\n" + kNewbie + "\n\n# end\n"));
+  cli.close_input();
+  std::vector<std::string> rest;
+  for (std::string line; !(line = cli.read_line()).empty();) rest.push_back(line);
+  ASSERT_EQ(rest.size(), 48u);
+  EXPECT_EQ(rest.back(), "= completed");
+  EXPECT_EQ(cli.exit_status(), 1);
 }

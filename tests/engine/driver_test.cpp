@@ -29,16 +29,30 @@ TEST_F(DriverTest, ChainRunsInOrderWithOnlyTheLinkBuildIgnored) {
   }
 }
 
-TEST_F(DriverTest, FullGridIsCompletedEvenWhenWrong) {
-  std::string wrong = kNewbieSolution;
-  std::swap(wrong[0], wrong[1]);
-  for (const std::string& grid : {kNewbieSolution, wrong}) {
-    EXPECT_EQ(run(grid), FinSuggestion::grille_complete);
+TEST_F(DriverTest, FullGridIsCompletedWhenItBreaksNoRule) {
+  EXPECT_EQ(run(kNewbieSolution), FinSuggestion::grille_complete);
+  ASSERT_EQ(host.shown_messages.size(), 1u);
+  EXPECT_EQ(host.shown_messages[0].text, "Puzzle completed!! ");
+  EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
+  EXPECT_EQ(host.shown_messages[0].buttons, Boutons::ok);
+  EXPECT_EQ(host.events, std::vector<std::string>{"message Puzzle completed!! "});
+}
+
+// Rows, columns and boxes each broken alone: a full grid that repeats a digit is not solved.
+TEST_F(DriverTest, FullGridThatRepeatsADigitIsImpossibleToSolve) {
+  std::string columns = kNewbieSolution;  // r1c1 and r1c2 swapped: their columns break
+  std::swap(columns[0], columns[1]);
+  std::string rows = kNewbieSolution;  // r1c1 and r2c1 swapped: their rows break
+  std::swap(rows[0], rows[9]);
+  std::string boxes;  // each row the one above shifted by one: only the boxes break
+  for (int k = 0; k < 81; ++k) boxes += char('1' + (k / 9 + k % 9) % 9);
+  for (const std::string& grid : {columns, rows, boxes, std::string(81, '5')}) {
+    host.shown_messages.clear();
+    EXPECT_EQ(run(grid), FinSuggestion::contradiction) << grid;
     ASSERT_EQ(host.shown_messages.size(), 1u);
-    EXPECT_EQ(host.shown_messages[0].text, "Puzzle completed!! ");
-    EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
+    EXPECT_EQ(host.shown_messages[0].text, "Impossible to solve this puzzle");
+    EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);  // as when the last digit is typed
     EXPECT_EQ(host.shown_messages[0].buttons, Boutons::ok);
-    EXPECT_EQ(host.events, std::vector<std::string>{"message Puzzle completed!! "});
   }
 }
 

@@ -1,9 +1,12 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../write_failures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -145,9 +148,15 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
 
 TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   const QString path = write("quoted name.sdk", image_of(kPuzzle));
-  w.ouvre_ligne_de_commande("\"" + path + "\"");
-  EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+  const QString inner = write("a \"b\".sdk", image_of(kPuzzle));
+  for (const QString& line : {"\"" + path + "\"", inner, "\"" + inner + "\""}) {
+    w.Command1_Click();
+    dialogs.shown.clear();
+    w.ouvre_ligne_de_commande(line);
+    EXPECT_TRUE(dialogs.shown.empty()) << line.toStdString();
+    EXPECT_EQ(grid(), kPuzzle);
+    EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+  }
 
   w.Command1_Click();
   const Screen puzzle = screen();
@@ -156,15 +165,59 @@ TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   EXPECT_TRUE(screen() == puzzle);
 }
 
+// None of them may block the window: a FIFO without a writer would wait in the open for ever,
+// a device would be read without end.
+TEST_F(FilesTest, FifoFolderAndDeviceAreNotRegularFilesWhereverTheyAreNamed) {
+  const QString fifo = dir.filePath("fifo.sdk");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const Screen before = screen();
+  const std::function<void(const QString&)> ways[] = {
+      [this](const QString& path) {
+        dialogs.file_name = path;
+        w.Command6_Click();
+      },
+      [this](const QString& path) { w.ouvre_ligne_de_commande(path); },
+      [this](const QString& path) { w.ouvre_ligne_de_commande('"' + path + '"'); },
+  };
+  for (const QString& path : {fifo, dir.path(), QStringLiteral("/dev/zero")}) {
+    for (const auto& open : ways) {
+      dialogs.shown.clear();
+      open(path);
+      ASSERT_EQ(dialogs.shown.size(), 1u) << path.toStdString();
+      EXPECT_EQ(dialogs.shown[0].text, "Le fichier « " + path +
+                                           " » ne peut pas être lu : ce n'est pas un fichier "
+                                           "ordinaire");
+      EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+      EXPECT_TRUE(screen() == before) << path.toStdString();
+    }
+  }
+  w.Form_KeyDown(Qt::Key_F1);
+  dialogs.shown.clear();
+  w.ouvrir(fifo);
+  EXPECT_EQ(dialogs.shown[0].text,
+            "The file \"" + fifo + "\" cannot be read: it is not a regular file");
+}
+
+// Every failure is real for root too: a file size limit stops the write as a full disk does.
 TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   const QString path = write("keep.sdk", "old contents");
+  {
+    const FileSizeLimit limit(16);
+    EXPECT_FALSE(w.Save_Grille(path));
+  }
+  EXPECT_EQ(read(path), "old contents");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("La grille n'a pas pu être enregistrée dans « " +
+                                               path + " » : "))
+      << dialogs.shown[0].text.toStdString();
+
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool can_write_anyway = QFileInfo(dir.path()).isWritable();  // root ignores the bits
-  if (!can_write_anyway) {
+  if (!QFileInfo(dir.path()).isWritable()) {  // root ignores the bits
+    dialogs.shown.clear();
     EXPECT_FALSE(w.Save_Grille(path));
     EXPECT_EQ(read(path), "old contents");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
   }
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner);
@@ -172,6 +225,17 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(w.Save_Grille(dir.filePath("no/such/folder/grid.sdk")));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+}
+
+TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
+  const FullDisk disk(dir.path().toStdString(), "old.sdk", "OLD\n");
+  if (!disk.why_not.empty()) GTEST_SKIP() << disk.why_not;
+  dialogs.file_name = dir.filePath("old.sdk");
+  w.sauve_Click();
+  EXPECT_EQ(read(dialogs.file_name), "OLD\n");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
 }
 
 TEST_F(FilesTest, CancelledDialogsChangeNothing) {

@@ -262,6 +262,18 @@ TEST_F(PlayTest, HintButton_AnsweredYesPlaysThePuzzleToTheEnd) {
   EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
 }
 
+TEST_F(PlayTest, HintButton_OnAFullGridThatBreaksARuleSaysItCannotBeSolved) {
+  QString grid = kNewbieSolution;
+  std::swap(grid[0], grid[1]);
+  w.CreateGrille(grid);
+  dialogs.shown.clear();
+  w.Command8_Click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Grille impossible à résoudre");
+  EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
+  EXPECT_EQ(grid_text(), grid);
+}
+
 TEST_F(PlayTest, HintButton_AnsweredNoStopsAtTheFirstHint) {
   dialogs.answer = [](const ShownBox&) { return Reponse::non; };
   const QString before = grid_text();

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QPdfWriter>
@@ -6,6 +7,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "io/saved_file.h"
 #include "pdf_tools.h"
 #include "window_fixture.h"
 
@@ -24,10 +26,16 @@ class PrintTest : public WindowTest {
 
   PrintTest() {
     printer.print_on = [this](const PrintedPage& page) {
-      QPdfWriter writer(pdf);
+      QBuffer bytes;
+      bytes.open(QIODevice::WriteOnly);
+      QPdfWriter writer(&bytes);
       writer.setPageSize(QPageSize(QPageSize::A4));
       writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-      return print_page(writer, page);
+      const PrintResult result = print_page(writer, page);
+      if (result != PrintResult::printed) return result;
+      const QString why = save_whole_file(pdf, bytes.data());
+      EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+      return why.isEmpty() ? result : PrintResult::failed;
     };
   }
 

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <cerrno>
+#include <fstream>
+#include <string>
 
+#include "../write_failures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -268,6 +271,33 @@ TEST_F(SolveTest, External_FailuresLeaveTheGridAndNoFiles) {
   }
 }
 
+// Real write failures: the grid for the solver, then the solver's answer past the first 4 KiB.
+TEST_F(SolveTest, External_ExchangeFilesThatCannotBeWrittenAreTold) {
+  const struct {
+    rlim_t limit;
+    bool solver_runs;
+  } cases[] = {{16, false}, {4096, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    QFile::remove(programs.filePath("seen_TMP"));
+    write_solver("echo '" + kSolution + "'; head -c 100000 /dev/zero");
+    dialogs.shown.clear();
+    {
+      const FileSizeLimit limit(c.limit);
+      w.Bouton_GO_Click();
+    }
+    EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains("n'ont pas pu être écrits"))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(QFile::exists(programs.filePath("seen_TMP")), c.solver_runs);
+    if (c.solver_runs) {
+      EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
+    }
+    expect_window_ready();
+  }
+}
+
 TEST_F(SolveTest, External_FailureIsToldInEnglishOutsideFrench) {
   write_solver("exit 0");
   QTest::keyClick(&w, Qt::Key_F1);
@@ -298,6 +328,56 @@ TEST_F(SolveTest, External_EscapeKillsASolverThatNeverEnds) {
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
   expect_window_ready();
+}
+
+// Gone, or a zombie that only its new parent can reap.
+bool running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t name_end = line.rfind(')');
+  return name_end != std::string::npos && line.size() > name_end + 2 && line[name_end + 2] != 'Z' &&
+         line[name_end + 2] != 'X';
+}
+
+// A killed process ends at once, but not within the call that kills it; ten seconds only keep a
+// process that was never killed from hanging the test.
+bool ends(pid_t pid) {
+  for (int i = 0; i < 1000 && running(pid); ++i) QTest::qSleep(10);
+  return !running(pid);
+}
+
+// The solver leaves a helper in the background, then answers, or runs until Escape.
+TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
+  const struct {
+    const char* name;
+    QString rest;
+    const char* message;
+  } cases[] = {
+      {"answers", "echo '" + kSolution + "'", "Grille terminée!!"},
+      {"never ends", "exec sleep 600", "Résolution interrompu!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lay(puzzle());
+    dialogs.shown.clear();
+    QFile::remove(programs.filePath("helper"));
+    write_solver("(sleep 999 & echo $! > helper)\n" + c.rest);
+    int polls = 0;
+    w.while_solving = [&] {
+      if (!QFile::exists(programs.filePath("helper")) && ++polls < 4000) return;
+      QCoreApplication::postEvent(&w,
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    w.Bouton_GO_Click();
+    const pid_t helper = pid_t(seen("helper").trimmed().toInt());
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(ends(helper));
+    if (running(helper)) ::kill(helper, SIGKILL);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, c.message);
+    expect_window_ready();
+  }
 }
 
 TEST_F(SolveTest, External_QuittingTheProgramKillsTheSolverSilently) {

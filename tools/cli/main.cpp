@@ -1,7 +1,10 @@
 // sudoku-cli: the hint engine and the solver without a window, for batch work and benchmarks.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -11,7 +14,9 @@
 
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
+#include "io/regular_file.h"
 #include "io/solver.h"
+#include "line_reader.h"
 #include "puzzle_line.h"
 
 namespace {
@@ -27,20 +32,50 @@ int usage_error(const std::string& why) {
   return 2;
 }
 
-std::vector<std::string> lines_of(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!is_skipped_line(line)) lines.push_back(line);
-  }
-  return lines;
+// No puzzle line comes near this; a longer line is not held in memory.
+constexpr std::size_t max_line_bytes = std::size_t(1) << 16;
+constexpr const char* line_too_long = "line too long";
+
+// Each block goes out as soon as it is done, so that a pipe sees the answers while the input
+// is still coming.  False, with the reason told, when the output cannot be written.
+bool flush_block() {
+  if (std::cout.flush()) return true;
+  std::cerr << "sudoku-cli: cannot write standard output: " << std::strerror(errno) << '\n';
+  return false;
 }
 
-// The puzzles to play: the one PUZZLE argument, or standard input for "-" or no argument.
-std::vector<PuzzleLine> input_lines(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] != "-") return {read_puzzle_argument(args[0])};
-  std::vector<PuzzleLine> puzzles;
-  for (const std::string& line : lines_of(std::cin)) puzzles.push_back(read_puzzle_line(line));
-  return puzzles;
+// Runs `run` on a good puzzle; a bad line prints its error block instead and sets the status.
+bool answer(const PuzzleLine& p, const std::function<void(const std::string&)>& run, int* status) {
+  if (p.puzzle.empty()) {
+    std::cout << "= error: " << p.error << '\n';
+    *status = 1;
+  } else {
+    run(p.puzzle);
+  }
+  return flush_block();
+}
+
+// The puzzles to play: the one PUZZLE argument, or standard input for "-" or no argument, read
+// and answered line by line.
+int run_puzzles(const std::vector<std::string>& args,
+                const std::function<void(const std::string&)>& run) {
+  int status = 0;
+  if (!args.empty() && args[0] != "-") {
+    return answer(read_puzzle_argument(args[0]), run, &status) ? status : 1;
+  }
+  LineReader in(STDIN_FILENO, max_line_bytes);
+  std::string line;
+  for (LineReader::Got got; (got = in.next(&line)) != LineReader::Got::end;) {
+    if (got == LineReader::Got::failed) {
+      std::cerr << "sudoku-cli: cannot read standard input: " << std::strerror(in.error()) << '\n';
+      return 1;
+    }
+    if (got == LineReader::Got::line && is_skipped_line(line)) continue;
+    const PuzzleLine p =
+        got == LineReader::Got::too_long ? PuzzleLine{{}, line_too_long} : read_puzzle_line(line);
+    if (!answer(p, run, &status)) return 1;
+  }
+  return status;
 }
 
 // Prints the removals of each technique that fired, as r<row>c<col>-<digit> tokens.
@@ -107,24 +142,9 @@ class HintPlayer : public GameHost {
   PasAPas engine_;
 };
 
-// Runs every good line through `run`; a bad line prints its error block instead.
-int run_lines(const std::vector<PuzzleLine>& lines,
-              const std::function<void(const std::string&)>& run) {
-  int status = 0;
-  for (const PuzzleLine& p : lines) {
-    if (p.puzzle.empty()) {
-      std::cout << "= error: " << p.error << '\n';
-      status = 1;
-      continue;
-    }
-    run(p.puzzle);
-  }
-  return status;
-}
-
-int run_hints(const std::vector<PuzzleLine>& lines, const char* lang, bool trace) {
+int run_hints(const std::vector<std::string>& args, const char* lang, bool trace) {
   HintPlayer player(&std::cout, lang, trace);
-  return run_lines(lines, [&player](const std::string& puzzle) {
+  return run_puzzles(args, [&player](const std::string& puzzle) {
     std::cout << closing_line(player.play(puzzle)) << '\n';
   });
 }
@@ -137,26 +157,37 @@ std::string solution_line(const std::string& puzzle) {
   return digits;
 }
 
-int run_solve(const std::vector<PuzzleLine>& lines) {
-  return run_lines(lines,
-                   [](const std::string& puzzle) { std::cout << solution_line(puzzle) << '\n'; });
+int run_solve(const std::vector<std::string>& args) {
+  return run_puzzles(args,
+                     [](const std::string& puzzle) { std::cout << solution_line(puzzle) << '\n'; });
 }
 
-// The puzzles of a benchmark file; bad lines are skipped with a note.
+// The puzzles of a benchmark file; bad lines are skipped with a note.  Empty when the file
+// cannot be read.
 std::vector<std::string> bench_puzzles(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "sudoku-cli: cannot read " << path << '\n';
+  const OpenedFile file = open_regular_file(path);
+  if (file.fd < 0) {
+    std::cerr << "sudoku-cli: cannot read " << path << ": " << file.why << '\n';
     return {};
   }
+  LineReader in(file.fd, max_line_bytes);
   std::vector<std::string> puzzles;
-  for (const std::string& line : lines_of(file)) {
-    const PuzzleLine p = read_puzzle_line(line);
+  std::string line;
+  LineReader::Got got;
+  while ((got = in.next(&line)) == LineReader::Got::line || got == LineReader::Got::too_long) {
+    if (got == LineReader::Got::line && is_skipped_line(line)) continue;
+    const PuzzleLine p =
+        got == LineReader::Got::too_long ? PuzzleLine{{}, line_too_long} : read_puzzle_line(line);
     if (p.puzzle.empty()) {
       std::cerr << "sudoku-cli: skipped a line: " << p.error << '\n';
       continue;
     }
     puzzles.push_back(p.puzzle);
+  }
+  ::close(file.fd);
+  if (got == LineReader::Got::failed) {
+    std::cerr << "sudoku-cli: cannot read " << path << ": " << std::strerror(in.error()) << '\n';
+    return {};
   }
   if (puzzles.empty()) std::cerr << "sudoku-cli: no puzzle in " << path << '\n';
   return puzzles;
@@ -245,7 +276,7 @@ int main(int argc, char** argv) {
   }
   if (command == "solve") {
     if (args.size() > 1) return usage_error("too many arguments");
-    return run_solve(input_lines(args));
+    return run_solve(args);
   }
   if (command != "hints" && command != "trace") return usage_error("unknown command " + command);
 
@@ -258,5 +289,5 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");
-  return run_hints(input_lines(args), lang, command == "trace");
+  return run_hints(args, lang, command == "trace");
 }

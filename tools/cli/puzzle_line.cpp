@@ -1,10 +1,9 @@
 #include "puzzle_line.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "io/grid_file.h"
+#include "io/regular_file.h"
 
 namespace {
 
@@ -21,6 +20,13 @@ std::string shown_char(char ch) {
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02X", u);
   return hex;
+}
+
+// No puzzle has a folder separator or ends in the grid files' suffix.
+bool looks_like_a_path(std::string_view s) {
+  const std::string_view suffix = ".sdk";
+  return s.find('/') != std::string_view::npos ||
+         (s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix);
 }
 
 }  // namespace
@@ -45,12 +51,16 @@ PuzzleLine read_puzzle_line(std::string_view line) {
   return {puzzle, {}};
 }
 
+// Anything that exists under the name, or a name that can only be a path, is taken as the file
+// meant, so that a FIFO, a folder, a device or a missing file is told as such rather than as a
+// puzzle of the wrong length.
 PuzzleLine read_puzzle_argument(const std::string& argument) {
   PuzzleLine line = read_puzzle_line(argument);
-  std::error_code error;
-  if (!line.puzzle.empty() || !std::filesystem::is_regular_file(argument, error)) return line;
-  std::ifstream file(argument, std::ios::binary);
-  const GridRead read = read_grid(file);
+  if (!line.puzzle.empty()) return line;
+  const FileBytes file = read_regular_file(argument, grid_file_max_bytes);
+  if (file.problem == FileProblem::missing && !looks_like_a_path(argument)) return line;
+  if (file.problem != FileProblem::none) return {{}, "cannot read " + argument + ": " + file.why};
+  const GridRead read = read_grid_text(file.bytes);
   switch (read.error) {
     case GridRead::Error::none: return {read.grid, {}};
     case GridRead::Error::unreadable: return {{}, "cannot read " + argument};

@@ -1,6 +1,7 @@
 // Turns a help page written in HTML into a PDF document: help_pdf SOURCE.html OUTPUT.pdf.
 // Pictures in the page are found relative to the page's own folder, and the pages of both
 // languages share the style sheet help.css beside them.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <cstdio>
+
+#include "io/saved_file.h"
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
@@ -32,16 +35,19 @@ int main(int argc, char* argv[]) {
     document.setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
   }
   document.setHtml(QString::fromUtf8(source.readAll()));
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(output);
+    QPdfWriter writer(&pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QStringLiteral("help_pdf"));
     document.print(&writer);
-  }  // the file is complete once the writer is gone
-  if (QFileInfo(output).size() == 0) {
-    std::fprintf(stderr, "help_pdf: cannot write %s\n", qPrintable(output));
+  }  // the document is complete once the writer is gone
+  const QString why = save_whole_file(output, pdf.data());
+  if (!why.isEmpty()) {
+    std::fprintf(stderr, "help_pdf: cannot write %s: %s\n", qPrintable(output), qPrintable(why));
     return 1;
   }
   return 0;
