@@ -41,6 +41,29 @@ void GameModel::colore_selon_regle() {
   }
 }
 
+unsigned GameModel::marques_en_conflit(int row, int col) const {
+  const Cells grid = digits();
+  unsigned clash = 0;
+  for (unsigned marks = cell(row, col).marques; marks != 0; marks &= marks - 1) {
+    const int d = __builtin_ctz(marks);
+    Cells probe = grid;
+    probe[index(row, col)] = d;
+    if (se_repete(probe, int(index(row, col)))) clash |= 1u << d;
+  }
+  return clash;
+}
+
+void GameModel::efface_marques_voisines(int row, int col) {
+  const int digit = cell(row, col).chiffre;
+  if (!nettoyage_auto || digit == 0) return;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const bool sees = r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3);
+      if (sees && cell(r, c).chiffre == 0) cell(r, c).marques &= std::uint16_t(~(1u << digit));
+    }
+  }
+}
+
 Cells GameModel::digits() const {
   Cells d{};
   for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = cells_[k].chiffre;
@@ -79,6 +102,7 @@ void GameModel::place_suggestion(int row, int col, int digit) {
   CaseJeu& x = cell(row, col);
   x.chiffre = digit;
   x.origine = Origine::suggestion;
+  efface_marques_voisines(row, col);
   if (host_) host_->suggestion_placee();
 }
 

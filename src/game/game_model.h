@@ -26,10 +26,13 @@ struct CaseJeu {
   Origine origine = Origine::aucune;
   Encre encre = Encre::noir;
   Corps corps = Corps::grille;
+  // The player's own pencil marks, bits 1..9; shown only while the cell is empty, and read by
+  // nothing but the player.
+  std::uint16_t marques = 0;
 
   friend bool operator==(const CaseJeu& a, const CaseJeu& b) {
     return a.chiffre == b.chiffre && a.indice == b.indice && a.origine == b.origine &&
-           a.encre == b.encre && a.corps == b.corps;
+           a.encre == b.encre && a.corps == b.corps && a.marques == b.marques;
   }
   friend bool operator!=(const CaseJeu& a, const CaseJeu& b) { return !(a == b); }
 };
@@ -111,6 +114,12 @@ class GameModel : public Board {
   // with verification on the fly and a known solution on a grid with no repeat, when it is not
   // the solution's digit; otherwise a clue is black and any other digit green.
   void colore_selon_regle();
+
+  // Pencil marks.  The marks of a cell that clash with a digit placed in its row, column or box;
+  // a digit's mark taken from the empty cells that see (row, col), when the player wants it.
+  unsigned marques_en_conflit(int row, int col) const;
+  void efface_marques_voisines(int row, int col);
+  bool nettoyage_auto = false;
 
   // The known solution, 81 digits, or empty when none is known.
   std::string chaine_solution;

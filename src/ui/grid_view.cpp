@@ -3,12 +3,28 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
 const QColor kThinLine(160, 160, 160);
 const QColor kSelection(0, 100, 220, 60);
 const QColor kCurrentFrame(0, 90, 200);
+const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
+
+// Digit d in its place of a 3x3 layout over the cell, 1 top left to 9 bottom right.
+void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash) {
+  QFont f = p->font();
+  f.setPixelSize(std::max(6, r.height() / 4));
+  p->setFont(f);
+  const int w = r.width() / 3, h = r.height() / 3;
+  for (int d = 1; d <= 9; ++d) {
+    if (!(marks & (1u << d))) continue;
+    p->setPen(clash & (1u << d) ? QColor(Qt::red) : kMark);
+    const QRect place(r.left() + w * ((d - 1) % 3), r.top() + h * ((d - 1) / 3), w, h);
+    p->drawText(place, Qt::AlignCenter, QString::number(d));
+  }
+}
 
 // Paints a cell exactly in its own colours: background, then the text centred, a carriage return
 // starting a new line.  A range of several cells is shown by a light veil, so that a single
@@ -36,6 +52,8 @@ class CellDelegate : public QStyledItemDelegate {
     QString text = index.data(Qt::DisplayRole).toString();
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     p->drawText(r, Qt::AlignCenter, text);
+    if (const unsigned marks = index.data(GridModel::MarksRole).toUInt(); marks != 0)
+      paint_marks(p, r, marks, index.data(GridModel::ClashRole).toUInt());
     if (option.state & QStyle::State_HasFocus) {
       p->setPen(QPen(kCurrentFrame, 2));
       p->drawRect(r.adjusted(2, 2, -2, -2));
@@ -68,6 +86,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return font(row, col);
     case Qt::TextAlignmentRole:
       return int(Qt::AlignCenter);
+    case MarksRole:
+      return grid_ == Grille::MSF ? shown_marks(row, col) : 0u;
+    case ClashRole:
+      return grid_ == Grille::MSF ? game_.marques_en_conflit(row, col) : 0u;
     default:
       return {};
   }
@@ -79,6 +101,11 @@ QString GridModel::text(int row, int col) const {
   if (grid_ == Grille::MSR) return QString::fromStdString(game_.candidate_text(row, col));
   const int digit = game_.cell(row, col).chiffre;
   return digit == 0 ? QStringLiteral(" ") : QString::number(digit);
+}
+
+unsigned GridModel::shown_marks(int row, int col) const {
+  const CaseJeu& x = game_.cell(row, col);
+  return x.chiffre == 0 ? x.marques : 0u;
 }
 
 QColor GridModel::background(int row, int col) const {

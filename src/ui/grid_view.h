@@ -22,6 +22,10 @@ class GridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // The pencil marks an empty cell of the playing grid shows, and those of them that clash with
+  // a placed digit, as bits 1..9.
+  enum Role { MarksRole = Qt::UserRole, ClashRole };
+
   // points: the grid's own font size.
   GridModel(const GameModel& game, Grille grid, double points, QObject* parent);
 
@@ -36,6 +40,7 @@ class GridModel : public QAbstractTableModel {
 
  private:
   QString text(int row, int col) const;
+  unsigned shown_marks(int row, int col) const;
   QColor background(int row, int col) const;
   QColor text_colour(int row, int col) const;
   QFont font(int row, int col) const;
@@ -54,6 +59,7 @@ class GridView : public QTableView {
 
   // What a cell shows, as drawn.
   QString text(int row, int col) const;
+  unsigned shown_marks(int row, int col) const;
   QColor background(int row, int col) const;
   QColor text_colour(int row, int col) const;
   double font_size(int row, int col) const;

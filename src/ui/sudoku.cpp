@@ -276,6 +276,7 @@ void sudoku::CreateGrille(const QString& grille) {
     x.indice = x.chiffre != 0;
     x.origine = x.indice ? Origine::indice : Origine::aucune;
     x.encre = Encre::noir;
+    x.marques = 0;
   }
   partie_.select({8, 8});
   update();

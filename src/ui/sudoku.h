@@ -82,6 +82,10 @@ class sudoku : public QWidget, public GameHost {
   QAction* copier;
   QAction* coller;
   QAction* tout_selectionner;
+  QAction* effacer_marques;         // of the selected cells
+  QAction* effacer_toutes_marques;
+  QAction* remplir_marques;         // with the candidates of the grid
+  QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -180,6 +184,9 @@ class sudoku : public QWidget, public GameHost {
   void push_move(const GameModel::Etat& before);
   void fresh_history();
   void take_selection();
+  void toggle_mark(int digit);
+  void clear_marks(Cellule from, Cellule to);
+  void fill_marks();
   void translate_qt_texts(bool french);
   void lay_grid(const std::string& grid, const std::string& caption);
   void message_box(const QString& text, Icone icon);

@@ -41,6 +41,7 @@ void sudoku::Command2_Click() {
   Command8->setVisible(protege);
   for (int k = 0; k < 81; ++k) {
     CaseJeu& x = partie_.cell(k / 9, k % 9);
+    x.marques = 0;
     if (protege && x.indice) continue;
     x.chiffre = 0;
     x.origine = Origine::aucune;

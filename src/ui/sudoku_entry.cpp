@@ -47,7 +47,9 @@ bool moves_the_cell(int key) {
 bool sudoku::MSF_KeyDown(QKeyEvent* event) {
   const bool ctrl_only = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
   const int key = event->key();
-  if (key == Qt::Key_C && ctrl_only) {
+  if (const int digit = digit_of(event); digit != 0 && ctrl_only) {
+    play_move([this, digit] { toggle_mark(digit); });
+  } else if (key == Qt::Key_C && ctrl_only) {
     copy_rows();
   } else if (key == Qt::Key_A && ctrl_only) {
     select_all();
@@ -121,6 +123,7 @@ void sudoku::enter_digit(int digit) {
     CaseJeu& typed = partie_.cell(end.row, end.col);
     typed.chiffre = digit;
     typed.origine = Origine::joueur;
+    partie_.efface_marques_voisines(end.row, end.col);
     Lire_Grille_Initiale(end.row, end.col);
   }
   maj_indices();
@@ -130,6 +133,15 @@ void sudoku::enter_digit(int digit) {
 }
 
 // Every digit shows at once whether it breaks the rule in force; no colour outlives its cause.
+// A pencil mark in the empty cell where digits go.
+void sudoku::toggle_mark(int digit) {
+  const Cellule end = partie_.fin_selection();
+  CaseJeu& x = partie_.cell(end.row, end.col);
+  if (x.chiffre != 0) return;
+  x.marques ^= std::uint16_t(1u << digit);
+  trace_ligne();
+}
+
 void sudoku::Lire_Grille_Initiale(int, int) {
   active();
   partie_.colore_selon_regle();

@@ -31,9 +31,26 @@ class Coup : public QUndoCommand {
 
 struct MenuTexts {
   const char *undo, *redo, *copy, *paste, *select_all;
+  const char *clear_marks, *clear_all_marks, *fill_marks, *clean_marks;
 };
-constexpr MenuTexts kFrench{"Annuler", "Rétablir", "Copier", "Coller", "Tout sélectionner"};
-constexpr MenuTexts kEnglish{"Undo", "Redo", "Copy", "Paste", "Select all"};
+constexpr MenuTexts kFrench{"Annuler",
+                            "Rétablir",
+                            "Copier",
+                            "Coller",
+                            "Tout sélectionner",
+                            "Effacer les marques des cases choisies",
+                            "Effacer toutes les marques",
+                            "Remplir les marques avec les candidats",
+                            "Retirer les marques d'un chiffre placé"};
+constexpr MenuTexts kEnglish{"Undo",
+                             "Redo",
+                             "Copy",
+                             "Paste",
+                             "Select all",
+                             "Clear the marks of the selected cells",
+                             "Clear all marks",
+                             "Fill the marks with the candidates",
+                             "Remove a placed digit's marks"};
 
 // The help key when the platform has one that is not taken by the language switch.
 QKeySequence free_help_key() {
@@ -87,6 +104,18 @@ void sudoku::build_actions() {
   coller->setShortcut(QKeySequence::Paste);
   tout_selectionner = menu_grille->addAction({}, this, [this] { select_all(); });
   tout_selectionner->setShortcut(QKeySequence::SelectAll);
+  menu_grille->addSeparator();
+  effacer_marques = menu_grille->addAction({}, this, [this] {
+    play_move([this] { clear_marks(partie_.courante(), partie_.fin_selection()); });
+  });
+  effacer_toutes_marques = menu_grille->addAction(
+      {}, this, [this] { play_move([this] { clear_marks({0, 0}, {8, 8}); }); });
+  remplir_marques =
+      menu_grille->addAction({}, this, [this] { play_move([this] { fill_marks(); }); });
+  nettoyer_marques = menu_grille->addAction(QString());
+  nettoyer_marques->setCheckable(true);
+  connect(nettoyer_marques, &QAction::toggled, this,
+          [this](bool on) { partie_.nettoyage_auto = on; });
   MSF->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(MSF, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_grille->popup(MSF->viewport()->mapToGlobal(at)); });
@@ -99,6 +128,10 @@ void sudoku::translate_actions(bool french) {
   copier->setText(QString::fromUtf8(t.copy));
   coller->setText(QString::fromUtf8(t.paste));
   tout_selectionner->setText(QString::fromUtf8(t.select_all));
+  effacer_marques->setText(QString::fromUtf8(t.clear_marks));
+  effacer_toutes_marques->setText(QString::fromUtf8(t.clear_all_marks));
+  remplir_marques->setText(QString::fromUtf8(t.fill_marks));
+  nettoyer_marques->setText(QString::fromUtf8(t.clean_marks));
 }
 
 // The menu key opens the menu at the current cell.
@@ -138,4 +171,25 @@ void sudoku::restore(const GameModel::Etat& etat) {
   actualise_possibles();
   trace_ligne();
   MSF->setFocus();
+}
+
+// The rectangle between the two cells, whichever way it was selected.
+void sudoku::clear_marks(Cellule from, Cellule to) {
+  for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r) {
+    for (int c = std::min(from.col, to.col); c <= std::max(from.col, to.col); ++c) {
+      partie_.cell(r, c).marques = 0;
+    }
+  }
+  trace_ligne();
+}
+
+// Every empty cell marked with its candidates as the rules leave them, for the player to cross
+// out.
+void sudoku::fill_marks() {
+  actualise_possibles();
+  for (int k = 0; k < 81; ++k) {
+    CaseJeu& x = partie_.cell(k / 9, k % 9);
+    if (x.chiffre == 0) x.marques = std::uint16_t(moteur_.possibles.flags(k / 9 + 1, k % 9 + 1));
+  }
+  trace_ligne();
 }
