@@ -155,26 +155,46 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   std::remove(letters.c_str());
 }
 
+// Many puzzles, bad lines among them, over several threads: the same bytes as one thread.
+TEST(CliTest, JobsShareThePuzzlesAndKeepTheOrder) {
+  std::string input;
+  for (int i = 0; i < 100; ++i) {
+    input += i % 7 == 3 ? "bad\n" : i % 2 == 0 ? kNewbie + "\n" : std::string(81, '.') + "\n";
+  }
+  for (const std::string command : {"hints --lang fr", "trace", "solve"}) {
+    const CliRun one = cli(command, input);
+    for (const char* jobs : {"2", "7", "0"}) {
+      const CliRun many = cli(command + " --jobs " + jobs, input);
+      EXPECT_EQ(many.lines, one.lines) << command << " " << jobs;
+      EXPECT_EQ(many.status, one.status);
+    }
+  }
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
-  for (const char* args :
-       {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b", "bench solve"}) {
+  for (const char* args : {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b",
+                           "bench solve", "solve --jobs", "solve --jobs x", "hints --jobs -1"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
 }
 
 TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
-  const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
+  const std::string path =
+      ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
-  for (const std::string what : {"hints", "solve"}) {
-    const CliRun run = cli("bench " + what + " " + path);
-    EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.lines.size(), what == "solve" ? 2u : 1u);
-    EXPECT_EQ(run.lines.back().rfind("bench " + what + ": 2 puzzles, ", 0), 0u) << run.lines.back();
-    EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
-    EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
-    if (what == "solve") {
-      EXPECT_EQ(run.lines[0].rfind("slowest puzzle: ", 0), 0u) << run.lines[0];
-      EXPECT_NE(run.lines[0].find(" us, " + kNewbie), std::string::npos) << run.lines[0];
+  for (const std::string jobs : {"", "--jobs 2 "}) {
+    for (const std::string what : {"hints", "solve"}) {
+      const CliRun run = cli("bench " + jobs + what + " " + path);
+      EXPECT_EQ(run.status, 0);
+      ASSERT_EQ(run.lines.size(), what == "solve" ? 2u : 1u);
+      EXPECT_EQ(run.lines.back().rfind("bench " + what + ": 2 puzzles, ", 0), 0u)
+          << run.lines.back();
+      EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
+      EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
+      if (what == "solve") {
+        EXPECT_EQ(run.lines[0].rfind("slowest puzzle: ", 0), 0u) << run.lines[0];
+        EXPECT_NE(run.lines[0].find(" us, " + kNewbie), std::string::npos) << run.lines[0];
+      }
     }
   }
 }

@@ -2,14 +2,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/pas_a_pas.h"
@@ -22,10 +25,10 @@
 namespace {
 
 constexpr const char* usage_text =
-    "usage: sudoku-cli hints [--lang en|fr] [PUZZLE | -]\n"
-    "       sudoku-cli trace [PUZZLE | -]\n"
-    "       sudoku-cli solve [PUZZLE | -]\n"
-    "       sudoku-cli bench hints|solve FILE\n";
+    "usage: sudoku-cli hints [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli trace [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
   std::cerr << "sudoku-cli: " << why << "\n" << usage_text;
@@ -44,26 +47,51 @@ bool flush_block() {
   return false;
 }
 
-// Runs `run` on a good puzzle; a bad line prints its error block instead and sets the status.
-bool answer(const PuzzleLine& p, const std::function<void(const std::string&)>& run, int* status) {
-  if (p.puzzle.empty()) {
-    std::cout << "= error: " << p.error << '\n';
-    *status = 1;
-  } else {
-    run(p.puzzle);
+// What one thread makes of a good puzzle: the whole block it prints.
+using Answer = std::function<std::string(const std::string& puzzle)>;
+// Makes one Answer per thread, each with engines of its own.
+using AnswerMaker = std::function<Answer()>;
+
+// Runs `task(worker, i)` for i in 0..count-1 over `jobs` threads, each with a worker of its own.
+template <typename Worker, typename Task>
+void share_out(std::size_t count, int jobs, const std::function<Worker()>& make, Task task) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    Worker worker = make();
+    for (std::size_t i; (i = next++) < count;) task(worker, i);
+  };
+  std::vector<std::thread> threads;
+  for (int t = 1; t < jobs; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+}
+
+// Answers a batch of lines, over `jobs` threads, and prints the blocks in input order.  A bad
+// line prints its error block instead and sets the status.
+bool answer_batch(const std::vector<PuzzleLine>& batch, const AnswerMaker& make, int jobs,
+                  int* status) {
+  std::vector<std::string> blocks(batch.size());
+  share_out<Answer>(batch.size(), jobs, make, [&](const Answer& answer, std::size_t i) {
+    const PuzzleLine& p = batch[i];
+    blocks[i] = p.puzzle.empty() ? "= error: " + p.error + '\n' : answer(p.puzzle);
+  });
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    if (batch[i].puzzle.empty()) *status = 1;
+    std::cout << blocks[i];
   }
   return flush_block();
 }
 
 // The puzzles to play: the one PUZZLE argument, or standard input for "-" or no argument, read
-// and answered line by line.
-int run_puzzles(const std::vector<std::string>& args,
-                const std::function<void(const std::string&)>& run) {
+// and answered line by line; with several jobs, a few lines per thread at a time.
+int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, int jobs) {
   int status = 0;
   if (!args.empty() && args[0] != "-") {
-    return answer(read_puzzle_argument(args[0]), run, &status) ? status : 1;
+    return answer_batch({read_puzzle_argument(args[0])}, make, 1, &status) ? status : 1;
   }
+  const std::size_t batch_size = jobs == 1 ? 1 : std::size_t(32 * jobs);
   LineReader in(STDIN_FILENO, max_line_bytes);
+  std::vector<PuzzleLine> batch;
   std::string line;
   for (LineReader::Got got; (got = in.next(&line)) != LineReader::Got::end;) {
     if (got == LineReader::Got::failed) {
@@ -71,10 +99,13 @@ int run_puzzles(const std::vector<std::string>& args,
       return 1;
     }
     if (got == LineReader::Got::line && is_skipped_line(line)) continue;
-    const PuzzleLine p =
-        got == LineReader::Got::too_long ? PuzzleLine{{}, line_too_long} : read_puzzle_line(line);
-    if (!answer(p, run, &status)) return 1;
+    batch.push_back(got == LineReader::Got::too_long ? PuzzleLine{{}, line_too_long}
+                                                     : read_puzzle_line(line));
+    if (batch.size() < batch_size) continue;
+    if (!answer_batch(batch, make, jobs, &status)) return 1;
+    batch.clear();
   }
+  if (!batch.empty() && !answer_batch(batch, make, jobs, &status)) return 1;
   return status;
 }
 
@@ -113,17 +144,19 @@ const char* closing_line(FinSuggestion fin) {
 // Plays every puzzle as a player answering Yes to every hint, printing each hint.
 class HintPlayer : public GameHost {
  public:
-  HintPlayer(std::ostream* out, const char* lang, bool trace)
-      : out_(*out), printer_(*out), engine_(game_) {
+  HintPlayer(const char* lang, bool trace) : printer_(out_), engine_(game_) {
     game_.langage(lang);
     game_.set_host(this);
     engine_.mode_suggestion = true;
     if (trace) engine_.set_observer(&printer_);
   }
 
-  FinSuggestion play(const std::string& puzzle) {
+  // The hints, the removals when traced, and the closing line.
+  std::string play(const std::string& puzzle) {
+    out_.str({});
     game_.lay(puzzle, couleur_grille_lue);
-    return engine_.suggestion();
+    out_ << closing_line(engine_.suggestion()) << '\n';
+    return out_.str();
   }
 
   void maj_indices() override {}
@@ -136,18 +169,11 @@ class HintPlayer : public GameHost {
   }
 
  private:
-  std::ostream& out_;
+  std::ostringstream out_;
   GameModel game_;
   RemovalPrinter printer_;
   PasAPas engine_;
 };
-
-int run_hints(const std::vector<std::string>& args, const char* lang, bool trace) {
-  HintPlayer player(&std::cout, lang, trace);
-  return run_puzzles(args, [&player](const std::string& puzzle) {
-    std::cout << closing_line(player.play(puzzle)) << '\n';
-  });
-}
 
 std::string solution_line(const std::string& puzzle) {
   const SolveResult result = smallest_completion(cells_of(puzzle));
@@ -157,9 +183,15 @@ std::string solution_line(const std::string& puzzle) {
   return digits;
 }
 
-int run_solve(const std::vector<std::string>& args) {
-  return run_puzzles(args,
-                     [](const std::string& puzzle) { std::cout << solution_line(puzzle) << '\n'; });
+AnswerMaker hint_answers(const char* lang, bool trace) {
+  return [lang, trace]() -> Answer {
+    auto player = std::make_shared<HintPlayer>(lang, trace);
+    return [player](const std::string& puzzle) { return player->play(puzzle); };
+  };
+}
+
+AnswerMaker solve_answers() {
+  return [] { return [](const std::string& puzzle) { return solution_line(puzzle) + '\n'; }; };
 }
 
 // The puzzles of a benchmark file; bad lines are skipped with a note.  Empty when the file
@@ -205,10 +237,9 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Runs `play` over all puzzles at least 5 times, and more while under a second (1000 at most),
-// timing every puzzle.
-BenchFigures time_runs(const std::vector<std::string>& puzzles,
-                       const std::function<void(const std::string&)>& play) {
+// Runs every puzzle, over `jobs` threads, at least 5 times and more while under a second (1000
+// at most), timing every puzzle and every run.
+BenchFigures time_runs(const std::vector<std::string>& puzzles, const AnswerMaker& make, int jobs) {
   using clock = std::chrono::steady_clock;
   std::vector<double> run_times;
   std::vector<std::vector<double>> puzzle_times(puzzles.size());
@@ -216,14 +247,12 @@ BenchFigures time_runs(const std::vector<std::string>& puzzles,
   while (run_times.size() < 5 ||
          (clock::now() - start < std::chrono::seconds(1) && run_times.size() < 1000)) {
     const auto t0 = clock::now();
-    auto t = t0;
-    for (std::size_t i = 0; i < puzzles.size(); ++i) {
-      play(puzzles[i]);
-      const auto now = clock::now();
-      puzzle_times[i].push_back(std::chrono::duration<double>(now - t).count());
-      t = now;
-    }
-    run_times.push_back(std::chrono::duration<double>(t - t0).count());
+    share_out<Answer>(puzzles.size(), jobs, make, [&](const Answer& answer, std::size_t i) {
+      const auto t = clock::now();
+      answer(puzzles[i]);
+      puzzle_times[i].push_back(std::chrono::duration<double>(clock::now() - t).count());
+    });
+    run_times.push_back(std::chrono::duration<double>(clock::now() - t0).count());
   }
   BenchFigures figures;
   figures.runs = run_times.size();
@@ -241,19 +270,14 @@ void print_figures(const char* what, std::size_t count, const BenchFigures& f) {
             << std::setprecision(1) << f.per_puzzle * 1e6 << " us/puzzle\n";
 }
 
-int run_bench(const std::string& what, const std::string& path) {
+int run_bench(const std::string& what, const std::string& path, int jobs) {
   const std::vector<std::string> puzzles = bench_puzzles(path);
   if (puzzles.empty()) return 1;
   if (what == "hints") {
-    std::ostringstream sink;
-    HintPlayer player(&sink, "En", false);
-    print_figures("hints", puzzles.size(), time_runs(puzzles, [&](const std::string& p) {
-                    player.play(p);
-                    sink.str({});
-                  }));
+    print_figures("hints", puzzles.size(), time_runs(puzzles, hint_answers("En", false), jobs));
     return 0;
   }
-  const BenchFigures f = time_runs(puzzles, [](const std::string& p) { solution_line(p); });
+  const BenchFigures f = time_runs(puzzles, solve_answers(), jobs);
   std::cout << "slowest puzzle: " << std::fixed << std::setprecision(1) << f.slowest_time * 1e6
             << " us, " << puzzles[f.slowest] << '\n';
   print_figures("solve", puzzles.size(), f);
@@ -262,21 +286,37 @@ int run_bench(const std::string& what, const std::string& path) {
 
 }  // namespace
 
+// Takes "--jobs N" out of the arguments: N threads, 0 for every core.  -1 when N is no count.
+int take_jobs(std::vector<std::string>& args) {
+  const auto at = std::find(args.begin(), args.end(), "--jobs");
+  if (at == args.end()) return 1;
+  if (at + 1 == args.end()) return -1;
+  const std::string n = *(at + 1);
+  args.erase(at, at + 2);
+  if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos) {
+    return -1;
+  }
+  const int jobs = std::stoi(n);
+  return jobs != 0 ? jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage_error("no command");
   const std::string command = args.front();
   args.erase(args.begin());
+  const int jobs = take_jobs(args);
+  if (jobs < 0) return usage_error("--jobs takes a number of threads, 0 for every core");
 
   if (command == "bench") {
     if (args.size() != 2 || (args[0] != "hints" && args[0] != "solve")) {
       return usage_error("bench takes: hints|solve FILE");
     }
-    return run_bench(args[0], args[1]);
+    return run_bench(args[0], args[1], jobs);
   }
   if (command == "solve") {
     if (args.size() > 1) return usage_error("too many arguments");
-    return run_solve(args);
+    return run_puzzles(args, solve_answers(), jobs);
   }
   if (command != "hints" && command != "trace") return usage_error("unknown command " + command);
 
@@ -289,5 +329,5 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");
-  return run_hints(args, lang, command == "trace");
+  return run_puzzles(args, hint_answers(lang, command == "trace"), jobs);
 }
