@@ -12,16 +12,8 @@
 
 namespace {
 
-class HistoryTest : public WindowTest {
+class HistoryTest : public NewbieGameTest {
  protected:
-  void SetUp() override {
-    QString grid;
-    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    w.CreateGrille(grid);
-    w.partie().chaine_solution = kNewbieSolution.toStdString();
-    w.historique().clear();
-  }
-
   // The game without its looks and selection: the digits, who placed them, the clues, the
   // solution, the clue colour and the file.
   static std::string game_of(const GameModel::Etat& e) {
@@ -33,11 +25,6 @@ class HistoryTest : public WindowTest {
     }
     const Rgb c = e.couleur_indices;
     return s + e.chaine_solution + e.fichier + std::to_string(c.r + 256 * c.g + 65536 * c.b);
-  }
-
-  void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    w.MSF->set_current(row, col);
-    QTest::keyClick(w.MSF, key, mods);
   }
 };
 
@@ -191,7 +178,8 @@ TEST_F(HistoryTest, TheGridKeepsTheKeyboardAfterEveryCommand) {
       {"option", [&] { QTest::mouseClick(w.Check1, Qt::LeftButton); }},
       {"candidates", [&] { QTest::mouseClick(w.Check2, Qt::LeftButton); }},
       {"level", [&] { w.Niveau->activated(2); }},
-      {"about", [&] {
+      {"about",
+       [&] {
          w.Command5->click();
          w.fenetre_about().close();
          QApplication::setActiveWindow(&w);
@@ -213,9 +201,9 @@ TEST_F(HistoryTest, ContextMenuOffersTheEditCommandsInBothLanguages) {
   for (QAction* a : actions) {
     if (!a->isSeparator()) texts << a->text() + " " + a->shortcut().toString();
   }
-  EXPECT_EQ(texts.mid(0, 5), (QStringList{"Annuler Ctrl+Z", "Rétablir Ctrl+Shift+Z",
-                                         "Copier Ctrl+C", "Coller Ctrl+V",
-                                         "Tout sélectionner Ctrl+A"}));
+  EXPECT_EQ(texts.mid(0, 5),
+            (QStringList{"Annuler Ctrl+Z", "Rétablir Ctrl+Shift+Z", "Copier Ctrl+C",
+                         "Coller Ctrl+V", "Tout sélectionner Ctrl+A"}));
   w.Form_KeyDown(Qt::Key_F1);
   EXPECT_EQ(w.annuler->text(), "Undo");
   EXPECT_EQ(w.tout_selectionner->text(), "Select all");

@@ -8,21 +8,8 @@
 
 namespace {
 
-class MarksTest : public WindowTest {
+class MarksTest : public NewbieGameTest {
  protected:
-  // Row 1 of the puzzle: 4 . 7 5 . . 2 . .
-  void SetUp() override {
-    QString grid;
-    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    w.CreateGrille(grid);
-    w.partie().chaine_solution = kNewbieSolution.toStdString();
-    w.historique().clear();
-  }
-
-  void key(int row, int col, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    w.MSF->set_current(row, col);
-    QTest::keyClick(w.MSF, k, mods);
-  }
   unsigned marks(int row, int col) const {
     return w.MSF->model()->data(w.MSF->model()->index(row, col), GridModel::MarksRole).toUInt();
   }
@@ -37,29 +24,29 @@ class MarksTest : public WindowTest {
 };
 
 TEST_F(MarksTest, CtrlDigitTogglesAMarkFromEitherKeyboard) {
-  key(0, 1, Qt::Key_3, Qt::ControlModifier);
-  key(0, 1, Qt::Key_8, Qt::ControlModifier | Qt::KeypadModifier);
+  type(0, 1, Qt::Key_3, Qt::ControlModifier);
+  type(0, 1, Qt::Key_8, Qt::ControlModifier | Qt::KeypadModifier);
   EXPECT_EQ(marks(0, 1), bits({3, 8}));
   EXPECT_EQ(w.partie().cell(0, 1).chiffre, 0);
-  key(0, 1, Qt::Key_3, Qt::ControlModifier);
+  type(0, 1, Qt::Key_3, Qt::ControlModifier);
   EXPECT_EQ(marks(0, 1), bits({8}));
-  key(0, 0, Qt::Key_3, Qt::ControlModifier);  // a clue takes no mark
+  type(0, 0, Qt::Key_3, Qt::ControlModifier);  // a clue takes no mark
   EXPECT_EQ(w.partie().cell(0, 0).marques, 0);
 }
 
 TEST_F(MarksTest, ADigitHidesTheMarksAndClearingShowsThemAgain) {
-  key(0, 1, Qt::Key_1, Qt::ControlModifier);
-  key(0, 1, Qt::Key_8);
+  type(0, 1, Qt::Key_1, Qt::ControlModifier);
+  type(0, 1, Qt::Key_8);
   EXPECT_EQ(marks(0, 1), 0u);
-  key(0, 1, Qt::Key_Delete);
+  type(0, 1, Qt::Key_Delete);
   EXPECT_EQ(marks(0, 1), bits({1}));
 }
 
 TEST_F(MarksTest, AMarkThatClashesWithAPlacedDigitIsRed) {
-  key(0, 1, Qt::Key_7, Qt::ControlModifier);  // row 1 holds a 7
-  key(0, 1, Qt::Key_8, Qt::ControlModifier);
+  type(0, 1, Qt::Key_7, Qt::ControlModifier);  // row 1 holds a 7
+  type(0, 1, Qt::Key_8, Qt::ControlModifier);
   EXPECT_EQ(clash(0, 1), bits({7}));
-  key(0, 4, Qt::Key_8);  // now 8 is placed in the row too
+  type(0, 4, Qt::Key_8);  // now 8 is placed in the row too
   EXPECT_EQ(clash(0, 1), bits({7, 8}));
 }
 
@@ -69,9 +56,9 @@ TEST_F(MarksTest, AutoCleanTakesAPlacedDigitsMarkFromTheCellsItSeesWhenOn) {
     SetUp();
     w.nettoyer_marques->setChecked(on);
     const Cellule seeing[] = {{0, 1}, {3, 4}, {1, 4}};  // the row, the column, the box of L1C5
-    for (Cellule c : seeing) key(c.row, c.col, Qt::Key_8, Qt::ControlModifier);
-    key(4, 0, Qt::Key_8, Qt::ControlModifier);  // elsewhere
-    key(0, 4, Qt::Key_8);
+    for (Cellule c : seeing) type(c.row, c.col, Qt::Key_8, Qt::ControlModifier);
+    type(4, 0, Qt::Key_8, Qt::ControlModifier);  // elsewhere
+    type(0, 4, Qt::Key_8);
     for (Cellule c : seeing) EXPECT_EQ(marks(c.row, c.col), on ? 0u : bits({8}));
     EXPECT_EQ(marks(4, 0), bits({8}));
   }
@@ -96,7 +83,7 @@ TEST_F(MarksTest, FillGivesTheCandidatesOfTheGridAndClearCommandsEmptyThem) {
 
 TEST_F(MarksTest, EveryMarkMoveIsUndoneAndRedone) {
   const std::pair<const char*, std::function<void()>> moves[] = {
-      {"toggle", [&] { key(0, 1, Qt::Key_5, Qt::ControlModifier); }},
+      {"toggle", [&] { type(0, 1, Qt::Key_5, Qt::ControlModifier); }},
       {"clear all", [&] { w.effacer_toutes_marques->trigger(); }},
       {"fill", [&] { w.remplir_marques->trigger(); }},
       {"clear selected",
@@ -137,9 +124,9 @@ TEST_F(MarksTest, HintsAndSolveIgnoreTheMarks) {
   };
   const std::vector<QString> plain = hints();
   SetUp();
-  key(0, 1, Qt::Key_1, Qt::ControlModifier);  // a wrong mark
+  type(0, 1, Qt::Key_1, Qt::ControlModifier);  // a wrong mark
   w.remplir_marques->trigger();
-  key(4, 4, Qt::Key_9, Qt::ControlModifier);
+  type(4, 4, Qt::Key_9, Qt::ControlModifier);
   EXPECT_EQ(hints(), plain);
   SetUp();
   w.remplir_marques->trigger();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -100,5 +101,23 @@ class WindowTest : public ::testing::Test {
     int n = 0;
     for (QChar ch : s) n += ch.isDigit() ? 1 : 0;
     return n;
+  }
+};
+
+// The Newbie puzzle laid as the game, its solution known and a fresh history; keys are typed into
+// a cell made current first.  Row 1 of the puzzle: 4 . 7 5 . . 2 . .
+class NewbieGameTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    QString grid;
+    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
+    w.CreateGrille(grid);
+    w.partie().chaine_solution = kNewbieSolution.toStdString();
+    w.historique().clear();
+  }
+
+  void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    w.MSF->set_current(row, col);
+    QTest::keyClick(w.MSF, key, mods);
   }
 };
