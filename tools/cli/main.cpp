@@ -11,6 +11,7 @@
 
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
+#include "game/journal.h"
 #include "io/solver.h"
 #include "puzzle_line.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* usage_text =
     "usage: sudoku-cli hints [--lang en|fr] [PUZZLE | -]\n"
     "       sudoku-cli trace [PUZZLE | -]\n"
+    "       sudoku-cli explain [--lang en|fr] [PUZZLE | -]\n"
     "       sudoku-cli solve [PUZZLE | -]\n"
     "       sudoku-cli bench hints|solve FILE\n";
 
@@ -64,6 +66,22 @@ class RemovalPrinter : public TechniqueObserver {
   std::ostream& out_;
 };
 
+// Prints the journal line of each technique that fired, in the game's language.
+class JournalPrinter : public TechniqueObserver {
+ public:
+  JournalPrinter(std::ostream& out, GameModel& game) : out_(out), game_(game) {}
+  void technique_starting() override { game_.technique_starting(); }
+  void technique_applied(std::string_view nom, const Possibles& avant,
+                         const Possibles& apres) override {
+    game_.technique_applied(nom, avant, apres);
+    out_ << journal_line(game_.journal.steps().back(), game_.messages(), game_.langue()) << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  GameModel& game_;
+};
+
 const char* closing_line(FinSuggestion fin) {
   switch (fin) {
     case FinSuggestion::grille_complete:
@@ -75,15 +93,19 @@ const char* closing_line(FinSuggestion fin) {
   }
 }
 
+// What is printed besides the hints: nothing, each technique's removals, or its journal line.
+enum class Report { hints, trace, explain };
+
 // Plays every puzzle as a player answering Yes to every hint, printing each hint.
 class HintPlayer : public GameHost {
  public:
-  HintPlayer(std::ostream* out, const char* lang, bool trace)
-      : out_(*out), printer_(*out), engine_(game_) {
+  HintPlayer(std::ostream* out, const char* lang, Report report)
+      : out_(*out), printer_(*out), journal_printer_(*out, game_), engine_(game_) {
     game_.langage(lang);
     game_.set_host(this);
     engine_.mode_suggestion = true;
-    if (trace) engine_.set_observer(&printer_);
+    if (report == Report::trace) engine_.set_observer(&printer_);
+    if (report == Report::explain) engine_.set_observer(&journal_printer_);
   }
 
   FinSuggestion play(const std::string& puzzle) {
@@ -104,6 +126,7 @@ class HintPlayer : public GameHost {
   std::ostream& out_;
   GameModel game_;
   RemovalPrinter printer_;
+  JournalPrinter journal_printer_;
   PasAPas engine_;
 };
 
@@ -122,8 +145,8 @@ int run_lines(const std::vector<PuzzleLine>& lines,
   return status;
 }
 
-int run_hints(const std::vector<PuzzleLine>& lines, const char* lang, bool trace) {
-  HintPlayer player(&std::cout, lang, trace);
+int run_hints(const std::vector<PuzzleLine>& lines, const char* lang, Report report) {
+  HintPlayer player(&std::cout, lang, report);
   return run_lines(lines, [&player](const std::string& puzzle) {
     std::cout << closing_line(player.play(puzzle)) << '\n';
   });
@@ -215,7 +238,7 @@ int run_bench(const std::string& what, const std::string& path) {
   if (puzzles.empty()) return 1;
   if (what == "hints") {
     std::ostringstream sink;
-    HintPlayer player(&sink, "En", false);
+    HintPlayer player(&sink, "En", Report::hints);
     print_figures("hints", puzzles.size(), time_runs(puzzles, [&](const std::string& p) {
                     player.play(p);
                     sink.str({});
@@ -247,7 +270,8 @@ int main(int argc, char** argv) {
     if (args.size() > 1) return usage_error("too many arguments");
     return run_solve(input_lines(args));
   }
-  if (command != "hints" && command != "trace") return usage_error("unknown command " + command);
+  if (command != "hints" && command != "trace" && command != "explain")
+    return usage_error("unknown command " + command);
 
   const char* lang = "En";
   if (args.size() >= 2 && args[0] == "--lang") {
@@ -258,5 +282,8 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");
-  return run_hints(input_lines(args), lang, command == "trace");
+  const Report report = command == "trace"     ? Report::trace
+                        : command == "explain" ? Report::explain
+                                               : Report::hints;
+  return run_hints(input_lines(args), lang, report);
 }
