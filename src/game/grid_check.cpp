@@ -37,7 +37,8 @@ GridCheck blame_entries(const GameModel& game) {
     if (digit != 0 && digit != solutions.first[std::size_t(k)])
       check.wrong.push_back({k / 9, k % 9});
   }
-  if (!check.wrong.empty()) check.verdict = Completion::wrong_entries;
+  // Without a digit to blame, the grid agrees with the solution, which completes it.
+  check.verdict = check.wrong.empty() ? Completion::possible : Completion::wrong_entries;
   return check;
 }
 

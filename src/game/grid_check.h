@@ -17,10 +17,12 @@ struct GridCheck {
 };
 
 GridCheck check_completion(const GameModel& game);
-// The same for a grid already known to have no completion.
+// The same for a grid a solver found without completion; `possible` when the clues' only
+// solution completes it after all.
 GridCheck blame_entries(const GameModel& game);
 
-// What the player is told for a grid without completion, in the game's language.
+// What the player is told for a grid without completion, in the game's language: message 13 when
+// no entry is to blame.
 std::string no_completion_text(const GridCheck& check, const GameModel& game);
 // What the player is told when a hint run ends on a cell without candidates.
 std::string contradiction_text(Cellule cell, std::string_view langue);

@@ -168,6 +168,11 @@ double GridView::font_size(int row, int col) const {
   return at(row, col, Qt::FontRole).value<QFont>().pointSizeF();
 }
 
+QRect GridView::screen_rect(int row, int col) const {
+  const QRect r = visualRect(model()->index(row, col));
+  return {viewport()->mapToGlobal(r.topLeft()), r.size()};
+}
+
 void GridView::set_current(int row, int col) { setCurrentIndex(model()->index(row, col)); }
 
 Cellule GridView::selection_end() const {

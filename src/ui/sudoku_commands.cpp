@@ -48,15 +48,10 @@ void sudoku::Command2_Click() {
   }
   partie_.select({8, 8});
   if (!protege) partie_.chaine_solution.clear();
+  clear_journal();
   maj_indices();
   MSF->redraw();
   actualise_possibles();
-  trace_ligne();
-}
-
-void sudoku::Command8_Click() {
-  moteur_.mode_suggestion = true;
-  moteur_.suggestion();
   trace_ligne();
 }
 

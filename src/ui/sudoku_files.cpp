@@ -141,6 +141,7 @@ void sudoku::lay_grid(const std::string& grid, const std::string& caption) {
   partie_.couleur_niveau = couleur_grille_lue;
   CreateGrille(grille);
   partie_.chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
+  clear_journal();
   resolution_cachee = true;
   Bouton_GO_Click();
   resolution_cachee = false;

@@ -1,0 +1,29 @@
+#include "ui/journal.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  lignes = new QListWidget(this);
+  lignes->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(lignes);
+  resize(620, 360);
+  connect(lignes, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) emit step_chosen(row);
+  });
+  connect(lignes, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit step_chosen(lignes->row(item)); });
+}
+
+void JournalWindow::set_lines(const QStringList& lines) {
+  const int shown = lignes->count();
+  bool same_start = lines.size() >= shown;
+  for (int i = 0; same_start && i < shown; ++i) same_start = lignes->item(i)->text() == lines[i];
+  const QSignalBlocker quiet(lignes);
+  if (!same_start) lignes->clear();
+  if (lines.size() == lignes->count()) return;
+  for (int i = lignes->count(); i < lines.size(); ++i) lignes->addItem(lines[i]);
+  lignes->scrollToBottom();
+}
