@@ -62,7 +62,7 @@ Reponse sudoku::offer_single(std::string_view text, Icone icon) {
 // The hinted cell, and the highlights of the candidate grid while it is shown.
 QList<QRect> sudoku::hint_keep_clear(Cellule hinted) const {
   QList<QRect> areas{MSF->screen_rect(hinted.row, hinted.col)};
-  if (!MSR->isVisible()) return areas;
+  if (!partie_.montre_possibles) return areas;
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
       const int code = partie_.highlight(row, col);
