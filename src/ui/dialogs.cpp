@@ -63,11 +63,18 @@ QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
        {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()})
     places.emplace_back(corner, size);
   for (QRect& place : places) place = moved_onto(place, screen);
-  for (const QRect& place : places) {
-    const auto covers = [&place](const QRect& area) { return place.intersects(area); };
-    if (std::none_of(keep_clear.begin(), keep_clear.end(), covers)) return place.topLeft();
-  }
-  return places.front().topLeft();
+  const auto covered = [&keep_clear](const QRect& place) {
+    long long area = 0;
+    for (const QRect& a : keep_clear) {
+      const QRect both = place.intersected(a);
+      area += both.isEmpty() ? 0 : (long long)both.width() * both.height();
+    }
+    return area;
+  };
+  const auto least =
+      std::min_element(places.begin(), places.end(),
+                       [&](const QRect& a, const QRect& b) { return covered(a) < covered(b); });
+  return least->topLeft();
 }
 
 Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Icone icon,

@@ -44,7 +44,7 @@ class SystemClipboard : public Clipboard {
 // Where a window of the size given goes on the screen so that it covers none of the areas to keep
 // clear: beside the first area (right, left, below, above), else beside the window `around`, else
 // in a corner of the screen, each place moved onto the screen if it overflows.  The first place
-// that covers nothing wins; failing all, the first place.
+// that covers nothing wins; failing all, the first of those that cover the least.
 QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
                       const QList<QRect>& keep_clear);
 

@@ -10,8 +10,10 @@ JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(lignes);
   resize(620, 360);
-  connect(lignes, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) emit step_chosen(row);
+  // The current row a list takes when it gets the focus is no choice: only a selection is.
+  connect(lignes, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = lignes->selectedItems();
+    if (!chosen.isEmpty()) emit step_chosen(lignes->row(chosen.front()));
   });
   connect(lignes, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { emit step_chosen(lignes->row(item)); });

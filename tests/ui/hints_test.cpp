@@ -250,7 +250,8 @@ TEST(PlaceClearOfTest, FirstPlaceOnTheScreenThatCoversNoArea) {
       {"beside the window when the cell's sides are taken",
        {cell, QRect(0, 0, 700, 800)},
        QPoint(708, 299)},
-      {"the first place when every place covers something", {cell, screen}, QPoint(358, 274)},
+      {"the first place when every place covers all", {cell, screen}, QPoint(358, 274)},
+      {"the place covering least when none is free", {QRect(50, 50, 900, 700)}, QPoint(0, 0)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(place_clear_of(box, screen, window, c.keep_clear), c.expected) << c.name;
