@@ -92,6 +92,7 @@ Reponse MessageBoxDialogs::message_clear_of(const QString& text, const QString& 
   box.setStandardButtons(buttons == Boutons::oui_non ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok);
   box.adjustSize();
+  if (keep_clear.isEmpty()) return answer_box(box, buttons);
   const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
     const QRect window = parent_ ? parent_->window()->frameGeometry() : QRect();

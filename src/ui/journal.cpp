@@ -24,8 +24,12 @@ void JournalWindow::set_lines(const QStringList& lines) {
   bool same_start = lines.size() >= shown;
   for (int i = 0; same_start && i < shown; ++i) same_start = lignes->item(i)->text() == lines[i];
   const QSignalBlocker quiet(lignes);
+  const int chosen = lignes->currentRow();
   if (!same_start) lignes->clear();
-  if (lines.size() == lignes->count()) return;
   for (int i = lignes->count(); i < lines.size(); ++i) lignes->addItem(lines[i]);
-  lignes->scrollToBottom();
+  if (!same_start && lines.size() == shown) {
+    lignes->setCurrentRow(chosen);  // the same steps, told again in another language
+  } else if (lines.size() != shown) {
+    lignes->scrollToBottom();
+  }
 }

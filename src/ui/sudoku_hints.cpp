@@ -79,15 +79,21 @@ void sudoku::take_hint(const Hint& hint) {
   focus_playing_grid();
 }
 
-// The digits to blame turn red, and the first of them becomes the current cell.
+// The digits to blame turn red, the first of them becomes the current cell, and the box leaves
+// them in sight.
 void sudoku::tell_no_completion(const GridCheck& check) {
-  for (Cellule x : check.wrong) partie_.cell(x.row, x.col).encre = Encre::rouge;
+  QList<QRect> blamed_cells;
+  for (Cellule x : check.wrong) {
+    partie_.cell(x.row, x.col).encre = Encre::rouge;
+    blamed_cells.append(MSF->screen_rect(x.row, x.col));
+  }
   if (!check.wrong.empty()) partie_.select(check.wrong.front());
-  MSF->redraw();
   const bool blamed =
       check.verdict == Completion::wrong_entries || check.verdict == Completion::entry_breaks_all;
-  const Icone icon = blamed ? Icone::exclamation : Icone::critique;
-  message(no_completion_text(check, partie_), icon, Boutons::ok);
+  trace_ligne();
+  dialogs_.message_clear_of(qtext(no_completion_text(check, partie_)), titre,
+                            blamed ? Icone::exclamation : Icone::critique, Boutons::ok,
+                            blamed_cells);
 }
 
 void sudoku::tell_contradiction() {
