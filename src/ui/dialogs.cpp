@@ -64,10 +64,10 @@ QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
     places.emplace_back(corner, size);
   for (QRect& place : places) place = moved_onto(place, screen);
   const auto covered = [&keep_clear](const QRect& place) {
-    long long area = 0;
+    qint64 area = 0;
     for (const QRect& a : keep_clear) {
       const QRect both = place.intersected(a);
-      area += both.isEmpty() ? 0 : (long long)both.width() * both.height();
+      area += both.isEmpty() ? 0 : qint64(both.width()) * both.height();
     }
     return area;
   };

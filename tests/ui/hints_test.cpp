@@ -200,13 +200,11 @@ TEST_F(HintsTest, ChoosingATechniqueLineShowsItsHighlightsUntilTheNextChange) {
     for (int col = 0; col < 9; ++col) {
       const bool pattern = row == 2 && (col == 1 || col == 2);
       const bool loses = row == 2 && col >= 6;
-      const QColor expected = pattern ? kLightGreen
-                              : loses ? kMagenta
-                                      : w.MSR->background(row, col);
-      EXPECT_EQ(w.MSR->background(row, col), expected) << row << col;
-      if (!pattern && !loses) {
-        EXPECT_NE(expected, kLightGreen);
-        EXPECT_NE(expected, kMagenta);
+      const QColor shown = w.MSR->background(row, col);
+      if (pattern || loses) {
+        EXPECT_EQ(shown, pattern ? kLightGreen : kMagenta) << row << col;
+      } else {
+        EXPECT_TRUE(shown != kLightGreen && shown != kMagenta) << row << col;
       }
     }
   }
