@@ -92,6 +92,7 @@ bool PasAPas::run_chain() {
       continue;
     }
     const Possibles before = possibles;
+    observer_->technique_starting();
     if ((this->*t.appel)() && !t.resultat_ignore) {
       observer_->technique_applied(t.nom, before, possibles);
       return true;

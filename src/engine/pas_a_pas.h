@@ -76,10 +76,12 @@ inline constexpr auto unites = [] {
   return u;
 }();
 
-// Called after a technique of the chain removed candidates, with the store before and after it.
+// Told when each technique of the chain starts, and called after one removed candidates, with the
+// store before and after it.
 class TechniqueObserver {
  public:
   virtual ~TechniqueObserver() = default;
+  virtual void technique_starting() {}
   virtual void technique_applied(std::string_view nom, const Possibles& avant,
                                  const Possibles& apres) = 0;
 };

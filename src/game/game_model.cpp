@@ -15,6 +15,7 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
     cells_[k] = clue ? CaseJeu{ch - '0', true, Origine::indice} : CaseJeu{};
   }
   clear_candidate_grid();
+  journal.clear();
 }
 
 GameModel::Etat GameModel::etat() const {
@@ -118,6 +119,56 @@ void GameModel::show_store(const Possibles& store) {
 
 void GameModel::set_highlight(int row, int col, int code) {
   highlights_[index(row, col)] = std::uint8_t(code);
+  if (recording_) record_paint(index(row, col), code);
+}
+
+// Grey marks a filled cell, not a role in a pattern.
+void GameModel::record_paint(std::size_t cell, int code) {
+  if (code == code_gris_clair) return;
+  if (code != code_efface) {
+    painted_[cell] = std::uint8_t(code);
+    clearing_ = false;
+    return;
+  }
+  if (painted_[cell] == code_efface) return;
+  if (!clearing_) before_clearing_ = painted_;
+  clearing_ = true;
+  painted_[cell] = code_efface;
+}
+
+void GameModel::technique_starting() {
+  recording_ = true;
+  clearing_ = false;
+  painted_.fill(code_efface);
+  before_clearing_.fill(code_efface);
+}
+
+std::vector<PaintedCell> GameModel::recorded_pattern() const {
+  const std::array<std::uint8_t, 81>& codes = clearing_ ? before_clearing_ : painted_;
+  std::vector<PaintedCell> cells;
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    if (codes[k] != code_efface) cells.push_back({int(k / 9) + 1, int(k % 9) + 1, codes[k]});
+  }
+  return cells;
+}
+
+void GameModel::technique_applied(std::string_view nom, const Possibles& avant,
+                                  const Possibles& apres) {
+  recording_ = false;
+  journal.add_technique(nom, recorded_pattern(), avant, apres);
+}
+
+void GameModel::show_step(const JournalStep& step) {
+  show_store(step.before);
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 9; ++col) {
+      const bool filled = step.before(row + 1, col + 1, plan_chiffre) != 0;
+      highlights_[index(row, col)] = filled ? code_gris_clair : code_efface;
+    }
+  }
+  for (const PaintedCell& p : step_highlights(step)) {
+    highlights_[index(p.l - 1, p.c - 1)] = std::uint8_t(p.code);
+  }
 }
 
 void GameModel::paint_pattern_cell(int row, int col) {

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/pas_a_pas.h"
+#include "game/journal.h"
 #include "game/messages.h"
 #include "game/rules.h"
 
@@ -60,7 +62,9 @@ inline constexpr Rgb couleur_de_niveau[5] = {
     {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};
 inline constexpr Rgb couleur_grille_lue = couleur::gris_clair;
 
-class GameModel : public Board {
+// The model is also the observer of the hint driver: each technique that removes candidates
+// becomes a step of the journal, with the cells it painted during its call.
+class GameModel : public Board, public TechniqueObserver {
  public:
   GameModel();
 
@@ -135,6 +139,14 @@ class GameModel : public Board {
   void langage(std::string_view code);
   const Messages& messages() const { return messages_; }
 
+  // The steps of this game's hint runs.
+  Journal journal;
+  void technique_starting() override;
+  void technique_applied(std::string_view nom, const Possibles& avant,
+                         const Possibles& apres) override;
+  // The candidate grid as a technique step of the journal saw it, with that step's highlights.
+  void show_step(const JournalStep& step);
+
   // The board.
   int chiffre(int row, int col) const override { return cell(row, col).chiffre; }
   void place_suggestion(int row, int col, int digit) override;
@@ -150,6 +162,8 @@ class GameModel : public Board {
 
  private:
   static std::size_t index(int row, int col) { return std::size_t(row * 9 + col); }
+  void record_paint(std::size_t cell, int code);
+  std::vector<PaintedCell> recorded_pattern() const;
 
   GameHost* host_ = nullptr;
   std::array<CaseJeu, 81> cells_{};
@@ -158,6 +172,13 @@ class GameModel : public Board {
   bool candidates_drawn_ = false;
   Possibles drawn_;
   std::array<std::uint8_t, 81> highlights_{};
+  // The codes painted since the technique started.  A technique may clear its highlights after an
+  // attempt that removed nothing, or as it ends: the codes standing when a clearing began are
+  // kept, and are the pattern when the call ends in a clearing.
+  bool recording_ = false;
+  bool clearing_ = false;
+  std::array<std::uint8_t, 81> painted_{};
+  std::array<std::uint8_t, 81> before_clearing_{};
   std::string langue_;
   Messages messages_;
 };

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,11 +24,8 @@ QMessageBox::Icon qt_icon(Icone icon) {
   return QMessageBox::NoIcon;
 }
 
-}  // namespace
-
-Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Icone icon,
-                                   Boutons buttons) {
-  QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
+// Yes is the default answer of a question.
+Reponse answer_box(QMessageBox& box, Boutons buttons) {
   if (buttons == Boutons::oui_non) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
@@ -34,6 +34,72 @@ Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Ic
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
   return Reponse::ok;
+}
+
+QRect moved_onto(QRect place, const QRect& screen) {
+  place.moveLeft(std::clamp(place.left(), screen.left(),
+                            std::max(screen.left(), screen.right() - place.width() + 1)));
+  place.moveTop(std::clamp(place.top(), screen.top(),
+                           std::max(screen.top(), screen.bottom() - place.height() + 1)));
+  return place;
+}
+
+}  // namespace
+
+QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
+                      const QList<QRect>& keep_clear) {
+  constexpr int kGap = 8;
+  std::vector<QRect> places;
+  const auto beside = [&](const QRect& a) {
+    const int x = a.center().x() - size.width() / 2, y = a.center().y() - size.height() / 2;
+    places.emplace_back(QPoint(a.right() + 1 + kGap, y), size);
+    places.emplace_back(QPoint(a.left() - kGap - size.width(), y), size);
+    places.emplace_back(QPoint(x, a.bottom() + 1 + kGap), size);
+    places.emplace_back(QPoint(x, a.top() - kGap - size.height()), size);
+  };
+  if (!keep_clear.isEmpty()) beside(keep_clear.front());
+  if (around.isValid()) beside(around);
+  for (const QPoint& corner :
+       {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()})
+    places.emplace_back(corner, size);
+  for (QRect& place : places) place = moved_onto(place, screen);
+  const auto covered = [&keep_clear](const QRect& place) {
+    qint64 area = 0;
+    for (const QRect& a : keep_clear) {
+      const QRect both = place.intersected(a);
+      area += both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+    }
+    return area;
+  };
+  const auto least =
+      std::min_element(places.begin(), places.end(),
+                       [&](const QRect& a, const QRect& b) { return covered(a) < covered(b); });
+  return least->topLeft();
+}
+
+Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Icone icon,
+                                   Boutons buttons) {
+  QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
+  return answer_box(box, buttons);
+}
+
+// The frame the window system adds is not known before the box is shown: a title bar's height is
+// allowed for.
+Reponse MessageBoxDialogs::message_clear_of(const QString& text, const QString& title, Icone icon,
+                                            Boutons buttons, const QList<QRect>& keep_clear) {
+  constexpr int kTitleBar = 32;
+  QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
+  box.setStandardButtons(buttons == Boutons::oui_non ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Ok);
+  box.adjustSize();
+  if (keep_clear.isEmpty()) return answer_box(box, buttons);
+  const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect window = parent_ ? parent_->window()->frameGeometry() : QRect();
+    const QSize size = box.size() + QSize(0, kTitleBar);
+    box.move(place_clear_of(size, screen->availableGeometry(), window, keep_clear));
+  }
+  return answer_box(box, buttons);
 }
 
 void SystemClipboard::set_text(const QString& text) {

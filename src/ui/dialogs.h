@@ -1,6 +1,10 @@
 // Every message box of the program goes through this interface, so that tests can answer.
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "engine/board.h"
@@ -12,6 +16,12 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual Reponse message(const QString& text, const QString& title, Icone icon,
                           Boutons buttons) = 0;
+  // The same, placed so that it covers none of the areas given, in screen coordinates.
+  virtual Reponse message_clear_of(const QString& text, const QString& title, Icone icon,
+                                   Boutons buttons, const QList<QRect>& keep_clear) {
+    (void)keep_clear;
+    return message(text, title, icon, buttons);
+  }
   // The open and save dialogs: one filter, `last` offered as the name; empty when cancelled.
   // The save dialog adds `suffix` to a name typed without one.
   virtual QString open_file_name(const QString& filter, const QString& last) = 0;
@@ -33,12 +43,21 @@ class SystemClipboard : public Clipboard {
   QString read_text() const override;
 };
 
+// Where a window of the size given goes on the screen so that it covers none of the areas to keep
+// clear: beside the first area (right, left, below, above), else beside the window `around`, else
+// in a corner of the screen, each place moved onto the screen if it overflows.  The first place
+// that covers nothing wins; failing all, the first of those that cover the least.
+QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
+                      const QList<QRect>& keep_clear);
+
 // The platform's standard message boxes, modal over the given window.
 class MessageBoxDialogs : public Dialogs {
  public:
   explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override;
+  Reponse message_clear_of(const QString& text, const QString& title, Icone icon, Boutons buttons,
+                           const QList<QRect>& keep_clear) override;
   QString open_file_name(const QString& filter, const QString& last) override;
   QString save_file_name(const QString& filter, const QString& last,
                          const QString& suffix) override;

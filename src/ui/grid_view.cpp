@@ -1,5 +1,6 @@
 #include "ui/grid_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -28,7 +29,8 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash) {
 
 // Paints a cell exactly in its own colours: background, then the text centred, a carriage return
 // starting a new line.  A range of several cells is shown by a light veil, so that a single
-// selected cell keeps its true colours; the current cell of a focused grid has a blue frame.
+// selected cell keeps its true colours; the current cell of a focused grid, or of a grid under a
+// message box, has a blue frame.
 class CellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,6 +40,13 @@ class CellDelegate : public QStyledItemDelegate {
     if (view == nullptr) return false;
     const QItemSelection s = view->selectionModel()->selection();
     return s.size() > 1 || (s.size() == 1 && (s.front().width() > 1 || s.front().height() > 1));
+  }
+
+  // A message box over the window, a hint's for one, leaves the cell it speaks of framed.
+  static bool current_behind_dialog(const QWidget* widget, const QModelIndex& index) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (view == nullptr || view->selectionMode() == QAbstractItemView::NoSelection) return false;
+    return view->currentIndex() == index && QApplication::activeModalWidget() != nullptr;
   }
 
   void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -54,7 +63,7 @@ class CellDelegate : public QStyledItemDelegate {
     p->drawText(r, Qt::AlignCenter, text);
     if (const unsigned marks = index.data(GridModel::MarksRole).toUInt(); marks != 0)
       paint_marks(p, r, marks, index.data(GridModel::ClashRole).toUInt());
-    if (option.state & QStyle::State_HasFocus) {
+    if ((option.state & QStyle::State_HasFocus) || current_behind_dialog(option.widget, index)) {
       p->setPen(QPen(kCurrentFrame, 2));
       p->drawRect(r.adjusted(2, 2, -2, -2));
     }
@@ -193,6 +202,11 @@ QColor GridView::text_colour(int row, int col) const {
 }
 double GridView::font_size(int row, int col) const {
   return at(row, col, Qt::FontRole).value<QFont>().pointSizeF();
+}
+
+QRect GridView::screen_rect(int row, int col) const {
+  const QRect r = visualRect(model()->index(row, col));
+  return {viewport()->mapToGlobal(r.topLeft()), r.size()};
 }
 
 void GridView::set_current(int row, int col) { setCurrentIndex(model()->index(row, col)); }

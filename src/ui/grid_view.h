@@ -64,6 +64,9 @@ class GridView : public QTableView {
   QColor text_colour(int row, int col) const;
   double font_size(int row, int col) const;
 
+  // Where a cell lies on the screen.
+  QRect screen_rect(int row, int col) const;
+
   // Makes the cell current and the selection that cell alone.
   void set_current(int row, int col);
   // Current cell (the anchor) and selection end.  Qt's own current index is the moving end, and

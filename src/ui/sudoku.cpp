@@ -97,6 +97,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
       bureau_(bureau),
       module1_(hasard) {
   partie_.set_host(this);
+  moteur_.set_observer(&partie_);
   build_controls();
   build_actions();
   connect_controls();
@@ -214,6 +215,7 @@ void sudoku::langage(const QString& code) {
   auteur->adjustSize();
   translate_qt_texts(code == QStringLiteral("Fr"));
   translate_actions(code == QStringLiteral("Fr"));
+  refresh_journal();
 }
 
 // Qt's own texts, such as the Yes, No and OK buttons of the message boxes, follow the language.
@@ -233,6 +235,9 @@ void sudoku::Form_KeyDown(int key) {
     case Qt::Key_F2:
       langage(QStringLiteral("Fr"));
       break;
+    case Qt::Key_F3:
+      show_journal();
+      break;
     case Qt::Key_Escape:
       arret_demande = true;
       break;
@@ -246,7 +251,7 @@ void sudoku::Form_KeyDown(int key) {
 bool sudoku::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  if (widget->window() != this) return false;
+  if (widget->window() != this && (!journal_ || widget->window() != journal_)) return false;
   const bool travelling_up = event == last_key_event_ && last_key_receiver_ != nullptr &&
                              last_key_receiver_ != watched &&
                              widget->isAncestorOf(static_cast<QWidget*>(last_key_receiver_));
@@ -335,6 +340,7 @@ void sudoku::Command1_Click() {
   set_clue_count(module1_.nouvelle_grille(level, solution, masque));
   partie_.fichier.clear();
   partie_.chaine_solution.clear();
+  clear_journal();
   QString grille;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
@@ -371,6 +377,7 @@ void sudoku::trace_ligne() {
   setWindowTitle(partie_.fichier.empty() ? titre : qtext(partie_.fichier));
   MSF->redraw();
   if (MSR->isVisible()) MSR->redraw();
+  refresh_journal();
 }
 
 void sudoku::take_selection() {
@@ -380,5 +387,6 @@ void sudoku::take_selection() {
 // The grids show the game as it stands under the message box.
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {
   trace_ligne();
+  if (hint_run_ && buttons == Boutons::oui_non) return offer_single(text, icon);
   return dialogs_.message(qtext(text), titre, icon, buttons);
 }

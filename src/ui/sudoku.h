@@ -11,16 +11,19 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
+#include "game/grid_check.h"
 #include "generator/module1.h"
 #include "io/printing.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
 #include "ui/grid_view.h"
+#include "ui/journal.h"
 
 class QAction;
 class QCheckBox;
@@ -118,6 +121,12 @@ class sudoku : public QWidget, public GameHost {
   // Commands and quitting.
   void Command2_Click();
   void Command8_Click();
+
+  // The hint journal (F3): shown beside the window; choosing a technique's line shows that step
+  // again in the candidate grid, which opens if hidden.
+  void show_journal();
+  JournalWindow* journal_existant() const { return journal_; }  // null until first shown
+  void show_journal_step(int index);
   void Niveau_Click(int index);
   void Command3_Click();
   void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
@@ -190,6 +199,23 @@ class sudoku : public QWidget, public GameHost {
   void translate_qt_texts(bool french);
   void lay_grid(const std::string& grid, const std::string& caption);
   void message_box(const QString& text, Icone icon);
+
+  // Hints.  The window plays the hint runs one after another: each starts only on a grid that
+  // still has a completion, and the single the player accepts is placed between two runs.
+  struct Hint {
+    Cellule cell;
+    int digit;
+  };
+  Reponse offer_single(std::string_view text, Icone icon);
+  QList<QRect> hint_keep_clear(Cellule hinted) const;
+  void take_hint(const Hint& hint);
+  void tell_no_completion(const GridCheck& check);
+  void tell_contradiction();
+  void clear_journal();
+  void refresh_journal();
+  bool hint_run_ = false;
+  std::optional<Hint> accepted_;
+  QPointer<JournalWindow> journal_;
 
   Dialogs& dialogs_;
   Clipboard& clipboard_;

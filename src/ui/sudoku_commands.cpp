@@ -50,16 +50,10 @@ void sudoku::Command2_Click() {
   partie_.select({8, 8});
   if (!protege) partie_.chaine_solution.clear();
   partie_.colore_selon_regle();
+  clear_journal();
   maj_indices();
   MSF->redraw();
   actualise_possibles();
-  trace_ligne();
-}
-
-void sudoku::Command8_Click() {
-  moteur_.mode_suggestion = true;
-  hint_start_ = partie_.etat();
-  moteur_.suggestion();
   trace_ligne();
 }
 

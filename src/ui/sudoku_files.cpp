@@ -149,6 +149,7 @@ void sudoku::lay_grid(const std::string& grid, const std::string& caption) {
   CreateGrille(grille);
   partie_.colore_selon_regle();  // clues that repeat show it at once
   partie_.chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
+  clear_journal();
   resolution_cachee = true;
   Bouton_GO_Click();
   resolution_cachee = false;

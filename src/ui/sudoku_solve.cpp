@@ -93,7 +93,7 @@ void sudoku::resout_grille() {
   if (partie_.digits() != asked) return;  // the player moved on to another grid meanwhile
   active();
   if (result.status == SolveStatus::no_solution) {
-    message(messages()[Texte::impossible], Icone::critique, Boutons::ok);
+    tell_no_completion(blame_entries(partie_));
     active();
     return;
   }
@@ -118,8 +118,7 @@ void sudoku::solve_externally(const QString& program) {
       show_solution(asked, answer);
       return;
     case Outcome::no_solution:
-      trace_ligne();
-      message(messages()[Texte::impossible], Icone::critique, Boutons::ok);
+      tell_no_completion(blame_entries(partie_));
       return;
     default:
       dialogs_.message(bridge_failure_text(outcome, program), titre, Icone::critique, Boutons::ok);

@@ -104,6 +104,31 @@ TEST(CliTest, HintsPlayTheWholePuzzle) {
   EXPECT_EQ(fr.lines[0].rfind(" Singleton", 0), 0u) << fr.lines[0];
 }
 
+// Bank entry 37: two hidden singles, then pointing in rows and columns before the next one.
+TEST(CliTest, ExplainPrintsTheTraceWithEachTechniqueAsItsJournalLine) {
+  const std::string puzzle =
+      ".45....3....2..7...........2....68..7...5........43......9....1.3.....5.8........";
+  const CliRun trace = cli("trace " + puzzle);
+  const CliRun explain = cli("explain --lang en " + puzzle);
+  EXPECT_EQ(explain.status, 0);
+  ASSERT_EQ(explain.lines.size(), trace.lines.size());
+  for (std::size_t i = 0; i < trace.lines.size(); ++i) {
+    const bool technique = trace.lines[i].find(" r") != std::string::npos;
+    if (!technique) {
+      EXPECT_EQ(explain.lines[i], trace.lines[i]);
+    } else {
+      EXPECT_NE(explain.lines[i].find("; removes "), std::string::npos) << explain.lines[i];
+    }
+  }
+  EXPECT_EQ(trace.lines[2], "Pointage_Ligne r3c7-2 r3c8-2 r3c9-2");
+  EXPECT_EQ(explain.lines[2], "Pointing (row): L3C2 L3C3 (2); removes 2 from L3C7 L3C8 L3C9");
+  const CliRun fr = cli("explain --lang fr -", puzzle + "\n");
+  ASSERT_EQ(fr.lines.size(), trace.lines.size());
+  EXPECT_EQ(fr.lines[0], " Singleton caché L5 C6 2");
+  EXPECT_EQ(fr.lines[2], "Pointage (ligne) : L3C2 L3C3 (2) ; retire 2 de L3C7 L3C8 L3C9");
+  EXPECT_EQ(fr.lines.back(), explain.lines.back());
+}
+
 TEST(CliTest, BadLinesGiveAnErrorBlockAndTheOthersStillRun) {
   const std::string full =
       "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
@@ -172,8 +197,10 @@ TEST(CliTest, JobsShareThePuzzlesAndKeepTheOrder) {
 }
 
 TEST(CliTest, UsageErrorsExitWithTwo) {
-  for (const char* args : {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b",
-                           "bench solve", "solve --jobs", "solve --jobs x", "hints --jobs -1"}) {
+  for (const char* args :
+       {"", "play", "hints --lang de -", "hints a b", "explain --lang de -", "explain a b",
+        "bench hints", "solve a b", "bench solve", "solve --jobs", "solve --jobs x",
+        "hints --jobs -1"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
 }

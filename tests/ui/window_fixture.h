@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../generator/scripted_random.h"
@@ -38,6 +39,14 @@ class ScriptedDialogs : public Dialogs {
     shown.push_back({text, title, icon, buttons});
     if (answer) return answer(shown.back());
     return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  }
+
+  // The areas each box placed clear of them had to leave visible, by the index of the box.
+  std::vector<std::pair<std::size_t, QList<QRect>>> kept_clear;
+  Reponse message_clear_of(const QString& text, const QString& title, Icone icon, Boutons buttons,
+                           const QList<QRect>& keep_clear) override {
+    kept_clear.emplace_back(shown.size(), keep_clear);
+    return message(text, title, icon, buttons);
   }
 
   // The names the file dialogs return, and what they were offered.

@@ -17,6 +17,7 @@
 
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
+#include "game/journal.h"
 #include "io/regular_file.h"
 #include "io/solver.h"
 #include "line_reader.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* usage_text =
     "usage: sudoku-cli hints [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli trace [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli explain [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
 
@@ -130,6 +132,22 @@ class RemovalPrinter : public TechniqueObserver {
   std::ostream& out_;
 };
 
+// Prints the journal line of each technique that fired, in the game's language.
+class JournalPrinter : public TechniqueObserver {
+ public:
+  JournalPrinter(std::ostream& out, GameModel& game) : out_(out), game_(game) {}
+  void technique_starting() override { game_.technique_starting(); }
+  void technique_applied(std::string_view nom, const Possibles& avant,
+                         const Possibles& apres) override {
+    game_.technique_applied(nom, avant, apres);
+    out_ << journal_line(game_.journal.steps().back(), game_.messages(), game_.langue()) << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  GameModel& game_;
+};
+
 const char* closing_line(FinSuggestion fin) {
   switch (fin) {
     case FinSuggestion::grille_complete:
@@ -141,14 +159,19 @@ const char* closing_line(FinSuggestion fin) {
   }
 }
 
+// What is printed besides the hints: nothing, each technique's removals, or its journal line.
+enum class Report { hints, trace, explain };
+
 // Plays every puzzle as a player answering Yes to every hint, printing each hint.
 class HintPlayer : public GameHost {
  public:
-  HintPlayer(const char* lang, bool trace) : printer_(out_), engine_(game_) {
+  HintPlayer(const char* lang, Report report)
+      : printer_(out_), journal_printer_(out_, game_), engine_(game_) {
     game_.langage(lang);
     game_.set_host(this);
     engine_.mode_suggestion = true;
-    if (trace) engine_.set_observer(&printer_);
+    if (report == Report::trace) engine_.set_observer(&printer_);
+    if (report == Report::explain) engine_.set_observer(&journal_printer_);
   }
 
   // The hints, the removals when traced, and the closing line.
@@ -172,6 +195,7 @@ class HintPlayer : public GameHost {
   std::ostringstream out_;
   GameModel game_;
   RemovalPrinter printer_;
+  JournalPrinter journal_printer_;
   PasAPas engine_;
 };
 
@@ -183,9 +207,9 @@ std::string solution_line(const std::string& puzzle) {
   return digits;
 }
 
-AnswerMaker hint_answers(const char* lang, bool trace) {
-  return [lang, trace]() -> Answer {
-    auto player = std::make_shared<HintPlayer>(lang, trace);
+AnswerMaker hint_answers(const char* lang, Report report) {
+  return [lang, report]() -> Answer {
+    auto player = std::make_shared<HintPlayer>(lang, report);
     return [player](const std::string& puzzle) { return player->play(puzzle); };
   };
 }
@@ -274,7 +298,8 @@ int run_bench(const std::string& what, const std::string& path, int jobs) {
   const std::vector<std::string> puzzles = bench_puzzles(path);
   if (puzzles.empty()) return 1;
   if (what == "hints") {
-    print_figures("hints", puzzles.size(), time_runs(puzzles, hint_answers("En", false), jobs));
+    print_figures("hints", puzzles.size(),
+                  time_runs(puzzles, hint_answers("En", Report::hints), jobs));
     return 0;
   }
   const BenchFigures f = time_runs(puzzles, solve_answers(), jobs);
@@ -318,7 +343,8 @@ int main(int argc, char** argv) {
     if (args.size() > 1) return usage_error("too many arguments");
     return run_puzzles(args, solve_answers(), jobs);
   }
-  if (command != "hints" && command != "trace") return usage_error("unknown command " + command);
+  if (command != "hints" && command != "trace" && command != "explain")
+    return usage_error("unknown command " + command);
 
   const char* lang = "En";
   if (args.size() >= 2 && args[0] == "--lang") {
@@ -329,5 +355,8 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() > 1) return usage_error("too many arguments");
-  return run_puzzles(args, hint_answers(lang, command == "trace"), jobs);
+  const Report report = command == "trace"     ? Report::trace
+                        : command == "explain" ? Report::explain
+                                               : Report::hints;
+  return run_puzzles(args, hint_answers(lang, report), jobs);
 }

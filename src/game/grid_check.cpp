@@ -1,0 +1,76 @@
+#include "game/grid_check.h"
+
+#include "io/solution_count.h"
+#include "io/solver.h"
+
+namespace {
+
+std::string cell_name(Cellule x) {
+  return "L" + std::to_string(x.row + 1) + "C" + std::to_string(x.col + 1);
+}
+
+}  // namespace
+
+GridCheck check_completion(const GameModel& game) {
+  if (smallest_completion(game.digits()).status == SolveStatus::solved) return {};
+  return blame_entries(game);
+}
+
+// The clues are the digits the puzzle came with; every other digit is the player's, whether
+// typed, taken from a hint or shown by a solve.
+GridCheck blame_entries(const GameModel& game) {
+  Cells clues{};
+  for (int k = 0; k < 81; ++k) {
+    const CaseJeu& x = game.cell(k / 9, k % 9);
+    if (x.origine == Origine::indice) clues[std::size_t(k)] = x.chiffre;
+  }
+  const SolutionCount solutions = count_solutions(clues);
+  GridCheck check;
+  if (solutions.count == 0) {
+    check.verdict = Completion::clues_unsolvable;
+    return check;
+  }
+  check.verdict = Completion::entry_breaks_all;
+  if (solutions.count > 1) return check;
+  for (int k = 0; k < 81; ++k) {
+    const int digit = game.cell(k / 9, k % 9).chiffre;
+    if (digit != 0 && digit != solutions.first[std::size_t(k)])
+      check.wrong.push_back({k / 9, k % 9});
+  }
+  // Without a digit to blame, the grid agrees with the solution, which completes it.
+  check.verdict = check.wrong.empty() ? Completion::possible : Completion::wrong_entries;
+  return check;
+}
+
+std::string no_completion_text(const GridCheck& check, const GameModel& game) {
+  const bool fr = game.langue() == "Fr";
+  switch (check.verdict) {
+    case Completion::wrong_entries: {
+      std::string text = fr ? "Cette grille n'a plus de solution. Chiffres différents de la "
+                              "solution :"
+                            : "This grid has no solution any more. Digits that differ from the "
+                              "solution:";
+      for (std::size_t i = 0; i < check.wrong.size(); ++i) {
+        const Cellule x = check.wrong[i];
+        text += i == 0 ? " " : ", ";
+        text += char('0' + game.chiffre(x.row, x.col));
+        text += (fr ? " en " : " in ") + cell_name(x);
+      }
+      return text;
+    }
+    case Completion::entry_breaks_all:
+      return fr ? "Cette grille n'a plus de solution : une de vos entrées rend impossible toute "
+                  "solution de la grille."
+                : "This grid has no solution any more: one of your entries breaks every "
+                  "solution of the puzzle.";
+    default:
+      return game.message_text(Texte::impossible);
+  }
+}
+
+std::string contradiction_text(Cellule cell, std::string_view langue) {
+  return langue == "Fr"
+             ? "Les indices s'arrêtent ici : la case " + cell_name(cell) +
+                   " n'a plus aucun candidat."
+             : "The hints stop here: cell " + cell_name(cell) + " has no candidate left.";
+}

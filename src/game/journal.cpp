@@ -1,0 +1,224 @@
+#include "game/journal.h"
+
+#include <algorithm>
+
+namespace {
+
+// Which candidates make the digits of a technique's pattern.
+enum class PatternDigits {
+  removed,        // one digit, the one taken away
+  cells_before,   // every candidate of the pattern cells before the call (a naked set, a wing)
+  cells_after,    // every candidate the pattern cells keep (a hidden set)
+  common_before,  // the candidates all the pattern cells share (the rectangle's two digits)
+  twin_pair,      // the two candidates of the first two pattern cells holding just the same two
+};
+
+struct TechniqueText {
+  std::string_view chain, en, fr;
+  PatternDigits digits;
+};
+
+// clang-format off
+constexpr TechniqueText techniques[] = {
+    {"Pointage_Ligne",    "Pointing (row)",    "Pointage (ligne)",    PatternDigits::removed},
+    {"Pointage_Colonne",  "Pointing (column)", "Pointage (colonne)",  PatternDigits::removed},
+    {"Reduction_Ligne",   "Claiming (row)",    "Réduction (ligne)",   PatternDigits::removed},
+    {"Reduction_Colonne", "Claiming (column)", "Réduction (colonne)", PatternDigits::removed},
+    {"Paire_Nue",         "Naked pair",        "Paire nue",           PatternDigits::cells_before},
+    {"Paire_Cachee",      "Hidden pair",       "Paire cachée",        PatternDigits::cells_after},
+    {"Triplet_Nu",        "Naked triple",      "Triplet nu",          PatternDigits::cells_before},
+    {"Triplet_Cache",     "Hidden triple",     "Triplet caché",       PatternDigits::cells_after},
+    {"Rectangle_Unique",  "Unique rectangle",  "Rectangle unique",    PatternDigits::common_before},
+    {"Quadruplet_Nu",     "Naked quad",        "Quadruplet nu",       PatternDigits::cells_before},
+    {"X_Wing",            "X-wing",            "X-wing",              PatternDigits::removed},
+    {"Quadruplet_Cache",  "Hidden quad",       "Quadruplet caché",    PatternDigits::cells_after},
+    {"Swordfish",         "Swordfish",         "Swordfish",           PatternDigits::removed},
+    {"Jellyfish",         "Jellyfish",         "Jellyfish",           PatternDigits::removed},
+    {"XY_Wing",           "XY-wing",           "XY-wing",             PatternDigits::cells_before},
+    {"XYZ_Wing",          "XYZ-wing",          "XYZ-wing",            PatternDigits::cells_before},
+    {"X_Wing_Aileron",    "Finned X-wing",     "X-wing à aileron",    PatternDigits::removed},
+    {"W_Wing",            "W-wing",            "W-wing",              PatternDigits::twin_pair},
+    {"Coloriage",         "Simple colouring",  "Coloriage",           PatternDigits::removed},
+};
+// clang-format on
+
+const TechniqueText* text_of(std::string_view chain_name) {
+  for (const TechniqueText& t : techniques) {
+    if (t.chain == chain_name) return &t;
+  }
+  return nullptr;
+}
+
+bool french(std::string_view langue) { return langue == "Fr"; }
+
+unsigned candidates(const Possibles& store, int l, int c) {
+  unsigned mask = 0;
+  for (int k = 1; k <= 9; ++k) mask |= unsigned(store(l, c, k) == 1) << k;
+  return mask;
+}
+
+bool is_pattern(const PaintedCell& p) { return p.code != 3; }
+
+unsigned twin_pair(const JournalStep& s) {
+  std::vector<unsigned> pairs;
+  for (const PaintedCell& p : s.pattern) {
+    const unsigned mask = candidates(s.before, p.l, p.c);
+    if (!is_pattern(p) || __builtin_popcount(mask) != 2) continue;
+    if (std::find(pairs.begin(), pairs.end(), mask) != pairs.end()) return mask;
+    pairs.push_back(mask);
+  }
+  return 0;
+}
+
+unsigned pattern_digits(PatternDigits rule, const JournalStep& s, const Possibles& after) {
+  unsigned any = 0, common = 0x3FE;
+  for (const PaintedCell& p : s.pattern) {
+    if (!is_pattern(p)) continue;
+    const unsigned mask =
+        candidates(rule == PatternDigits::cells_after ? after : s.before, p.l, p.c);
+    any |= mask;
+    common &= mask;
+  }
+  switch (rule) {
+    case PatternDigits::cells_before:
+    case PatternDigits::cells_after:
+      return any;
+    case PatternDigits::common_before:
+      return any != 0 ? common : 0;
+    case PatternDigits::twin_pair:
+      return twin_pair(s);
+    case PatternDigits::removed:
+      break;
+  }
+  unsigned removed = 0;
+  for (const Removal& r : s.removed) removed |= 1u << r.k;
+  return removed;
+}
+
+// Pointing in a column paints nothing; its pattern is the cells of that column keeping the digit.
+std::vector<PaintedCell> column_keeping(const std::vector<Removal>& removed,
+                                        const Possibles& after) {
+  std::vector<PaintedCell> kept;
+  if (removed.empty()) return kept;
+  const int c = removed.front().c, k = removed.front().k;
+  for (int l = 1; l <= 9; ++l) {
+    if (after(l, c, k) == 1) kept.push_back({l, c, 4});
+  }
+  return kept;
+}
+
+std::string cell_name(int l, int c) { return "L" + std::to_string(l) + "C" + std::to_string(c); }
+
+std::string digit_list(unsigned mask) {
+  std::string s;
+  for (int k = 1; k <= 9; ++k) {
+    if ((mask >> k & 1u) == 0) continue;
+    if (!s.empty()) s += ' ';
+    s += char('0' + k);
+  }
+  return s;
+}
+
+// The cells of the first colour, then after a slash those of the second.
+std::string pattern_cells(const std::vector<PaintedCell>& pattern) {
+  std::string first, second;
+  for (const PaintedCell& p : pattern) {
+    if (!is_pattern(p)) continue;
+    std::string& list = p.code == 6 ? second : first;
+    if (!list.empty()) list += ' ';
+    list += cell_name(p.l, p.c);
+  }
+  if (second.empty()) return first;
+  return first.empty() ? second : first + " / " + second;
+}
+
+// "2 from L3C1, 5 from L3C1 L3C9": digits ascending, cells row-major.
+std::string removals(const std::vector<Removal>& removed, std::string_view from) {
+  std::string s;
+  for (int k = 1; k <= 9; ++k) {
+    std::string cells;
+    for (const Removal& r : removed) {
+      if (r.k == k) cells += ' ' + cell_name(r.l, r.c);
+    }
+    if (cells.empty()) continue;
+    if (!s.empty()) s += ", ";
+    s += char('0' + k);
+    s += ' ';
+    s.append(from);
+    s += cells;
+  }
+  return s;
+}
+
+std::string technique_line(const JournalStep& s, std::string_view langue) {
+  const bool fr = french(langue);
+  std::string line = technique_name(s.technique, langue) + (fr ? " :" : ":");
+  const std::string cells = pattern_cells(s.pattern);
+  if (!cells.empty()) line += ' ' + cells;
+  if (s.digits != 0) line += " (" + digit_list(s.digits) + ")";
+  line += fr ? " ; retire " : "; removes ";
+  return line + removals(s.removed, fr ? "de" : "from");
+}
+
+std::string single_line(const JournalStep& s, const Messages& messages, std::string_view langue) {
+  const bool fr = french(langue);
+  const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
+  const char* answer =
+      s.accepted ? (fr ? " : accepté" : ": accepted") : (fr ? " : refusé" : ": declined");
+  return messages[s.single] + place + answer;
+}
+
+}  // namespace
+
+void Journal::add_technique(std::string_view name, std::vector<PaintedCell> painted,
+                            const Possibles& before, const Possibles& after) {
+  JournalStep s;
+  s.technique.assign(name);
+  s.before = before;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int k = 1; k <= 9; ++k) {
+        if (before(l, c, k) == 1 && after(l, c, k) == 0) s.removed.push_back({l, c, k});
+      }
+    }
+  }
+  if (painted.empty() && name == "Pointage_Colonne") painted = column_keeping(s.removed, after);
+  s.pattern = std::move(painted);
+  const TechniqueText* text = text_of(name);
+  s.digits = pattern_digits(text ? text->digits : PatternDigits::removed, s, after);
+  steps_.push_back(std::move(s));
+}
+
+void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
+  JournalStep s;
+  s.kind = JournalStep::Kind::single;
+  s.single = kind;
+  s.l = l, s.c = c, s.k = k;
+  s.accepted = accepted;
+  steps_.push_back(std::move(s));
+}
+
+std::string journal_title(std::string_view langue) {
+  return french(langue) ? "Journal des indices" : "Hint log";
+}
+
+std::string technique_name(std::string_view chain_name, std::string_view langue) {
+  const TechniqueText* t = text_of(chain_name);
+  if (t == nullptr) return std::string(chain_name);
+  return std::string(french(langue) ? t->fr : t->en);
+}
+
+std::string journal_line(const JournalStep& step, const Messages& messages,
+                         std::string_view langue) {
+  return step.kind == JournalStep::Kind::single ? single_line(step, messages, langue)
+                                                : technique_line(step, langue);
+}
+
+std::vector<PaintedCell> step_highlights(const JournalStep& step) {
+  std::vector<PaintedCell> cells = step.pattern;
+  for (const Removal& r : step.removed) {
+    const auto here = [&r](const PaintedCell& p) { return p.l == r.l && p.c == r.c; };
+    if (std::none_of(cells.begin(), cells.end(), here)) cells.push_back({r.l, r.c, 3});
+  }
+  return cells;
+}

@@ -1,0 +1,66 @@
+// The hint journal: every step of a game's hint runs, a technique that removed candidates or a
+// single offered to the player, and the line that tells each step in French or English.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/possibles.h"
+#include "game/messages.h"
+
+// A cell of the candidate grid, rows and columns 1..9, with its colour code (3 a cell that loses
+// candidates, 4 a pattern cell, 6 a pattern cell of the second colour).
+struct PaintedCell {
+  int l, c, code;
+  friend bool operator==(PaintedCell a, PaintedCell b) {
+    return a.l == b.l && a.c == b.c && a.code == b.code;
+  }
+};
+
+struct Removal {
+  int l, c, k;
+};
+
+struct JournalStep {
+  enum class Kind { technique, single };
+  Kind kind = Kind::technique;
+
+  // A technique: its name in the chain, the cells it painted in row-major order, the digits of
+  // its pattern (bit k for digit k), the store it started from and what it removed, row-major,
+  // digits ascending within a cell.
+  std::string technique;
+  std::vector<PaintedCell> pattern;
+  unsigned digits = 0;
+  Possibles before;
+  std::vector<Removal> removed;
+
+  // A single: naked or hidden, its cell and digit, and whether the player took it.
+  Texte single = Texte::singleton_nu;
+  int l = 0, c = 0, k = 0;
+  bool accepted = false;
+};
+
+class Journal {
+ public:
+  void clear() { steps_.clear(); }
+  void add_technique(std::string_view name, std::vector<PaintedCell> painted,
+                     const Possibles& before, const Possibles& after);
+  void add_single(Texte kind, int l, int c, int k, bool accepted);
+  const std::vector<JournalStep>& steps() const { return steps_; }
+
+ private:
+  std::vector<JournalStep> steps_;
+};
+
+// The journal's texts in the language of the code given: "Fr" exactly is French, any other code
+// English, as in the message table.
+std::string journal_title(std::string_view langue);
+std::string technique_name(std::string_view chain_name, std::string_view langue);
+// A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  A single:
+// its message as the hint box shows it, and the player's answer.
+std::string journal_line(const JournalStep& step, const Messages& messages,
+                         std::string_view langue);
+// The highlights of a technique step: its painted cells, and code 3 on each other cell it took
+// candidates from.
+std::vector<PaintedCell> step_highlights(const JournalStep& step);

@@ -1,0 +1,204 @@
+#include "game/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/fixtures.h"
+
+namespace {
+
+struct Held {
+  int l, c;
+  std::vector<int> digits;
+};
+
+// A technique's step laid by hand: the cells whose candidates differ from all nine, what it
+// painted and what it removed, and its line in each language.
+struct StepCase {
+  const char* technique;
+  std::vector<Held> held;
+  std::vector<PaintedCell> painted;
+  std::vector<Removal> removed;
+  const char* en;
+  const char* fr;
+};
+
+// Every cell empty with its nine candidates, but those given.
+Possibles store_of(const std::vector<Held>& held) {
+  Possibles p;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int k = 1; k <= 9; ++k) p(l, c, k) = 1;
+    }
+  }
+  for (const Held& h : held) {
+    for (int k = 1; k <= 9; ++k) p(h.l, h.c, k) = 0;
+    for (int k : h.digits) p(h.l, h.c, k) = 1;
+  }
+  return p;
+}
+
+Possibles without(Possibles p, const std::vector<Removal>& removed) {
+  for (const Removal& r : removed) p(r.l, r.c, r.k) = 0;
+  return p;
+}
+
+// Column 2 holds 4 in rows 1, 2, 7 and 8 only.
+const std::vector<Held> kFourInColumnTwo = {
+    {3, 2, {1, 2}}, {4, 2, {1, 2}}, {5, 2, {1, 2}}, {6, 2, {1, 2}}, {9, 2, {1, 2}}};
+
+// clang-format off
+const StepCase kSteps[] = {
+    {"Pointage_Ligne", {}, {{3, 4, 4}, {3, 5, 4}, {3, 1, 3}}, {{3, 1, 7}},
+     "Pointing (row): L3C4 L3C5 (7); removes 7 from L3C1",
+     "Pointage (ligne) : L3C4 L3C5 (7) ; retire 7 de L3C1"},
+    // Paints nothing: the cells of its column that keep the digit stand for the pattern.
+    {"Pointage_Colonne", kFourInColumnTwo, {}, {{7, 2, 4}, {8, 2, 4}},
+     "Pointing (column): L1C2 L2C2 (4); removes 4 from L7C2 L8C2",
+     "Pointage (colonne) : L1C2 L2C2 (4) ; retire 4 de L7C2 L8C2"},
+    {"Reduction_Colonne", {}, {{1, 3, 4}, {2, 3, 4}, {1, 1, 3}}, {{1, 1, 6}},
+     "Claiming (column): L1C3 L2C3 (6); removes 6 from L1C1",
+     "Réduction (colonne) : L1C3 L2C3 (6) ; retire 6 de L1C1"},
+    {"Paire_Nue", {{3, 4, {2, 5}}, {3, 7, {2, 5}}, {3, 1, {2, 5, 8}}, {3, 9, {5, 6}}},
+     {{3, 1, 3}, {3, 4, 4}, {3, 7, 4}, {3, 9, 3}}, {{3, 1, 2}, {3, 1, 5}, {3, 9, 5}},
+     "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9",
+     "Paire nue : L3C4 L3C7 (2 5) ; retire 2 de L3C1, 5 de L3C1 L3C9"},
+    {"Triplet_Cache", {{1, 1, {1, 2, 7}}, {1, 2, {2, 3, 8}}, {1, 3, {1, 3, 9}}},
+     {{1, 1, 4}, {1, 2, 4}, {1, 3, 4}}, {{1, 1, 7}, {1, 2, 8}, {1, 3, 9}},
+     "Hidden triple: L1C1 L1C2 L1C3 (1 2 3); removes 7 from L1C1, 8 from L1C2, 9 from L1C3",
+     "Triplet caché : L1C1 L1C2 L1C3 (1 2 3) ; retire 7 de L1C1, 8 de L1C2, 9 de L1C3"},
+    {"Rectangle_Unique", {{1, 1, {3, 7}}, {1, 4, {3, 7}}, {2, 1, {3, 7}}, {2, 4, {3, 7, 9}}},
+     {{1, 1, 4}, {1, 4, 4}, {2, 1, 4}, {2, 4, 3}}, {{2, 4, 3}, {2, 4, 7}},
+     "Unique rectangle: L1C1 L1C4 L2C1 (3 7); removes 3 from L2C4, 7 from L2C4",
+     "Rectangle unique : L1C1 L1C4 L2C1 (3 7) ; retire 3 de L2C4, 7 de L2C4"},
+    {"Swordfish", {}, {{1, 1, 4}, {1, 5, 4}, {4, 5, 4}, {4, 9, 4}, {8, 1, 4}, {8, 9, 4}},
+     {{2, 1, 6}, {6, 9, 6}},
+     "Swordfish: L1C1 L1C5 L4C5 L4C9 L8C1 L8C9 (6); removes 6 from L2C1 L6C9",
+     "Swordfish : L1C1 L1C5 L4C5 L4C9 L8C1 L8C9 (6) ; retire 6 de L2C1 L6C9"},
+    {"X_Wing_Aileron", {},
+     {{4, 1, 4}, {4, 5, 4}, {9, 1, 4}, {9, 5, 4}, {4, 2, 6}, {4, 3, 6}, {6, 1, 3}}, {{6, 1, 4}},
+     "Finned X-wing: L4C1 L4C5 L9C1 L9C5 / L4C2 L4C3 (4); removes 4 from L6C1",
+     "X-wing à aileron : L4C1 L4C5 L9C1 L9C5 / L4C2 L4C3 (4) ; retire 4 de L6C1"},
+    {"XY_Wing", {{7, 1, {5, 8}}, {2, 1, {5, 9}}, {8, 3, {8, 9}}},
+     {{2, 1, 6}, {7, 1, 4}, {8, 3, 6}, {9, 1, 3}}, {{9, 1, 9}},
+     "XY-wing: L7C1 / L2C1 L8C3 (5 8 9); removes 9 from L9C1",
+     "XY-wing : L7C1 / L2C1 L8C3 (5 8 9) ; retire 9 de L9C1"},
+    {"W_Wing", {{1, 1, {4, 9}}, {9, 9, {4, 9}}, {1, 8, {1, 9}}, {9, 8, {2, 3, 9}}},
+     {{1, 1, 4}, {1, 8, 6}, {1, 9, 3}, {9, 8, 4}, {9, 9, 6}}, {{1, 9, 4}},
+     "W-wing: L1C1 L9C8 / L1C8 L9C9 (4 9); removes 4 from L1C9",
+     "W-wing : L1C1 L9C8 / L1C8 L9C9 (4 9) ; retire 4 de L1C9"},
+    {"Coloriage", {}, {{1, 1, 4}, {1, 6, 6}, {2, 5, 4}, {4, 5, 6}}, {{4, 1, 9}},
+     "Simple colouring: L1C1 L2C5 / L1C6 L4C5 (9); removes 9 from L4C1",
+     "Coloriage : L1C1 L2C5 / L1C6 L4C5 (9) ; retire 9 de L4C1"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(JournalTest, TechniqueLineNamesThePatternItsDigitsAndTheRemovalsInBothLanguages) {
+  Messages messages;
+  for (const StepCase& t : kSteps) {
+    SCOPED_TRACE(t.technique);
+    const Possibles before = store_of(t.held);
+    Journal journal;
+    journal.add_technique(t.technique, t.painted, before, without(before, t.removed));
+    ASSERT_EQ(journal.steps().size(), 1u);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, "En"), t.en);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, "Fr"), t.fr);
+  }
+}
+
+TEST(JournalTest, SingleLineIsTheHintMessageWithTheAnswerInTheLanguageShown) {
+  Journal journal;
+  journal.add_single(Texte::singleton_nu, 3, 7, 5, true);
+  journal.add_single(Texte::singleton_cache, 1, 2, 9, false);
+  Messages messages;
+  messages.langage("En");
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, "En"), "Naked single L3 C7 5: accepted");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, "En"), "Hidden single L1 C2 9: declined");
+  messages.langage("Fr");
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, "Fr"), " Singleton nu L3 C7 5 : accepté");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, "Fr"), " Singleton caché L1 C2 9 : refusé");
+  EXPECT_EQ(journal_title("Fr"), "Journal des indices");
+  EXPECT_EQ(journal_title("En"), "Hint log");
+}
+
+TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {
+  const Possibles before = store_of(kFourInColumnTwo);
+  Journal journal;
+  journal.add_technique("Pointage_Colonne", {}, before, without(before, {{7, 2, 4}, {8, 2, 4}}));
+  const std::vector<PaintedCell> expected = {{1, 2, 4}, {2, 2, 4}, {7, 2, 3}, {8, 2, 3}};
+  EXPECT_EQ(step_highlights(journal.steps()[0]), expected);
+}
+
+class JournalRecordingTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    engine.mode_suggestion = true;
+    load(std::string(81, '.'));
+  }
+
+  // One technique called as the driver calls it, with the game as its observer.
+  void run(const char* name, bool (PasAPas::*technique)()) {
+    game.technique_starting();
+    const Possibles before = engine.possibles;
+    ASSERT_TRUE((engine.*technique)());
+    game.technique_applied(name, before, engine.possibles);
+  }
+
+  std::string last_line() const {
+    return journal_line(game.journal.steps().back(), game.messages(), "En");
+  }
+};
+
+// The X-wing clears its highlights as it ends; the journal keeps what it painted.
+TEST_F(JournalRecordingTest, PatternIsWhatTheTechniquePaintedEvenWhenItClearedItAtTheEnd) {
+  for (int l : {2, 5}) {
+    for (int c = 1; c <= 9; ++c) {
+      if (c != 2 && c != 6) remove_candidate(l, c, 9);
+    }
+  }
+  run("X_Wing", &PasAPas::X_Wing);
+  EXPECT_EQ(painted(game, code_vert_clair), "");
+  EXPECT_EQ(last_line(),
+            "X-wing: L2C2 L2C6 L5C2 L5C6 (9); removes 9 from L1C2 L1C6 L3C2 L3C6 L4C2 L4C6 "
+            "L6C2 L6C6 L7C2 L7C6 L8C2 L8C6 L9C2 L9C6");
+}
+
+// An attempt that removed nothing and was cleared, and the grey of filled cells, are no part of
+// the pattern; nor is anything painted outside a technique's call.
+TEST_F(JournalRecordingTest, PatternIsTheLastAttemptStandingWithoutGrey) {
+  game.set_highlight(8, 8, code_vert_clair);
+  game.technique_starting();
+  game.set_highlight(0, 0, code_vert_clair);
+  game.set_highlight(0, 1, code_vert_clair);
+  for (int k = 0; k < 81; ++k) game.set_highlight(k / 9, k % 9, code_efface);
+  game.set_highlight(4, 4, code_vert_clair);
+  game.set_highlight(4, 5, code_magenta);
+  game.set_highlight(6, 6, code_gris_clair);
+  const Possibles store = engine.possibles;
+  Possibles after = store;
+  after(5, 6, 1) = 0;
+  game.technique_applied("Paire_Nue", store, after);
+  const std::vector<PaintedCell> expected = {{5, 5, 4}, {5, 6, 3}};
+  EXPECT_EQ(game.journal.steps().back().pattern, expected);
+}
+
+TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
+  for (int l : {2, 5}) {
+    for (int c = 1; c <= 9; ++c) {
+      if (c != 2 && c != 6) remove_candidate(l, c, 9);
+    }
+  }
+  const Possibles before = engine.possibles;
+  run("X_Wing", &PasAPas::X_Wing);
+  engine.init_possibles();
+  engine.trace_possibles();
+  game.show_step(game.journal.steps().back());
+  EXPECT_TRUE(game.drawn_store() == before);
+  EXPECT_EQ(painted(game, code_vert_clair), "r2c2 r2c6 r5c2 r5c6");
+  EXPECT_EQ(painted(game, code_magenta),
+            "r1c2 r1c6 r3c2 r3c6 r4c2 r4c6 r6c2 r6c6 r7c2 r7c6 r8c2 r8c6 r9c2 r9c6");
+}
