@@ -89,6 +89,7 @@ class sudoku : public QWidget, public GameHost {
   QAction* effacer_toutes_marques;
   QAction* remplir_marques;         // with the candidates of the grid
   QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
+  QAction* ouvrir_journal;          // the hint log, F3
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;

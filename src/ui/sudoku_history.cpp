@@ -113,6 +113,9 @@ void sudoku::build_actions() {
   remplir_marques =
       menu_grille->addAction({}, this, [this] { play_move([this] { fill_marks(); }); });
   nettoyer_marques = menu_grille->addAction(QString());
+  menu_grille->addSeparator();
+  ouvrir_journal = menu_grille->addAction({}, this, [this] { show_journal(); });
+  ouvrir_journal->setShortcut(QKeySequence(Qt::Key_F3));
   nettoyer_marques->setCheckable(true);
   connect(nettoyer_marques, &QAction::toggled, this,
           [this](bool on) { partie_.nettoyage_auto = on; });
@@ -132,6 +135,7 @@ void sudoku::translate_actions(bool french) {
   effacer_toutes_marques->setText(QString::fromUtf8(t.clear_all_marks));
   remplir_marques->setText(QString::fromUtf8(t.fill_marks));
   nettoyer_marques->setText(QString::fromUtf8(t.clean_marks));
+  ouvrir_journal->setText(qtext(journal_title(french ? "Fr" : "En")));
 }
 
 // The menu key opens the menu at the current cell.

@@ -204,7 +204,9 @@ TEST_F(HistoryTest, ContextMenuOffersTheEditCommandsInBothLanguages) {
   EXPECT_EQ(texts.mid(0, 5),
             (QStringList{"Annuler Ctrl+Z", "Rétablir Ctrl+Shift+Z", "Copier Ctrl+C",
                          "Coller Ctrl+V", "Tout sélectionner Ctrl+A"}));
+  EXPECT_EQ(w.ouvrir_journal->text(), "Journal des indices");
   w.Form_KeyDown(Qt::Key_F1);
+  EXPECT_EQ(w.ouvrir_journal->text(), "Hint log");
   EXPECT_EQ(w.annuler->text(), "Undo");
   EXPECT_EQ(w.tout_selectionner->text(), "Select all");
   type(0, 1, Qt::Key_8);
