@@ -62,7 +62,7 @@ CliRun cli(const std::string& args, const std::string& input = "",
 
 }  // namespace
 
-TEST(PuzzleLineTest, AcceptsDigitsDotsAndZerosOnly) {
+TEST(PuzzleLineTest, AcceptsDigitsAndTheUsualEmptySymbolsOnly) {
   const std::string base(81, '.');
   struct Case {
     std::string line, puzzle, error;
@@ -71,9 +71,12 @@ TEST(PuzzleLineTest, AcceptsDigitsDotsAndZerosOnly) {
       {kNewbie, kNewbie, ""},
       {"  " + base + "\r", base, ""},
       {std::string(81, '0'), base, ""},
+      {std::string(81, 'x'), base, ""},
+      {"X*_" + kNewbie.substr(3), "..." + kNewbie.substr(3), ""},
       {"123", "", "expected 81 characters, got 3"},
       {base + ".", "", "expected 81 characters, got 82"},
-      {"..x" + base.substr(3), "", "invalid character 'x' at position 3"},
+      {"..y" + base.substr(3), "", "invalid character 'y' at position 3"},
+      {"|" + base.substr(1), "", "invalid character '|' at position 1"},
       {base.substr(1) + "\t", "", "expected 81 characters, got 80"},
       {"\x01" + base.substr(1), "", "invalid character 0x01 at position 1"},
   };
@@ -107,11 +110,11 @@ TEST(CliTest, HintsPlayTheWholePuzzle) {
 TEST(CliTest, BadLinesGiveAnErrorBlockAndTheOthersStillRun) {
   const std::string full =
       "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
-  const CliRun run = cli("hints", "# puzzles\n\n12345\n" + full + "\n..x" + full.substr(3) + "\n");
+  const CliRun run = cli("hints", "# puzzles\n\n12345\n" + full + "\n..y" + full.substr(3) + "\n");
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> expected = {"= error: expected 81 characters, got 5",
                                              "= completed",
-                                             "= error: invalid character 'x' at position 3"};
+                                             "= error: invalid character 'y' at position 3"};
   EXPECT_EQ(run.lines, expected);
   EXPECT_EQ(cli("trace " + std::string(81, '.')).lines,
             std::vector<std::string>{"= no suggestion"});

@@ -61,7 +61,10 @@ int run_puzzles(const std::vector<std::string>& args,
                 const std::function<void(const std::string&)>& run) {
   int status = 0;
   if (!args.empty() && args[0] != "-") {
-    return answer(read_puzzle_argument(args[0]), run, &status) ? status : 1;
+    for (const PuzzleLine& p : read_puzzle_argument(args[0])) {
+      if (!answer(p, run, &status)) return 1;
+    }
+    return status;
   }
   LineReader in(STDIN_FILENO, max_line_bytes);
   std::string line;
