@@ -3,9 +3,18 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
+
+// The suffix of a filter's first pattern: "sdx" for "Sudoku games (.sdx) (*.sdx)".
+QString suffix_of(const QString& filter) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
 
 QMessageBox::Icon qt_icon(Icone icon) {
   switch (icon) {
@@ -53,7 +62,18 @@ QString MessageBoxDialogs::save_file_name(const QString& filter, const QString& 
   QFileDialog dialog(parent_, QString(), last, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
+  for (const QString& f : dialog.nameFilters()) {
+    if (suffix_of(f) == suffix) dialog.selectNameFilter(f);
+  }
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& f) { dialog.setDefaultSuffix(suffix_of(f)); });
   if (!last.isEmpty()) dialog.selectFile(last);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+int MessageBoxDialogs::number(const QString& text, const QString& title, int count) {
+  bool chosen = false;
+  const int n = QInputDialog::getInt(parent_, title, text, 1, 1, count, 1, &chosen);
+  return chosen ? n : 0;
 }

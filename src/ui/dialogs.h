@@ -12,11 +12,14 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual Reponse message(const QString& text, const QString& title, Icone icon,
                           Boutons buttons) = 0;
-  // The open and save dialogs: one filter, `last` offered as the name; empty when cancelled.
-  // The save dialog adds `suffix` to a name typed without one.
+  // The open and save dialogs: filters separated by ";;", `last` offered as the name; empty when
+  // cancelled.  The save dialog starts on the filter of `suffix` and adds the suffix of the
+  // filter chosen to a name typed without one.
   virtual QString open_file_name(const QString& filter, const QString& last) = 0;
   virtual QString save_file_name(const QString& filter, const QString& last,
                                  const QString& suffix) = 0;
+  // A number from 1 to `count`, 1 offered; 0 when cancelled.
+  virtual int number(const QString& text, const QString& title, int count) = 0;
 };
 
 // The clipboard, which tests replace so that they neither read nor spoil the player's.
@@ -42,6 +45,7 @@ class MessageBoxDialogs : public Dialogs {
   QString open_file_name(const QString& filter, const QString& last) override;
   QString save_file_name(const QString& filter, const QString& last,
                          const QString& suffix) override;
+  int number(const QString& text, const QString& title, int count) override;
 
  private:
   QWidget* parent_;

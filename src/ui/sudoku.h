@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,16 @@
 #include "ui/dialogs.h"
 #include "ui/grid_view.h"
 
+struct GridRead;
 class QAction;
 class QCheckBox;
 class QMenu;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QKeyEvent;
+class QMimeData;
 class QLabel;
 class QSessionManager;
 class QToolButton;
@@ -76,16 +81,16 @@ class sudoku : public QWidget, public GameHost {
   QCheckBox* Check2;
   GridView* MSF;
   GridView* MSR;
-  QAction* annuler;   // undo
-  QAction* retablir;  // redo
+  QAction* annuler;    // undo
+  QAction* retablir;   // redo
   QMenu* menu_grille;  // the playing grid's context menu
   QAction* copier;
   QAction* coller;
   QAction* tout_selectionner;
-  QAction* effacer_marques;         // of the selected cells
+  QAction* effacer_marques;  // of the selected cells
   QAction* effacer_toutes_marques;
-  QAction* remplir_marques;         // with the candidates of the grid
-  QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
+  QAction* remplir_marques;   // with the candidates of the grid
+  QAction* nettoyer_marques;  // a placed digit takes its mark from the cells it sees
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -131,12 +136,14 @@ class sudoku : public QWidget, public GameHost {
   about* about_existant() const { return about_; }  // null while it is absent
 
   // Grid files.  A file or pasted text that holds no grid is reported and changes nothing.
+  // Save_Grille writes a game file for a name ending in .sdx, else an .sdk grid.
   void sauve_Click();
   bool Save_Grille(const QString& path);
   void Command6_Click();
   bool ouvrir(QString path);
   void ouvre_ligne_de_commande(const QString& ligne);
-  bool colle_grille();  // Ctrl+V
+  bool colle_grille();                 // Ctrl+V
+  bool depose(const QMimeData& data);  // a file or a text dropped on the window, as a move
 
   // What the game asks of its window while the engine runs.
   void focus_playing_grid() override;
@@ -160,6 +167,8 @@ class sudoku : public QWidget, public GameHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void build_controls();
@@ -188,7 +197,12 @@ class sudoku : public QWidget, public GameHost {
   void clear_marks(Cellule from, Cellule to);
   void fill_marks();
   void translate_qt_texts(bool french);
-  void lay_grid(const std::string& grid, const std::string& caption);
+  std::optional<GridRead> lis_fichier(const QString& path);
+  std::optional<GridRead> choisit_grille(const GridRead& read);
+  bool colle_texte(const QString& text, bool dropped);
+  void lay_grid(const GridRead& read, const std::string& caption);
+  void place_cells(const GridRead& read);
+  void montre_en_tetes();
   void message_box(const QString& text, Icone icon);
 
   Dialogs& dialogs_;

@@ -68,7 +68,7 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   dialogs.file_name = path;
   w.sauve_Click();
   EXPECT_EQ(read(path), image_of(kPuzzle));
-  EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk)");
+  EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk);;Sudoku games (.sdx) (*.sdx)");
   EXPECT_EQ(dialogs.suffix, "sdk");  // a name typed without an extension gets it
 
   w.Command1_Click();
