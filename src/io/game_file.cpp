@@ -24,7 +24,7 @@ std::string state_token(const CaseJeu& x) {
 }
 
 std::string grid_token(const CaseJeu& x) {
-  if (x.chiffre == 0) return x.marques != 0 ? marks_text(x.marques) : "123456789";
+  if (x.chiffre == 0) return __builtin_popcount(x.marques) > 1 ? marks_text(x.marques) : "123456789";
   const std::string digit(1, char('0' + x.chiffre));
   return x.origine == Origine::indice ? digit : "u" + digit;
 }
@@ -34,6 +34,7 @@ bool read_state_token(std::string_view token, CaseJeu& x) {
       token.empty() ? std::string_view::npos : kOrigins.find(char(std::tolower(token[0])));
   if (origin == std::string_view::npos) return false;
   x.origine = Origine(origin);
+  if (x.origine == Origine::aucune) x.chiffre = 0;
   x.indice = std::isupper(static_cast<unsigned char>(token[0])) != 0;
   token.remove_prefix(1);
   x.corps = !token.empty() && token[0] == '^' ? Corps::suggestion : Corps::grille;

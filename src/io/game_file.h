@@ -4,8 +4,8 @@
 // Each "#~" token tells a cell what the grid line cannot:
 //   g clue, u player, h hint, s solver, e open cell; in capitals when drawn on the clue colour;
 //   then '^' when drawn in the hint's large type; then the pencil marks, kept under a digit too.
-// An open cell without marks is written 123456789 in its row, so that other readers see every
-// candidate open, and "e" in its "#~" token.
+// An open cell with no mark or a single one is written 123456789 in its row (a digit alone would
+// be a clue to other readers), and its marks in its "#~" token.
 #pragma once
 
 #include <array>

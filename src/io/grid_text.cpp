@@ -43,7 +43,7 @@ Lines sort_lines(std::string_view text) {
       if (line.size() >= 2 && kHeaderCodes.find(line[1]) != std::string_view::npos) {
         lines.en_tetes.emplace_back(line);
       }
-    } else if (!trimmed(line).empty()) {
+    } else if (line.find_first_not_of(' ') != std::string_view::npos) {  // copied rows keep tabs
       lines.content.push_back(line);
     }
   }
