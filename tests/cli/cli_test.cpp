@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -158,6 +159,40 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   std::remove(letters.c_str());
 }
 
+// The files the window reads: a framed grid, a candidate grid, a game file (the grid as it stands,
+// the player's digits included) and a collection, every puzzle of which is played in turn.
+TEST(CliTest, PuzzleArgumentMayBeAnyGridText) {
+  std::string framed, candidates, game = "#A someone\n";
+  for (std::size_t k = 0; k < 81; ++k) {
+    const char ch = kNewbie[k];
+    framed += (k % 3 == 0 ? "|" : "") + std::string(1, ch) + (k % 9 == 8 ? "|\n" : "");
+    candidates += (ch == '.' ? std::string("123456789") : std::string(1, ch)) + " ";
+    game += (k == 1 ? std::string("u8") : ch == '.' ? std::string("12") : std::string(1, ch)) + " ";
+  }
+  const std::string with_entry = kNewbie.substr(0, 1) + "8" + kNewbie.substr(2);
+  const std::string empty(81, '.');
+  const struct {
+    std::string name, text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"framed.txt", "*---+---+---*\n" + framed + "*---+---+---*\n", {kNewbieSolution}},
+      {"candidates.txt", candidates, {kNewbieSolution}},
+      {"game.sdx", game, {cli("solve " + with_entry).lines}},
+      {"set.sdm",
+       kNewbie + "\n" + "55" + empty.substr(2) + "\n" + kNewbie + "\n",
+       {kNewbieSolution, "= no solution", kNewbieSolution}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = temp_path(c.name);
+    std::ofstream(path, std::ios::binary) << c.text;
+    EXPECT_EQ(cli("solve " + path).lines, c.lines) << c.name;
+    std::remove(path.c_str());
+  }
+  std::string xs = kNewbie;
+  std::replace(xs.begin(), xs.end(), '.', 'x');
+  EXPECT_EQ(cli("solve", xs + "\n" + std::string(81, '_') + "\n").lines.front(), kNewbieSolution);
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b", "bench solve"}) {
@@ -166,7 +201,8 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
 }
 
 TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
-  const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
+  const std::string path =
+      ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
   for (const std::string what : {"hints", "solve"}) {
     const CliRun run = cli("bench " + what + " " + path);
