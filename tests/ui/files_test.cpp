@@ -131,9 +131,15 @@ TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
 TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   QByteArray binary(300, '\0');
   for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 37);
-  const QString paths[] = {write("empty.sdk", ""),       write("blanks.sdk", "  \r\n \n"),
-                           write("letters.sdk", "ab12"), write("binary.sdk", binary),
-                           dir.filePath("missing.sdk"),  dir.path()};
+  const QString paths[] = {write("empty.sdk", ""),
+                           write("blanks.sdk", "  \r\n \n"),
+                           write("letters.sdk", "ab12"),
+                           write("binary.sdk", binary),
+                           dir.filePath("missing.sdk"),
+                           dir.path(),
+                           write("frame.sdk", "*---*\n|---|\n"),
+                           write("framed.sdk", "|4.7|5a.|\n"),
+                           write("groups.sdx", "#~ G\n12 u8 ab\n")};
   w.partie().chaine_solution = QString("123").toStdString();
   const Screen before = screen();
   for (const QString& path : paths) {
@@ -413,11 +419,12 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
     QApplication::sendEvent(&w, &dropped);
   };
   QMimeData file;
-  const QString path = write("dropped.sdk", image_of(kPuzzle));
+  const QString path = write("dropped.sdk", "#A someone\n" + image_of(kPuzzle));
   file.setUrls({QUrl::fromLocalFile(path)});
   drop(file);
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.windowTitle(), path);
+  EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone</qt>");
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
   ASSERT_EQ(w.historique().count(), 1);
 
@@ -431,6 +438,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   w.annuler->trigger();
   EXPECT_TRUE(w.partie().etat() == game);
   EXPECT_TRUE(screen() == first);
+  EXPECT_TRUE(w.toolTip().isEmpty());
 
   // A bad file or text is told as Load and paste tell it, and changes nothing.
   QMimeData bad_file, bad_text, folder;
