@@ -32,8 +32,7 @@ void GameModel::restaure(const Etat& e) {
 
 void GameModel::colore_selon_regle() {
   const Cells grid = digits();
-  const bool compare =
-      verif_continue && chaine_solution.size() == grid.size() && sans_conflit(grid);
+  const bool compare = verif_continue && chaine_solution.size() == grid.size() && sans_conflit(grid);
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     CaseJeu& x = cells_[k];
     if (x.chiffre == 0) continue;

@@ -81,16 +81,16 @@ class sudoku : public QWidget, public GameHost {
   QCheckBox* Check2;
   GridView* MSF;
   GridView* MSR;
-  QAction* annuler;    // undo
-  QAction* retablir;   // redo
+  QAction* annuler;   // undo
+  QAction* retablir;  // redo
   QMenu* menu_grille;  // the playing grid's context menu
   QAction* copier;
   QAction* coller;
   QAction* tout_selectionner;
-  QAction* effacer_marques;  // of the selected cells
+  QAction* effacer_marques;         // of the selected cells
   QAction* effacer_toutes_marques;
-  QAction* remplir_marques;   // with the candidates of the grid
-  QAction* nettoyer_marques;  // a placed digit takes its mark from the cells it sees
+  QAction* remplir_marques;         // with the candidates of the grid
+  QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -142,8 +142,9 @@ class sudoku : public QWidget, public GameHost {
   void Command6_Click();
   bool ouvrir(QString path);
   void ouvre_ligne_de_commande(const QString& ligne);
-  bool colle_grille();                 // Ctrl+V
-  bool depose(const QMimeData& data);  // a file or a text dropped on the window, as a move
+  bool colle_grille();  // Ctrl+V
+  // A file or a text dropped on the window, as a move.
+  bool depose(const QMimeData& data);
 
   // What the game asks of its window while the engine runs.
   void focus_playing_grid() override;

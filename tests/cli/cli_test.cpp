@@ -201,8 +201,7 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
 }
 
 TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
-  const std::string path =
-      ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
+  const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
   for (const std::string what : {"hints", "solve"}) {
     const CliRun run = cli("bench " + what + " " + path);

@@ -30,15 +30,15 @@ TEST(GridFileTest, LooseReadingOfLayouts) {
   };
   const std::string dots(81, '.');
   const Case cases[] = {
-      {kGrid, kGrid},                                            // one line
-      {kGrid.substr(0, 40) + "\r" + kGrid.substr(40), kGrid},    // CR alone
-      {kGrid.substr(0, 40) + "\n\n" + kGrid.substr(40), kGrid},  // LF alone
-      {"# Name: a puzzle\r\n" + kGrid + "\r\n", kGrid},          // metadata line
-      {"\xEF\xBB\xBF" + kGrid, kGrid},                           // byte-order mark
-      {std::string(81, '0'), dots},                              // 0 is empty
-      {"1 2\t3", "123" + dots.substr(3)},                        // short: rest empty
-      {kGrid + "999", kGrid},                                    // the first 81
-      {kGrid + "xyz", kGrid},                                    // nothing read after
+      {kGrid, kGrid},                                                     // one line
+      {kGrid.substr(0, 40) + "\r" + kGrid.substr(40), kGrid},             // CR alone
+      {kGrid.substr(0, 40) + "\n\n" + kGrid.substr(40), kGrid},           // LF alone
+      {"# Name: a puzzle\r\n" + kGrid + "\r\n", kGrid},                    // metadata line
+      {"\xEF\xBB\xBF" + kGrid, kGrid},                                    // byte-order mark
+      {std::string(81, '0'), dots},                                       // 0 is empty
+      {"1 2\t3", "123" + dots.substr(3)},                                 // short: rest empty
+      {kGrid + "999", kGrid},                                             // the first 81
+      {kGrid + "xyz", kGrid},                                             // nothing read after
   };
   for (const Case& c : cases) {
     const GridRead r = read_grid_text(c.text);

@@ -131,12 +131,9 @@ TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
 TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   QByteArray binary(300, '\0');
   for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 37);
-  const QString paths[] = {write("empty.sdk", ""),
-                           write("blanks.sdk", "  \r\n \n"),
-                           write("letters.sdk", "ab12"),
-                           write("binary.sdk", binary),
-                           dir.filePath("missing.sdk"),
-                           dir.path(),
+  const QString paths[] = {write("empty.sdk", ""), write("blanks.sdk", "  \r\n \n"),
+                           write("letters.sdk", "ab12"), write("binary.sdk", binary),
+                           dir.filePath("missing.sdk"), dir.path(),
                            write("frame.sdk", "*---*\n|---|\n"),
                            write("framed.sdk", "|4.7|5a.|\n"),
                            write("groups.sdx", "#~ G\n12 u8 ab\n")};
@@ -154,9 +151,8 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   w.Form_KeyDown(Qt::Key_F1);
   dialogs.shown.clear();
   w.ouvrir(paths[2]);
-  EXPECT_EQ(
-      dialogs.shown[0].text,
-      "The file \"" + paths[2] + "\" holds no grid: the character \"a\" has no meaning in one.");
+  EXPECT_EQ(dialogs.shown[0].text,
+            "The file \"" + paths[2] + "\" holds no grid: the character \"a\" has no meaning in one.");
 }
 
 TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
@@ -232,8 +228,8 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(read(path), "old contents");
     EXPECT_EQ(dialogs.shown.size(), 1u);
   }
-  QFile::setPermissions(dir.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
   dialogs.shown.clear();
   EXPECT_FALSE(w.Save_Grille(dir.filePath("no/such/folder/grid.sdk")));
   EXPECT_EQ(dialogs.shown.size(), 1u);
