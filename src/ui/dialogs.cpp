@@ -5,15 +5,16 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 namespace {
 
 // The suffix of a filter's first pattern: "sdx" for "Sudoku games (.sdx) (*.sdx)".
 QString suffix_of(const QString& filter) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
-  return m.hasMatch() ? m.captured(1) : QString();
+  const qsizetype start = filter.indexOf(QStringLiteral("*."));
+  if (start < 0) return {};
+  qsizetype end = start + 2;
+  while (end < filter.size() && filter[end].isLetterOrNumber()) ++end;
+  return filter.mid(start + 2, end - start - 2);
 }
 
 QMessageBox::Icon qt_icon(Icone icon) {

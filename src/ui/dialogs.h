@@ -12,9 +12,9 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual Reponse message(const QString& text, const QString& title, Icone icon,
                           Boutons buttons) = 0;
-  // The open and save dialogs: filters separated by ";;", `last` offered as the name; empty when
-  // cancelled.  The save dialog starts on the filter of `suffix` and adds the suffix of the
-  // filter chosen to a name typed without one.
+  // The open and save dialogs: one filter, `last` offered as the name; empty when cancelled.
+  // The save dialog adds `suffix` to a name typed without one.  Several filters are separated by
+  // ";;": the save dialog then starts on the one of `suffix`, and adds the chosen one's suffix.
   virtual QString open_file_name(const QString& filter, const QString& last) = 0;
   virtual QString save_file_name(const QString& filter, const QString& last,
                                  const QString& suffix) = 0;

@@ -159,6 +159,30 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   std::remove(letters.c_str());
 }
 
+TEST(CliTest, UsageErrorsExitWithTwo) {
+  for (const char* args :
+       {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b", "bench solve"}) {
+    EXPECT_EQ(cli(args).status, 2) << args;
+  }
+}
+
+TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
+  const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
+  std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
+  for (const std::string what : {"hints", "solve"}) {
+    const CliRun run = cli("bench " + what + " " + path);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), what == "solve" ? 2u : 1u);
+    EXPECT_EQ(run.lines.back().rfind("bench " + what + ": 2 puzzles, ", 0), 0u) << run.lines.back();
+    EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
+    EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
+    if (what == "solve") {
+      EXPECT_EQ(run.lines[0].rfind("slowest puzzle: ", 0), 0u) << run.lines[0];
+      EXPECT_NE(run.lines[0].find(" us, " + kNewbie), std::string::npos) << run.lines[0];
+    }
+  }
+}
+
 // The files the window reads: a framed grid, a candidate grid, a game file (the grid as it stands,
 // the player's digits included) and a collection, every puzzle of which is played in turn.
 TEST(CliTest, PuzzleArgumentMayBeAnyGridText) {
@@ -191,30 +215,6 @@ TEST(CliTest, PuzzleArgumentMayBeAnyGridText) {
   std::string xs = kNewbie;
   std::replace(xs.begin(), xs.end(), '.', 'x');
   EXPECT_EQ(cli("solve", xs + "\n" + std::string(81, '_') + "\n").lines.front(), kNewbieSolution);
-}
-
-TEST(CliTest, UsageErrorsExitWithTwo) {
-  for (const char* args :
-       {"", "play", "hints --lang de -", "hints a b", "bench hints", "solve a b", "bench solve"}) {
-    EXPECT_EQ(cli(args).status, 2) << args;
-  }
-}
-
-TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
-  const std::string path = ::testing::TempDir() + "bench_puzzles_" + std::to_string(getpid()) + ".txt";
-  std::ofstream(path) << kNewbie << "\n" << kNewbie << "\n";
-  for (const std::string what : {"hints", "solve"}) {
-    const CliRun run = cli("bench " + what + " " + path);
-    EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.lines.size(), what == "solve" ? 2u : 1u);
-    EXPECT_EQ(run.lines.back().rfind("bench " + what + ": 2 puzzles, ", 0), 0u) << run.lines.back();
-    EXPECT_NE(run.lines.back().find("puzzles/s"), std::string::npos) << run.lines.back();
-    EXPECT_NE(run.lines.back().find("us/puzzle"), std::string::npos);
-    if (what == "solve") {
-      EXPECT_EQ(run.lines[0].rfind("slowest puzzle: ", 0), 0u) << run.lines[0];
-      EXPECT_NE(run.lines[0].find(" us, " + kNewbie), std::string::npos) << run.lines[0];
-    }
-  }
 }
 
 TEST(CliTest, FifoFolderAndDeviceAreNoPuzzleFiles) {
