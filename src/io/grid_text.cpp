@@ -21,6 +21,13 @@ std::string_view trimmed(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// "#A someone" is a header line, "#Author: someone" a comment.
+bool is_header(std::string_view line) {
+  return line.size() >= 2 && line[0] == '#' &&
+         kHeaderCodes.find(line[1]) != std::string_view::npos &&
+         (line.size() == 2 || line[2] < 'a' || line[2] > 'z');
+}
+
 struct Lines {
   std::vector<std::string_view> content;  // neither blank nor comments
   std::vector<std::string_view> states;   // the game file's own lines
@@ -40,9 +47,7 @@ Lines sort_lines(std::string_view text) {
     if (is_state_line(line)) {
       lines.states.push_back(line);
     } else if (!line.empty() && line[0] == '#') {
-      if (line.size() >= 2 && kHeaderCodes.find(line[1]) != std::string_view::npos) {
-        lines.en_tetes.emplace_back(line);
-      }
+      if (is_header(line)) lines.en_tetes.emplace_back(line);
     } else if (line.find_first_not_of(' ') != std::string_view::npos) {  // copied rows keep tabs
       lines.content.push_back(line);
     }

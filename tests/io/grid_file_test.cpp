@@ -160,7 +160,7 @@ TEST(GridTextTest, CopiedRowsReadBackAsTheSameGrid) {
 // The header lines of a puzzle are kept, in order; other comments are not.
 TEST(GridTextTest, HeaderLinesAreKept) {
   const std::string text =
-      "#A an author\r\n#Name: not a header\r\n#D two\r\n#C three\r\n"
+      "#A an author\r\n#Name: not a header\r\n#Date: a comment\r\n#D two\r\n#C three\r\n"
       "#B 2026-12-18\r\n#S four\r\n#L Easy\r\n#U https://example.org/\r\n" +
       kGrid + "\r\n";
   const GridRead r = read_grid_text(text);
