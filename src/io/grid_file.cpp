@@ -2,7 +2,7 @@
 
 namespace {
 
-bool is_cell_symbol(char ch) { return ch >= '1' && ch <= '9'; }
+bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ std::string one_line_puzzle(std::string_view line, std::size_t* bad_at) {
   std::string puzzle(t);
   for (std::size_t i = 0; i < puzzle.size(); ++i) {
     char& ch = puzzle[i];
-    if (is_cell_symbol(ch)) continue;
+    if (is_digit(ch)) continue;
     if (std::string_view("0.xX*_").find(ch) == std::string_view::npos) {
       if (bad_at != nullptr) *bad_at = i;
       return {};
@@ -48,7 +48,7 @@ std::string grid_file_image(std::string_view grid, const std::vector<std::string
   for (std::size_t k = 0; k < 81; ++k) {
     const char ch = k < grid.size() ? grid[k] : ' ';
     image += ' ';
-    image += is_cell_symbol(ch) ? ch : '.';
+    image += is_digit(ch) ? ch : '.';
     if (k % 9 == 8) image += "\r\n";
   }
   return image;
@@ -60,7 +60,7 @@ std::string copied_rows(std::string_view grid, int first, int last) {
     for (int c = 0; c < 9; ++c) {
       const std::size_t k = std::size_t(9 * r + c);
       if (c > 0) text += '\t';
-      text += k < grid.size() && is_cell_symbol(grid[k]) ? grid[k] : ' ';
+      text += k < grid.size() && is_digit(grid[k]) ? grid[k] : ' ';
     }
     text += "\r\n";
   }
