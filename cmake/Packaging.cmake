@@ -39,7 +39,8 @@ A Sudoku program for one player. It makes new puzzles at five levels,
 checks every entry, and gives step-by-step hints from a fixed chain of
 deduction techniques that always ends in a naked or hidden single, with a
 candidate grid beside the playing grid. It solves grids, saves and opens
-them as .sdk text files, prints them, and speaks French and English.
+them as .sdk text files, keeps games in progress in .sdx files, opens the
+grids other programs write, prints them, and speaks French and English.
 
 The package also holds sudoku-cli, the same hint engine and solver on the
 command line, for batch work and benchmarks.]])

@@ -1,5 +1,6 @@
-// The grid-file reader on any bytes: from a stream and from a text it reads the same grid, a
-// grid read is 81 cell symbols, and the file image of any grid reads back as that grid.
+// The grid-text reader on any bytes: from a stream and from a text it reads the same grid, a
+// grid read is 81 cell symbols that its cells agree with, a collection is whole puzzles, and the
+// file image, the copied rows and the game file of what was read read back as the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/game_file.h"
 #include "io/grid_file.h"
 
 namespace {
@@ -16,15 +18,30 @@ void require(bool holds) {
 }
 
 bool is_cell_symbol(char ch) { return ch == '.' || (ch >= '1' && ch <= '9'); }
+bool is_empty_symbol(char ch) { return std::string_view("0.xX_").find(ch) != std::string_view::npos; }
+
+void check_grid(const GridRead& r) {
+  require(r.grid.size() == 81);
+  for (std::size_t k = 0; k < 81; ++k) {
+    require(is_cell_symbol(r.grid[k]));
+    require(r.cells[k].chiffre == (r.grid[k] == '.' ? 0 : r.grid[k] - '0'));
+    require(r.cells[k].marques < (1u << 10) && (r.cells[k].marques & 1u) == 0);
+  }
+  for (const std::string& line : r.en_tetes) {
+    require(line.size() >= 2 && line[0] == '#' && line.find_first_of("\r\n") == std::string::npos);
+  }
+}
 
 void check_read(const GridRead& r) {
   switch (r.error) {
     case GridRead::Error::none:
-      require(r.grid.size() == 81);
-      for (char ch : r.grid) require(is_cell_symbol(ch));
+      check_grid(r);
+      require(r.collection.size() % 81 == 0 && r.collection_size() != 1);
+      for (std::size_t k = 0; k < r.collection_size(); ++k) check_grid(collection_puzzle(r, k));
+      require(r.collection.empty() || r.collection.substr(0, 81) == r.grid);
       break;
     case GridRead::Error::bad_symbol:
-      require(r.grid.empty() && !is_cell_symbol(r.bad) && r.bad != '0');
+      require(r.grid.empty() && !is_cell_symbol(r.bad) && !is_empty_symbol(r.bad));
       break;
     case GridRead::Error::no_symbol:
       require(r.grid.empty());
@@ -47,8 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           from_stream.bad == from_text.bad);
 
   if (from_text.error == GridRead::Error::none) {
-    const GridRead again = read_grid_text(grid_file_image(from_text.grid));
+    const GridRead again = read_grid_text(grid_file_image(from_text.grid, from_text.en_tetes));
     require(again.error == GridRead::Error::none && again.grid == from_text.grid);
+    require(again.en_tetes == from_text.en_tetes);
+    const GridRead pasted = read_grid_text(copied_rows(from_text.grid, 0, 8));
+    require(pasted.error == GridRead::Error::none && pasted.grid == from_text.grid);
+    const GridRead game = read_grid_text(game_file_image(from_text.cells, from_text.en_tetes));
+    require(game.error == GridRead::Error::none && game.game && game.cells == from_text.cells);
+    require(game.en_tetes == from_text.en_tetes);
   }
 
   // The image of any 81 symbols: 9 lines of 9 " s" pairs and CR LF, read back as those cells.

@@ -19,13 +19,14 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
 }
 
 GameModel::Etat GameModel::etat() const {
-  return {cells_, chaine_solution, fichier, couleur_indices_, courante_, fin_};
+  return {cells_, chaine_solution, fichier, en_tetes, couleur_indices_, courante_, fin_};
 }
 
 void GameModel::restaure(const Etat& e) {
   cells_ = e.cells;
   chaine_solution = e.chaine_solution;
   fichier = e.fichier;
+  en_tetes = e.en_tetes;
   couleur_indices_ = e.couleur_indices;
   select(e.courante, e.fin);
 }

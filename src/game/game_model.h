@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/pas_a_pas.h"
@@ -98,16 +99,18 @@ class GameModel : public Board, public TechniqueObserver {
   std::string candidate_text(int row, int col) const;
 
   // What a move of the player can change, so that it can be taken back: the cells, the known
-  // solution, the clue colour, the file in the caption and the selection.
+  // solution, the clue colour, the file in the caption, the puzzle's header lines and the
+  // selection.
   struct Etat {
     std::array<CaseJeu, 81> cells;
     std::string chaine_solution, fichier;
+    std::vector<std::string> en_tetes;
     Rgb couleur_indices;
     Cellule courante, fin;
     friend bool operator==(const Etat& a, const Etat& b) {
       return a.cells == b.cells && a.chaine_solution == b.chaine_solution &&
-             a.fichier == b.fichier && a.couleur_indices == b.couleur_indices &&
-             a.courante == b.courante && a.fin == b.fin;
+             a.fichier == b.fichier && a.en_tetes == b.en_tetes &&
+             a.couleur_indices == b.couleur_indices && a.courante == b.courante && a.fin == b.fin;
     }
     friend bool operator!=(const Etat& a, const Etat& b) { return !(a == b); }
   };
@@ -135,6 +138,8 @@ class GameModel : public Board, public TechniqueObserver {
   int num_niveau = 1;
   Rgb couleur_niveau = couleur_de_niveau[1];  // the clue colour of the next grid laid
   std::string fichier;                        // empty: the caption is the program's title
+  // The puzzle's header lines as read ("#A author", "#D description", ...), written back on save.
+  std::vector<std::string> en_tetes;
   const std::string& langue() const { return langue_; }
   void langage(std::string_view code);
   const Messages& messages() const { return messages_; }

@@ -1,74 +1,68 @@
 #include "io/grid_file.h"
 
-#include <sstream>
-
 namespace {
 
-bool is_line_end(char ch) { return ch == '\r' || ch == '\n'; }
-bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
-
-// After a first byte 0xEF: true, with the mark consumed, when the text starts with a UTF-8 mark.
-bool skip_byte_order_mark(std::istream& in) {
-  char rest[2];
-  if (in.peek() != 0xBB) return false;
-  in.read(rest, 2);
-  return in && rest[1] == '\xBF';
-}
+bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
 
 }  // namespace
 
 GridRead read_grid(std::istream& in) {
   GridRead r;
-  if (!in) {
+  std::string text;
+  char chunk[4096];
+  while (in && text.size() < grid_file_max_bytes) {
+    in.read(chunk, std::streamsize(std::min(sizeof chunk, grid_file_max_bytes - text.size())));
+    text.append(chunk, std::size_t(in.gcount()));
+  }
+  if (in.bad() || (text.empty() && !in.eof())) {
     r.error = GridRead::Error::unreadable;
     return r;
   }
-  bool line_start = true, in_comment = false;
-  std::size_t bytes = 0;
-  for (char ch; r.grid.size() < 81 && bytes < grid_file_max_bytes && in.get(ch); ++bytes) {
-    if (bytes == 0 && ch == '\xEF' && skip_byte_order_mark(in)) continue;
-    if (is_line_end(ch)) {
-      line_start = true;
-      in_comment = false;
-      continue;
-    }
-    if (line_start && ch == '#') in_comment = true;
-    line_start = false;
-    if (in_comment || is_blank(ch)) continue;
-    if (ch == '.' || ch == '0') {
-      r.grid += '.';
-    } else if (ch >= '1' && ch <= '9') {
-      r.grid += ch;
-    } else {
-      r.error = GridRead::Error::bad_symbol;
-      r.bad = ch;
-      r.grid.clear();
-      return r;
-    }
-  }
-  if (in.bad()) {
-    r.error = GridRead::Error::unreadable;
-  } else if (r.grid.empty()) {
-    r.error = GridRead::Error::no_symbol;
-  } else {
-    r.grid.resize(81, '.');
-  }
-  return r;
+  return read_grid_text(text);
 }
 
-GridRead read_grid_text(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  return read_grid(in);
+std::string one_line_puzzle(std::string_view line, std::size_t* bad_at) {
+  const char* blanks = " \t\r\n";
+  const std::size_t first = line.find_first_not_of(blanks);
+  const std::string_view t = first == std::string_view::npos
+                                 ? std::string_view{}
+                                 : line.substr(first, line.find_last_not_of(blanks) - first + 1);
+  if (bad_at != nullptr) *bad_at = std::string_view::npos;
+  if (t.size() != 81) return {};
+  std::string puzzle(t);
+  for (std::size_t i = 0; i < puzzle.size(); ++i) {
+    char& ch = puzzle[i];
+    if (is_digit(ch)) continue;
+    if (std::string_view("0.xX*_").find(ch) == std::string_view::npos) {
+      if (bad_at != nullptr) *bad_at = i;
+      return {};
+    }
+    ch = '.';
+  }
+  return puzzle;
 }
 
-std::string grid_file_image(std::string_view grid) {
+std::string grid_file_image(std::string_view grid, const std::vector<std::string>& en_tetes) {
   std::string image;
-  image.reserve(180);
+  for (const std::string& line : en_tetes) image += line + "\r\n";
   for (std::size_t k = 0; k < 81; ++k) {
     const char ch = k < grid.size() ? grid[k] : ' ';
     image += ' ';
-    image += (ch >= '1' && ch <= '9') ? ch : '.';
+    image += is_digit(ch) ? ch : '.';
     if (k % 9 == 8) image += "\r\n";
   }
   return image;
+}
+
+std::string copied_rows(std::string_view grid, int first, int last) {
+  std::string text;
+  for (int r = first; r <= last; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::size_t k = std::size_t(9 * r + c);
+      if (c > 0) text += '\t';
+      text += k < grid.size() && is_digit(grid[k]) ? grid[k] : ' ';
+    }
+    text += "\r\n";
+  }
+  return text;
 }

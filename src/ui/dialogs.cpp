@@ -3,12 +3,22 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+// The suffix of a filter's first pattern: "sdx" for "Sudoku games (.sdx) (*.sdx)".
+QString suffix_of(const QString& filter) {
+  const qsizetype start = filter.indexOf(QStringLiteral("*."));
+  if (start < 0) return {};
+  qsizetype end = start + 2;
+  while (end < filter.size() && filter[end].isLetterOrNumber()) ++end;
+  return filter.mid(start + 2, end - start - 2);
+}
 
 QMessageBox::Icon qt_icon(Icone icon) {
   switch (icon) {
@@ -119,7 +129,18 @@ QString MessageBoxDialogs::save_file_name(const QString& filter, const QString& 
   QFileDialog dialog(parent_, QString(), last, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
+  for (const QString& f : dialog.nameFilters()) {
+    if (suffix_of(f) == suffix) dialog.selectNameFilter(f);
+  }
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& f) { dialog.setDefaultSuffix(suffix_of(f)); });
   if (!last.isEmpty()) dialog.selectFile(last);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+int MessageBoxDialogs::number(const QString& text, const QString& title, int count) {
+  bool chosen = false;
+  const int n = QInputDialog::getInt(parent_, title, text, 1, 1, count, 1, &chosen);
+  return chosen ? n : 0;
 }

@@ -23,10 +23,13 @@ class Dialogs {
     return message(text, title, icon, buttons);
   }
   // The open and save dialogs: one filter, `last` offered as the name; empty when cancelled.
-  // The save dialog adds `suffix` to a name typed without one.
+  // The save dialog adds `suffix` to a name typed without one.  Several filters are separated by
+  // ";;": the save dialog then starts on the one of `suffix`, and adds the chosen one's suffix.
   virtual QString open_file_name(const QString& filter, const QString& last) = 0;
   virtual QString save_file_name(const QString& filter, const QString& last,
                                  const QString& suffix) = 0;
+  // A number from 1 to `count`, 1 offered; 0 when cancelled.
+  virtual int number(const QString& text, const QString& title, int count) = 0;
 };
 
 // The clipboard, which tests replace so that they neither read nor spoil the player's.
@@ -61,6 +64,7 @@ class MessageBoxDialogs : public Dialogs {
   QString open_file_name(const QString& filter, const QString& last) override;
   QString save_file_name(const QString& filter, const QString& last,
                          const QString& suffix) override;
+  int number(const QString& text, const QString& title, int count) override;
 
  private:
   QWidget* parent_;

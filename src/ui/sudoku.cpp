@@ -102,6 +102,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
   build_actions();
   connect_controls();
   qApp->installEventFilter(this);
+  setAcceptDrops(true);
   Form_Load();
 }
 
@@ -339,6 +340,7 @@ void sudoku::Command1_Click() {
   MasqueGenere masque;
   set_clue_count(module1_.nouvelle_grille(level, solution, masque));
   partie_.fichier.clear();
+  partie_.en_tetes.clear();
   partie_.chaine_solution.clear();
   clear_journal();
   QString grille;
@@ -375,6 +377,7 @@ void sudoku::trace_ligne() {
   MSF->select_range(partie_.courante(), partie_.fin_selection());
   drawing_ = false;
   setWindowTitle(partie_.fichier.empty() ? titre : qtext(partie_.fichier));
+  montre_en_tetes();
   MSF->redraw();
   if (MSR->isVisible()) MSR->redraw();
   refresh_journal();

@@ -25,12 +25,16 @@
 #include "ui/grid_view.h"
 #include "ui/journal.h"
 
+struct GridRead;
 class QAction;
 class QCheckBox;
 class QMenu;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QKeyEvent;
+class QMimeData;
 class QLabel;
 class QSessionManager;
 class QToolButton;
@@ -141,12 +145,15 @@ class sudoku : public QWidget, public GameHost {
   about* about_existant() const { return about_; }  // null while it is absent
 
   // Grid files.  A file or pasted text that holds no grid is reported and changes nothing.
+  // Save_Grille writes a game file for a name ending in .sdx, else an .sdk grid.
   void sauve_Click();
   bool Save_Grille(const QString& path);
   void Command6_Click();
   bool ouvrir(QString path);
   void ouvre_ligne_de_commande(const QString& ligne);
   bool colle_grille();  // Ctrl+V
+  // A file or a text dropped on the window, as a move.
+  bool depose(const QMimeData& data);
 
   // What the game asks of its window while the engine runs.
   void focus_playing_grid() override;
@@ -170,6 +177,8 @@ class sudoku : public QWidget, public GameHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void build_controls();
@@ -198,7 +207,12 @@ class sudoku : public QWidget, public GameHost {
   void clear_marks(Cellule from, Cellule to);
   void fill_marks();
   void translate_qt_texts(bool french);
-  void lay_grid(const std::string& grid, const std::string& caption);
+  std::optional<GridRead> lis_fichier(const QString& path);
+  std::optional<GridRead> choisit_grille(const GridRead& read);
+  bool colle_texte(const QString& text, bool dropped);
+  void lay_grid(const GridRead& read, const std::string& caption);
+  void place_cells(const GridRead& read);
+  void montre_en_tetes();
   void message_box(const QString& text, Icone icon);
 
   // Hints.  The window plays the hint runs one after another: each starts only on a grid that

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "io/grid_file.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -71,13 +72,8 @@ bool sudoku::MSF_KeyDown(QKeyEvent* event) {
 
 // Whole rows from the current cell's row down to the selection's end row, whatever columns.
 void sudoku::copy_rows() {
-  const QString grille = chaine_grille();
-  QString text;
-  for (int r = partie_.courante().row; r <= partie_.fin_selection().row; ++r) {
-    QStringList cells;
-    for (int c = 0; c < 9; ++c) cells << grille.mid(9 * r + c, 1);
-    text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
-  }
+  const QString text =
+      qtext(copied_rows(partie_.grid(), partie_.courante().row, partie_.fin_selection().row));
   clipboard_.set_text(text);
   MSF->redraw();
   trace_ligne();

@@ -1,9 +1,15 @@
-// Grid files: saving, loading (by the Load button, the command line or a paste), and the
-// messages for what cannot be saved or read.  A bad file or text changes nothing on screen.
+// Grid and game files: saving, loading (by the Load button, the command line, a paste or a
+// drop), the choice of a puzzle in a collection, and the messages for what cannot be saved or
+// read.  A bad file or text changes nothing on screen.
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QToolButton>
+#include <QUrl>
 
+#include "io/game_file.h"
 #include "io/grid_file.h"
 #include "io/regular_file.h"
 #include "io/saved_file.h"
@@ -11,7 +17,14 @@
 
 namespace {
 
-const QString kFiltre = QStringLiteral("Sudoku files (.sdk) (*.sdk)");
+const QString kGridFilter = QStringLiteral("Sudoku files (.sdk) (*.sdk)");
+const QString kGameFilter = QStringLiteral("Sudoku games (.sdx) (*.sdx)");
+const QString kOpenFilter = QStringLiteral(
+    "Sudoku files (.sdk .sdx .sdm) (*.sdk *.sdx *.sdm);;Text files (*.txt);;All files (*)");
+
+bool is_game_path(const QString& path) {
+  return path.endsWith(QStringLiteral(".sdx"), Qt::CaseInsensitive);
+}
 
 QString shown_byte(char ch) {
   const auto u = static_cast<unsigned char>(ch);
@@ -48,6 +61,31 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
                   .arg(from.en, shown_byte(read.bad));
 }
 
+struct HeaderName {
+  char code;
+  const char *fr, *en;
+};
+constexpr HeaderName kHeaderNames[] = {
+    {'A', "Auteur", "Author"},       {'D', "Description", "Description"},
+    {'C', "Commentaire", "Comment"}, {'B', "Date", "Date"},
+    {'S', "Source", "Source"},       {'L', "Niveau", "Level"},
+    {'U', "Adresse", "Address"}};
+
+// The header lines by their names, with what each one says.
+QString header_text(const std::vector<std::string>& en_tetes, bool fr) {
+  QStringList lines;
+  for (const std::string& line : en_tetes) {
+    for (const HeaderName& name : kHeaderNames) {
+      if (line.size() < 2 || name.code != line[1]) continue;
+      const QString label = QString::fromUtf8(fr ? name.fr : name.en);
+      const QString said = qtext(line).mid(2).trimmed();
+      lines << (label + (fr ? QStringLiteral(" : ") : QStringLiteral(": ")) + said).toHtmlEscaped();
+    }
+  }
+  if (lines.isEmpty()) return {};
+  return QStringLiteral("<qt>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</qt>");
+}
+
 QString why_unreadable(const FileBytes& file, bool fr) {
   switch (file.problem) {
     case FileProblem::missing:
@@ -63,7 +101,9 @@ QString why_unreadable(const FileBytes& file, bool fr) {
 }  // namespace
 
 void sudoku::sauve_Click() {
-  const QString name = dialogs_.save_file_name(kFiltre, dernier_nom_, QStringLiteral("sdk"));
+  const QString suffix = is_game_path(dernier_nom_) ? QStringLiteral("sdx") : QStringLiteral("sdk");
+  const QString name = dialogs_.save_file_name(kGridFilter + QStringLiteral(";;") + kGameFilter,
+                                               dernier_nom_, suffix);
   if (name.isEmpty()) return;
   dernier_nom_ = name;
   resolution_cachee = false;
@@ -72,7 +112,9 @@ void sudoku::sauve_Click() {
 
 // Written whole or not at all: a failed save leaves the old file as it was.
 bool sudoku::Save_Grille(const QString& path) {
-  const std::string image = grid_file_image(partie_.grid());
+  const std::string image = is_game_path(path)
+                                ? game_file_image(partie_.etat().cells, partie_.en_tetes)
+                                : grid_file_image(partie_.grid(), partie_.en_tetes);
   const QString why = save_whole_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
   const bool fr = langue() == QStringLiteral("Fr");
@@ -84,7 +126,7 @@ bool sudoku::Save_Grille(const QString& path) {
 }
 
 void sudoku::Command6_Click() {
-  const QString name = dialogs_.open_file_name(kFiltre, dernier_nom_);
+  const QString name = dialogs_.open_file_name(kOpenFilter, dernier_nom_);
   if (name.isEmpty()) return;
   dernier_nom_ = name;
   ouvrir(name);
@@ -100,9 +142,19 @@ void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
 }
 
 bool sudoku::ouvrir(QString path) {
+  const std::optional<GridRead> read = lis_fichier(path);
+  if (!read) return false;
+  lay_grid(*read, path.toStdString());
+  fresh_history();
+  return true;
+}
+
+// The grid a file holds, or nothing, told to the player, when it holds none or the player chose
+// none of its puzzles.
+std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   const bool fr = langue() == QStringLiteral("Fr");
   const FileBytes file =
-      read_regular_file(QFile::encodeName(path).toStdString(), grid_file_max_bytes);
+      read_regular_file(QFile::encodeName(path).toStdString(), grid_text_max_bytes);
   GridRead read;
   if (file.problem == FileProblem::none) {
     read = read_grid_text(file.bytes);
@@ -112,52 +164,121 @@ bool sudoku::ouvrir(QString path) {
   if (read.error != GridRead::Error::none) {
     message_box(read_error_text(read, file_source(path), why_unreadable(file, fr), fr),
                 Icone::exclamation);
-    return false;
+    return std::nullopt;
   }
-  lay_grid(read.grid, path.toStdString());
-  fresh_history();
-  return true;
+  return choisit_grille(read);
 }
 
-bool sudoku::colle_grille() {
-  const GridRead read = read_grid_text(clipboard_.read_text().toStdString());
+// A collection: the player picks one of its puzzles, the first by default.
+std::optional<GridRead> sudoku::choisit_grille(const GridRead& read) {
+  const std::size_t count = read.collection_size();
+  if (count < 2) return read;
+  const bool fr = langue() == QStringLiteral("Fr");
+  const QString text =
+      fr ? QStringLiteral("Ce recueil contient %1 grilles. Quel numéro ouvrir ?").arg(count)
+         : QStringLiteral("This collection holds %1 puzzles. Which number do you want to open?")
+               .arg(count);
+  const int k = dialogs_.number(text, titre, int(count));
+  if (k < 1 || std::size_t(k) > count) return std::nullopt;
+  return collection_puzzle(read, std::size_t(k - 1));
+}
+
+bool sudoku::colle_grille() { return colle_texte(clipboard_.read_text(), false); }
+
+bool sudoku::colle_texte(const QString& text, bool dropped) {
+  const GridRead read = read_grid_text(text.toStdString());
   if (read.error != GridRead::Error::none) {
-    const Source clipboard{QStringLiteral("Le presse-papiers"), QStringLiteral("The clipboard")};
-    message_box(read_error_text(read, clipboard, {}, langue() == QStringLiteral("Fr")),
+    const Source from =
+        dropped ? Source{QStringLiteral("Le texte déposé"), QStringLiteral("The dropped text")}
+                : Source{QStringLiteral("Le presse-papiers"), QStringLiteral("The clipboard")};
+    message_box(read_error_text(read, from, {}, langue() == QStringLiteral("Fr")),
                 Icone::exclamation);
     return false;
   }
-  play_move([&] { lay_grid(read.grid, {}); });
+  const std::optional<GridRead> chosen = choisit_grille(read);
+  if (!chosen) return false;
+  play_move([&] { lay_grid(*chosen, {}); });
   return true;
 }
 
-// A grid read from a file or pasted becomes a new puzzle of light-grey clues whose solution is
-// learnt at once, without being shown.
-void sudoku::lay_grid(const std::string& grid, const std::string& caption) {
+namespace {
+
+QString dropped_file(const QMimeData& data) {
+  return data.hasUrls() ? data.urls().front().toLocalFile() : QString();
+}
+
+}  // namespace
+
+// A dropped file goes through the checks of Load, a dropped text through those of a paste;
+// either one is a move that can be taken back.
+bool sudoku::depose(const QMimeData& data) {
+  if (solving_) return false;
+  const QString path = dropped_file(data);
+  if (path.isEmpty()) return data.hasText() && colle_texte(data.text(), true);
+  const std::optional<GridRead> read = lis_fichier(path);
+  if (!read) return false;
+  play_move([&] { lay_grid(*read, path.toStdString()); });
+  return true;
+}
+
+void sudoku::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData& data = *event->mimeData();
+  if (!solving_ && (!dropped_file(data).isEmpty() || data.hasText())) event->acceptProposedAction();
+}
+
+void sudoku::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  depose(*event->mimeData());
+}
+
+// A grid read from a file, pasted or dropped becomes a new puzzle of light-grey clues whose
+// solution is learnt at once from its clues, without being shown; then the player's digits and
+// marks of a game or a candidate grid take their places.
+void sudoku::lay_grid(const GridRead& read, const std::string& caption) {
   partie_.fichier = caption;
+  partie_.en_tetes = read.en_tetes;
   setWindowTitle(caption.empty() ? titre : qtext(caption));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Command8->show();
-  QString grille;
-  int clues = 0;
-  for (char ch : grid) {
-    grille += ch == '.' ? QLatin1Char(' ') : QLatin1Char(ch);
-    clues += ch == '.' ? 0 : 1;
+  QString clues;
+  for (const CaseJeu& x : read.cells) {
+    const bool clue = x.chiffre != 0 && x.origine == Origine::indice;
+    clues += clue ? QChar(u'0' + x.chiffre) : QChar(u' ');
   }
-  set_clue_count(clues);
+  set_clue_count(
+      int(std::count_if(read.grid.begin(), read.grid.end(), [](char ch) { return ch != '.'; })));
   partie_.couleur_niveau = couleur_grille_lue;
-  CreateGrille(grille);
-  partie_.colore_selon_regle();  // clues that repeat show it at once
+  CreateGrille(clues);
+  partie_.colore_selon_regle();     // clues that repeat show it at once
   partie_.chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
   clear_journal();
   resolution_cachee = true;
   Bouton_GO_Click();
   resolution_cachee = false;
+  place_cells(read);
   active();
   MSF->redraw();
   actualise_possibles();
   trace_ligne();
   normal_pointer();
+}
+
+void sudoku::place_cells(const GridRead& read) {
+  for (std::size_t k = 0; k < read.cells.size(); ++k) {
+    const CaseJeu& from = read.cells[k];
+    CaseJeu& x = partie_.cell(int(k / 9), int(k % 9));
+    x.chiffre = from.chiffre;
+    x.indice = from.indice;
+    x.origine = from.origine;
+    x.marques = from.marques;
+    if (read.game) x.corps = from.corps;
+  }
+  partie_.colore_selon_regle();
+}
+
+// The caption's tooltip tells the puzzle's header lines.
+void sudoku::montre_en_tetes() {
+  setToolTip(header_text(partie_.en_tetes, langue() == QStringLiteral("Fr")));
 }
 
 void sudoku::message_box(const QString& text, Icone icon) {

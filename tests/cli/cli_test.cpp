@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -62,7 +63,7 @@ CliRun cli(const std::string& args, const std::string& input = "",
 
 }  // namespace
 
-TEST(PuzzleLineTest, AcceptsDigitsDotsAndZerosOnly) {
+TEST(PuzzleLineTest, AcceptsDigitsAndTheUsualEmptySymbolsOnly) {
   const std::string base(81, '.');
   struct Case {
     std::string line, puzzle, error;
@@ -71,9 +72,12 @@ TEST(PuzzleLineTest, AcceptsDigitsDotsAndZerosOnly) {
       {kNewbie, kNewbie, ""},
       {"  " + base + "\r", base, ""},
       {std::string(81, '0'), base, ""},
+      {std::string(81, 'x'), base, ""},
+      {"X*_" + kNewbie.substr(3), "..." + kNewbie.substr(3), ""},
       {"123", "", "expected 81 characters, got 3"},
       {base + ".", "", "expected 81 characters, got 82"},
-      {"..x" + base.substr(3), "", "invalid character 'x' at position 3"},
+      {"..y" + base.substr(3), "", "invalid character 'y' at position 3"},
+      {"|" + base.substr(1), "", "invalid character '|' at position 1"},
       {base.substr(1) + "\t", "", "expected 81 characters, got 80"},
       {"\x01" + base.substr(1), "", "invalid character 0x01 at position 1"},
   };
@@ -132,11 +136,11 @@ TEST(CliTest, ExplainPrintsTheTraceWithEachTechniqueAsItsJournalLine) {
 TEST(CliTest, BadLinesGiveAnErrorBlockAndTheOthersStillRun) {
   const std::string full =
       "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
-  const CliRun run = cli("hints", "# puzzles\n\n12345\n" + full + "\n..x" + full.substr(3) + "\n");
+  const CliRun run = cli("hints", "# puzzles\n\n12345\n" + full + "\n..y" + full.substr(3) + "\n");
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> expected = {"= error: expected 81 characters, got 5",
                                              "= completed",
-                                             "= error: invalid character 'x' at position 3"};
+                                             "= error: invalid character 'y' at position 3"};
   EXPECT_EQ(run.lines, expected);
   EXPECT_EQ(cli("trace " + std::string(81, '.')).lines,
             std::vector<std::string>{"= no suggestion"});
@@ -224,6 +228,40 @@ TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {
       }
     }
   }
+}
+
+// The files the window reads: a framed grid, a candidate grid, a game file (the grid as it stands,
+// the player's digits included) and a collection, every puzzle of which is played in turn.
+TEST(CliTest, PuzzleArgumentMayBeAnyGridText) {
+  std::string framed, candidates, game = "#A someone\n";
+  for (std::size_t k = 0; k < 81; ++k) {
+    const char ch = kNewbie[k];
+    framed += (k % 3 == 0 ? "|" : "") + std::string(1, ch) + (k % 9 == 8 ? "|\n" : "");
+    candidates += (ch == '.' ? std::string("123456789") : std::string(1, ch)) + " ";
+    game += (k == 1 ? std::string("u8") : ch == '.' ? std::string("12") : std::string(1, ch)) + " ";
+  }
+  const std::string with_entry = kNewbie.substr(0, 1) + "8" + kNewbie.substr(2);
+  const std::string empty(81, '.');
+  const struct {
+    std::string name, text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"framed.txt", "*---+---+---*\n" + framed + "*---+---+---*\n", {kNewbieSolution}},
+      {"candidates.txt", candidates, {kNewbieSolution}},
+      {"game.sdx", game, {cli("solve " + with_entry).lines}},
+      {"set.sdm",
+       kNewbie + "\n" + "55" + empty.substr(2) + "\n" + kNewbie + "\n",
+       {kNewbieSolution, "= no solution", kNewbieSolution}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = temp_path(c.name);
+    std::ofstream(path, std::ios::binary) << c.text;
+    EXPECT_EQ(cli("solve " + path).lines, c.lines) << c.name;
+    std::remove(path.c_str());
+  }
+  std::string xs = kNewbie;
+  std::replace(xs.begin(), xs.end(), '.', 'x');
+  EXPECT_EQ(cli("solve", xs + "\n" + std::string(81, '_') + "\n").lines.front(), kNewbieSolution);
 }
 
 TEST(CliTest, FifoFolderAndDeviceAreNoPuzzleFiles) {

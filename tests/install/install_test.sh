@@ -29,18 +29,22 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 grep -qx 'Exec=sudoku %f' "$share/applications/$id.desktop" || fail "the desktop entry passes no file"
-grep -qx 'MimeType=text/x-sudoku;' "$share/applications/$id.desktop" ||
-  fail "the desktop entry does not open .sdk files"
+grep -qx 'MimeType=text/x-sudoku;text/x-sudoku-game;' "$share/applications/$id.desktop" ||
+  fail "the desktop entry does not open .sdk and .sdx files"
 
 # The install itself refreshes the desktop's caches where their tools are installed.
 if command -v update-mime-database > /dev/null; then
   grep -qx '50:text/x-sudoku:\*\.sdk' "$share/mime/globs2" || fail "*.sdk is not text/x-sudoku"
+  grep -qx '50:text/x-sudoku-game:\*\.sdx' "$share/mime/globs2" ||
+    fail "*.sdx is not text/x-sudoku-game"
 else
   echo "file type check skipped: update-mime-database is not installed (shared-mime-info)"
 fi
 if command -v update-desktop-database > /dev/null; then
   grep -qx "text/x-sudoku=$id.desktop;" "$share/applications/mimeinfo.cache" ||
     fail ".sdk files do not open with the program"
+  grep -qx "text/x-sudoku-game=$id.desktop;" "$share/applications/mimeinfo.cache" ||
+    fail ".sdx files do not open with the program"
 else
   echo "desktop database check skipped: update-desktop-database is not installed (desktop-file-utils)"
 fi

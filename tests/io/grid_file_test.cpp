@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "io/game_file.h"
+
 namespace {
 
 const std::string kGrid =
@@ -57,6 +59,10 @@ TEST(GridFileTest, BadContentIsRejected) {
       {"12a4", GridRead::Error::bad_symbol, 'a'},
       {std::string("\x00\x01\x02", 3), GridRead::Error::bad_symbol, '\0'},
       {"\xEF\xBB", GridRead::Error::bad_symbol, '\xEF'},
+      {"*---*\n|---|\n", GridRead::Error::no_symbol, 0},  // a frame alone
+      {"|4.7|5a.|", GridRead::Error::bad_symbol, 'a'},
+      {"1\t2\t3\t4\t5\t6\t7\t8\ty", GridRead::Error::bad_symbol, 'y'},
+      {std::string(80, '.') + "-", GridRead::Error::bad_symbol, '-'},  // no frame in one line
   };
   for (const Case& c : cases) {
     const GridRead r = read_grid_text(c.text);
@@ -70,4 +76,182 @@ TEST(GridFileTest, HugeInputIsNotReadToTheEnd) {
   std::istringstream blanks(std::string(8 << 20, ' '));
   EXPECT_EQ(read_grid(blanks).error, GridRead::Error::no_symbol);
   EXPECT_GT(blanks.rdbuf()->in_avail(), 0);
+}
+
+namespace {
+
+std::string with_empty(std::string grid, char empty) {
+  for (char& ch : grid) {
+    if (ch == '.') ch = empty;
+  }
+  return grid;
+}
+
+// kGrid as Simple Sudoku frames it.
+const std::string kFramed =
+    "*-----------*\r\n"
+    "|4.7|5..|2..|\r\n"
+    "|..3|8.9|.5.|\r\n"
+    "|695|.2.|...|\r\n"
+    "|---+---+---|\r\n"
+    "|5.4|1..|.9.|\r\n"
+    "|.3.|...|.1.|\r\n"
+    "|.1.|..4|3.6|\r\n"
+    "|---+---+---|\r\n"
+    "|...|.4.|861|\r\n"
+    "|.5.|3.6|9..|\r\n"
+    "|..6|..7|5.3|\r\n"
+    "*-----------*\r\n";
+
+}  // namespace
+
+TEST(GridTextTest, EveryFormOfGridTextGivesTheSameGrid) {
+  const std::string copied = copied_rows(kGrid, 0, 8);
+  const std::string forms[] = {
+      kFramed,
+      "\n" + kFramed.substr(0, 60) + "\n\n" + kFramed.substr(60),  // blank lines between
+      with_empty(kGrid, '0'),
+      with_empty(kGrid, 'x'),
+      with_empty(kGrid, 'X'),
+      with_empty(kGrid, '*'),
+      with_empty(kGrid, '_'),
+      "  " + kGrid + "  \r\n",
+      copied,
+      grid_file_image(kGrid, {"#A someone"}),
+  };
+  for (const std::string& text : forms) {
+    const GridRead r = read_grid_text(text);
+    EXPECT_EQ(r.error, GridRead::Error::none) << text;
+    EXPECT_EQ(r.grid, kGrid) << text;
+    EXPECT_TRUE(r.collection.empty()) << text;
+    for (std::size_t k = 0; k < 81; ++k) {
+      const bool clue = kGrid[k] != '.';
+      EXPECT_EQ(r.cells[k].indice, clue);
+      EXPECT_EQ(r.cells[k].origine, clue ? Origine::indice : Origine::aucune);
+      EXPECT_EQ(r.cells[k].marques, 0);
+    }
+  }
+}
+
+TEST(GridTextTest, CopiedRowsReadBackAsTheSameGrid) {
+  std::string one_empty = kGrid, corners = kGrid;
+  for (char& ch : one_empty) ch = ch == '.' ? '9' : ch;
+  one_empty[40] = '.';
+  corners[0] = corners[8] = corners[72] = corners[80] = '.';
+  const std::string grids[] = {kGrid,
+                               "487561239123879654695423178564138792738692415912754386379245861"
+                               "251386947846917523",
+                               std::string(81, '.'),
+                               one_empty,
+                               corners,
+                               "1" + std::string(80, '.'),
+                               std::string(80, '.') + "1"};
+  for (const std::string& grid : grids) {
+    const std::string text = copied_rows(grid, 0, 8);
+    const GridRead r = read_grid_text(text);
+    EXPECT_EQ(r.error, GridRead::Error::none) << text;
+    EXPECT_EQ(r.grid, grid) << text;
+  }
+  // Rows copied from the middle land at the top.
+  EXPECT_EQ(read_grid_text(copied_rows(kGrid, 3, 4)).grid,
+            kGrid.substr(27, 18) + std::string(63, '.'));
+}
+
+// The header lines of a puzzle are kept, in order; other comments are not.
+TEST(GridTextTest, HeaderLinesAreKept) {
+  const std::string text =
+      "#A an author\r\n#Name: not a header\r\n#Date: a comment\r\n#D two\r\n#C three\r\n"
+      "#B 2026-12-18\r\n#S four\r\n#L Easy\r\n#U https://example.org/\r\n" +
+      kGrid + "\r\n";
+  const GridRead r = read_grid_text(text);
+  EXPECT_EQ(r.grid, kGrid);
+  const std::vector<std::string> expected = {"#A an author",           "#D two",  "#C three",
+                                             "#B 2026-12-18",          "#S four", "#L Easy",
+                                             "#U https://example.org/"};
+  EXPECT_EQ(r.en_tetes, expected);
+  EXPECT_EQ(read_grid_text(grid_file_image(kGrid, expected)).en_tetes, expected);
+}
+
+// Groups of one digit are placed digits, longer groups open cells with those marks.
+TEST(GridTextTest, CandidateGridGivesDigitsAndMarks) {
+  std::string text = ".-----------.\n";
+  for (std::size_t k = 0; k < 81; ++k) {
+    text += kGrid[k] != '.' ? std::string(1, kGrid[k]) : k == 1 ? "128" : "19";
+    text += k % 9 == 8 ? " |\n" : k % 3 == 2 ? " | " : " ";
+  }
+  text += "'-----------'\n";
+  const GridRead r = read_grid_text(text);
+  ASSERT_EQ(r.error, GridRead::Error::none) << text;
+  EXPECT_EQ(r.grid, kGrid);
+  EXPECT_EQ(r.cells[1].marques, (1u << 1) | (1u << 2) | (1u << 8));
+  EXPECT_EQ(r.cells[4].marques, (1u << 1) | (1u << 9));
+  EXPECT_TRUE(r.cells[0].indice);
+  EXPECT_EQ(r.cells[0].marques, 0);
+  EXPECT_FALSE(r.game);
+}
+
+TEST(GridTextTest, CollectionHoldsEveryLine) {
+  const std::string second = std::string(80, '.') + "7";
+  const GridRead r = read_grid_text("# a collection\n" + kGrid + "\n" + with_empty(second, '0') +
+                                    "\r\n\n" + kGrid);
+  ASSERT_EQ(r.error, GridRead::Error::none);
+  EXPECT_EQ(r.collection_size(), 3u);
+  EXPECT_EQ(r.grid, kGrid);
+  EXPECT_EQ(collection_puzzle(r, 1).grid, second);
+  EXPECT_EQ(collection_puzzle(r, 2).grid, kGrid);
+  EXPECT_EQ(collection_puzzle(r, 1).cells[80].chiffre, 7);
+  // One line that is no puzzle makes it a plain grid file again, read as today.
+  const GridRead mixed = read_grid_text(kGrid + "\n123\n" + kGrid);
+  EXPECT_TRUE(mixed.collection.empty());
+  EXPECT_EQ(mixed.grid, kGrid);
+}
+
+TEST(GameFileTest, RoundTripKeepsEveryCell) {
+  std::array<CaseJeu, 81> cells{};
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (kGrid[k] != '.') cells[k] = {kGrid[k] - '0', true, Origine::indice};
+  }
+  cells[1] = {8, false, Origine::joueur};
+  cells[4] = {6, false, Origine::suggestion, Encre::noir, Corps::suggestion};
+  cells[5] = {3, false, Origine::solveur};
+  cells[7].marques = (1u << 1) | (1u << 3);
+  cells[8] = {0, false, Origine::aucune, Encre::noir, Corps::suggestion, 1u << 9};
+  cells[0].indice = false;                // a clue drawn as an entry after the player typed over it
+  cells[9] = {0, true, Origine::aucune};  // a clue cleared without protection keeps its colour
+  cells[10].marques = 1u << 5;            // kept under a digit
+  const std::vector<std::string> headers = {"#A someone", "#L Hard"};
+  const std::string image = game_file_image(cells, headers);
+  const GridRead r = read_grid_text(image);
+  ASSERT_EQ(r.error, GridRead::Error::none) << image;
+  EXPECT_TRUE(r.game);
+  EXPECT_EQ(r.cells, cells) << image;
+  EXPECT_EQ(r.en_tetes, headers);
+
+  // The grid lines are SudoCue's: a clue its digit, the player's "u" and the digit, an open cell
+  // its marks or every candidate.
+  const std::string rows = image.substr(image.rfind("#~"));
+  const std::string first_row = rows.substr(
+      rows.find("\r\n") + 2, rows.find("\r\n", rows.find("\r\n") + 2) - rows.find("\r\n") - 2);
+  EXPECT_EQ(first_row, "4 u8 7 5 u6 u3 2 13 123456789");
+}
+
+// A file of SudoCue's without our own lines: digits are clues, "u" digits the player's, groups
+// the player's marks.
+TEST(GameFileTest, SdxWithoutOurLinesReadsAsAGame) {
+  std::string text = "#A someone\r\n";
+  for (std::size_t k = 0; k < 81; ++k) {
+    text += k == 1 ? "u8" : kGrid[k] != '.' ? std::string(1, kGrid[k]) : "369";
+    text += k % 9 == 8 ? "\r\n" : " ";
+  }
+  const GridRead r = read_grid_text(text);
+  ASSERT_EQ(r.error, GridRead::Error::none);
+  EXPECT_FALSE(r.game);
+  EXPECT_EQ(r.cells[1], (CaseJeu{8, false, Origine::joueur}));
+  EXPECT_EQ(r.cells[4].marques, (1u << 3) | (1u << 6) | (1u << 9));
+  EXPECT_EQ(r.cells[0], (CaseJeu{4, true, Origine::indice}));
+  // Our own lines that do not describe 81 cells are left aside.
+  const GridRead bad = read_grid_text("#~ G u x\r\n" + text);
+  EXPECT_EQ(bad.error, GridRead::Error::none);
+  EXPECT_FALSE(bad.game);
+  EXPECT_EQ(bad.cells, r.cells);
 }

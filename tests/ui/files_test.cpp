@@ -1,10 +1,16 @@
 #include <sys/stat.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "../write_failures.h"
 #include "window_fixture.h"
@@ -68,7 +74,7 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   dialogs.file_name = path;
   w.sauve_Click();
   EXPECT_EQ(read(path), image_of(kPuzzle));
-  EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk)");
+  EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk);;Sudoku games (.sdx) (*.sdx)");
   EXPECT_EQ(dialogs.suffix, "sdk");  // a name typed without an extension gets it
 
   w.Command1_Click();
@@ -127,7 +133,10 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 37);
   const QString paths[] = {write("empty.sdk", ""), write("blanks.sdk", "  \r\n \n"),
                            write("letters.sdk", "ab12"), write("binary.sdk", binary),
-                           dir.filePath("missing.sdk"), dir.path()};
+                           dir.filePath("missing.sdk"), dir.path(),
+                           write("frame.sdk", "*---*\n|---|\n"),
+                           write("framed.sdk", "|4.7|5a.|\n"),
+                           write("groups.sdx", "#~ G\n12 u8 ab\n")};
   w.partie().chaine_solution = QString("123").toStdString();
   const Screen before = screen();
   for (const QString& path : paths) {
@@ -262,6 +271,189 @@ TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le presse-papiers"));
   EXPECT_TRUE(screen() == before);
+}
+
+// A game with clues, the player's digits (one of them wrong), a hint's digit, pencil marks and
+// the puzzle's header lines.
+TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
+  ASSERT_TRUE(w.ouvrir(write("headed.sdk", "#A someone\r\n#L Easy\r\n" + image_of(kPuzzle))));
+  w.MSF->setFocus();
+  const auto key = [this](int row, int col, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+    w.MSF->set_current(row, col);
+    QTest::keyClick(w.MSF, k, mods);
+  };
+  key(0, 1, Qt::Key_8);                       // right
+  key(0, 4, Qt::Key_9);                       // wrong
+  key(0, 5, Qt::Key_1, Qt::ControlModifier);  // marks
+  key(0, 5, Qt::Key_3, Qt::ControlModifier);
+  key(8, 0, Qt::Key_8, Qt::ControlModifier);  // one mark alone
+  w.partie().cell(1, 0) = {1, false, Origine::suggestion, Encre::noir, Corps::suggestion};
+  w.partie().cell(1, 1) = {2, false, Origine::solveur};
+  w.partie().colore_selon_regle();
+  const GameModel::Etat saved = w.partie().etat();
+
+  const QString path = dir.filePath("game.sdx");
+  ASSERT_TRUE(w.Save_Grille(path));
+  const QByteArray image = read(path);
+  EXPECT_TRUE(image.startsWith("#A someone\r\n#L Easy\r\n#~ G u G G u e13 G e e\r\n"))
+      << image.data();
+  EXPECT_TRUE(image.contains("\r\n4 u8 7 5 u9 13 2 123456789 123456789\r\n")) << image.data();
+
+  w.Command1_Click();
+  dialogs.shown.clear();
+  dialogs.file_name = path;
+  w.Command6_Click();
+  EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+  const GameModel::Etat loaded = w.partie().etat();
+  EXPECT_EQ(loaded.cells, saved.cells);
+  EXPECT_EQ(loaded.en_tetes, saved.en_tetes);
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // from the clues, despite the wrong digit
+  EXPECT_EQ(w.windowTitle(), path);
+  EXPECT_EQ(w.historique().count(), 0);
+  EXPECT_EQ(w.MSF->background(0, 0), kGrey);
+  EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
+
+  // The rule in force colours the digits; clues stay, entries can be changed.
+  w.Check1->setChecked(true);
+  w.partie().colore_selon_regle();
+  EXPECT_EQ(w.partie().cell(0, 4).encre, Encre::rouge);
+  EXPECT_EQ(w.partie().cell(0, 1).encre, Encre::vert);
+  key(0, 0, Qt::Key_Delete);
+  key(0, 4, Qt::Key_Delete);
+  EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
+  EXPECT_EQ(w.partie().cell(0, 4).chiffre, 0);
+
+  // Saved again as it was, byte for byte.
+  w.annuler->trigger();
+  ASSERT_TRUE(w.Save_Grille(dir.filePath("again.sdx")));
+  EXPECT_EQ(read(dir.filePath("again.sdx")), image);
+}
+
+TEST_F(FilesTest, SaveOffersTheGameTypeAfterAGameAndWritesHeadersInTheGrid) {
+  ASSERT_TRUE(
+      w.ouvrir(write("headed.sdk", "#A someone <b>\r\n#D a puzzle\r\n" + image_of(kPuzzle))));
+  EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone &lt;b&gt;<br>Description : a puzzle</qt>");
+  w.Form_KeyDown(Qt::Key_F1);
+  w.trace_ligne();
+  EXPECT_EQ(w.toolTip(), "<qt>Author: someone &lt;b&gt;<br>Description: a puzzle</qt>");
+  dialogs.file_name = dir.filePath("plain.sdk");
+  w.sauve_Click();
+  EXPECT_EQ(read(dialogs.file_name), "#A someone <b>\r\n#D a puzzle\r\n" + image_of(kPuzzle));
+  dialogs.file_name = dir.filePath("game.sdx");
+  w.sauve_Click();
+  w.sauve_Click();
+  EXPECT_EQ(dialogs.suffix, "sdx");
+  w.Command1_Click();
+  EXPECT_TRUE(w.toolTip().isEmpty());
+}
+
+TEST_F(FilesTest, CopyThenPasteIsTheIdentity) {
+  QString holes = kNewbieSolution;
+  holes[0] = holes[40] = holes[80] = '.';
+  const QString grids[] = {kPuzzle, kNewbieSolution,        QString(81, '.'),
+                           holes,   QString(80, '.') + "9", "9" + QString(80, '.')};
+  w.MSF->setFocus();
+  for (const QString& g : grids) {
+    w.CreateGrille(QString(g).replace('.', ' '));
+    QTest::keyClick(w.MSF, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.MSF, Qt::Key_C, Qt::ControlModifier);
+    w.Command1_Click();
+    dialogs.shown.clear();
+    QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid(), g);
+    for (const ShownBox& b : dialogs.shown) {  // a full grid says it is complete, no more
+      EXPECT_FALSE(b.text.contains("presse-papiers")) << b.text.toStdString();
+    }
+  }
+}
+
+TEST_F(FilesTest, CandidateGridGivesPencilMarks) {
+  QByteArray text;
+  for (int k = 0; k < 81; ++k) {
+    text += kPuzzle[k] == '.' ? QByteArray(k == 1 ? "18" : "123456789")
+                              : QByteArray(1, kPuzzle[k].toLatin1());
+    text += k % 9 == 8 ? "\n" : k % 3 == 2 ? " | " : " ";
+  }
+  ASSERT_TRUE(w.ouvrir(write("candidates.txt", text)));
+  EXPECT_EQ(grid(), kPuzzle);
+  EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 1) | (1u << 8));
+  EXPECT_EQ(w.partie().cell(0, 0).marques, 0);
+  EXPECT_TRUE(w.partie().cell(0, 0).indice);
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+}
+
+TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
+  const QString second = QString(kPuzzle).replace(0, 1, ".");
+  const QString path = write("set.sdm", kPuzzle.toLatin1() + "\r\n" + second.toLatin1() + "\r\n" +
+                                            QByteArray(81, '.') + "\r\n");
+  dialogs.number_answer = 2;
+  dialogs.file_name = path;
+  w.Command6_Click();
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.count_asked, 3);
+  EXPECT_EQ(dialogs.asked[0].text, "Ce recueil contient 3 grilles. Quel numéro ouvrir ?");
+  EXPECT_EQ(grid(), second);
+  EXPECT_EQ(w.windowTitle(), path);
+
+  w.Form_KeyDown(Qt::Key_F1);
+  const Screen before = screen();
+  dialogs.number_answer = 0;  // cancelled
+  EXPECT_FALSE(w.ouvrir(path));
+  EXPECT_EQ(dialogs.asked[1].text,
+            "This collection holds 3 puzzles. Which number do you want to open?");
+  EXPECT_TRUE(screen() == before);
+}
+
+TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
+  const Screen first = screen();
+  const GameModel::Etat game = w.partie().etat();
+  const auto drop = [this](QMimeData& data) {
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &dropped);
+  };
+  QMimeData file;
+  const QString path = write("dropped.sdk", "#A someone\n" + image_of(kPuzzle));
+  file.setUrls({QUrl::fromLocalFile(path)});
+  drop(file);
+  EXPECT_EQ(grid(), kPuzzle);
+  EXPECT_EQ(w.windowTitle(), path);
+  EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone</qt>");
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+  ASSERT_EQ(w.historique().count(), 1);
+
+  QMimeData text;
+  text.setText(QString(kNewbieSolution).replace(0, 1, "."));
+  drop(text);
+  EXPECT_EQ(grid(), QString(kNewbieSolution).replace(0, 1, "."));
+  EXPECT_EQ(w.windowTitle(), w.titre);
+  w.annuler->trigger();
+  EXPECT_EQ(grid(), kPuzzle);
+  w.annuler->trigger();
+  EXPECT_TRUE(w.partie().etat() == game);
+  EXPECT_TRUE(screen() == first);
+  EXPECT_TRUE(w.toolTip().isEmpty());
+
+  // A bad file or text is told as Load and paste tell it, and changes nothing.
+  QMimeData bad_file, bad_text, folder;
+  bad_file.setUrls({QUrl::fromLocalFile(write("bad.sdk", "12ab"))});
+  bad_text.setText("not a grid");
+  folder.setUrls({QUrl::fromLocalFile(dir.path())});
+  for (QMimeData* data : {&bad_file, &bad_text, &folder}) {
+    dialogs.shown.clear();
+    drop(*data);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_TRUE(screen() == first);
+  }
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le fichier"));
+  dialogs.shown.clear();
+  drop(bad_text);
+  EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le texte déposé"))
+      << dialogs.shown[0].text.toStdString();
+  EXPECT_EQ(w.historique().count(), 2);  // nothing was played
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ class ScriptedDialogs : public Dialogs {
     suffix = add;
     return open_file_name(filter, last);
   }
+  // What the number question asked, and the answer it gets.
+  std::vector<ShownBox> asked;
+  int count_asked = 0;
+  int number_answer = 1;
+  int number(const QString& text, const QString& title, int count) override {
+    asked.push_back({text, title, Icone::question, Boutons::ok});
+    count_asked = count;
+    return number_answer;
+  }
 };
 
 class ScriptedPrinter : public Printer {

@@ -89,7 +89,7 @@ bool answer_batch(const std::vector<PuzzleLine>& batch, const AnswerMaker& make,
 int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, int jobs) {
   int status = 0;
   if (!args.empty() && args[0] != "-") {
-    return answer_batch({read_puzzle_argument(args[0])}, make, 1, &status) ? status : 1;
+    return answer_batch(read_puzzle_argument(args[0]), make, jobs, &status) ? status : 1;
   }
   const std::size_t batch_size = jobs == 1 ? 1 : std::size_t(32 * jobs);
   LineReader in(STDIN_FILENO, max_line_bytes);

@@ -22,11 +22,12 @@ std::string shown_char(char ch) {
   return hex;
 }
 
-// No puzzle has a folder separator or ends in the grid files' suffix.
+// No puzzle has a folder separator or ends in the suffix of a grid, game or collection file.
 bool looks_like_a_path(std::string_view s) {
-  const std::string_view suffix = ".sdk";
-  return s.find('/') != std::string_view::npos ||
-         (s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix);
+  const bool suffixed =
+      s.size() >= 4 && (s.substr(s.size() - 4) == ".sdk" || s.substr(s.size() - 4) == ".sdx" ||
+                        s.substr(s.size() - 4) == ".sdm");
+  return suffixed || s.find('/') != std::string_view::npos;
 }
 
 }  // namespace
@@ -37,35 +38,42 @@ bool is_skipped_line(std::string_view line) {
 }
 
 PuzzleLine read_puzzle_line(std::string_view line) {
+  std::size_t bad_at = 0;
+  std::string puzzle = one_line_puzzle(line, &bad_at);
+  if (!puzzle.empty()) return {std::move(puzzle), {}};
   const std::string_view t = trimmed(line);
-  if (t.size() != 81) {
+  if (bad_at == std::string_view::npos) {
     return {{}, "expected 81 characters, got " + std::to_string(t.size())};
   }
-  std::string puzzle(t);
-  for (std::size_t i = 0; i < puzzle.size(); ++i) {
-    const char ch = puzzle[i];
-    if (ch == '0') puzzle[i] = '.';
-    if (ch == '.' || ch == '0' || (ch >= '1' && ch <= '9')) continue;
-    return {{}, "invalid character " + shown_char(ch) + " at position " + std::to_string(i + 1)};
-  }
-  return {puzzle, {}};
+  return {
+      {},
+      "invalid character " + shown_char(t[bad_at]) + " at position " + std::to_string(bad_at + 1)};
 }
 
 // Anything that exists under the name, or a name that can only be a path, is taken as the file
 // meant, so that a FIFO, a folder, a device or a missing file is told as such rather than as a
 // puzzle of the wrong length.
-PuzzleLine read_puzzle_argument(const std::string& argument) {
+std::vector<PuzzleLine> read_puzzle_argument(const std::string& argument) {
   PuzzleLine line = read_puzzle_line(argument);
-  if (!line.puzzle.empty()) return line;
-  const FileBytes file = read_regular_file(argument, grid_file_max_bytes);
-  if (file.problem == FileProblem::missing && !looks_like_a_path(argument)) return line;
-  if (file.problem != FileProblem::none) return {{}, "cannot read " + argument + ": " + file.why};
+  if (!line.puzzle.empty()) return {line};
+  const FileBytes file = read_regular_file(argument, grid_text_max_bytes);
+  if (file.problem == FileProblem::missing && !looks_like_a_path(argument)) return {line};
+  if (file.problem != FileProblem::none) return {{{}, "cannot read " + argument + ": " + file.why}};
   const GridRead read = read_grid_text(file.bytes);
   switch (read.error) {
-    case GridRead::Error::none: return {read.grid, {}};
-    case GridRead::Error::unreadable: return {{}, "cannot read " + argument};
-    case GridRead::Error::no_symbol: return {{}, "no grid in " + argument};
-    case GridRead::Error::bad_symbol: break;
+    case GridRead::Error::none:
+      break;
+    case GridRead::Error::unreadable:
+      return {{{}, "cannot read " + argument}};
+    case GridRead::Error::no_symbol:
+      return {{{}, "no grid in " + argument}};
+    case GridRead::Error::bad_symbol:
+      return {{{}, "invalid character " + shown_char(read.bad) + " in " + argument}};
   }
-  return {{}, "invalid character " + shown_char(read.bad) + " in " + argument};
+  if (read.collection.empty()) return {{read.grid, {}}};
+  std::vector<PuzzleLine> puzzles;
+  for (std::size_t k = 0; k < read.collection_size(); ++k) {
+    puzzles.push_back({read.collection.substr(81 * k, 81), {}});
+  }
+  return puzzles;
 }

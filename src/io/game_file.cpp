@@ -1,0 +1,87 @@
+#include "io/game_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr std::string_view kStatePrefix = "#~";
+constexpr std::string_view kOrigins = "eguhs";  // in the order of Origine
+
+std::string marks_text(unsigned marks) {
+  std::string text;
+  for (int d = 1; d <= 9; ++d) {
+    if (marks & (1u << d)) text += char('0' + d);
+  }
+  return text;
+}
+
+std::string state_token(const CaseJeu& x) {
+  const char letter = kOrigins[std::size_t(x.origine)];
+  std::string token(1, x.indice ? char(std::toupper(letter)) : letter);
+  if (x.corps == Corps::suggestion) token += '^';
+  return token + marks_text(x.marques);
+}
+
+std::string grid_token(const CaseJeu& x) {
+  if (x.chiffre == 0) return __builtin_popcount(x.marques) > 1 ? marks_text(x.marques) : "123456789";
+  const std::string digit(1, char('0' + x.chiffre));
+  return x.origine == Origine::indice ? digit : "u" + digit;
+}
+
+bool read_state_token(std::string_view token, CaseJeu& x) {
+  const std::size_t origin =
+      token.empty() ? std::string_view::npos : kOrigins.find(char(std::tolower(token[0])));
+  if (origin == std::string_view::npos) return false;
+  x.origine = Origine(origin);
+  if (x.origine == Origine::aucune) x.chiffre = 0;
+  x.indice = std::isupper(static_cast<unsigned char>(token[0])) != 0;
+  token.remove_prefix(1);
+  x.corps = !token.empty() && token[0] == '^' ? Corps::suggestion : Corps::grille;
+  if (x.corps == Corps::suggestion) token.remove_prefix(1);
+  x.marques = 0;
+  for (char ch : token) {
+    if (ch < '1' || ch > '9') return false;
+    x.marques |= std::uint16_t(1u << (ch - '0'));
+  }
+  return true;
+}
+
+std::string rows(const std::array<CaseJeu, 81>& cells, std::string (*token)(const CaseJeu&),
+                 std::string_view prefix) {
+  std::string text;
+  for (std::size_t k = 0; k < 81; ++k) {
+    text += k % 9 == 0 ? prefix : " ";
+    text += token(cells[k]);
+    if (k % 9 == 8) text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string game_file_image(const std::array<CaseJeu, 81>& cells,
+                            const std::vector<std::string>& en_tetes) {
+  std::string image;
+  for (const std::string& line : en_tetes) image += line + "\r\n";
+  return image + rows(cells, state_token, "#~ ") + rows(cells, grid_token, "");
+}
+
+bool is_state_line(std::string_view line) { return line.substr(0, 2) == kStatePrefix; }
+
+bool apply_state_lines(const std::vector<std::string_view>& lines, std::array<CaseJeu, 81>& cells) {
+  std::array<CaseJeu, 81> read = cells;
+  std::size_t n = 0;
+  for (std::string_view line : lines) {
+    line.remove_prefix(kStatePrefix.size());
+    for (std::size_t at = 0; (at = line.find_first_not_of(" \t", at)) != std::string_view::npos;) {
+      const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+      if (n == 81 || !read_state_token(line.substr(at, end - at), read[n])) return false;
+      ++n;
+      at = end;
+    }
+  }
+  if (n != 81) return false;
+  cells = read;
+  return true;
+}
