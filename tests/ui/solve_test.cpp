@@ -353,9 +353,10 @@ TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
     const char* name;
     QString rest;
     const char* message;
+    bool escape;  // only a solver that never ends is stopped: one that answers is waited for
   } cases[] = {
-      {"answers", "echo '" + kSolution + "'", "Grille terminée!!"},
-      {"never ends", "exec sleep 600", "Résolution interrompu!"},
+      {"answers", "echo '" + kSolution + "'", "Grille terminée!!", false},
+      {"never ends", "exec sleep 600", "Résolution interrompu!", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,7 +366,7 @@ TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
     write_solver("(sleep 999 & echo $! > helper)\n" + c.rest);
     int polls = 0;
     w.while_solving = [&] {
-      if (!QFile::exists(programs.filePath("helper")) && ++polls < 4000) return;
+      if (!c.escape || (!QFile::exists(programs.filePath("helper")) && ++polls < 4000)) return;
       QCoreApplication::postEvent(&w,
                                   new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
