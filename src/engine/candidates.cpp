@@ -9,12 +9,7 @@ void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 void PasAPas::init_possibles() {
   vide_grille_possibles();
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const int v = board_.chiffre(l - 1, c - 1);
-      for (int k = 1; k <= 9; ++k) possibles(l, c, k) = v == 0 ? 1 : 0;
-      possibles(l, c, plan_chiffre) = std::uint8_t(v);
-      possibles(l, c, plan_compte) = std::uint8_t(nb_possibles_cellule(l, c));
-    }
+    for (int c = 1; c <= 9; ++c) possibles.lay_cell(l, c, board_.chiffre(l - 1, c - 1));
   }
 }
 
@@ -55,14 +50,11 @@ void PasAPas::maj_possibles() {
         vide_cellule(l, c);
         continue;
       }
-      const unsigned seen = placed.seen_by(l, c);
-      int count = 0;
-      for (int d = 1; d <= 9; ++d) {
-        std::uint8_t& flag = possibles(l, c, d);
-        if (seen & (1u << d)) flag = 0;
-        count += flag;
+      for (unsigned seen = placed.seen_by(l, c) & possibles.held(l, c); seen != 0;
+           seen &= seen - 1) {
+        possibles(l, c, __builtin_ctz(seen)) = 0;
       }
-      possibles(l, c, plan_compte) = std::uint8_t(count);
+      possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
     }
   }
 }
@@ -74,13 +66,8 @@ bool PasAPas::refresh_is_idle() const {
     for (int c = 1; c <= 9; ++c) {
       if (possibles(l, c, plan_compte) == 0) continue;
       if (possibles(l, c, plan_chiffre) != 0) return false;
-      const unsigned seen = placed.seen_by(l, c);
-      int count = 0;
-      for (int d = 1; d <= 9; ++d) {
-        if ((seen & (1u << d)) && possibles(l, c, d) != 0) return false;
-        count += possibles(l, c, d);
-      }
-      if (count != possibles(l, c, plan_compte)) return false;
+      if ((placed.seen_by(l, c) & possibles.held(l, c)) != 0) return false;
+      if (possibles.flag_sum(l, c) != possibles(l, c, plan_compte)) return false;
     }
   }
   return true;

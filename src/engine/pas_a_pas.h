@@ -49,15 +49,6 @@ constexpr bool se_voient_num(int i, int j) {
   return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
 }
 
-// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
-// build targets processors without a population-count instruction.
-inline constexpr auto bits_in_mask = [] {
-  std::array<std::uint8_t, 1024> t{};
-  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
-  return t;
-}();
-constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
-
 struct Case {
   std::uint8_t l, c;
 };
