@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/digit_sets.h"
 #include "engine/possibles.h"
 
 // Pure procedures on coordinates.  Those taking a box return 0 for a box outside 1..9.
@@ -161,19 +162,11 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets: a unit's cells as its tests see them: each cell's candidate flags
-  // as a mask and its count (plane 11), in walk order, and for each digit the unit's cells
-  // holding it (bit i: cell i of the walk).
+  // Naked and hidden subsets: a unit's cells as their searches see them: each cell's candidate
+  // flags as a mask and its count (plane 11), in walk order.
   struct UnitView {
     std::array<unsigned, 9> digits;
     std::array<int, 9> counts;
-    std::array<unsigned, 10> where;
-    unsigned bivalue;  // the cells whose count is 2
-    // The cells whose count is 2 to n, the size of the sets tried: their digits and counts.
-    std::array<unsigned, 9> small_digits;
-    std::array<int, 9> small_counts;
-    int small_size;
-    unsigned few;  // the digits held by 1 to n cells
   };
 
   // Unique rectangles.
@@ -227,13 +220,11 @@ class PasAPas {
 
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
   // n digits in order on each unit in search order; where the test holds on the unit's cells it
-  // acts, and an action that removed something ends the search.
-  // The test sees a UnitView.
-  using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
-  // False when no set of n digits can pass the test on the unit: its sets are skipped.
-  using SubsetHope = bool (*)(const UnitView& unit, int n);
+  // acts, and an action that removed something ends the search.  The match gives, on a unit's
+  // view, every set of n digits the test holds for (bit i: set i of the list).
+  using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
   using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act);
+  bool first_subset(int n, SubsetMatch match, const SubsetAction& act);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
