@@ -1,7 +1,7 @@
 // Building the candidate store from the playing grid, and the candidate refresh.
 #include <cstdint>
 
-#include "engine/pas_a_pas.h"
+#include "engine/cell_set.h"
 
 // Every cell of MSR loses its text and its highlight.
 void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
@@ -9,65 +9,121 @@ void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 void PasAPas::init_possibles() {
   vide_grille_possibles();
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) possibles.lay_cell(l, c, board_.chiffre(l - 1, c - 1));
+    for (int c = 1; c <= 9; ++c) {
+      const int d = board_.chiffre(l - 1, c - 1);
+      possibles.lay_cell(l, c, d);
+      const int before = basic_.laid(l, c, plan_chiffre);
+      if (d == before || !basic_.refreshed.known) continue;
+      if (before == 0) {
+        place_in_basic(l, c, d);
+      } else {
+        basic_.refreshed.known = false;
+      }
+    }
+  }
+  basic_.laid = possibles;
+}
+
+// A digit placed takes its cell out of the refreshed store and the candidate from its peers.
+void PasAPas::place_in_basic(int l, int c, int d) {
+  Refreshed& r = basic_.refreshed;
+  r.store.lay_cell(l, c, d);
+  r.placed.add(l, c, d);
+  const CellSet peers = voisins[numero_de(l, c)];
+  for (int n = peers.next(0); n != 0; n = peers.next(n)) {
+    const int i = ligne_de(n), j = colonne_de(n);
+    if (r.store(i, j, plan_chiffre) != 0 || r.store(i, j, d) == 0) continue;
+    r.store(i, j, d) = 0;
+    r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
   }
 }
 
-namespace {
-
 // Placed digits never change during a refresh, so the digits each cell sees can be gathered per
 // unit first; the result is the same as scanning the row, column and box of every cell.
-class PlacedDigits {
- public:
-  explicit PlacedDigits(const Possibles& p) {
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        const int d = p(l, c, plan_chiffre);
-        if (d == 0) continue;
-        in_row_[l - 1] |= 1u << d;
-        in_column_[c - 1] |= 1u << d;
-        in_box_[carre_de(l, c) - 1] |= 1u << d;
-      }
-    }
-  }
-  // The digits placed in the row, column and box of (l, c), as bits 1..9.
-  unsigned seen_by(int l, int c) const {
-    return in_row_[l - 1] | in_column_[c - 1] | in_box_[carre_de(l, c) - 1];
-  }
-
- private:
-  std::array<std::uint16_t, 9> in_row_{}, in_column_{}, in_box_{};
-};
-
-}  // namespace
-
-void PasAPas::maj_possibles() {
-  const PlacedDigits placed(possibles);
+PasAPas::PlacedDigits::PlacedDigits(const Possibles& p) {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) == 0) continue;
-      if (possibles(l, c, plan_chiffre) != 0) {
-        vide_cellule(l, c);
-        continue;
-      }
-      for (unsigned seen = placed.seen_by(l, c) & possibles.held(l, c); seen != 0;
-           seen &= seen - 1) {
-        possibles(l, c, __builtin_ctz(seen)) = 0;
-      }
-      possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
+      const int d = p(l, c, plan_chiffre);
+      if (d == 0) continue;
+      in_row_[l - 1] |= 1u << d;
+      in_column_[c - 1] |= 1u << d;
+      in_box_[carre_de(l, c) - 1] |= 1u << d;
     }
   }
+}
+
+// A refresh leaves each cell as a second refresh would: a cell unchanged since, among placed
+// digits unchanged since, needs no work.
+PasAPas::Changes PasAPas::changes_since_refresh() const {
+  Changes changes;
+  if (!refreshed_.known) return changes;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      if (possibles.same_cell(refreshed_.store, l, c)) continue;
+      if (possibles(l, c, plan_chiffre) != refreshed_.store(l, c, plan_chiffre)) return changes;
+      changes.cells[std::size_t(changes.size++)] = std::uint8_t(numero_de(l, c));
+    }
+  }
+  changes.whole = false;
+  return changes;
+}
+
+void PasAPas::refresh_cell(const PlacedDigits& placed, int l, int c) {
+  if (possibles(l, c, plan_compte) == 0) return;
+  if (possibles(l, c, plan_chiffre) != 0) {
+    vide_cellule(l, c);
+    return;
+  }
+  for (unsigned seen = placed.seen_by(l, c) & possibles.held(l, c); seen != 0; seen &= seen - 1)
+    possibles(l, c, __builtin_ctz(seen)) = 0;
+  possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
+}
+
+bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
+  if (possibles(l, c, plan_compte) == 0) return true;
+  return possibles(l, c, plan_chiffre) == 0 &&
+         (placed.seen_by(l, c) & possibles.held(l, c)) == 0 &&
+         possibles.flag_sum(l, c) == possibles(l, c, plan_compte);
+}
+
+void PasAPas::maj_possibles() {
+  const bool laid = possibles == basic_.laid;
+  if (laid && basic_.refreshed.known) {
+    possibles = basic_.refreshed.store;
+    refreshed_ = basic_.refreshed;
+    return;
+  }
+  const Changes changes = changes_since_refresh();
+  if (changes.whole) {
+    refreshed_.placed = PlacedDigits(possibles);
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) refresh_cell(refreshed_.placed, l, c);
+    }
+    if (laid) basic_.refreshed = {possibles, refreshed_.placed, true};
+  } else {
+    for (int i = 0; i < changes.size; ++i) {
+      const int n = changes.cells[std::size_t(i)];
+      refresh_cell(refreshed_.placed, ligne_de(n), colonne_de(n));
+    }
+  }
+  refreshed_.store = possibles;
+  refreshed_.known = true;
 }
 
 // Whether maj_possibles would leave the store as it is.
 bool PasAPas::refresh_is_idle() const {
+  const Changes changes = changes_since_refresh();
+  if (!changes.whole) {
+    for (int i = 0; i < changes.size; ++i) {
+      const int n = changes.cells[std::size_t(i)];
+      if (!cell_is_refreshed(refreshed_.placed, ligne_de(n), colonne_de(n))) return false;
+    }
+    return true;
+  }
   const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) == 0) continue;
-      if (possibles(l, c, plan_chiffre) != 0) return false;
-      if ((placed.seen_by(l, c) & possibles.held(l, c)) != 0) return false;
-      if (possibles.flag_sum(l, c) != possibles(l, c, plan_compte)) return false;
+      if (!cell_is_refreshed(placed, l, c)) return false;
     }
   }
   return true;

@@ -229,6 +229,50 @@ class PasAPas {
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
   bool refresh_idle_ = false;
+
+  // The store as the last refresh left it, and the digits placed in each of its units: a refresh
+  // reworks only the cells changed since, while no placed digit has changed.
+  class PlacedDigits {
+   public:
+    explicit PlacedDigits(const Possibles& p);
+    // The digits placed in the row, column and box of (l, c), as bits 1..9.
+    unsigned seen_by(int l, int c) const {
+      return in_row_[l - 1] | in_column_[c - 1] | in_box_[carre_de(l, c) - 1];
+    }
+
+    void add(int l, int c, int d) {
+      in_row_[l - 1] |= std::uint16_t(1u << d);
+      in_column_[c - 1] |= std::uint16_t(1u << d);
+      in_box_[carre_de(l, c) - 1] |= std::uint16_t(1u << d);
+    }
+
+   private:
+    std::array<std::uint16_t, 9> in_row_{}, in_column_{}, in_box_{};
+  };
+  struct Refreshed {
+    Possibles store;
+    PlacedDigits placed{store};
+    bool known = false;
+  };
+  Refreshed refreshed_;
+  // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
+  // are placed from one run to the next: a new run starts from a copy.
+  struct Basic {
+    Possibles laid;
+    Refreshed refreshed;
+  };
+  Basic basic_;
+  void place_in_basic(int l, int c, int d);
+  // The cells changed since the last refresh; none when a placed digit changed or no refresh is
+  // known, and the store must be read whole.
+  struct Changes {
+    bool whole = true;
+    std::array<std::uint8_t, 81> cells;
+    int size = 0;
+  };
+  Changes changes_since_refresh() const;
+  void refresh_cell(const PlacedDigits& placed, int l, int c);
+  bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
   unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);

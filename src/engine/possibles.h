@@ -59,6 +59,11 @@ class Possibles {
     return n;
   }
 
+  bool same_cell(const Possibles& other, int l, int c) const {
+    const std::size_t i = std::size_t(index(l, c, 1)) - 1;
+    return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
+  }
+
   // The cell as a new store lays it: every digit a candidate of an empty cell, none of a filled
   // one.
   void lay_cell(int l, int c, int digit) {
