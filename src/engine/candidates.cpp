@@ -35,7 +35,9 @@ void PasAPas::place_in_basic(int l, int c, int d) {
     if (r.store(i, j, plan_chiffre) != 0 || r.store(i, j, d) == 0) continue;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
+    r.masks.set(i, j, r.store.flags(i, j));
   }
+  r.masks.set(l, c, 0);
 }
 
 // Placed digits never change during a refresh, so the digits each cell sees can be gathered per
@@ -99,11 +101,14 @@ void PasAPas::maj_possibles() {
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) refresh_cell(refreshed_.placed, l, c);
     }
-    if (laid) basic_.refreshed = {possibles, refreshed_.placed, true};
+    refreshed_.masks = CandidateMasks(possibles);
+    if (laid) basic_.refreshed = {possibles, refreshed_.placed, refreshed_.masks, true};
   } else {
     for (int i = 0; i < changes.size; ++i) {
-      const int n = changes.cells[std::size_t(i)];
-      refresh_cell(refreshed_.placed, ligne_de(n), colonne_de(n));
+      const int l = ligne_de(changes.cells[std::size_t(i)]);
+      const int c = colonne_de(changes.cells[std::size_t(i)]);
+      refresh_cell(refreshed_.placed, l, c);
+      refreshed_.masks.set(l, c, possibles.flags(l, c));
     }
   }
   refreshed_.store = possibles;
@@ -127,4 +132,12 @@ bool PasAPas::refresh_is_idle() const {
     }
   }
   return true;
+}
+
+// The masks kept by the refresh while the store is as it left it, which is most of the time a
+// search starts.
+const CandidateMasks& PasAPas::candidate_masks() {
+  if (refreshed_.known && possibles == refreshed_.store) return refreshed_.masks;
+  masks_ = CandidateMasks(possibles);
+  return masks_;
 }

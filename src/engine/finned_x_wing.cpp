@@ -8,17 +8,18 @@
 // for every digit before columns; then digits, base pairs, cover pairs, the first cover line's
 // cells before the second's.
 bool PasAPas::X_Wing_Aileron() {
+  const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int d = 1; d <= 9; ++d) {
-      if (finned_x_wing(d, base_rows)) return true;
+      if (finned_x_wing(masks, d, base_rows)) return true;
     }
   }
   return false;
 }
 
-bool PasAPas::finned_x_wing(int d, bool base_rows) {
+bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) {
   std::array<unsigned, 10> mask{};
-  for (int i = 1; i <= 9; ++i) mask[i] = digit_mask(d, base_rows, i);
+  for (int i = 1; i <= 9; ++i) mask[i] = digit_mask(masks, d, base_rows, i);
   // Three corners of four are held when one cover line crosses both base lines on the digit and
   // the other crosses one of them: only those cover pairs are walked, in the same order.
   for (int b1 = 1; b1 <= 8; ++b1) {

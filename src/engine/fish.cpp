@@ -34,25 +34,17 @@ unsigned bits_of(const std::array<int, 4>& lines, int size) {
 
 }  // namespace
 
-// Bit j set when the cell where `line` crosses line j of the other kind holds candidate d.
-unsigned PasAPas::digit_mask(int d, bool base_rows, int line) const {
-  unsigned m = 0;
-  for (int j = 1; j <= 9; ++j) {
-    const Case x = crossing(base_rows, line, j);
-    if (possibles(x.l, x.c, d) == 1) m |= 1u << j;
-  }
-  return m;
-}
-
 // Base lines with min_cells to size cells holding d, whose cells all lie in the cover lines,
 // and some cover line holding d off the base lines.  The lexicographically first base set wins,
 // then the first cover set.
-PasAPas::Fish PasAPas::find_fish(int d, bool base_rows, int size, int min_cells) const {
+// Bit j of a line's mask is set when the cell where it crosses line j of the other kind holds d.
+PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
+                                 int min_cells) {
   std::array<unsigned, 10> mask{};
   std::array<int, 9> eligible{};
   int count = 0;
   for (int i = 1; i <= 9; ++i) {
-    mask[i] = digit_mask(d, base_rows, i);
+    mask[i] = digit_mask(masks, d, base_rows, i);
     const int cells = __builtin_popcount(mask[i]);
     if (cells >= min_cells && cells <= size) eligible[count++] = i;
   }
@@ -97,9 +89,10 @@ void PasAPas::eliminate_fish(const Fish& fish) {
 }
 
 bool PasAPas::fish_of_size(int size) {
+  const CandidateMasks& masks = candidate_masks();
   for (int d = 1; d <= 9; ++d) {
     for (bool base_rows : {true, false}) {
-      const Fish f = find_fish(d, base_rows, size, 1);
+      const Fish f = find_fish(masks, d, base_rows, size, 1);
       if (f.size == 0) continue;
       if (size == 3) {
         const auto elimine =

@@ -8,14 +8,11 @@ namespace {
 // as bits 1..9, read once: the store changes only when a find ends the search.
 class Lines {
  public:
-  Lines(const PasAPas& e, bool rows) : rows_(rows) {
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        for (unsigned digits = e.possibles.flags(l, c); digits != 0; digits &= digits - 1) {
-          const int k = __builtin_ctz(digits);
-          cells_[k][rows ? l : c] |= 1u << (rows ? c : l);
-        }
-      }
+  Lines(PasAPas& e, bool rows) : rows_(rows) {
+    const CandidateMasks& masks = e.candidate_masks();
+    for (int k = 1; k <= 9; ++k) {
+      for (int line = 1; line <= 9; ++line)
+        cells_[k][line] = rows ? masks.row(k, line) : masks.column(k, line);
     }
   }
 

@@ -88,10 +88,11 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   UnitView view{};
   bool idle_known = false;  // whether the store was idle when the search began
+  const CandidateMasks* masks = &candidate_masks();
   for (const auto& unit : unites) {
     const auto read_unit = [&] {
       for (std::size_t i = 0; i < 9; ++i) {
-        view.digits[i] = digits_of(unit[i]);
+        view.digits[i] = masks->digits(unit[i].l, unit[i].c);
         view.counts[i] = possibles(unit[i].l, unit[i].c, plan_compte);
       }
       return match(view, n);
@@ -101,6 +102,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
       if ((this->*act)(unit, sets.masks[std::size_t(i)], n)) return true;
+      masks = &candidate_masks();
       matches = read_unit();
     }
   }

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/candidate_masks.h"
 #include "engine/digit_sets.h"
 #include "engine/possibles.h"
 
@@ -118,6 +119,9 @@ class PasAPas {
   void init_possibles();
   void vide_grille_possibles();
   void maj_possibles();
+
+  // The candidate flags of the store as it stands, as masks.
+  const CandidateMasks& candidate_masks();
 
   // The driver.
   FinSuggestion suggestion();
@@ -252,8 +256,10 @@ class PasAPas {
   struct Refreshed {
     Possibles store;
     PlacedDigits placed{store};
+    CandidateMasks masks;
     bool known = false;
   };
+  CandidateMasks masks_;  // of a store changed since the last refresh
   Refreshed refreshed_;
   // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
   // are placed from one run to the next: a new run starts from a copy.
@@ -302,11 +308,14 @@ class PasAPas {
     return base_rows ? Case{std::uint8_t(base), std::uint8_t(cover)}
                      : Case{std::uint8_t(cover), std::uint8_t(base)};
   }
-  unsigned digit_mask(int d, bool base_rows, int line) const;
-  Fish find_fish(int d, bool base_rows, int size, int min_cells) const;
+  static unsigned digit_mask(const CandidateMasks& masks, int d, bool base_rows, int line) {
+    return base_rows ? masks.row(d, line) : masks.column(d, line);
+  }
+  static Fish find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
+                        int min_cells);
   bool fish_of_size(int size);
   void eliminate_fish(const Fish& fish);
-  bool finned_x_wing(int d, bool base_rows);
+  bool finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
   Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask) const;
   void eliminate_finned(const Fish& fish, int lt, int ct);
 };

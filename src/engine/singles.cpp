@@ -19,17 +19,13 @@ bool PasAPas::singleton_nu() {
 // digit wins.  where[phase][k][u]: the places of unit u holding k, bit i for the unit's cell i
 // in walk order.
 bool PasAPas::singleton_cache() {
+  const CandidateMasks& masks = candidate_masks();
   std::array<std::array<std::array<unsigned, 9>, 10>, 3> where{};
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const std::size_t b = std::size_t(carre_de(l, c) - 1);
-      const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
-      for (unsigned digits = possibles.flags(l, c); digits != 0; digits &= digits - 1) {
-        const std::size_t k = std::size_t(__builtin_ctz(digits));
-        where[0][k][std::size_t(l - 1)] |= 1u << (c - 1);
-        where[1][k][std::size_t(c - 1)] |= 1u << (l - 1);
-        where[2][k][b] |= in_box;
-      }
+  for (int k = 1; k <= 9; ++k) {
+    for (int u = 1; u <= 9; ++u) {
+      where[0][std::size_t(k)][std::size_t(u - 1)] = masks.row(k, u) >> 1;
+      where[1][std::size_t(k)][std::size_t(u - 1)] = masks.column(k, u) >> 1;
+      where[2][std::size_t(k)][std::size_t(u - 1)] = masks.box(k, u);
     }
   }
   for (std::size_t phase = 0; phase < 3; ++phase) {

@@ -1,0 +1,43 @@
+// The candidate flags of a store as bit masks, by cell and by digit over each unit, for the
+// searches that ask which cells of a unit hold a digit, or which digits a cell holds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/possibles.h"
+
+class CandidateMasks {
+ public:
+  CandidateMasks() = default;
+  explicit CandidateMasks(const Possibles& p) {
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) set(l, c, p.flags(l, c));
+    }
+  }
+
+  // The flags of (l, c) as bits 1..9.
+  unsigned digits(int l, int c) const { return cell_[std::size_t(9 * l + c - 10)]; }
+  // The cells of row l holding k, bit c for column c; of column c, bit l for row l.
+  unsigned row(int k, int l) const { return row_[std::size_t(k)][std::size_t(l)]; }
+  unsigned column(int k, int c) const { return column_[std::size_t(k)][std::size_t(c)]; }
+  // The cells of box b (1..9) holding k, bit i for its cell i in walk order.
+  unsigned box(int k, int b) const { return box_[std::size_t(k)][std::size_t(b)]; }
+
+  void set(int l, int c, unsigned digits) {
+    std::uint16_t& old = cell_[std::size_t(9 * l + c - 10)];
+    const std::size_t b = std::size_t(3 * ((l - 1) / 3) + (c - 1) / 3 + 1);
+    const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
+    for (unsigned changed = old ^ digits; changed != 0; changed &= changed - 1) {
+      const std::size_t k = std::size_t(__builtin_ctz(changed));
+      row_[k][std::size_t(l)] ^= std::uint16_t(1u << c);
+      column_[k][std::size_t(c)] ^= std::uint16_t(1u << l);
+      box_[k][b] ^= std::uint16_t(in_box);
+    }
+    old = std::uint16_t(digits);
+  }
+
+ private:
+  std::array<std::uint16_t, 81> cell_{};
+  std::array<std::array<std::uint16_t, 10>, 10> row_{}, column_{}, box_{};
+};
