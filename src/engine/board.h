@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cells.h"
 #include "engine/possibles.h"
 #include "game/messages.h"
 
@@ -54,6 +55,9 @@ class Board {
   virtual void clear_candidate_grid() = 0;
   virtual void show_store(const Possibles& store) = 0;
   virtual void set_highlight(int row, int col, int code) = 0;
+  // The same for each cell of a set (cell n at row (n - 1) / 9, column (n - 1) % 9), with a code
+  // that paints nothing on MSF.
+  virtual void set_highlights(const CellSet& cells, int code) = 0;
   // Code 4's part on MSF: the cell made current, white, its text green and 20 points.
   virtual void paint_pattern_cell(int row, int col) = 0;
 

@@ -83,8 +83,7 @@ void PasAPas::refresh_cell(const PlacedDigits& placed, int l, int c) {
 
 bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
   if (possibles(l, c, plan_compte) == 0) return true;
-  return possibles(l, c, plan_chiffre) == 0 &&
-         (placed.seen_by(l, c) & possibles.held(l, c)) == 0 &&
+  return possibles(l, c, plan_chiffre) == 0 && (placed.seen_by(l, c) & possibles.held(l, c)) == 0 &&
          possibles.flag_sum(l, c) == possibles(l, c, plan_compte);
 }
 

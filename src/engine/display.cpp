@@ -5,11 +5,11 @@
 void PasAPas::trace_possibles() {
   if (mode_suggestion) efface_couleurs();
   board_.show_store(possibles);
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_chiffre) != 0) colore_cellule(l, c, code_gris_clair);
-    }
+  CellSet filled;
+  for (int n = 1; n <= 81; ++n) {
+    if (possibles(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
   }
+  board_.set_highlights(filled, code_gris_clair);
 }
 
 void PasAPas::colore_cellule(int l, int c, int code) {
@@ -31,9 +31,9 @@ void PasAPas::colore_cellule(int l, int c, int code) {
 
 // Filled cells keep their grey, and an empty cell without candidates its highlight.
 void PasAPas::efface_couleurs() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) != 0) board_.set_highlight(l - 1, c - 1, code_efface);
-    }
+  CellSet open;
+  for (int n = 1; n <= 81; ++n) {
+    if (possibles(ligne_de(n), colonne_de(n), plan_compte) != 0) open = open.with(n);
   }
+  board_.set_highlights(open, code_efface);
 }

@@ -45,7 +45,7 @@ PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_r
   int count = 0;
   for (int i = 1; i <= 9; ++i) {
     mask[i] = digit_mask(masks, d, base_rows, i);
-    const int cells = __builtin_popcount(mask[i]);
+    const int cells = bit_count(mask[i]);
     if (cells >= min_cells && cells <= size) eligible[count++] = i;
   }
   Fish found;
@@ -53,7 +53,7 @@ PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_r
     const unsigned in_base = bits_of(base, size);
     unsigned inside = 0, outside = 0;
     for (int i = 1; i <= 9; ++i) ((in_base >> i & 1u) != 0 ? inside : outside) |= mask[i];
-    if (__builtin_popcount(inside) > size || outside == 0) return false;
+    if (bit_count(inside) > size || outside == 0) return false;
     return first_combination(all_lines, 9, size, [&](const std::array<int, 4>& cover) {
       const unsigned in_cover = bits_of(cover, size);
       if ((inside & ~in_cover) != 0 || (outside & in_cover) == 0) return false;

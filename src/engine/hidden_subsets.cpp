@@ -11,16 +11,12 @@ namespace {
 // test.
 SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
   std::array<unsigned, 4> places{};  // digits by their number of cells, in four bit planes
-  SetCounter with_all, with_any;
   for (unsigned d : u.digits) {
-    for (unsigned m = d, b = 0; b < 4; ++b) {
+    for (unsigned m = d, b = 0; b < 4 && m != 0; ++b) {
       const unsigned carry = places[b] & m;
       places[b] ^= m;
       m = carry;
     }
-    if (d == 0) continue;
-    with_any.add(sets_meeting(n, d));
-    if (n == 2) with_all.add(sets_within(2, d));
   }
   unsigned few = 0;  // the digits held by 1 to n cells
   for (int k = 1; k <= n; ++k) {
@@ -29,6 +25,13 @@ SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
     few |= is_k;
   }
   if (bit_count(few) < n) return {};
+  // Only the cells holding a digit of `few` meet a set within it.
+  SetCounter with_all, with_any;
+  for (unsigned d : u.digits) {
+    if ((d & few) == 0) continue;
+    with_any.add(sets_meeting(n, d & few));
+    if (n == 2) with_all.add(sets_within(2, d & few));
+  }
   const SetBits all = sets_table(n).all;
   SetBits out = with_any.equal_to(n, all) & sets_within(n, few);
   if (n == 2) out = out & with_all.equal_to(2, all);

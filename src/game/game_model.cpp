@@ -71,6 +71,11 @@ void GameModel::set_highlight(int row, int col, int code) {
   highlights_[index(row, col)] = std::uint8_t(code);
 }
 
+void GameModel::set_highlights(const CellSet& cells, int code) {
+  for (int n = cells.next(0); n != 0; n = cells.next(n))
+    highlights_[std::size_t(n - 1)] = std::uint8_t(code);
+}
+
 void GameModel::paint_pattern_cell(int row, int col) {
   select({row, col});
   CaseJeu& x = cell(row, col);

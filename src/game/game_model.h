@@ -102,6 +102,7 @@ class GameModel : public Board {
   void clear_candidate_grid() override;
   void show_store(const Possibles& store) override;
   void set_highlight(int row, int col, int code) override;
+  void set_highlights(const CellSet& cells, int code) override;
   void paint_pattern_cell(int row, int col) override;
   void focus_playing_grid() override;
   void maj_indices() override;
