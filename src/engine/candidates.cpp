@@ -6,14 +6,17 @@
 // Every cell of MSR loses its text and its highlight.
 void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 
+// The store laid last time, with the cells whose digit changed laid again.
 void PasAPas::init_possibles() {
   vide_grille_possibles();
+  possibles = basic_.laid;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const int d = board_.chiffre(l - 1, c - 1);
-      possibles.lay_cell(l, c, d);
       const int before = basic_.laid(l, c, plan_chiffre);
-      if (d == before || !basic_.refreshed.known) continue;
+      if (d == before && basic_.known_laid) continue;
+      possibles.lay_cell(l, c, d);
+      if (!basic_.refreshed.known) continue;
       if (before == 0) {
         place_in_basic(l, c, d);
       } else {
@@ -22,6 +25,7 @@ void PasAPas::init_possibles() {
     }
   }
   basic_.laid = possibles;
+  basic_.known_laid = true;
 }
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.
@@ -35,9 +39,9 @@ void PasAPas::place_in_basic(int l, int c, int d) {
     if (r.store(i, j, plan_chiffre) != 0 || r.store(i, j, d) == 0) continue;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
-    r.masks.set(i, j, r.store.flags(i, j));
+    r.masks.update(r.store, i, j);
   }
-  r.masks.set(l, c, 0);
+  r.masks.update(r.store, l, c);
 }
 
 // Placed digits never change during a refresh, so the digits each cell sees can be gathered per
@@ -107,7 +111,7 @@ void PasAPas::maj_possibles() {
       const int l = ligne_de(changes.cells[std::size_t(i)]);
       const int c = colonne_de(changes.cells[std::size_t(i)]);
       refresh_cell(refreshed_.placed, l, c);
-      refreshed_.masks.set(l, c, possibles.flags(l, c));
+      refreshed_.masks.update(possibles, l, c);
     }
   }
   refreshed_.store = possibles;

@@ -9,6 +9,7 @@ class CellSet {
  public:
   constexpr CellSet() = default;
   static constexpr CellSet of(int n) { return CellSet().with(n); }
+  static constexpr CellSet all() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
 
   constexpr bool empty() const { return (lo_ | hi_) == 0; }
   constexpr bool contains(int n) const { return (word(n) >> bit(n)) & 1; }
@@ -34,6 +35,15 @@ class CellSet {
     const std::uint64_t w = hi_ & (~std::uint64_t{0} << (after - 64));
     return w != 0 ? __builtin_ctzll(w) + 65 : 0;
   }
+
+  // Calls f(n) for each cell n of the set, ascending.
+  template <typename F>
+  void for_each(F f) const {
+    for (std::uint64_t w = lo_; w != 0; w &= w - 1) f(__builtin_ctzll(w) + 1);
+    for (std::uint64_t w = hi_; w != 0; w &= w - 1) f(__builtin_ctzll(w) + 65);
+  }
+  // The set whose cell n is bit n - 1 of low (n <= 64), or bit n - 65 of high.
+  static constexpr CellSet of_words(std::uint64_t low, std::uint64_t high) { return {low, high}; }
 
   friend constexpr CellSet operator&(CellSet a, CellSet b) {
     return {a.lo_ & b.lo_, a.hi_ & b.hi_};

@@ -5,11 +5,7 @@
 void PasAPas::trace_possibles() {
   if (mode_suggestion) efface_couleurs();
   board_.show_store(possibles);
-  CellSet filled;
-  for (int n = 1; n <= 81; ++n) {
-    if (possibles(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
-  }
-  board_.set_highlights(filled, code_gris_clair);
+  board_.set_highlights(candidate_masks().filled(), code_gris_clair);
 }
 
 void PasAPas::colore_cellule(int l, int c, int code) {
@@ -30,10 +26,4 @@ void PasAPas::colore_cellule(int l, int c, int code) {
 }
 
 // Filled cells keep their grey, and an empty cell without candidates its highlight.
-void PasAPas::efface_couleurs() {
-  CellSet open;
-  for (int n = 1; n <= 81; ++n) {
-    if (possibles(ligne_de(n), colonne_de(n), plan_compte) != 0) open = open.with(n);
-  }
-  board_.set_highlights(open, code_efface);
-}
+void PasAPas::efface_couleurs() { board_.set_highlights(candidate_masks().counted(), code_efface); }

@@ -83,24 +83,17 @@ bool PasAPas::run_chain() {
 }
 
 bool PasAPas::grille_complete() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_chiffre) == 0) return false;
-    }
-  }
+  if (!(CellSet::all() - candidate_masks().filled()).empty()) return false;
   trace_possibles();
   return true;
 }
 
+// The first empty cell in reading order without a count.
 bool PasAPas::contradiction() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) == 0 && possibles(l, c, plan_chiffre) == 0) {
-        colore_cellule(l, c, code_magenta);
-        trace_possibles();
-        return true;
-      }
-    }
-  }
-  return false;
+  const CandidateMasks& masks = candidate_masks();
+  const int n = (CellSet::all() - masks.filled() - masks.counted()).next(0);
+  if (n == 0) return false;
+  colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
+  trace_possibles();
+  return true;
 }

@@ -265,6 +265,7 @@ class PasAPas {
   // are placed from one run to the next: a new run starts from a copy.
   struct Basic {
     Possibles laid;
+    bool known_laid = false;
     Refreshed refreshed;
   };
   Basic basic_;

@@ -72,8 +72,7 @@ void GameModel::set_highlight(int row, int col, int code) {
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {
-  for (int n = cells.next(0); n != 0; n = cells.next(n))
-    highlights_[std::size_t(n - 1)] = std::uint8_t(code);
+  cells.for_each([&](int n) { highlights_[std::size_t(n - 1)] = std::uint8_t(code); });
 }
 
 void GameModel::paint_pattern_cell(int row, int col) {
