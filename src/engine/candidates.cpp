@@ -10,9 +10,10 @@ void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 void PasAPas::init_possibles() {
   vide_grille_possibles();
   possibles = basic_.laid;
+  const std::array<std::uint8_t, 81> digits = board_.chiffres();
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      const int d = board_.chiffre(l - 1, c - 1);
+      const int d = digits[std::size_t(9 * l + c - 10)];
       const int before = basic_.laid(l, c, plan_chiffre);
       if (d == before && basic_.known_laid) continue;
       possibles.lay_cell(l, c, d);

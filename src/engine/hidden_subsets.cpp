@@ -10,19 +10,10 @@ namespace {
 // digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
 // test.
 SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
-  std::array<unsigned, 4> places{};  // digits by their number of cells, in four bit planes
-  for (unsigned d : u.digits) {
-    for (unsigned m = d, b = 0; b < 4 && m != 0; ++b) {
-      const unsigned carry = places[b] & m;
-      places[b] ^= m;
-      m = carry;
-    }
-  }
   unsigned few = 0;  // the digits held by 1 to n cells
-  for (int k = 1; k <= n; ++k) {
-    unsigned is_k = 0x3feu;
-    for (unsigned b = 0; b < 4; ++b) is_k &= (k >> b & 1) != 0 ? places[b] : ~places[b];
-    few |= is_k;
+  for (int k = 1; k <= 9; ++k) {
+    const int places = bit_count(u.where[std::size_t(k)]);
+    if (places >= 1 && places <= n) few |= 1u << k;
   }
   if (bit_count(few) < n) return {};
   // Only the cells holding a digit of `few` meet a set within it.

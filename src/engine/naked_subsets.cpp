@@ -89,11 +89,18 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
   UnitView view{};
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
-  for (const auto& unit : unites) {
+  for (std::size_t u = 0; u < unites.size(); ++u) {
+    const auto& unit = unites[u];
+    const int line = int(u % 9) + 1;
     const auto read_unit = [&] {
       for (std::size_t i = 0; i < 9; ++i) {
         view.digits[i] = masks->digits(unit[i].l, unit[i].c);
         view.counts[i] = possibles(unit[i].l, unit[i].c, plan_compte);
+      }
+      for (int k = 1; k <= 9; ++k) {
+        view.where[std::size_t(k)] = u < 9    ? masks->row(k, line) >> 1
+                                     : u < 18 ? masks->column(k, line) >> 1
+                                              : masks->box(k, line);
       }
       return match(view, n);
     };

@@ -167,10 +167,12 @@ class PasAPas {
   void efface_carre_hors_colonne(int k, int b, int c);
 
   // Naked and hidden subsets: a unit's cells as their searches see them: each cell's candidate
-  // flags as a mask and its count (plane 11), in walk order.
+  // flags as a mask and its count (plane 11), in walk order, and for each digit the unit's cells
+  // holding it (bit i: cell i of the walk).
   struct UnitView {
     std::array<unsigned, 9> digits;
     std::array<int, 9> counts;
+    std::array<unsigned, 10> where;
   };
 
   // Unique rectangles.

@@ -98,6 +98,7 @@ class GameModel : public Board {
 
   // The board.
   int chiffre(int row, int col) const override { return cell(row, col).chiffre; }
+  std::array<std::uint8_t, 81> chiffres() const override;
   void place_suggestion(int row, int col, int digit) override;
   void clear_candidate_grid() override;
   void show_store(const Possibles& store) override;
