@@ -1,5 +1,6 @@
 // Building the candidate store from the playing grid, and the candidate refresh.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/cell_set.h"
 
@@ -11,22 +12,33 @@ void PasAPas::init_possibles() {
   vide_grille_possibles();
   possibles = basic_.laid;
   const std::array<std::uint8_t, 81> digits = board_.chiffres();
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const int d = digits[std::size_t(9 * l + c - 10)];
-      const int before = basic_.laid(l, c, plan_chiffre);
-      if (d == before && basic_.known_laid) continue;
-      possibles.lay_cell(l, c, d);
-      if (!basic_.refreshed.known) continue;
-      if (before == 0) {
-        place_in_basic(l, c, d);
-      } else {
-        basic_.refreshed.known = false;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    // Eight cells at a time while their digits are as laid last time.
+    std::uint64_t now, before;
+    if (basic_.known_laid && i % 8 == 0 && i + 8 <= digits.size()) {
+      std::memcpy(&now, &digits[i], sizeof now);
+      std::memcpy(&before, &basic_.digits[i], sizeof before);
+      if (now == before) {
+        i += 7;
+        continue;
       }
     }
+    if (digits[i] == basic_.digits[i] && basic_.known_laid) continue;
+    lay_again(int(i) / 9 + 1, int(i) % 9 + 1, digits[i]);
   }
   basic_.laid = possibles;
+  basic_.digits = digits;
   basic_.known_laid = true;
+}
+
+void PasAPas::lay_again(int l, int c, int d) {
+  possibles.lay_cell(l, c, d);
+  if (!basic_.refreshed.known) return;
+  if (basic_.laid(l, c, plan_chiffre) == 0) {
+    place_in_basic(l, c, d);
+  } else {
+    basic_.refreshed.known = false;
+  }
 }
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.

@@ -35,7 +35,7 @@ SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset);
+  return first_subset(n, hidden_sets, true, &PasAPas::strip_hidden_subset);
 }
 
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {

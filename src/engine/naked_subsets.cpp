@@ -84,7 +84,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 }  // namespace
 
 // The unit's cells are read once and again only after an action, the one thing that changes them.
-bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
+bool PasAPas::first_subset(int n, SubsetMatch match, bool by_digit, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   UnitView view{};
   bool idle_known = false;  // whether the store was idle when the search began
@@ -97,7 +97,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
         view.digits[i] = masks->digits(unit[i].l, unit[i].c);
         view.counts[i] = possibles(unit[i].l, unit[i].c, plan_compte);
       }
-      for (int k = 1; k <= 9; ++k) {
+      for (int k = 1; by_digit && k <= 9; ++k) {
         view.where[std::size_t(k)] = u < 9    ? masks->row(k, line) >> 1
                                      : u < 18 ? masks->column(k, line) >> 1
                                               : masks->box(k, line);
@@ -129,7 +129,9 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // Two cells of a unit that are exactly {a, b} while a or b lies elsewhere in the unit; rows, then
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
-bool PasAPas::Paire_Nue() { return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair); }
+bool PasAPas::Paire_Nue() {
+  return first_subset(2, naked_pairs, false, &PasAPas::clear_naked_pair);
+}
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
   clear_set_outside(*this, unit, pair, [&](Case x) {
@@ -141,7 +143,7 @@ bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, i
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset);
+  return first_subset(n, naked_sets, false, &PasAPas::clear_naked_subset);
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {

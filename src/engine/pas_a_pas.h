@@ -230,7 +230,8 @@ class PasAPas {
   // view, every set of n digits the test holds for (bit i: set i of the list).
   using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
   using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool first_subset(int n, SubsetMatch match, const SubsetAction& act);
+  // Only a match that reads the unit's cells by digit (where) has them read.
+  bool first_subset(int n, SubsetMatch match, bool by_digit, const SubsetAction& act);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
@@ -267,10 +268,12 @@ class PasAPas {
   // are placed from one run to the next: a new run starts from a copy.
   struct Basic {
     Possibles laid;
+    std::array<std::uint8_t, 81> digits{};  // plane 10 of laid
     bool known_laid = false;
     Refreshed refreshed;
   };
   Basic basic_;
+  void lay_again(int l, int c, int d);
   void place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is
   // known, and the store must be read whole.
