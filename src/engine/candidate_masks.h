@@ -28,6 +28,7 @@ class CandidateMasks {
 
   const CellSet& filled() const { return filled_; }    // plane 10 not 0
   const CellSet& counted() const { return counted_; }  // plane 11 not 0
+  const CellSet& singles() const { return singles_; }  // plane 11 equal to 1
 
   // Reads cell (l, c) of the store again.
   void update(const Possibles& p, int l, int c) {
@@ -35,6 +36,7 @@ class CandidateMasks {
     const int n = 9 * l + c - 9;
     filled_ = p(l, c, plan_chiffre) != 0 ? filled_.with(n) : filled_.without(n);
     counted_ = p(l, c, plan_compte) != 0 ? counted_.with(n) : counted_.without(n);
+    singles_ = p(l, c, plan_compte) == 1 ? singles_.with(n) : singles_.without(n);
   }
 
  private:
@@ -53,5 +55,5 @@ class CandidateMasks {
 
   std::array<std::uint16_t, 81> cell_{};
   std::array<std::array<std::uint16_t, 10>, 10> row_{}, column_{}, box_{};
-  CellSet filled_, counted_;
+  CellSet filled_, counted_, singles_;
 };

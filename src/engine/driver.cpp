@@ -42,17 +42,19 @@ FinSuggestion PasAPas::suggestion() {
 
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   maj_possibles();
-  if (grille_complete()) {
+  // Nothing below changes the store before a single is found, which ends the pass.
+  const CandidateMasks& masks = candidate_masks();
+  if (complete_grid(masks)) {
     board_.message(board_.message_text(Texte::terminee), Icone::exclamation, Boutons::ok);
     fin = FinSuggestion::grille_complete;
     return Pass::ended;
   }
-  if (contradiction()) {
+  if (contradictory_grid(masks)) {
     fin = FinSuggestion::contradiction;
     return Pass::ended;
   }
-  if (mode_suggestion) trace_possibles();
-  if (singleton_nu() || singleton_cache()) {
+  if (mode_suggestion) draw_candidates(masks);
+  if (naked_single(masks) || hidden_single(masks)) {
     fin = FinSuggestion::refusee;  // unless accepted: then the next run tells how it ends
     return Pass::ended;
   }
@@ -82,18 +84,21 @@ bool PasAPas::run_chain() {
   return false;
 }
 
-bool PasAPas::grille_complete() {
-  if (!(CellSet::all() - candidate_masks().filled()).empty()) return false;
-  trace_possibles();
+bool PasAPas::grille_complete() { return complete_grid(candidate_masks()); }
+
+bool PasAPas::complete_grid(const CandidateMasks& masks) {
+  if (!(CellSet::all() - masks.filled()).empty()) return false;
+  draw_candidates(masks);
   return true;
 }
 
+bool PasAPas::contradiction() { return contradictory_grid(candidate_masks()); }
+
 // The first empty cell in reading order without a count.
-bool PasAPas::contradiction() {
-  const CandidateMasks& masks = candidate_masks();
+bool PasAPas::contradictory_grid(const CandidateMasks& masks) {
   const int n = (CellSet::all() - masks.filled() - masks.counted()).next(0);
   if (n == 0) return false;
   colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
-  trace_possibles();
+  draw_candidates(masks);
   return true;
 }

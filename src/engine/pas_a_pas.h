@@ -213,6 +213,14 @@ class PasAPas {
   static const std::array<Technique, taille_chaine> chaine;
 
  private:
+  // The procedures of a pass on the masks of the store as it stands, fetched once.
+  bool complete_grid(const CandidateMasks& masks);
+  bool contradictory_grid(const CandidateMasks& masks);
+  void draw_candidates(const CandidateMasks& masks);
+  void clear_highlights(const CandidateMasks& masks);
+  bool naked_single(const CandidateMasks& masks);
+  bool hidden_single(const CandidateMasks& masks);
+
   enum class Pass { again, ended };
   Pass run_pass(FinSuggestion& fin);
   bool run_chain();
