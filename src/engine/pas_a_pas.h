@@ -330,6 +330,7 @@ class PasAPas {
   bool fish_of_size(int size);
   void eliminate_fish(const Fish& fish);
   bool finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
-  Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask) const;
+  static Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask,
+                            const std::array<unsigned, 10>& across);
   void eliminate_finned(const Fish& fish, int lt, int ct);
 };
