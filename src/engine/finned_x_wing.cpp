@@ -29,6 +29,8 @@ bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) 
     for (int b2 = b1 + 1; b2 <= 9; ++b2) {
       if (bit_count(mask[b1]) < 2 || bit_count(mask[b2]) < 2) continue;
       const unsigned either = mask[b1] | mask[b2], both = mask[b1] & mask[b2];
+      // Fins off the two cover lines all lie in one group of three lines.
+      if (bit_count(either) > 5) continue;
       for (unsigned k1s = either; k1s != 0; k1s &= k1s - 1) {
         const int k1 = __builtin_ctz(k1s);
         const unsigned partners = (both >> k1 & 1u) != 0 ? either : both;
