@@ -43,7 +43,7 @@ void PasAPas::lay_again(int l, int c, int d) {
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.
 void PasAPas::place_in_basic(int l, int c, int d) {
-  Refreshed& r = basic_.refreshed;
+  RefreshedStore& r = basic_.refreshed;
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
   const CellSet peers = voisins[numero_de(l, c)];
@@ -55,20 +55,6 @@ void PasAPas::place_in_basic(int l, int c, int d) {
     r.masks.update(r.store, i, j);
   }
   r.masks.update(r.store, l, c);
-}
-
-// Placed digits never change during a refresh, so the digits each cell sees can be gathered per
-// unit first; the result is the same as scanning the row, column and box of every cell.
-PasAPas::PlacedDigits::PlacedDigits(const Possibles& p) {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const int d = p(l, c, plan_chiffre);
-      if (d == 0) continue;
-      in_row_[l - 1] |= 1u << d;
-      in_column_[c - 1] |= 1u << d;
-      in_box_[carre_de(l, c) - 1] |= 1u << d;
-    }
-  }
 }
 
 // A refresh leaves each cell as a second refresh would: a cell unchanged since, among placed

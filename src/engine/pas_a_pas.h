@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "engine/board.h"
-#include "engine/candidate_masks.h"
 #include "engine/digit_sets.h"
 #include "engine/possibles.h"
+#include "engine/refreshed_store.h"
 
 // Pure procedures on coordinates.  Those taking a box return 0 for a box outside 1..9.
 constexpr int carre_de(int l, int c) { return 3 * ((l - 1) / 3) + (c - 1) / 3 + 1; }
@@ -245,40 +245,17 @@ class PasAPas {
   bool refresh_is_idle() const;
   bool refresh_idle_ = false;
 
-  // The store as the last refresh left it, and the digits placed in each of its units: a refresh
-  // reworks only the cells changed since, while no placed digit has changed.
-  class PlacedDigits {
-   public:
-    explicit PlacedDigits(const Possibles& p);
-    // The digits placed in the row, column and box of (l, c), as bits 1..9.
-    unsigned seen_by(int l, int c) const {
-      return in_row_[l - 1] | in_column_[c - 1] | in_box_[carre_de(l, c) - 1];
-    }
-
-    void add(int l, int c, int d) {
-      in_row_[l - 1] |= std::uint16_t(1u << d);
-      in_column_[c - 1] |= std::uint16_t(1u << d);
-      in_box_[carre_de(l, c) - 1] |= std::uint16_t(1u << d);
-    }
-
-   private:
-    std::array<std::uint16_t, 9> in_row_{}, in_column_{}, in_box_{};
-  };
-  struct Refreshed {
-    Possibles store;
-    PlacedDigits placed{store};
-    CandidateMasks masks;
-    bool known = false;
-  };
+  // The store as the last refresh left it: a refresh reworks only the cells changed since, while
+  // no placed digit has changed.
+  RefreshedStore refreshed_;
   CandidateMasks masks_;  // of a store changed since the last refresh
-  Refreshed refreshed_;
   // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
   // are placed from one run to the next: a new run starts from a copy.
   struct Basic {
     Possibles laid;
     std::array<std::uint8_t, 81> digits{};  // plane 10 of laid
     bool known_laid = false;
-    Refreshed refreshed;
+    RefreshedStore refreshed;
   };
   Basic basic_;
   void lay_again(int l, int c, int d);
