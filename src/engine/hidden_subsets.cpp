@@ -12,13 +12,14 @@ namespace {
 SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
   unsigned few = 0;  // the digits held by 1 to n cells
   for (int k = 1; k <= 9; ++k) {
-    const int places = bit_count(u.where[std::size_t(k)]);
+    const int places = bit_count(u.places(k));
     if (places >= 1 && places <= n) few |= 1u << k;
   }
   if (bit_count(few) < n) return {};
   // Only the cells holding a digit of `few` meet a set within it.
   SetCounter with_all, with_any;
-  for (unsigned d : u.digits) {
+  for (std::size_t i = 0; i < 9; ++i) {
+    const unsigned d = u.digits(i);
     if ((d & few) == 0) continue;
     with_any.add(sets_meeting(n, d & few));
     if (n == 2) with_all.add(sets_within(2, d & few));
@@ -35,7 +36,7 @@ SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, hidden_sets, true, &PasAPas::strip_hidden_subset);
+  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset);
 }
 
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {

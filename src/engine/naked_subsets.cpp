@@ -15,20 +15,17 @@ bool is_member(unsigned digits, int count, unsigned set) {
 
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
 SetBits naked_pairs(const PasAPas::UnitView& u, int) {
-  SetCounter exact;
-  unsigned once = 0, twice = 0, thrice = 0;  // the digits held by 1, 2 and 3 cells or more
-  int bivalue = 0;
+  std::array<std::size_t, 9> bivalue{};
+  std::size_t size = 0;
   for (std::size_t i = 0; i < 9; ++i) {
-    const unsigned d = u.digits[i];
-    thrice |= twice & d;
-    twice |= once & d;
-    once |= d;
-    if (u.counts[i] != 2) continue;
-    ++bivalue;
-    exact.add(sets_within(2, d));
+    if (u.count(i) == 2) bivalue[size++] = i;
   }
-  if (bivalue < 2) return {};
-  return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, thrice);
+  if (size < 2) return {};
+  unsigned spread = 0;  // the digits held by three cells or more
+  for (int k = 1; k <= 9; ++k) spread |= bit_count(u.places(k)) > 2 ? 1u << k : 0;
+  SetCounter exact;
+  for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, u.digits(bivalue[j])));
+  return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
 }
 
 // The sets of n digits holding exactly `count` of the cell's digits: those holding all of them
@@ -47,14 +44,15 @@ SetBits member_of(unsigned digits, int count, int n) {
 
 // Exactly n members among the cells with 2 to n candidates.
 SetBits naked_sets(const PasAPas::UnitView& u, int n) {
-  SetCounter members;
-  int small = 0;
+  std::array<std::size_t, 9> small{};
+  std::size_t size = 0;
   for (std::size_t i = 0; i < 9; ++i) {
-    if (u.counts[i] < 2 || u.counts[i] > n) continue;
-    ++small;
-    members.add(member_of(u.digits[i], u.counts[i], n));
+    if (u.count(i) >= 2 && u.count(i) <= n) small[size++] = i;
   }
-  if (small < n) return {};
+  if (size < std::size_t(n)) return {};
+  SetCounter members;
+  for (std::size_t j = 0; j < size; ++j)
+    members.add(member_of(u.digits(small[j]), u.count(small[j]), n));
   return members.equal_to(n, sets_table(n).all);
 }
 
@@ -83,34 +81,19 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 
 }  // namespace
 
-// The unit's cells are read once and again only after an action, the one thing that changes them.
-bool PasAPas::first_subset(int n, SubsetMatch match, bool by_digit, const SubsetAction& act) {
+// The masks are fetched again only after an action, the one thing that changes the store.
+bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
-  UnitView view{};
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
   for (std::size_t u = 0; u < unites.size(); ++u) {
-    const auto& unit = unites[u];
-    const int line = int(u % 9) + 1;
-    const auto read_unit = [&] {
-      for (std::size_t i = 0; i < 9; ++i) {
-        view.digits[i] = masks->digits(unit[i].l, unit[i].c);
-        view.counts[i] = possibles(unit[i].l, unit[i].c, plan_compte);
-      }
-      for (int k = 1; by_digit && k <= 9; ++k) {
-        view.where[std::size_t(k)] = u < 9    ? masks->row(k, line) >> 1
-                                     : u < 18 ? masks->column(k, line) >> 1
-                                              : masks->box(k, line);
-      }
-      return match(view, n);
-    };
-    SetBits matches = read_unit();
+    SetBits matches = match(UnitView(*this, *masks, u), n);
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
-      if ((this->*act)(unit, sets.masks[std::size_t(i)], n)) return true;
+      if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
       masks = &candidate_masks();
-      matches = read_unit();
+      matches = match(UnitView(*this, *masks, u), n);
     }
   }
   return false;
@@ -129,9 +112,7 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // Two cells of a unit that are exactly {a, b} while a or b lies elsewhere in the unit; rows, then
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
-bool PasAPas::Paire_Nue() {
-  return first_subset(2, naked_pairs, false, &PasAPas::clear_naked_pair);
-}
+bool PasAPas::Paire_Nue() { return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair); }
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
   clear_set_outside(*this, unit, pair, [&](Case x) {
@@ -143,7 +124,7 @@ bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, i
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, naked_sets, false, &PasAPas::clear_naked_subset);
+  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset);
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {

@@ -166,13 +166,28 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets: a unit's cells as their searches see them: each cell's candidate
-  // flags as a mask and its count (plane 11), in walk order, and for each digit the unit's cells
-  // holding it (bit i: cell i of the walk).
-  struct UnitView {
-    std::array<unsigned, 9> digits;
-    std::array<int, 9> counts;
-    std::array<unsigned, 10> where;
+  // Naked and hidden subsets: unit u of unites as their searches read it, in walk order: each
+  // cell's candidate flags as a mask and its count (plane 11), and for each digit the unit's
+  // cells holding it (bit i: cell i of the walk).
+  class UnitView {
+   public:
+    UnitView(const PasAPas& e, const CandidateMasks& masks, std::size_t u)
+        : e_(e), masks_(masks), u_(u) {}
+    unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
+    int count(std::size_t i) const { return e_.possibles(cell(i).l, cell(i).c, plan_compte); }
+    unsigned places(int k) const {
+      const int line = int(u_ % 9) + 1;
+      return u_ < 9    ? masks_.row(k, line) >> 1
+             : u_ < 18 ? masks_.column(k, line) >> 1
+                       : masks_.box(k, line);
+    }
+
+   private:
+    Case cell(std::size_t i) const { return unites[u_][i]; }
+
+    const PasAPas& e_;
+    const CandidateMasks& masks_;
+    std::size_t u_;
   };
 
   // Unique rectangles.
@@ -238,8 +253,7 @@ class PasAPas {
   // view, every set of n digits the test holds for (bit i: set i of the list).
   using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
   using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
-  // Only a match that reads the unit's cells by digit (where) has them read.
-  bool first_subset(int n, SubsetMatch match, bool by_digit, const SubsetAction& act);
+  bool first_subset(int n, SubsetMatch match, const SubsetAction& act);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
