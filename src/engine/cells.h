@@ -42,8 +42,6 @@ class CellSet {
     for (std::uint64_t w = lo_; w != 0; w &= w - 1) f(__builtin_ctzll(w) + 1);
     for (std::uint64_t w = hi_; w != 0; w &= w - 1) f(__builtin_ctzll(w) + 65);
   }
-  // The set whose cell n is bit n - 1 of low (n <= 64), or bit n - 65 of high.
-  static constexpr CellSet of_words(std::uint64_t low, std::uint64_t high) { return {low, high}; }
 
   friend constexpr CellSet operator&(CellSet a, CellSet b) {
     return {a.lo_ & b.lo_, a.hi_ & b.hi_};
