@@ -4,10 +4,12 @@
 // runs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/cells.h"
 #include "engine/possibles.h"
 #include "game/messages.h"
 
@@ -47,6 +49,8 @@ class Board {
   virtual ~Board() = default;
 
   virtual int chiffre(int row, int col) const = 0;  // the digit of a cell of MSF, 0 when empty
+  // The digits of every cell of MSF at once, cell (row, col) at 9 * row + col.
+  virtual std::array<std::uint8_t, 81> chiffres() const = 0;
   virtual void place_suggestion(int row, int col, int digit) = 0;  // an accepted single
 
   // The candidate grid: emptied, or drawn from the store (each empty cell its candidates, each
@@ -54,6 +58,9 @@ class Board {
   virtual void clear_candidate_grid() = 0;
   virtual void show_store(const Possibles& store) = 0;
   virtual void set_highlight(int row, int col, int code) = 0;
+  // The same for each cell of a set (cell n at row (n - 1) / 9, column (n - 1) % 9), with a code
+  // that paints nothing on MSF.
+  virtual void set_highlights(const CellSet& cells, int code) = 0;
   // Code 4's part on MSF: the cell made current, white, its text green and 20 points.
   virtual void paint_pattern_cell(int row, int col) = 0;
 

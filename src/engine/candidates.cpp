@@ -1,87 +1,145 @@
 // Building the candidate store from the playing grid, and the candidate refresh.
 #include <cstdint>
+#include <cstring>
 
-#include "engine/pas_a_pas.h"
+#include "engine/cell_set.h"
 
 // Every cell of MSR loses its text and its highlight.
 void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 
+// The store laid last time, with the cells whose digit changed laid again.
 void PasAPas::init_possibles() {
   vide_grille_possibles();
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const int v = board_.chiffre(l - 1, c - 1);
-      for (int k = 1; k <= 9; ++k) possibles(l, c, k) = v == 0 ? 1 : 0;
-      possibles(l, c, plan_chiffre) = std::uint8_t(v);
-      possibles(l, c, plan_compte) = std::uint8_t(nb_possibles_cellule(l, c));
+  possibles = basic_.laid;
+  const std::array<std::uint8_t, 81> digits = board_.chiffres();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    // Eight cells at a time while their digits are as laid last time.
+    std::uint64_t now, before;
+    if (basic_.known_laid && i % 8 == 0 && i + 8 <= digits.size()) {
+      std::memcpy(&now, &digits[i], sizeof now);
+      std::memcpy(&before, &basic_.digits[i], sizeof before);
+      if (now == before) {
+        i += 7;
+        continue;
+      }
     }
+    if (digits[i] == basic_.digits[i] && basic_.known_laid) continue;
+    lay_again(int(i) / 9 + 1, int(i) % 9 + 1, digits[i]);
+  }
+  basic_.laid = possibles;
+  basic_.digits = digits;
+  basic_.known_laid = true;
+}
+
+void PasAPas::lay_again(int l, int c, int d) {
+  possibles.lay_cell(l, c, d);
+  if (!basic_.refreshed.known) return;
+  if (basic_.laid(l, c, plan_chiffre) == 0) {
+    place_in_basic(l, c, d);
+  } else {
+    basic_.refreshed.known = false;
   }
 }
 
-namespace {
-
-// Placed digits never change during a refresh, so the digits each cell sees can be gathered per
-// unit first; the result is the same as scanning the row, column and box of every cell.
-class PlacedDigits {
- public:
-  explicit PlacedDigits(const Possibles& p) {
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        const int d = p(l, c, plan_chiffre);
-        if (d == 0) continue;
-        in_row_[l - 1] |= 1u << d;
-        in_column_[c - 1] |= 1u << d;
-        in_box_[carre_de(l, c) - 1] |= 1u << d;
-      }
-    }
+// A digit placed takes its cell out of the refreshed store and the candidate from its peers.
+void PasAPas::place_in_basic(int l, int c, int d) {
+  RefreshedStore& r = basic_.refreshed;
+  r.store.lay_cell(l, c, d);
+  r.placed.add(l, c, d);
+  const CellSet peers = voisins[numero_de(l, c)];
+  for (int n = peers.next(0); n != 0; n = peers.next(n)) {
+    const int i = ligne_de(n), j = colonne_de(n);
+    if (r.store(i, j, plan_chiffre) != 0 || r.store(i, j, d) == 0) continue;
+    r.store(i, j, d) = 0;
+    r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
+    r.masks.update(r.store, i, j);
   }
-  // The digits placed in the row, column and box of (l, c), as bits 1..9.
-  unsigned seen_by(int l, int c) const {
-    return in_row_[l - 1] | in_column_[c - 1] | in_box_[carre_de(l, c) - 1];
-  }
+  r.masks.update(r.store, l, c);
+}
 
- private:
-  std::array<std::uint16_t, 9> in_row_{}, in_column_{}, in_box_{};
-};
-
-}  // namespace
-
-void PasAPas::maj_possibles() {
-  const PlacedDigits placed(possibles);
+// A refresh leaves each cell as a second refresh would: a cell unchanged since, among placed
+// digits unchanged since, needs no work.
+PasAPas::Changes PasAPas::changes_since_refresh() const {
+  Changes changes;
+  if (!refreshed_.known) return changes;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) == 0) continue;
-      if (possibles(l, c, plan_chiffre) != 0) {
-        vide_cellule(l, c);
-        continue;
-      }
-      const unsigned seen = placed.seen_by(l, c);
-      int count = 0;
-      for (int d = 1; d <= 9; ++d) {
-        std::uint8_t& flag = possibles(l, c, d);
-        if (seen & (1u << d)) flag = 0;
-        count += flag;
-      }
-      possibles(l, c, plan_compte) = std::uint8_t(count);
+      if (possibles.same_cell(refreshed_.store, l, c)) continue;
+      if (possibles(l, c, plan_chiffre) != refreshed_.store(l, c, plan_chiffre)) return changes;
+      changes.cells[std::size_t(changes.size++)] = std::uint8_t(numero_de(l, c));
     }
   }
+  changes.whole = false;
+  return changes;
+}
+
+void PasAPas::refresh_cell(const PlacedDigits& placed, int l, int c) {
+  if (possibles(l, c, plan_compte) == 0) return;
+  if (possibles(l, c, plan_chiffre) != 0) {
+    vide_cellule(l, c);
+    return;
+  }
+  for (unsigned seen = placed.seen_by(l, c) & possibles.held(l, c); seen != 0; seen &= seen - 1)
+    possibles(l, c, __builtin_ctz(seen)) = 0;
+  possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
+}
+
+bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
+  if (possibles(l, c, plan_compte) == 0) return true;
+  return possibles(l, c, plan_chiffre) == 0 && (placed.seen_by(l, c) & possibles.held(l, c)) == 0 &&
+         possibles.flag_sum(l, c) == possibles(l, c, plan_compte);
+}
+
+void PasAPas::maj_possibles() {
+  const bool laid = possibles == basic_.laid;
+  if (laid && basic_.refreshed.known) {
+    possibles = basic_.refreshed.store;
+    refreshed_ = basic_.refreshed;
+    return;
+  }
+  const Changes changes = changes_since_refresh();
+  if (changes.whole) {
+    refreshed_.placed = PlacedDigits(possibles);
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) refresh_cell(refreshed_.placed, l, c);
+    }
+    refreshed_.masks = CandidateMasks(possibles);
+    if (laid) basic_.refreshed = {possibles, refreshed_.placed, refreshed_.masks, true};
+  } else {
+    for (int i = 0; i < changes.size; ++i) {
+      const int l = ligne_de(changes.cells[std::size_t(i)]);
+      const int c = colonne_de(changes.cells[std::size_t(i)]);
+      refresh_cell(refreshed_.placed, l, c);
+      refreshed_.masks.update(possibles, l, c);
+    }
+  }
+  refreshed_.store = possibles;
+  refreshed_.known = true;
 }
 
 // Whether maj_possibles would leave the store as it is.
 bool PasAPas::refresh_is_idle() const {
+  const Changes changes = changes_since_refresh();
+  if (!changes.whole) {
+    for (int i = 0; i < changes.size; ++i) {
+      const int n = changes.cells[std::size_t(i)];
+      if (!cell_is_refreshed(refreshed_.placed, ligne_de(n), colonne_de(n))) return false;
+    }
+    return true;
+  }
   const PlacedDigits placed(possibles);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) == 0) continue;
-      if (possibles(l, c, plan_chiffre) != 0) return false;
-      const unsigned seen = placed.seen_by(l, c);
-      int count = 0;
-      for (int d = 1; d <= 9; ++d) {
-        if ((seen & (1u << d)) && possibles(l, c, d) != 0) return false;
-        count += possibles(l, c, d);
-      }
-      if (count != possibles(l, c, plan_compte)) return false;
+      if (!cell_is_refreshed(placed, l, c)) return false;
     }
   }
   return true;
+}
+
+// The masks kept by the refresh while the store is as it left it, which is most of the time a
+// search starts.
+const CandidateMasks& PasAPas::candidate_masks() {
+  if (refreshed_.known && possibles == refreshed_.store) return refreshed_.masks;
+  masks_ = CandidateMasks(possibles);
+  return masks_;
 }

@@ -1,64 +1,11 @@
-// Sets of cells as bits, for the searches that walk cell numbers 1..81 in ascending order
-// (wings, strong links, colouring): cell n is bit n - 1, cells 1..64 in one word, 65..81 in the
-// next.
+// The cells each cell sees, and the candidates and strong links of a digit, as sets of cells.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "engine/cells.h"
 #include "engine/pas_a_pas.h"
-
-class CellSet {
- public:
-  constexpr CellSet() = default;
-  static constexpr CellSet of(int n) { return CellSet().with(n); }
-
-  constexpr bool empty() const { return (lo_ | hi_) == 0; }
-  constexpr bool contains(int n) const { return (word(n) >> bit(n)) & 1; }
-  constexpr CellSet with(int n) const {
-    CellSet s = *this;
-    s.word(n) |= std::uint64_t{1} << bit(n);
-    return s;
-  }
-  constexpr CellSet without(int n) const {
-    CellSet s = *this;
-    s.word(n) &= ~(std::uint64_t{1} << bit(n));
-    return s;
-  }
-
-  // The smallest cell of the set above `after` (0 to start), or 0 when there is none:
-  //   for (int n = s.next(0); n != 0; n = s.next(n))
-  int next(int after) const {
-    if (after < 64) {
-      const std::uint64_t w = lo_ & (~std::uint64_t{0} << after);
-      if (w != 0) return __builtin_ctzll(w) + 1;
-      after = 64;
-    }
-    const std::uint64_t w = hi_ & (~std::uint64_t{0} << (after - 64));
-    return w != 0 ? __builtin_ctzll(w) + 65 : 0;
-  }
-
-  friend constexpr CellSet operator&(CellSet a, CellSet b) {
-    return {a.lo_ & b.lo_, a.hi_ & b.hi_};
-  }
-  friend constexpr CellSet operator|(CellSet a, CellSet b) {
-    return {a.lo_ | b.lo_, a.hi_ | b.hi_};
-  }
-  friend constexpr CellSet operator-(CellSet a, CellSet b) {
-    return {a.lo_ & ~b.lo_, a.hi_ & ~b.hi_};
-  }
-  friend constexpr bool operator==(CellSet a, CellSet b) {
-    return a.lo_ == b.lo_ && a.hi_ == b.hi_;
-  }
-
- private:
-  constexpr CellSet(std::uint64_t lo, std::uint64_t hi) : lo_(lo), hi_(hi) {}
-  constexpr std::uint64_t& word(int n) { return n <= 64 ? lo_ : hi_; }
-  constexpr std::uint64_t word(int n) const { return n <= 64 ? lo_ : hi_; }
-  static constexpr int bit(int n) { return (n - 1) % 64; }
-
-  std::uint64_t lo_ = 0, hi_ = 0;
-};
 
 // voisins[n]: the cells that see cell n, n itself included (se_voient_num).
 inline constexpr auto voisins = [] {

@@ -2,14 +2,12 @@
 #include "engine/pas_a_pas.h"
 
 // The board keeps the store as drawn; the filled cells are painted grey afterwards.
-void PasAPas::trace_possibles() {
-  if (mode_suggestion) efface_couleurs();
+void PasAPas::trace_possibles() { draw_candidates(candidate_masks()); }
+
+void PasAPas::draw_candidates(const CandidateMasks& masks) {
+  if (mode_suggestion) clear_highlights(masks);
   board_.show_store(possibles);
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_chiffre) != 0) colore_cellule(l, c, code_gris_clair);
-    }
-  }
+  board_.set_highlights(masks.filled(), code_gris_clair);
 }
 
 void PasAPas::colore_cellule(int l, int c, int code) {
@@ -30,10 +28,8 @@ void PasAPas::colore_cellule(int l, int c, int code) {
 }
 
 // Filled cells keep their grey, and an empty cell without candidates its highlight.
-void PasAPas::efface_couleurs() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) != 0) board_.set_highlight(l - 1, c - 1, code_efface);
-    }
-  }
+void PasAPas::efface_couleurs() { clear_highlights(candidate_masks()); }
+
+void PasAPas::clear_highlights(const CandidateMasks& masks) {
+  board_.set_highlights(masks.counted(), code_efface);
 }

@@ -54,7 +54,9 @@ FinSuggestion PasAPas::suggestion() {
 
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   maj_possibles();
-  if (grille_complete()) {
+  // Nothing below changes the store before a single is found, which ends the pass.
+  const CandidateMasks& masks = candidate_masks();
+  if (complete_grid(masks)) {
     // A full grid that repeats a digit is no solved puzzle.
     if (!sans_conflit(placed_digits(possibles))) {
       board_.message(board_.message_text(Texte::impossible), Icone::exclamation, Boutons::ok);
@@ -65,12 +67,12 @@ PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
     fin = FinSuggestion::grille_complete;
     return Pass::ended;
   }
-  if (contradiction()) {
+  if (contradictory_grid(masks)) {
     fin = FinSuggestion::contradiction;
     return Pass::ended;
   }
-  if (mode_suggestion) trace_possibles();
-  if (singleton_nu() || singleton_cache()) {
+  if (mode_suggestion) draw_candidates(masks);
+  if (naked_single(masks) || hidden_single(masks)) {
     fin = FinSuggestion::refusee;  // unless accepted: then the next run tells how it ends
     return Pass::ended;
   }
@@ -101,25 +103,21 @@ bool PasAPas::run_chain() {
   return false;
 }
 
-bool PasAPas::grille_complete() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_chiffre) == 0) return false;
-    }
-  }
-  trace_possibles();
+bool PasAPas::grille_complete() { return complete_grid(candidate_masks()); }
+
+bool PasAPas::complete_grid(const CandidateMasks& masks) {
+  if (!(CellSet::all() - masks.filled()).empty()) return false;
+  draw_candidates(masks);
   return true;
 }
 
-bool PasAPas::contradiction() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) == 0 && possibles(l, c, plan_chiffre) == 0) {
-        colore_cellule(l, c, code_magenta);
-        trace_possibles();
-        return true;
-      }
-    }
-  }
-  return false;
+bool PasAPas::contradiction() { return contradictory_grid(candidate_masks()); }
+
+// The first empty cell in reading order without a count.
+bool PasAPas::contradictory_grid(const CandidateMasks& masks) {
+  const int n = (CellSet::all() - masks.filled() - masks.counted()).next(0);
+  if (n == 0) return false;
+  colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
+  draw_candidates(masks);
+  return true;
 }

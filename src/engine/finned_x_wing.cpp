@@ -8,30 +8,36 @@
 // for every digit before columns; then digits, base pairs, cover pairs, the first cover line's
 // cells before the second's.
 bool PasAPas::X_Wing_Aileron() {
+  const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int d = 1; d <= 9; ++d) {
-      if (finned_x_wing(d, base_rows)) return true;
+      if (finned_x_wing(masks, d, base_rows)) return true;
     }
   }
   return false;
 }
 
-bool PasAPas::finned_x_wing(int d, bool base_rows) {
-  std::array<unsigned, 10> mask{};
-  for (int i = 1; i <= 9; ++i) mask[i] = digit_mask(d, base_rows, i);
+bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) {
+  std::array<unsigned, 10> mask{}, across{};
+  for (int i = 1; i <= 9; ++i) {
+    mask[i] = digit_mask(masks, d, base_rows, i);
+    across[i] = digit_mask(masks, d, !base_rows, i);
+  }
   // Three corners of four are held when one cover line crosses both base lines on the digit and
   // the other crosses one of them: only those cover pairs are walked, in the same order.
   for (int b1 = 1; b1 <= 8; ++b1) {
     for (int b2 = b1 + 1; b2 <= 9; ++b2) {
       if (bit_count(mask[b1]) < 2 || bit_count(mask[b2]) < 2) continue;
       const unsigned either = mask[b1] | mask[b2], both = mask[b1] & mask[b2];
+      // Fins off the two cover lines all lie in one group of three lines.
+      if (bit_count(either) > 5) continue;
       for (unsigned k1s = either; k1s != 0; k1s &= k1s - 1) {
         const int k1 = __builtin_ctz(k1s);
         const unsigned partners = (both >> k1 & 1u) != 0 ? either : both;
         for (unsigned k2s = partners & ~((2u << k1) - 1); k2s != 0; k2s &= k2s - 1) {
           const int k2 = __builtin_ctz(k2s);
           const Fish f = Fish::of(d, base_rows, 2, {b1, b2}, {k1, k2});
-          const Case t = finned_target(f, mask);
+          const Case t = finned_target(f, mask, across);
           if (t.l == 0) continue;
           const auto elimine =
               base_rows ? &PasAPas::elimine_aileron_lignes : &PasAPas::elimine_aileron_colonnes;
@@ -44,28 +50,43 @@ bool PasAPas::finned_x_wing(int d, bool base_rows) {
   return false;
 }
 
+namespace {
+
+constexpr int group(int line) { return (line - 1) / 3; }  // the band, or stack, of a line
+
+// The group of every line in the mask (bits 1..9), or -1 when they lie in more than one.
+int common_group(unsigned lines) {
+  for (int g = 0; g < 3; ++g) {
+    if ((lines & ~(7u << (3 * g + 1))) == 0) return g;
+  }
+  return -1;
+}
+
+}  // namespace
+
 // The first cell of the cover lines, off the base lines, that holds the digit and shares its box
-// with every fin; {0, 0} when there is none.  mask[i] holds the cells of base-kind line i.
-Case PasAPas::finned_target(const Fish& fish, const std::array<unsigned, 10>& mask) const {
+// with every fin; {0, 0} when there is none.  mask[i] holds the cells of base-kind line i,
+// across[k] those of cover-kind line k.  A cell's box is the group of its base-kind line with the
+// group of its cover-kind line.
+Case PasAPas::finned_target(const Fish& fish, const std::array<unsigned, 10>& mask,
+                            const std::array<unsigned, 10>& across) {
   const auto& base = fish.base();
   const auto& cover = fish.cover();
   const unsigned corners = 1u << cover[0] | 1u << cover[1];
-  int fin_box = 0;  // 0 while no fin is seen: then every target is accepted
-  for (int b : {base[0], base[1]}) {
-    for (int j = 1; j <= 9; ++j) {
-      if (((mask[b] & ~corners) >> j & 1u) == 0) continue;
-      const Case fin = crossing(fish.base_rows, b, j);
-      const int box = carre_de(fin.l, fin.c);
-      if (fin_box != 0 && box != fin_box) return {0, 0};
-      fin_box = box;
-    }
+  const unsigned fins0 = mask[base[0]] & ~corners, fins1 = mask[base[1]] & ~corners;
+  const bool finned = (fins0 | fins1) != 0;  // else every target is accepted
+  int fin_base = 0, fin_cover = 0;
+  if (finned) {
+    fin_base = fins0 != 0 ? group(base[0]) : group(base[1]);
+    if (fins0 != 0 && fins1 != 0 && group(base[1]) != fin_base) return {0, 0};
+    fin_cover = common_group(fins0 | fins1);
+    if (fin_cover < 0) return {0, 0};
   }
   for (int k : {cover[0], cover[1]}) {
-    for (int r = 1; r <= 9; ++r) {
-      if (r == base[0] || r == base[1] || (mask[r] >> k & 1u) == 0) continue;
-      const Case target = crossing(fish.base_rows, r, k);
-      if (fin_box == 0 || carre_de(target.l, target.c) == fin_box) return target;
-    }
+    if (finned && group(k) != fin_cover) continue;
+    unsigned lines = across[k] & ~(1u << base[0] | 1u << base[1]);
+    if (finned) lines &= 7u << (3 * fin_base + 1);
+    if (lines != 0) return crossing(fish.base_rows, __builtin_ctz(lines), k);
   }
   return {0, 0};
 }

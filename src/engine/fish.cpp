@@ -26,6 +26,25 @@ bool first_combination(const int* items, int count, int size, Visit visit) {
 
 constexpr int all_lines[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
+// Calls visit(base, inside) on each set of `size` lines of eligible[from..count) after the depth
+// lines chosen, in lexicographic order, whose masks together (inside) hold no more than `size`
+// bits, and stops at the first call that returns true.  A set whose first lines hold more is
+// passed over with every set that extends it, all of which would fail alike.
+template <typename Visit>
+bool first_narrow_set(const std::array<unsigned, 10>& mask, const std::array<int, 9>& eligible,
+                      int count, int size, std::array<int, 4>& chosen, int depth, int from,
+                      unsigned inside, Visit& visit) {
+  if (depth == size) return visit(chosen, inside);
+  for (int i = from; i <= count - (size - depth); ++i) {
+    const unsigned with = inside | mask[std::size_t(eligible[std::size_t(i)])];
+    if (bit_count(with) > size) continue;
+    chosen[std::size_t(depth)] = eligible[std::size_t(i)];
+    if (first_narrow_set(mask, eligible, count, size, chosen, depth + 1, i + 1, with, visit))
+      return true;
+  }
+  return false;
+}
+
 unsigned bits_of(const std::array<int, 4>& lines, int size) {
   unsigned m = 0;
   for (int i = 0; i < size; ++i) m |= 1u << lines[i];
@@ -34,41 +53,35 @@ unsigned bits_of(const std::array<int, 4>& lines, int size) {
 
 }  // namespace
 
-// Bit j set when the cell where `line` crosses line j of the other kind holds candidate d.
-unsigned PasAPas::digit_mask(int d, bool base_rows, int line) const {
-  unsigned m = 0;
-  for (int j = 1; j <= 9; ++j) {
-    const Case x = crossing(base_rows, line, j);
-    if (possibles(x.l, x.c, d) == 1) m |= 1u << j;
-  }
-  return m;
-}
-
 // Base lines with min_cells to size cells holding d, whose cells all lie in the cover lines,
 // and some cover line holding d off the base lines.  The lexicographically first base set wins,
 // then the first cover set.
-PasAPas::Fish PasAPas::find_fish(int d, bool base_rows, int size, int min_cells) const {
+// Bit j of a line's mask is set when the cell where it crosses line j of the other kind holds d.
+PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
+                                 int min_cells) {
   std::array<unsigned, 10> mask{};
   std::array<int, 9> eligible{};
   int count = 0;
   for (int i = 1; i <= 9; ++i) {
-    mask[i] = digit_mask(d, base_rows, i);
-    const int cells = __builtin_popcount(mask[i]);
+    mask[i] = digit_mask(masks, d, base_rows, i);
+    const int cells = bit_count(mask[i]);
     if (cells >= min_cells && cells <= size) eligible[count++] = i;
   }
   Fish found;
-  first_combination(eligible.data(), count, size, [&](const std::array<int, 4>& base) {
+  auto visit = [&](const std::array<int, 4>& base, unsigned inside) {
     const unsigned in_base = bits_of(base, size);
-    unsigned inside = 0, outside = 0;
-    for (int i = 1; i <= 9; ++i) ((in_base >> i & 1u) != 0 ? inside : outside) |= mask[i];
-    if (__builtin_popcount(inside) > size || outside == 0) return false;
+    unsigned outside = 0;
+    for (int i = 1; i <= 9; ++i) outside |= (in_base >> i & 1u) != 0 ? 0 : mask[i];
+    if (outside == 0) return false;
     return first_combination(all_lines, 9, size, [&](const std::array<int, 4>& cover) {
       const unsigned in_cover = bits_of(cover, size);
       if ((inside & ~in_cover) != 0 || (outside & in_cover) == 0) return false;
       found = Fish::of(d, base_rows, size, base, cover);
       return true;
     });
-  });
+  };
+  std::array<int, 4> chosen{};
+  first_narrow_set(mask, eligible, count, size, chosen, 0, 0, 0, visit);
   return found;
 }
 
@@ -97,9 +110,10 @@ void PasAPas::eliminate_fish(const Fish& fish) {
 }
 
 bool PasAPas::fish_of_size(int size) {
+  const CandidateMasks& masks = candidate_masks();
   for (int d = 1; d <= 9; ++d) {
     for (bool base_rows : {true, false}) {
-      const Fish f = find_fish(d, base_rows, size, 1);
+      const Fish f = find_fish(masks, d, base_rows, size, 1);
       if (f.size == 0) continue;
       if (size == 3) {
         const auto elimine =

@@ -7,21 +7,27 @@ namespace {
 
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
-// digit being somewhere in the unit.
-bool n_rare_digits(const PasAPas::UnitView& u, int n) { return bit_count(u.few) >= n; }
-
-// A digit in no cell or in more than n cells fails either test.
-bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
-  if ((set & ~u.few) != 0) return false;
-  unsigned with_all = 0x1ffu, with_any = 0;
-  for (unsigned d = set; d != 0; d &= d - 1) {
-    const unsigned cells = u.where[std::size_t(__builtin_ctz(d))];
-    if (cells == 0) return false;
-    with_all &= cells;
-    with_any |= cells;
+// digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
+// test.
+SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
+  unsigned few = 0;  // the digits held by 1 to n cells
+  for (int k = 1; k <= 9; ++k) {
+    const int places = bit_count(u.places(k));
+    if (places >= 1 && places <= n) few |= 1u << k;
   }
-  if (n == 2) return bit_count(with_all) == 2 && bit_count(with_any) == 2;
-  return bit_count(with_any) == n;
+  if (bit_count(few) < n) return {};
+  // Only the cells holding a digit of `few` meet a set within it.
+  SetCounter with_all, with_any;
+  for (std::size_t i = 0; i < 9; ++i) {
+    const unsigned d = u.digits(i);
+    if ((d & few) == 0) continue;
+    with_any.add(sets_meeting(n, d & few));
+    if (n == 2) with_all.add(sets_within(2, d & few));
+  }
+  const SetBits all = sets_table(n).all;
+  SetBits out = with_any.equal_to(n, all) & sets_within(n, few);
+  if (n == 2) out = out & with_all.equal_to(2, all);
+  return out;
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ bool is_hidden(const PasAPas::UnitView& u, unsigned set, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, n_rare_digits, is_hidden, &PasAPas::strip_hidden_subset);
+  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset);
 }
 
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {

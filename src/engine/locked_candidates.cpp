@@ -4,69 +4,65 @@
 
 namespace {
 
-// For each digit, the columns of each row (or the rows of each column) where it is a candidate,
-// as bits 1..9, read once: the store changes only when a find ends the search.
-class Lines {
+// The digits of each line's three cells in each box it crosses (rows, or columns), read once:
+// the store changes only when a find ends the search.
+class Triads {
  public:
-  Lines(const PasAPas& e, bool rows) : rows_(rows) {
+  Triads(PasAPas& e, bool rows) : rows_(rows) {
+    const CandidateMasks& masks = e.candidate_masks();
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
-        for (unsigned digits = e.possibles.flags(l, c); digits != 0; digits &= digits - 1) {
-          const int k = __builtin_ctz(digits);
-          cells_[k][rows ? l : c] |= 1u << (rows ? c : l);
-        }
+        const int line = rows ? l : c, across = rows ? c : l;
+        digits_[std::size_t(line)][std::size_t((across - 1) / 3)] |= masks.digits(l, c);
       }
     }
   }
 
   int first(int b) const { return rows_ ? l1_carre(b) : c1_carre(b); }
-  int in_line(int k, int line) const { return bit_count(cells_[k][line]); }
-  int in_box(int k, int b, int line) const { return bit_count(cells_[k][line] & across(b)); }
-  int in_box(int k, int b) const {
-    return in_box(k, b, first(b)) + in_box(k, b, first(b) + 1) + in_box(k, b, first(b) + 2);
+  // The digits of line i inside box b, and the digits of its other lines inside the box.
+  unsigned inside(int b, int i) const { return digits_[std::size_t(i)][block(b)]; }
+  unsigned outside(int b, int i) const {
+    unsigned out = 0;
+    for (std::size_t t = 0; t < 3; ++t) out |= t == block(b) ? 0 : digits_[std::size_t(i)][t];
+    return out;
+  }
+  unsigned rest_of_box(int b, int i) const {
+    unsigned out = 0;
+    for (int j = first(b); j < first(b) + 3; ++j) out |= j == i ? 0 : inside(b, j);
+    return out;
   }
 
  private:
-  // The box's three lines of the other kind.
-  unsigned across(int b) const { return 7u << (rows_ ? c1_carre(b) : l1_carre(b)); }
+  std::size_t block(int b) const { return std::size_t(rows_ ? (b - 1) % 3 : (b - 1) / 3); }
 
   bool rows_;
-  std::array<std::array<unsigned, 10>, 10> cells_{};
+  std::array<std::array<unsigned, 3>, 10> digits_{};
 };
 
-// The line of box b that alone holds k inside the box, when k also lies in that line outside the
-// box; 0 when there is none.
-int pointing_line(const Lines& lines, int k, int b) {
-  int line = 0, inside = 0;
-  for (int i = lines.first(b); i < lines.first(b) + 3; ++i) {
-    const int n = lines.in_box(k, b, i);
-    if (n == 0) continue;
-    if (line != 0) return 0;
-    line = i;
-    inside = n;
-  }
-  return line != 0 && lines.in_line(k, line) > inside ? line : 0;
+// The digits that line i alone holds inside box b, and also holds outside the box.
+unsigned pointing_digits(const Triads& t, int b, int i) {
+  return t.inside(b, i) & ~t.rest_of_box(b, i) & t.outside(b, i);
 }
 
-// The first line of box b whose candidates k all lie inside the box, when the box also holds k
-// outside that line; 0 when there is none.
-int reducing_line(const Lines& lines, int k, int b) {
-  for (int i = lines.first(b); i < lines.first(b) + 3; ++i) {
-    const int x = lines.in_box(k, b, i);
-    if (x != 0 && lines.in_line(k, i) == x && x < lines.in_box(k, b)) return i;
-  }
-  return 0;
+// The digits of line i all inside box b, which the box also holds off the line.
+unsigned reducing_digits(const Triads& t, int b, int i) {
+  return t.inside(b, i) & ~t.outside(b, i) & t.rest_of_box(b, i);
 }
 
-// Runs eliminate(k, b, line) on the first box, then digit, for which find gives a line.
-template <typename Find, typename Eliminate>
-bool first_locked(Find find, Eliminate eliminate) {
+// Runs eliminate(k, b, line) on the first box, then digit, then line of the box, that `digits`
+// gives.
+template <typename Digits, typename Eliminate>
+bool first_locked(const Triads& t, Digits digits, Eliminate eliminate) {
   for (int b = 1; b <= 9; ++b) {
-    for (int k = 1; k <= 9; ++k) {
-      if (const int line = find(k, b)) {
-        eliminate(k, b, line);
-        return true;
-      }
+    std::array<unsigned, 3> found{};
+    for (int i = 0; i < 3; ++i) found[std::size_t(i)] = digits(t, b, t.first(b) + i);
+    const unsigned any = found[0] | found[1] | found[2];
+    if (any == 0) continue;
+    const int k = __builtin_ctz(any);
+    for (int i = 0; i < 3; ++i) {
+      if ((found[std::size_t(i)] >> k & 1u) == 0) continue;
+      eliminate(k, b, t.first(b) + i);
+      return true;
     }
   }
   return false;
@@ -88,29 +84,25 @@ void clear_outside(PasAPas& e, const std::array<Case, 9>& unit, int k, InPattern
 
 // A digit confined to one row of a box leaves the rest of the row; box rows top to bottom.
 bool PasAPas::Pointage_Ligne() {
-  const Lines rows(*this, true);
-  return first_locked([&](int k, int b) { return pointing_line(rows, k, b); },
+  return first_locked(Triads(*this, true), pointing_digits,
                       [&](int k, int b, int l) { efface_ligne_hors_carre(k, l, b); });
 }
 
 // A digit confined to one column of a box leaves the rest of the column; paints nothing.
 bool PasAPas::Pointage_Colonne() {
-  const Lines columns(*this, false);
-  return first_locked([&](int k, int b) { return pointing_line(columns, k, b); },
+  return first_locked(Triads(*this, false), pointing_digits,
                       [&](int k, int b, int c) { efface_colonne_hors_carre(k, c, b); });
 }
 
 // A digit of a row confined to one box leaves the rest of the box; box rows top to bottom.
 bool PasAPas::Reduction_Ligne() {
-  const Lines rows(*this, true);
-  return first_locked([&](int k, int b) { return reducing_line(rows, k, b); },
+  return first_locked(Triads(*this, true), reducing_digits,
                       [&](int k, int b, int l) { efface_carre_hors_ligne(k, b, l); });
 }
 
 // A digit of a column confined to one box leaves the rest of the box; box columns left to right.
 bool PasAPas::Reduction_Colonne() {
-  const Lines columns(*this, false);
-  return first_locked([&](int k, int b) { return reducing_line(columns, k, b); },
+  return first_locked(Triads(*this, false), reducing_digits,
                       [&](int k, int b, int c) { efface_carre_hors_colonne(k, b, c); });
 }
 

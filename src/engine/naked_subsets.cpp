@@ -4,32 +4,6 @@
 
 namespace {
 
-struct DigitSets {
-  std::array<unsigned, 126> masks{};
-  int size = 0;
-};
-
-// The sets of n digits as increasing tuples, the first digit varying slowest: {1,2}, {1,3}, ...,
-// {1,9}, {2,3}, ..., {8,9}.
-constexpr DigitSets sets_of(int n) {
-  DigitSets s;
-  int d[4] = {};
-  for (int i = 0; i < n; ++i) d[i] = i + 1;
-  for (;;) {
-    unsigned mask = 0;
-    for (int i = 0; i < n; ++i) mask |= 1u << d[i];
-    s.masks[std::size_t(s.size++)] = mask;
-    int i = n - 1;
-    while (i >= 0 && d[i] == 10 - n + i) --i;
-    if (i < 0) return s;
-    ++d[i];
-    for (int j = i + 1; j < n; ++j) d[j] = d[j - 1] + 1;
-  }
-}
-
-constexpr std::array<DigitSets, 3> digit_sets{sets_of(2), sets_of(3), sets_of(4)};
-static_assert(digit_sets[0].size == 36 && digit_sets[1].size == 84 && digit_sets[2].size == 126);
-
 bool is_exact_pair(unsigned digits, int count, unsigned pair) {
   return (digits & pair) == pair && count == 2;
 }
@@ -39,26 +13,47 @@ bool is_member(unsigned digits, int count, unsigned set) {
   return count >= 2 && count == bit_count(digits & set);
 }
 
-int lowest_digit(unsigned set) { return __builtin_ctz(set); }
-
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
-bool is_naked_pair(const PasAPas::UnitView& u, unsigned pair, int) {
-  const int a = lowest_digit(pair), b = lowest_digit(pair & (pair - 1));
-  return bit_count(u.where[a] & u.where[b] & u.bivalue) == 2 &&
-         (bit_count(u.where[a]) > 2 || bit_count(u.where[b]) > 2);
+SetBits naked_pairs(const PasAPas::UnitView& u, int) {
+  std::array<std::size_t, 9> bivalue{};
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (u.count(i) == 2) bivalue[size++] = i;
+  }
+  if (size < 2) return {};
+  unsigned spread = 0;  // the digits held by three cells or more
+  for (int k = 1; k <= 9; ++k) spread |= bit_count(u.places(k)) > 2 ? 1u << k : 0;
+  SetCounter exact;
+  for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, u.digits(bivalue[j])));
+  return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
 }
 
-bool two_bivalue_cells(const PasAPas::UnitView& u, int) { return bit_count(u.bivalue) >= 2; }
-
-bool n_small_cells(const PasAPas::UnitView& u, int n) { return u.small_size >= n; }
-
-bool has_n_members(const PasAPas::UnitView& u, unsigned set, int n) {
-  int members = 0;
-  for (int i = 0; i < u.small_size; ++i) {
-    if (members + u.small_size - i < n) return false;
-    members += bit_count(u.small_digits[std::size_t(i)] & set) == u.small_counts[std::size_t(i)];
+// The sets of n digits holding exactly `count` of the cell's digits: those holding all of them
+// when the count is right; a stale count needs the sets tried one by one.
+SetBits member_of(unsigned digits, int count, int n) {
+  const int held = bit_count(digits);
+  if (held == count) return sets_holding(n, digits);
+  SetBits out;
+  if (held < count) return out;
+  const DigitSets& sets = digit_sets[std::size_t(n - 2)];
+  for (int i = 0; i < sets.size; ++i) {
+    if (bit_count(digits & sets.masks[std::size_t(i)]) == count) out.add(i);
   }
-  return members == n;
+  return out;
+}
+
+// Exactly n members among the cells with 2 to n candidates.
+SetBits naked_sets(const PasAPas::UnitView& u, int n) {
+  std::array<std::size_t, 9> small{};
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (u.count(i) >= 2 && u.count(i) <= n) small[size++] = i;
+  }
+  if (size < std::size_t(n)) return {};
+  SetCounter members;
+  for (std::size_t j = 0; j < size; ++j)
+    members.add(member_of(u.digits(small[j]), u.count(small[j]), n));
+  return members.equal_to(n, sets_table(n).all);
 }
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
@@ -86,40 +81,19 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 
 }  // namespace
 
-// The unit's cells are read once and again only after an action, the one thing that changes them.
-bool PasAPas::first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act) {
+// The masks are fetched again only after an action, the one thing that changes the store.
+bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
-  UnitView view{};
-  refresh_idle_ = refresh_is_idle();
-  for (const auto& unit : unites) {
-    const auto read_unit = [&] {
-      view.where.fill(0);
-      view.bivalue = 0;
-      view.small_size = 0;
-      for (std::size_t i = 0; i < 9; ++i) {
-        const unsigned digits = digits_of(unit[i]);
-        view.digits[i] = digits;
-        view.counts[i] = possibles(unit[i].l, unit[i].c, plan_compte);
-        if (view.counts[i] == 2) view.bivalue |= 1u << i;
-        if (view.counts[i] >= 2 && view.counts[i] <= n) {
-          view.small_digits[std::size_t(view.small_size)] = digits;
-          view.small_counts[std::size_t(view.small_size++)] = view.counts[i];
-        }
-        for (unsigned d = digits; d != 0; d &= d - 1)
-          view.where[std::size_t(lowest_digit(d))] |= 1u << i;
-      }
-      view.few = 0;
-      for (std::size_t k = 1; k <= 9; ++k) {
-        const int places = bit_count(view.where[k]);
-        if (places >= 1 && places <= n) view.few |= 1u << k;
-      }
-    };
-    read_unit();
-    for (int i = 0; i < sets.size && hope(view, n); ++i) {
-      const unsigned set = sets.masks[std::size_t(i)];
-      if (!test(view, set, n)) continue;
-      if ((this->*act)(unit, set, n)) return true;
-      read_unit();
+  bool idle_known = false;  // whether the store was idle when the search began
+  const CandidateMasks* masks = &candidate_masks();
+  for (std::size_t u = 0; u < unites.size(); ++u) {
+    SetBits matches = match(UnitView(*this, *masks, u), n);
+    for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
+      if (!idle_known) refresh_idle_ = refresh_is_idle();
+      idle_known = true;
+      if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
+      masks = &candidate_masks();
+      matches = match(UnitView(*this, *masks, u), n);
     }
   }
   return false;
@@ -138,9 +112,7 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // Two cells of a unit that are exactly {a, b} while a or b lies elsewhere in the unit; rows, then
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
-bool PasAPas::Paire_Nue() {
-  return first_subset(2, two_bivalue_cells, is_naked_pair, &PasAPas::clear_naked_pair);
-}
+bool PasAPas::Paire_Nue() { return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair); }
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
   clear_set_outside(*this, unit, pair, [&](Case x) {
@@ -152,7 +124,7 @@ bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, i
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, n_small_cells, has_n_members, &PasAPas::clear_naked_subset);
+  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset);
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {

@@ -21,7 +21,9 @@
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/digit_sets.h"
 #include "engine/possibles.h"
+#include "engine/refreshed_store.h"
 
 // Pure procedures on coordinates.  Those taking a box return 0 for a box outside 1..9.
 constexpr int carre_de(int l, int c) { return 3 * ((l - 1) / 3) + (c - 1) / 3 + 1; }
@@ -48,15 +50,6 @@ constexpr bool meme_carre(int i, int j) {
 constexpr bool se_voient_num(int i, int j) {
   return meme_carre(i, j) || meme_colonne(i, j) || meme_ligne(i, j);
 }
-
-// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
-// build targets processors without a population-count instruction.
-inline constexpr auto bits_in_mask = [] {
-  std::array<std::uint8_t, 1024> t{};
-  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
-  return t;
-}();
-constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
 
 struct Case {
   std::uint8_t l, c;
@@ -129,6 +122,9 @@ class PasAPas {
   void vide_grille_possibles();
   void maj_possibles();
 
+  // The candidate flags of the store as it stands, as masks.
+  const CandidateMasks& candidate_masks();
+
   // The driver.
   FinSuggestion suggestion();
   bool grille_complete();
@@ -172,19 +168,28 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets: a unit's cells as its tests see them: each cell's candidate flags
-  // as a mask and its count (plane 11), in walk order, and for each digit the unit's cells
-  // holding it (bit i: cell i of the walk).
-  struct UnitView {
-    std::array<unsigned, 9> digits;
-    std::array<int, 9> counts;
-    std::array<unsigned, 10> where;
-    unsigned bivalue;  // the cells whose count is 2
-    // The cells whose count is 2 to n, the size of the sets tried: their digits and counts.
-    std::array<unsigned, 9> small_digits;
-    std::array<int, 9> small_counts;
-    int small_size;
-    unsigned few;  // the digits held by 1 to n cells
+  // Naked and hidden subsets: unit u of unites as their searches read it, in walk order: each
+  // cell's candidate flags as a mask and its count (plane 11), and for each digit the unit's
+  // cells holding it (bit i: cell i of the walk).
+  class UnitView {
+   public:
+    UnitView(const PasAPas& e, const CandidateMasks& masks, std::size_t u)
+        : e_(e), masks_(masks), u_(u) {}
+    unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
+    int count(std::size_t i) const { return e_.possibles(cell(i).l, cell(i).c, plan_compte); }
+    unsigned places(int k) const {
+      const int line = int(u_ % 9) + 1;
+      return u_ < 9    ? masks_.row(k, line) >> 1
+             : u_ < 18 ? masks_.column(k, line) >> 1
+                       : masks_.box(k, line);
+    }
+
+   private:
+    Case cell(std::size_t i) const { return unites[u_][i]; }
+
+    const PasAPas& e_;
+    const CandidateMasks& masks_;
+    std::size_t u_;
   };
 
   // Unique rectangles.
@@ -225,6 +230,14 @@ class PasAPas {
   static const std::array<Technique, taille_chaine> chaine;
 
  private:
+  // The procedures of a pass on the masks of the store as it stands, fetched once.
+  bool complete_grid(const CandidateMasks& masks);
+  bool contradictory_grid(const CandidateMasks& masks);
+  void draw_candidates(const CandidateMasks& masks);
+  void clear_highlights(const CandidateMasks& masks);
+  bool naked_single(const CandidateMasks& masks);
+  bool hidden_single(const CandidateMasks& masks);
+
   enum class Pass { again, ended };
   Pass run_pass(FinSuggestion& fin);
   bool run_chain();
@@ -238,17 +251,41 @@ class PasAPas {
 
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
   // n digits in order on each unit in search order; where the test holds on the unit's cells it
-  // acts, and an action that removed something ends the search.
-  // The test sees a UnitView.
-  using SubsetTest = bool (*)(const UnitView& unit, unsigned set, int n);
-  // False when no set of n digits can pass the test on the unit: its sets are skipped.
-  using SubsetHope = bool (*)(const UnitView& unit, int n);
+  // acts, and an action that removed something ends the search.  The match gives, on a unit's
+  // view, every set of n digits the test holds for (bit i: set i of the list).
+  using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
   using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool first_subset(int n, SubsetHope hope, SubsetTest test, const SubsetAction& act);
+  bool first_subset(int n, SubsetMatch match, const SubsetAction& act);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
   bool refresh_idle_ = false;
+
+  // The store as the last refresh left it: a refresh reworks only the cells changed since, while
+  // no placed digit has changed.
+  RefreshedStore refreshed_;
+  CandidateMasks masks_;  // of a store changed since the last refresh
+  // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
+  // are placed from one run to the next: a new run starts from a copy.
+  struct Basic {
+    Possibles laid;
+    std::array<std::uint8_t, 81> digits{};  // plane 10 of laid
+    bool known_laid = false;
+    RefreshedStore refreshed;
+  };
+  Basic basic_;
+  void lay_again(int l, int c, int d);
+  void place_in_basic(int l, int c, int d);
+  // The cells changed since the last refresh; none when a placed digit changed or no refresh is
+  // known, and the store must be read whole.
+  struct Changes {
+    bool whole = true;
+    std::array<std::uint8_t, 81> cells;
+    int size = 0;
+  };
+  Changes changes_since_refresh() const;
+  void refresh_cell(const PlacedDigits& placed, int l, int c);
+  bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
   unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
@@ -278,11 +315,15 @@ class PasAPas {
     return base_rows ? Case{std::uint8_t(base), std::uint8_t(cover)}
                      : Case{std::uint8_t(cover), std::uint8_t(base)};
   }
-  unsigned digit_mask(int d, bool base_rows, int line) const;
-  Fish find_fish(int d, bool base_rows, int size, int min_cells) const;
+  static unsigned digit_mask(const CandidateMasks& masks, int d, bool base_rows, int line) {
+    return base_rows ? masks.row(d, line) : masks.column(d, line);
+  }
+  static Fish find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
+                        int min_cells);
   bool fish_of_size(int size);
   void eliminate_fish(const Fish& fish);
-  bool finned_x_wing(int d, bool base_rows);
-  Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask) const;
+  bool finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
+  static Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask,
+                            const std::array<unsigned, 10>& across);
   void eliminate_finned(const Fish& fish, int lt, int ct);
 };

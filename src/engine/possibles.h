@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <cstring>
 
+// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
+// build targets processors without a population-count instruction.
+inline constexpr auto bits_in_mask = [] {
+  std::array<std::uint8_t, 1024> t{};
+  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
+  return t;
+}();
+constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
+
 // The planes past the nine candidate flags.
 inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
 inline constexpr int plan_compte = 11;   // the candidate count, recomputed only by maj_possibles
@@ -28,6 +37,41 @@ class Possibles {
     const std::uint64_t is_one = ~(((t & low7) + low7) | t | low7);
     const unsigned eight = unsigned(((is_one >> 7) * 0x0102040810204080u) >> 56);
     return eight << 1 | unsigned(p[8] == 1) << 9;
+  }
+
+  // Bit k set for each plane k of 1..9 that is not 0, gathered as in flags.
+  unsigned held(int l, int c) const {
+    const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fu;
+    const std::uint64_t non_zero = (((x & low7) + low7) | x) & ~low7;
+    const unsigned eight = unsigned(((non_zero >> 7) * 0x0102040810204080u) >> 56);
+    return eight << 1 | unsigned(p[8] != 0) << 9;
+  }
+
+  // The sum of planes 1..9, a count of candidates when the flags are 0 or 1.
+  int flag_sum(int l, int c) const {
+    const unsigned h = held(l, c);
+    if (h == flags(l, c)) return bit_count(h);
+    int n = 0;
+    for (int k = 1; k <= 9; ++k) n += v_[std::size_t(index(l, c, k))];
+    return n;
+  }
+
+  bool same_cell(const Possibles& other, int l, int c) const {
+    const std::size_t i = std::size_t(index(l, c, 1)) - 1;
+    return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
+  }
+
+  // The cell as a new store lays it: every digit a candidate of an empty cell, none of a filled
+  // one.
+  void lay_cell(int l, int c, int digit) {
+    static constexpr std::uint8_t empty[stride] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 9};
+    static constexpr std::uint8_t filled[stride] = {};
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1)) - 1];
+    std::memcpy(p, digit == 0 ? empty : filled, stride);
+    p[plan_chiffre] = std::uint8_t(digit);
   }
 
  private:

@@ -3,42 +3,31 @@
 
 #include "engine/pas_a_pas.h"
 
+bool PasAPas::singleton_nu() { return naked_single(candidate_masks()); }
+
 // The first cell in row-major order with a single candidate.
-bool PasAPas::singleton_nu() {
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles(l, c, plan_compte) != 1) continue;
-      affiche_singleton_nu(l, c, nieme_possible(l, c, 1));
-      return true;
-    }
-  }
-  return false;
+bool PasAPas::naked_single(const CandidateMasks& masks) {
+  const int n = masks.singles().next(0);
+  if (n == 0) return false;
+  const int l = ligne_de(n), c = colonne_de(n);
+  affiche_singleton_nu(l, c, nieme_possible(l, c, 1));
+  return true;
 }
 
+bool PasAPas::singleton_cache() { return hidden_single(candidate_masks()); }
+
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
-// digit wins.  where[phase][k][u]: the places of unit u holding k, bit i for the unit's cell i
-// in walk order.
-bool PasAPas::singleton_cache() {
-  std::array<std::array<std::array<unsigned, 9>, 10>, 3> where{};
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      const std::size_t b = std::size_t(carre_de(l, c) - 1);
-      const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
-      for (unsigned digits = possibles.flags(l, c); digits != 0; digits &= digits - 1) {
-        const std::size_t k = std::size_t(__builtin_ctz(digits));
-        where[0][k][std::size_t(l - 1)] |= 1u << (c - 1);
-        where[1][k][std::size_t(c - 1)] |= 1u << (l - 1);
-        where[2][k][b] |= in_box;
-      }
-    }
-  }
-  for (std::size_t phase = 0; phase < 3; ++phase) {
-    for (std::size_t k = 1; k <= 9; ++k) {
-      for (std::size_t u = 0; u < 9; ++u) {
-        const unsigned places = where[phase][k][u];
+// digit wins.  The places of a unit holding k: bit i for the unit's cell i in walk order.
+bool PasAPas::hidden_single(const CandidateMasks& masks) {
+  for (int phase = 0; phase < 3; ++phase) {
+    for (int k = 1; k <= 9; ++k) {
+      for (int u = 1; u <= 9; ++u) {
+        const unsigned places = phase == 0   ? masks.row(k, u) >> 1
+                                : phase == 1 ? masks.column(k, u) >> 1
+                                             : masks.box(k, u);
         if (bit_count(places) != 1) continue;
-        const Case x = unites[9 * phase + u][std::size_t(__builtin_ctz(places))];
-        affiche_singleton_cache(x.l, x.c, int(k));
+        const Case x = unites[std::size_t(9 * phase + u - 1)][std::size_t(__builtin_ctz(places))];
+        affiche_singleton_cache(x.l, x.c, k);
         return true;
       }
     }

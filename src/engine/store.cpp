@@ -61,11 +61,7 @@ int PasAPas::nb_possibles_carre(int b) const {
   return box_valid(b) ? sum_counts(possibles, box_unit(b)) : 0;
 }
 
-int PasAPas::nb_possibles_cellule(int l, int c) const {
-  int n = 0;
-  for (int k = 1; k <= 9; ++k) n += possibles(l, c, k);
-  return n;
-}
+int PasAPas::nb_possibles_cellule(int l, int c) const { return possibles.flag_sum(l, c); }
 
 int PasAPas::nieme_possible(int l, int c, int n) const {
   int seen = 0;

@@ -239,8 +239,9 @@ Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2, unsigned
 // The store changes only when a rectangle ends the search, so the corners' digits are read once.
 bool PasAPas::Rectangle_Unique() {
   std::array<std::array<unsigned, 10>, 10> digits{};
+  const CandidateMasks& masks = candidate_masks();
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) digits[l][c] = digits_of({std::uint8_t(l), std::uint8_t(c)});
+    for (int c = 1; c <= 9; ++c) digits[l][c] = masks.digits(l, c);
   }
   for (int r1 = 1; r1 <= 8; ++r1) {
     for (int r2 = r1 + 1; r2 <= 9; ++r2) {

@@ -68,7 +68,7 @@ int bivalue_mask(const PasAPas& e, int n) {
   if (e.possibles(l, c, plan_compte) != 2) return 0;
   int mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= e.possibles(l, c, k) << k;
-  return __builtin_popcount(mask) >= 2 ? mask : 0;
+  return bit_count(mask) >= 2 ? mask : 0;
 }
 
 }  // namespace

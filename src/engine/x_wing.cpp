@@ -6,9 +6,10 @@
 // Removes a digit from two cover lines outside two base lines that hold it in exactly those two
 // cells; rows as base lines for every digit before columns, digits ascending within each.
 bool PasAPas::X_Wing() {
+  const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int p = 1; p <= 9; ++p) {
-      const Fish f = find_fish(p, base_rows, 2, 2);
+      const Fish f = find_fish(masks, p, base_rows, 2, 2);
       if (f.size == 0) continue;
       eliminate_fish(f);
       return true;

@@ -72,6 +72,12 @@ Cells GameModel::digits() const {
   return d;
 }
 
+std::array<std::uint8_t, 81> GameModel::chiffres() const {
+  std::array<std::uint8_t, 81> d{};
+  for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = std::uint8_t(cells_[k].chiffre);
+  return d;
+}
+
 std::string GameModel::grid() const {
   std::string g;
   for (const CaseJeu& x : cells_) g += x.chiffre == 0 ? '.' : char('0' + x.chiffre);
@@ -170,6 +176,10 @@ void GameModel::show_step(const JournalStep& step) {
   for (const PaintedCell& p : step_highlights(step)) {
     highlights_[index(p.l - 1, p.c - 1)] = std::uint8_t(p.code);
   }
+}
+
+void GameModel::set_highlights(const CellSet& cells, int code) {
+  cells.for_each([&](int n) { set_highlight((n - 1) / 9, (n - 1) % 9, code); });
 }
 
 void GameModel::paint_pattern_cell(int row, int col) {

@@ -154,10 +154,12 @@ class GameModel : public Board, public TechniqueObserver {
 
   // The board.
   int chiffre(int row, int col) const override { return cell(row, col).chiffre; }
+  std::array<std::uint8_t, 81> chiffres() const override;
   void place_suggestion(int row, int col, int digit) override;
   void clear_candidate_grid() override;
   void show_store(const Possibles& store) override;
   void set_highlight(int row, int col, int code) override;
+  void set_highlights(const CellSet& cells, int code) override;
   void paint_pattern_cell(int row, int col) override;
   void focus_playing_grid() override;
   void maj_indices() override;

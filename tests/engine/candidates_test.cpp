@@ -1,3 +1,5 @@
+#include <random>
+
 #include "fixtures.h"
 
 class CandidatesTest : public EngineTest {};
@@ -44,4 +46,83 @@ TEST_F(CandidatesTest, RefreshNeverRestoresAndLeavesContradictionsAlone) {
   EXPECT_EQ(engine.possibles(7, 7, plan_compte), 1);  // now a naked single for the driver
   EXPECT_EQ(engine.possibles(9, 9, plan_compte), 0);
   EXPECT_EQ(engine.nb_possibles_cellule(9, 9), 9);
+}
+
+// The engine keeps the store of its last refresh and of its last new run, to rework only what
+// changed since; whatever is written into the store or the grid in between, its results are
+// those of an engine without a past.
+class RefreshMemoryTest : public EngineTest {
+ protected:
+  std::mt19937 random{2024};
+
+  int below(int n) { return int(random() % unsigned(n)); }
+
+  // One write into the store: a flag cleared or set, a count or a digit overwritten.
+  void scribble() {
+    const int l = below(9) + 1, c = below(9) + 1;
+    switch (below(8)) {
+      case 0:
+        engine.possibles(l, c, plan_compte) = std::uint8_t(below(10));
+        break;
+      case 1:
+        engine.possibles(l, c, plan_chiffre) = std::uint8_t(below(10));
+        break;
+      case 2:
+        engine.possibles(l, c, below(9) + 1) = 1;
+        break;
+      default:
+        engine.possibles(l, c, below(9) + 1) = 0;
+    }
+  }
+
+  void expect_masks_of_store() {
+    const CandidateMasks& kept = engine.candidate_masks();
+    const CandidateMasks read(engine.possibles);
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        ASSERT_EQ(kept.digits(i, j), engine.possibles.flags(i, j)) << i << j;
+        ASSERT_EQ(kept.row(i, j), read.row(i, j)) << i << j;
+        ASSERT_EQ(kept.column(i, j), read.column(i, j)) << i << j;
+        ASSERT_EQ(kept.box(i, j), read.box(i, j)) << i << j;
+      }
+    }
+    ASSERT_TRUE(kept.filled() == read.filled());
+    ASSERT_TRUE(kept.counted() == read.counted());
+    ASSERT_TRUE(kept.singles() == read.singles());
+  }
+};
+
+TEST_F(RefreshMemoryTest, RefreshAfterAnyWritesMatchesAFreshEngine) {
+  load(masked(kNewbieMask, kNewbieSolution));
+  for (int step = 0; step < 400; ++step) {
+    for (int n = below(4); n >= 0; --n) scribble();
+    expect_masks_of_store();
+    PasAPas fresh(game);
+    fresh.possibles = engine.possibles;
+    engine.maj_possibles();
+    fresh.maj_possibles();
+    ASSERT_TRUE(engine.possibles == fresh.possibles) << "step " << step;
+    expect_masks_of_store();
+  }
+}
+
+TEST_F(RefreshMemoryTest, NewRunMatchesAFreshEngineWhateverTheGridBecame) {
+  lay_puzzle(masked(kNewbieMask, kNewbieSolution));
+  for (int step = 0; step < 200; ++step) {
+    // Mostly a digit placed in an empty cell, as an accepted single does; sometimes one cleared
+    // or changed, as the player may do between two hints.
+    const int row = below(9), col = below(9);
+    const int digit = below(4) == 0                      ? below(10)
+                      : game.cell(row, col).chiffre == 0 ? below(9) + 1
+                                                         : 0;
+    if (digit != 0 || below(3) == 0) game.cell(row, col).chiffre = digit;
+    if (below(5) == 0) scribble();  // a store left as a technique left it
+    engine.init_possibles();
+    engine.maj_possibles();
+    PasAPas fresh(game);
+    fresh.init_possibles();
+    fresh.maj_possibles();
+    ASSERT_TRUE(engine.possibles == fresh.possibles) << "step " << step;
+    expect_masks_of_store();
+  }
 }
