@@ -124,9 +124,11 @@ void GameModel::show_store(const Possibles& store) {
   candidates_drawn_ = true;
 }
 
-void GameModel::set_highlight(int row, int col, int code) {
-  highlights_[index(row, col)] = std::uint8_t(code);
-  if (recording_) record_paint(index(row, col), code);
+void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col), code); }
+
+void GameModel::paint(std::size_t cell, int code) {
+  highlights_[cell] = std::uint8_t(code);
+  if (recording_) record_paint(cell, code);
 }
 
 // Grey marks a filled cell, not a role in a pattern.
@@ -179,7 +181,7 @@ void GameModel::show_step(const JournalStep& step) {
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {
-  cells.for_each([&](int n) { set_highlight((n - 1) / 9, (n - 1) % 9, code); });
+  cells.for_each([&](int n) { paint(std::size_t(n - 1), code); });
 }
 
 void GameModel::paint_pattern_cell(int row, int col) {

@@ -169,6 +169,7 @@ class GameModel : public Board, public TechniqueObserver {
 
  private:
   static std::size_t index(int row, int col) { return std::size_t(row * 9 + col); }
+  void paint(std::size_t cell, int code);  // a highlight, recorded while a technique runs
   void record_paint(std::size_t cell, int code);
   std::vector<PaintedCell> recorded_pattern() const;
 

@@ -14,9 +14,18 @@ bool se_repete(const Cells& grid, int k) {
   return false;
 }
 
+// The digits seen so far in each of the 27 units, as bits: a digit met twice in a unit repeats.
 bool sans_conflit(const Cells& grid) {
+  std::array<unsigned, 27> seen{};
   for (int k = 0; k < 81; ++k) {
-    if (se_repete(grid, k)) return false;
+    const int v = grid[std::size_t(k)];
+    if (v < 1 || v > 9) continue;
+    const unsigned bit = 1u << v;
+    const int l = k / 9, c = k % 9;
+    for (const int u : {l, 9 + c, 18 + 3 * (l / 3) + c / 3}) {
+      if (seen[std::size_t(u)] & bit) return false;
+      seen[std::size_t(u)] |= bit;
+    }
   }
   return true;
 }

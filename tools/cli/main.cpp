@@ -53,27 +53,34 @@ bool flush_block() {
 using Answer = std::function<std::string(const std::string& puzzle)>;
 // Makes one Answer per thread, each with engines of its own.
 using AnswerMaker = std::function<Answer()>;
+// One Answer per thread, made once for the whole input.
+using Workers = std::vector<Answer>;
 
-// Runs `task(worker, i)` for i in 0..count-1 over `jobs` threads, each with a worker of its own.
-template <typename Worker, typename Task>
-void share_out(std::size_t count, int jobs, const std::function<Worker()>& make, Task task) {
+Workers workers(const AnswerMaker& make, int jobs) {
+  Workers w;
+  for (int t = 0; t < jobs; ++t) w.push_back(make());
+  return w;
+}
+
+// Runs `task(worker, i)` for i in 0..count-1 over one thread per worker.
+template <typename Task>
+void share_out(std::size_t count, const Workers& workers, Task task) {
   std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    Worker worker = make();
+  const auto work = [&](const Answer& worker) {
     for (std::size_t i; (i = next++) < count;) task(worker, i);
   };
   std::vector<std::thread> threads;
-  for (int t = 1; t < jobs; ++t) threads.emplace_back(work);
-  work();
+  for (std::size_t t = 1; t < workers.size(); ++t)
+    threads.emplace_back(work, std::cref(workers[t]));
+  work(workers.front());
   for (std::thread& t : threads) t.join();
 }
 
-// Answers a batch of lines, over `jobs` threads, and prints the blocks in input order.  A bad
-// line prints its error block instead and sets the status.
-bool answer_batch(const std::vector<PuzzleLine>& batch, const AnswerMaker& make, int jobs,
-                  int* status) {
+// Answers a batch of lines and prints the blocks in input order.  A bad line prints its error
+// block instead and sets the status.
+bool answer_batch(const std::vector<PuzzleLine>& batch, const Workers& workers, int* status) {
   std::vector<std::string> blocks(batch.size());
-  share_out<Answer>(batch.size(), jobs, make, [&](const Answer& answer, std::size_t i) {
+  share_out(batch.size(), workers, [&](const Answer& answer, std::size_t i) {
     const PuzzleLine& p = batch[i];
     blocks[i] = p.puzzle.empty() ? "= error: " + p.error + '\n' : answer(p.puzzle);
   });
@@ -88,8 +95,9 @@ bool answer_batch(const std::vector<PuzzleLine>& batch, const AnswerMaker& make,
 // and answered line by line; with several jobs, a few lines per thread at a time.
 int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, int jobs) {
   int status = 0;
+  const Workers all = workers(make, jobs);
   if (!args.empty() && args[0] != "-") {
-    return answer_batch(read_puzzle_argument(args[0]), make, jobs, &status) ? status : 1;
+    return answer_batch(read_puzzle_argument(args[0]), all, &status) ? status : 1;
   }
   const std::size_t batch_size = jobs == 1 ? 1 : std::size_t(32 * jobs);
   LineReader in(STDIN_FILENO, max_line_bytes);
@@ -104,10 +112,10 @@ int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, i
     batch.push_back(got == LineReader::Got::too_long ? PuzzleLine{{}, line_too_long}
                                                      : read_puzzle_line(line));
     if (batch.size() < batch_size) continue;
-    if (!answer_batch(batch, make, jobs, &status)) return 1;
+    if (!answer_batch(batch, all, &status)) return 1;
     batch.clear();
   }
-  if (!batch.empty() && !answer_batch(batch, make, jobs, &status)) return 1;
+  if (!batch.empty() && !answer_batch(batch, all, &status)) return 1;
   return status;
 }
 
@@ -267,11 +275,12 @@ BenchFigures time_runs(const std::vector<std::string>& puzzles, const AnswerMake
   using clock = std::chrono::steady_clock;
   std::vector<double> run_times;
   std::vector<std::vector<double>> puzzle_times(puzzles.size());
+  const Workers all = workers(make, jobs);
   const auto start = clock::now();
   while (run_times.size() < 5 ||
          (clock::now() - start < std::chrono::seconds(1) && run_times.size() < 1000)) {
     const auto t0 = clock::now();
-    share_out<Answer>(puzzles.size(), jobs, make, [&](const Answer& answer, std::size_t i) {
+    share_out(puzzles.size(), all, [&](const Answer& answer, std::size_t i) {
       const auto t = clock::now();
       answer(puzzles[i]);
       puzzle_times[i].push_back(std::chrono::duration<double>(clock::now() - t).count());
