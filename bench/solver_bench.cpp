@@ -11,9 +11,11 @@ namespace {
 struct Grid {
   const char* name;
   std::string_view cells;
+  // The smallest completion, given where the plain search takes too long to tell it.
+  std::string_view smallest = {};
 };
 
-const Grid grids[] = {
+constexpr Grid grids[] = {
     {"empty", "................................................................................."},
     {"three_clues",
      "......6....................................................9..........1.........."},
@@ -28,6 +30,16 @@ const Grid grids[] = {
      "14.....7.........56.9....8...2.....84....256....81943.5.4.7.8.6.....4..3...2....."},
     {"many_completions",
      "...26....2...9.8.....3.8...4...5.9..6...8..3........1.13......2......78.84...2.5."},
+    // Sparse grids with dead ends that singles see only deep down.
+    {"sparse_dead_end_1",
+     ".8..................6...............2......976.1...........16.2..................",
+     "183245769425679138796138245349527816258316497671894523534981672812763954967452381"},
+    {"sparse_dead_end_2",
+     ".8...1.........65.................2.......56..............26..3..................",
+     "283561479147239658569478132314685927728193564695742381451826793836917245972354816"},
+    {"sparse_dead_end_3",
+     ".8...1.........65.................2......956..............26..3..................",
+     "283561479147293658569478132314685927728139564695742381451826793836917245972354816"},
 };
 
 // The plain search, one pass per step: cells in reading order, digits ascending, backing up
@@ -65,7 +77,9 @@ void run(benchmark::State& state) {
   const Grid& grid = grids[state.range(0)];
   const Cells cells = cells_of(grid.cells);
   state.SetLabel(grid.name);
-  if (solve(cells).cells != plain_completion(cells).cells) {
+  const Cells smallest =
+      grid.smallest.empty() ? plain_completion(cells).cells : cells_of(grid.smallest);
+  if (solve(cells).cells != smallest) {
     state.SkipWithError("the solver and the plain search disagree");
     return;
   }
@@ -75,11 +89,16 @@ void run(benchmark::State& state) {
 SolveResult fast(const Cells& cells) { return smallest_completion(cells); }
 
 constexpr int grid_count = int(sizeof grids / sizeof grids[0]);
+constexpr int plain_count = [] {  // the grids before the first with its smallest completion given
+  int n = 0;
+  while (n < grid_count && grids[n].smallest.empty()) ++n;
+  return n;
+}();
 
 }  // namespace
 
 BENCHMARK(run<fast>)->Name("Solver")->DenseRange(0, grid_count - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(run<plain_completion>)
     ->Name("PlainSearch")
-    ->DenseRange(0, grid_count - 1)
+    ->DenseRange(0, plain_count - 1)
     ->Unit(benchmark::kMicrosecond);

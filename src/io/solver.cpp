@@ -28,9 +28,12 @@ constexpr Bits bit_of_cell(int cell) { return 1u << (cell % 27); }
 constexpr int cell_of(int band, int bit) { return band * 27 + bit; }
 
 int lowest(Bits b) { return __builtin_ctz(b); }
-int bits_in(Bits b) { return __builtin_popcount(b); }
+int bits_in(Bits b) {  // without a popcount instruction in the target, faster than the builtin
+  b -= (b >> 1) & 0x55555555;
+  b = (b & 0x33333333) + ((b >> 2) & 0x33333333);
+  return int(((b + (b >> 4)) & 0x0F0F0F0F) * 0x01010101 >> 24);
+}
 int lowest_digit(Mask m) { return lowest(m) + 1; }
-Mask digit_bit(int digit) { return Mask(1u << (digit - 1)); }
 
 struct Tables {
   Bits seen_in_band[27];  // the cells of the band that a cell sees, itself included
@@ -75,6 +78,133 @@ constexpr Tables tables = [] {
   }
   return t;
 }();
+
+// The 27 units: rows 0-8, then boxes 9-17, then columns 18-26, each in reading order.  Inside a
+// unit its cells are numbered 0-8 in reading order, and a set of them is 9 bits.
+constexpr int unit_count = 27;
+
+// The cells of `unit` that are set in the three bands.
+Mask unit_bits(const std::array<Bits, 3>& bands, int unit) {
+  if (unit < 9) return Mask(bands[unit / 3] >> (9 * (unit % 3)) & row_bits);
+  if (unit < 18) {
+    const Bits b = bands[(unit - 9) / 3] >> (3 * ((unit - 9) % 3));
+    return Mask((b & 7) | (b >> 6 & 070) | (b >> 12 & 0700));
+  }
+  Mask m = 0;
+  for (int band = 0; band < 3; ++band) {
+    const Bits b = bands[band] >> (unit - 18);
+    m |= Mask(((b & 1) | (b >> 8 & 2) | (b >> 16 & 4)) << (3 * band));
+  }
+  return m;
+}
+
+// The inverse: the cells of `unit` given as 9 bits, as band bits.
+std::array<Bits, 3> band_bits(int unit, Mask cells) {
+  std::array<Bits, 3> bands{};
+  const Bits c = cells;
+  if (unit < 9) {
+    bands[unit / 3] = c << (9 * (unit % 3));
+  } else if (unit < 18) {
+    bands[(unit - 9) / 3] = ((c & 7) | (c & 070) << 6 | (c & 0700) << 12) << (3 * ((unit - 9) % 3));
+  } else {
+    for (int band = 0; band < 3; ++band) {
+      const Bits b = c >> (3 * band);
+      bands[band] = ((b & 1) | (b & 2) << 8 | (b & 4) << 16) << (unit - 18);
+    }
+  }
+  return bands;
+}
+
+// The digits that a unit lacks, each given one of its open cells, no two the same cell, when that
+// can be done.  A digit placed in the unit has none of the open cells and takes no part.
+class UnitMatching {
+ public:
+  // `where[d]`: the cells of the unit that digit d may take.
+  UnitMatching(Mask open, const Mask* where) {
+    for (int d = 0; d < 9; ++d) {
+      const Mask cells = where[d] & open;
+      if (cells != 0) digit_[size_] = d, options_[size_++] = cells;
+    }
+    complete_ = size_ == bits_in(open);  // else a digit fits nowhere
+    for (int i = 0; i < size_ && complete_; ++i) {
+      Mask seen = 0;
+      complete_ = assign(i, &seen);
+    }
+  }
+
+  bool complete() const { return complete_; }
+
+  // Sets `unused[d]` to the cells of digit d that no complete matching gives it, when this one is
+  // complete.  A digit can leave its cell for another only along a cycle: it takes the cell of a
+  // digit that takes the cell of another ... that takes its cell.  The walk goes from cell to
+  // cell: from a cell, its digit's other cells.
+  void unused(Mask* unused) const {
+    for (int d = 0; d < 9; ++d) unused[d] = 0;
+    Mask moves[9] = {};  // by cell: the cells its digit may take
+    for (Mask m = taken_; m != 0; m &= m - 1) moves[lowest(m)] = options_[owner_[lowest(m)]];
+    if (one_cycle(moves)) return;
+    for (Mask k = taken_; k != 0; k &= k - 1) {
+      const Mask via = Mask(k & -k);
+      for (Mask m = taken_; m != 0; m &= m - 1) {
+        if (moves[lowest(m)] & via) moves[lowest(m)] |= moves[lowest(k)];
+      }
+    }
+    for (Mask m = taken_; m != 0; m &= m - 1) {
+      const int cell = lowest(m);
+      const int i = owner_[cell];
+      for (Mask other = options_[i] & ~Mask(1u << cell); other != 0; other &= other - 1) {
+        if ((moves[lowest(other)] & (1u << cell)) == 0) unused[digit_[i]] |= Mask(other & -other);
+      }
+    }
+  }
+
+ private:
+  // Gives digit i a cell, free if it can, else one whose digit can move on to another cell.
+  bool assign(int i, Mask* seen) {
+    const Mask free = options_[i] & ~taken_;
+    if (free != 0) return give(i, lowest(free));
+    for (Mask held = options_[i] & ~*seen; held != 0; held &= held - 1) {
+      const int cell = lowest(held);
+      *seen |= Mask(1u << cell);
+      if (assign(owner_[cell], seen)) return give(i, cell);
+    }
+    return false;
+  }
+
+  bool give(int i, int cell) {
+    owner_[cell] = i;
+    taken_ |= Mask(1u << cell);
+    return true;
+  }
+
+  // Whether every cell leads to every other one, so that each digit can take any of its cells:
+  // the common case, told by walking out from one cell and back to it.
+  bool one_cycle(const Mask* moves) const {
+    const Mask start = Mask(taken_ & -taken_);
+    Mask out = start, back = start;
+    for (Mask grown = start; grown != 0;) {
+      const Mask before = out;
+      for (Mask m = grown; m != 0; m &= m - 1) out |= moves[lowest(m)];
+      grown = out & ~before;
+    }
+    if (out != taken_) return false;
+    for (Mask grown = start; grown != 0;) {
+      const Mask before = back;
+      for (Mask m = taken_ & ~back; m != 0; m &= m - 1) {
+        if (moves[lowest(m)] & grown) back |= Mask(m & -m);
+      }
+      grown = back & ~before;
+    }
+    return back == taken_;
+  }
+
+  int digit_[9] = {};
+  Mask options_[9] = {};  // by digit index: the open cells it may take
+  int size_ = 0;
+  int owner_[9] = {};  // by cell: the digit index given it, where `taken_` has the cell
+  Mask taken_ = 0;
+  bool complete_ = false;
+};
 
 // A grid in the middle of the search.  The steps that return a Boolean return false when the grid
 // turns out to have no completion; the grid is then left half-updated and must be dropped.
@@ -174,7 +304,38 @@ class Board {
     }
   }
 
+  // Settles, then takes out every candidate that no matching of its unit uses, until nothing
+  // moves.  A matching gives each digit that the unit lacks an open cell of its own: three digits
+  // that only fit in the same two cells, or three cells that only take the same two digits, leave
+  // none, and any naked or hidden subset takes its digits out of the unit's other cells.  Singles
+  // alone would find such dead ends only when the search reaches those cells.
+  bool settle_units() {
+    for (;;) {
+      if (!settle()) return false;
+      bool pruned = false;
+      for (int unit = 0; unit < unit_count; ++unit) {
+        const UnitMatching matching = matching_of(unit);
+        if (!matching.complete()) return false;
+        Mask unused[9];
+        matching.unused(unused);
+        for (int d = 0; d < 9; ++d) {
+          if (unused[d] == 0) continue;
+          const std::array<Bits, 3> cells = band_bits(unit, unused[d]);
+          for (int band = 0; band < 3; ++band) clear(d, band, cells[band]);
+          pruned = true;
+        }
+      }
+      if (!pruned) return true;
+    }
+  }
+
  private:
+  UnitMatching matching_of(int unit) const {
+    Mask where[9];
+    for (int d = 0; d < 9; ++d) where[d] = unit_bits(where_[d], unit);
+    return UnitMatching(unit_bits(open_, unit), where);
+  }
+
   struct Counts {
     Bits one, two, three;  // the cells of a band with at least one, two, three candidates
   };
@@ -282,6 +443,13 @@ class Board {
   unsigned dirty_ = 0;  // bit 3 * digit + band: cells changed since the band was narrowed
 };
 
+// A branch that has taken this many steps without an end is likely a dead end that singles cannot
+// see, so the search then settles its grid by unit matchings (a costly step, spent on long
+// branches alone) before it tries the branch's next digits.  The search in reading order, blind
+// to the cells that tell a dead end early, does so sooner.
+constexpr unsigned long_branch = 64;
+constexpr unsigned long_branch_in_reading_order = 16;
+
 // Depth-first search over settled grids, counting completions up to a limit and keeping the
 // first one it meets.
 class Search {
@@ -291,42 +459,58 @@ class Search {
 
   // Completions of `from` (settled), up to `limit`; the first one goes to `*first`.
   int count(const Board& from, int limit, Board* first) {
-    found_ = 0;
-    limit_ = limit;
-    first_ = first;
-    explore(from);
+    run(from, limit, false, first);
     return found_;
   }
 
   // Branching on the first open cell in reading order with digits ascending, the first
-  // completion met is the smallest.  Gives up (false) after `budget` steps, since this order
-  // can be very slow on grids with few completions.
-  bool first_in_reading_order(const Board& from, std::uint64_t budget, Board* first) {
-    budget_ = budget;
-    in_reading_order_ = true;
-    const int found = count(from, 1, first);
-    in_reading_order_ = false;
-    budget_ = UINT64_MAX;
-    return found == 1;
+  // completion met is the smallest.
+  bool first_in_reading_order(const Board& from, Board* first) {
+    run(from, 1, true, first);
+    return found_ == 1;
   }
 
   bool stopped() const { return stopped_; }
 
  private:
-  bool done() const { return found_ >= limit_ || stopped_ || budget_ == 0; }
+  void run(const Board& from, int limit, bool reading_order, Board* first) {
+    found_ = 0;
+    limit_ = limit;
+    first_ = first;
+    reading_order_ = reading_order;
+    explore(from);
+  }
+
+  bool done() const { return found_ >= limit_ || stopped_; }
 
   void explore(const Board& board) {
-    if (stop_requested() || budget_ == 0) return;
-    --budget_;
+    if (stop_requested()) return;
+    ++steps_taken_;
     if (board.complete()) {
       if (found_++ == 0) *first_ = board;
       return;
     }
-    const int cell = in_reading_order_ ? board.first_open() : board.branch_cell();
+    const int cell = reading_order_ ? board.first_open() : board.branch_cell();
+    const unsigned start = steps_taken_;
+    const unsigned long_after = reading_order_ ? long_branch_in_reading_order : long_branch;
     for (Mask m = board.candidates(cell); m != 0 && !done(); m &= m - 1) {
-      Board next = board;
-      if (next.place(cell, lowest_digit(m)) && next.settle()) explore(next);
+      if (steps_taken_ - start > long_after) return explore_settled(board, cell, m);
+      try_digit(board, cell, lowest_digit(m));
     }
+  }
+
+  // Goes on with the `digits` of `cell` left to try, on the grid settled by unit matchings.
+  void explore_settled(const Board& board, int cell, Mask digits) {
+    Board settled = board;
+    if (!settled.settle_units()) return;
+    for (Mask m = digits & settled.candidates(cell); m != 0 && !done(); m &= m - 1) {
+      try_digit(settled, cell, lowest_digit(m));
+    }
+  }
+
+  void try_digit(const Board& board, int cell, int digit) {
+    Board next = board;
+    if (next.place(cell, digit) && next.settle()) explore(next);
   }
 
   bool stop_requested() {
@@ -346,12 +530,9 @@ class Search {
   int found_ = 0;
   int limit_ = 1;
   Board* first_ = nullptr;
-  std::uint64_t budget_ = UINT64_MAX;
-  bool in_reading_order_ = false;
+  bool reading_order_ = false;
+  unsigned steps_taken_ = 0;
 };
-
-// Enough steps for grids with many completions, where the reading order seldom backs up.
-constexpr std::uint64_t reading_order_budget = 100;
 
 }  // namespace
 
@@ -363,40 +544,16 @@ Cells cells_of(std::string_view text) {
   return cells;
 }
 
-// With one completion the search has settled the answer.  With more, a short search in reading
-// order usually finds the smallest; failing that, the free cells are fixed in reading order, each
-// to its smallest digit that still has a completion.  `witness`, a completion of the cells fixed
-// so far, spares the checks of its own digits: a cell keeps the witness's digit unless a smaller
-// digit also completes, which then gives the new witness.
+// With one completion the search has settled the answer; with more, a search in reading order
+// finds the smallest.
 SolveResult smallest_completion(const Cells& grid, const StopCheck& stop) {
-  Board fixed;
-  if (!fixed.load(grid)) return SolveResult{SolveStatus::no_solution, grid};
+  Board board;
+  if (!board.load(grid)) return SolveResult{SolveStatus::no_solution, grid};
   Search search(stop);
-  Board witness;
-  const int completions = search.count(fixed, 2, &witness);
+  Board answer;
+  const int completions = search.count(board, 2, &answer);
+  if (completions > 1) search.first_in_reading_order(board, &answer);
   if (search.stopped()) return SolveResult{SolveStatus::stopped, grid};
   if (completions == 0) return SolveResult{SolveStatus::no_solution, grid};
-  if (completions > 1 && search.first_in_reading_order(fixed, reading_order_budget, &witness)) {
-    return SolveResult{SolveStatus::solved, witness.cells()};
-  }
-  if (search.stopped()) return SolveResult{SolveStatus::stopped, grid};
-  for (int cell = 0; cell < 81 && completions > 1 && !fixed.complete(); ++cell) {
-    if (fixed.value(cell) != 0) continue;
-    int digit = witness.value(cell);
-    for (Mask smaller = fixed.candidates(cell) & Mask(digit_bit(digit) - 1); smaller != 0;
-         smaller &= smaller - 1) {
-      Board trial = fixed;
-      const int d = lowest_digit(smaller);
-      const bool completes =
-          trial.place(cell, d) && trial.settle() && search.count(trial, 1, &witness) == 1;
-      if (search.stopped()) return SolveResult{SolveStatus::stopped, grid};
-      if (completes) {
-        digit = d;
-        break;
-      }
-    }
-    fixed.place(cell, digit);  // the witness completes it, so neither step fails
-    fixed.settle();
-  }
-  return SolveResult{SolveStatus::solved, witness.cells()};
+  return SolveResult{SolveStatus::solved, answer.cells()};
 }

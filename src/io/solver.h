@@ -1,7 +1,7 @@
 // The built-in solver: the completion that a search over the cells in reading order, trying the
 // digits in increasing order, finds first, i.e. the completion that is smallest read as an
-// 81-digit number.  It gets there by a propagating search, so that hard grids take well under a
-// millisecond.
+// 81-digit number.  It gets there by a propagating search, so that hard and sparse grids alike
+// take well under a millisecond.
 #pragma once
 
 #include <array>

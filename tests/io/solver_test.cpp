@@ -23,6 +23,9 @@ const std::string kSparse =
 // Ten clues, many completions, and over a thousand search steps to find the smallest.
 const std::string kLongSearch =
     ".41............8......2.......3..1......5.......2..6.5..6....9..........3....9...";
+// Sparse, and several hundred search steps to the smallest completion.
+const std::string kManySteps =
+    ".5...1.........64........7........2.2..9..76.....6............3....3..5..........";
 
 std::string text_of(const Cells& cells) {
   std::string text;
@@ -96,8 +99,31 @@ TEST(SolverTest, ConflictingCluesOrBadValues_NoSolution) {
   EXPECT_EQ(smallest_completion(bad).status, SolveStatus::no_solution);
 }
 
+// Sparse grids whose completions in reading order run into dead ends that singles see only deep
+// down: the answers were checked against a search of another kind (cells fixed in reading order,
+// each to its smallest digit with which an exact-cover search still completes the grid).
+TEST(SolverTest, SparseGridsWithHiddenDeadEnds_GiveTheSmallestCompletion) {
+  const struct {
+    const char* grid;
+    const char* smallest;
+  } cases[] = {
+      // Row 1 starting 1 8 2 leaves 1, 2 and 6 of box 7 the same two cells.
+      {".8..................6...............2......976.1...........16.2..................",
+       "183245769425679138796138245349527816258316497671894523534981672812763954967452381"},
+      {".8...1.........65.................2.......56..............26..3..................",
+       "283561479147239658569478132314685927728193564695742381451826793836917245972354816"},
+      {".8...1.........65.................2......956..............26..3..................",
+       "283561479147293658569478132314685927728139564695742381451826793836917245972354816"},
+      {kManySteps.c_str(),
+       "354671892127389645689245371436718529218953764795462138562197483941836257873524916"},
+      {"9.......1......63.1...............2........6.......3...3..26......9..............",
+       "923465781457182639168379452314657928279834165586291347731526894642918573895743216"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(solved(c.grid), c.smallest) << c.grid;
+}
+
 TEST(SolverTest, StopCheck_AskedDuringTheSearchAndStopsItAtOnce) {
-  const Cells grid = cells_of(kLongSearch);
+  const Cells grid = cells_of(kManySteps);
   int asked = 0;
   StopCheck never{[&asked] {
                     ++asked;
