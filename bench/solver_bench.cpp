@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/rules.h"
+#include "io/reference_search.h"
 #include "io/solver.h"
 
 namespace {
@@ -41,36 +41,6 @@ constexpr Grid grids[] = {
      ".8...1.........65.................2......956..............26..3..................",
      "283561479147293658569478132314685927728139564695742381451826793836917245972354816"},
 };
-
-// The plain search, one pass per step: cells in reading order, digits ascending, backing up
-// over the clues when a cell has run out of digits.
-SolveResult plain_completion(const Cells& clues) {
-  Cells g = clues;
-  int cell = 0;
-  bool forward = true;
-  while (cell >= 0 && cell < 81) {
-    int& v = g[cell];
-    if (v == 0) v = 1;
-    if (clues[cell] != 0) {
-      cell += forward ? 1 : -1;
-    } else if (forward) {
-      if (!se_repete(g, cell))
-        ++cell;
-      else if (v < 9)
-        ++v;
-      else
-        v = 0, forward = false, --cell;
-    } else if (v < 9) {
-      ++v;
-      forward = true;
-    } else {
-      v = 0;
-      --cell;
-    }
-  }
-  if (cell < 0) return {SolveStatus::no_solution, clues};
-  return {SolveStatus::solved, g};
-}
 
 template <SolveResult (*solve)(const Cells&)>
 void run(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/rules.h"
+#include "io/reference_search.h"
 #include "io/solver.h"
 
 namespace {
@@ -23,18 +24,6 @@ bool in_range(const Cells& g) {
     if (v < 0 || v > 9) return false;
   }
   return true;
-}
-
-bool plain_search(Cells& g, int from) {
-  int i = from;
-  while (i < 81 && g[std::size_t(i)] != 0) ++i;
-  if (i == 81) return true;
-  for (int d = 1; d <= 9; ++d) {
-    g[std::size_t(i)] = d;
-    if (!se_repete(g, i) && plain_search(g, i + 1)) return true;
-  }
-  g[std::size_t(i)] = 0;
-  return false;
 }
 
 bool is_completion_of(const Cells& solution, const Cells& grid) {
@@ -75,10 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int empty = 0;
   for (int v : grid) empty += v == 0 ? 1 : 0;
   if (empty <= max_empty_for_reference && in_range(grid)) {
-    Cells reference = grid;
-    const bool found = sans_conflit(grid) && plain_search(reference, 0);
-    require(found == (r.status == SolveStatus::solved));
-    if (found) require(reference == r.cells);
+    const SolveResult reference = plain_completion(grid);
+    require(reference.status == r.status);
+    if (reference.status == SolveStatus::solved) require(reference.cells == r.cells);
   }
 
   if (data[0] & 2) {

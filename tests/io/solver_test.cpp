@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/reference_search.h"
+
 namespace {
 
 const std::string kEmpty(81, '.');
@@ -36,30 +38,6 @@ std::string text_of(const Cells& cells) {
 std::string solved(const std::string& grid) {
   const SolveResult result = smallest_completion(cells_of(grid));
   return result.status == SolveStatus::solved ? text_of(result.cells) : "no solution";
-}
-
-bool fits(const Cells& g, int cell, int digit) {
-  const int row = cell / 9, column = cell % 9;
-  for (int other = 0; other < 81; ++other) {
-    const int r = other / 9, c = other % 9;
-    const bool seen = r == row || c == column || (r / 3 == row / 3 && c / 3 == column / 3);
-    if (seen && other != cell && g[other] == digit) return false;
-  }
-  return true;
-}
-
-// The search the solver must agree with: free cells in reading order, digits ascending, each
-// checked against the clues and the digits placed before it; the first completion wins.
-bool first_completion(Cells& g, int cell = 0) {
-  if (cell == 81) return true;
-  if (g[cell] != 0) return first_completion(g, cell + 1);
-  for (int digit = 1; digit <= 9; ++digit) {
-    if (!fits(g, cell, digit)) continue;
-    g[cell] = digit;
-    if (first_completion(g, cell + 1)) return true;
-  }
-  g[cell] = 0;
-  return false;
 }
 
 }  // namespace
@@ -164,8 +142,8 @@ TEST(SolverTest, AgreesWithTheReadingOrderSearch) {
       "........8.....6.....9....4...4.9..6......82....8.............5.3....5....7..62...",
   };
   for (const std::string& grid : grids) {
-    Cells expected = cells_of(grid);
-    ASSERT_TRUE(first_completion(expected)) << grid;
-    EXPECT_EQ(solved(grid), text_of(expected)) << grid;
+    const SolveResult expected = plain_completion(cells_of(grid));
+    ASSERT_EQ(expected.status, SolveStatus::solved) << grid;
+    EXPECT_EQ(solved(grid), text_of(expected.cells)) << grid;
   }
 }
