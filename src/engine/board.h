@@ -48,7 +48,6 @@ class Board {
  public:
   virtual ~Board() = default;
 
-  virtual int chiffre(int row, int col) const = 0;  // the digit of a cell of MSF, 0 when empty
   // The digits of every cell of MSF at once, cell (row, col) at 9 * row + col.
   virtual std::array<std::uint8_t, 81> chiffres() const = 0;
   virtual void place_suggestion(int row, int col, int digit) = 0;  // an accepted single

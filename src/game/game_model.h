@@ -75,6 +75,7 @@ class GameModel : public Board, public TechniqueObserver {
 
   // The playing grid.
   const CaseJeu& cell(int row, int col) const { return cells_[index(row, col)]; }
+  int chiffre(int row, int col) const { return cell(row, col).chiffre; }
   CaseJeu& cell(int row, int col) { return cells_[index(row, col)]; }
   // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour
   // given, with every look reset; the candidate grid is emptied.
@@ -153,7 +154,6 @@ class GameModel : public Board, public TechniqueObserver {
   void show_step(const JournalStep& step);
 
   // The board.
-  int chiffre(int row, int col) const override { return cell(row, col).chiffre; }
   std::array<std::uint8_t, 81> chiffres() const override;
   void place_suggestion(int row, int col, int digit) override;
   void clear_candidate_grid() override;
