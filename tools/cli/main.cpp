@@ -21,6 +21,7 @@
 #include "io/regular_file.h"
 #include "io/solver.h"
 #include "line_reader.h"
+#include "paper_commands.h"
 #include "puzzle_line.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr const char* usage_text =
     "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
-  std::cerr << "sudoku-cli: " << why << "\n" << usage_text;
+  std::cerr << "sudoku-cli: " << why << "\n" << usage_text << paper_usage_text;
   return 2;
 }
 
@@ -339,6 +340,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage_error("no command");
   const std::string command = args.front();
   args.erase(args.begin());
+  if (is_paper_command(command)) return run_paper_command(command, args);
   const int jobs = take_jobs(args);
   if (jobs < 0) return usage_error("--jobs takes a number of threads, 0 for every core");
 

@@ -1,0 +1,115 @@
+#include "io/booklet.h"
+
+#include <algorithm>
+
+#include "io/paper.h"
+#include "io/solver.h"
+
+namespace {
+
+constexpr int kHeadingPoints = 14;
+constexpr int kLabelPoints = 11;
+constexpr int kFooterPoints = 8;
+constexpr double kGap = 18;
+
+bool french(const std::string& langue) { return langue == "Fr"; }
+
+int columns_for(std::size_t shown) { return shown <= 2 ? 1 : 2; }
+
+int pages_for(std::size_t count, int per_page) {
+  return int((count + std::size_t(per_page) - 1) / std::size_t(per_page));
+}
+
+void paint_footer(Paper& paper, int total) {
+  QPainter& p = paper.painter();
+  p.setFont(paper_font(kFooterPoints));
+  p.setPen(Qt::black);
+  const QRectF a = paper.area();
+  p.drawText(QRectF(a.left(), a.bottom() - kFooterPoints * 2, a.width(), kFooterPoints * 2),
+             Qt::AlignCenter, QStringLiteral("%1 / %2").arg(paper.page()).arg(total));
+}
+
+QString solution_label(int number, const BookletPuzzle& puzzle, bool solved,
+                       const std::string& langue) {
+  if (!solved) {
+    return puzzle_label(number, puzzle, langue) +
+           (french(langue) ? QStringLiteral(" : sans solution")
+                           : QStringLiteral(": no solution"));
+  }
+  return QStringLiteral("Solution %1").arg(number);
+}
+
+Slot solution_slot(int number, const BookletPuzzle& b, const std::string& langue) {
+  const SolveResult solved = smallest_completion(cells_of(b.puzzle));
+  if (solved.status != SolveStatus::solved)
+    return {solution_label(number, b, false, langue), plain_grid(b.puzzle)};
+  std::string digits;
+  for (int v : solved.cells) digits += char('0' + v);
+  return {solution_label(number, b, true, langue), plain_grid(digits, b.puzzle)};
+}
+
+// The shown of one page after another, `per_page` on each, with page numbers of the whole.
+void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int total) {
+  for (std::size_t from = 0; from < shown.size(); from += std::size_t(per_page)) {
+    paper.start_page();
+    const auto to = std::min(shown.size(), from + std::size_t(per_page));
+    paint_slots(paper, {}, std::vector<Slot>(shown.begin() + long(from), shown.begin() + long(to)));
+    paint_footer(paper, total);
+  }
+}
+
+}  // namespace
+
+QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue) {
+  const bool fr = french(langue);
+  QString label = (fr ? QStringLiteral("Grille %1") : QStringLiteral("Puzzle %1")).arg(number);
+  if (puzzle.rating.empty()) return label;
+  QString rating = QString::fromStdString(puzzle.rating);
+  if (fr) rating.replace(QLatin1Char('.'), QLatin1Char(','));
+  return label + (fr ? QStringLiteral(" (cote %1)") : QStringLiteral(" (rating %1)")).arg(rating);
+}
+
+void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown) {
+  if (shown.empty()) return;
+  QPainter& p = paper.painter();
+  QRectF a = paper.area();
+  p.setPen(Qt::black);
+  if (!heading.isEmpty()) {
+    a.setTop(a.top() + draw_wrapped(p, a, heading, paper_font(kHeadingPoints, true)) + kGap);
+  }
+  a.setBottom(a.bottom() - kFooterPoints * 2);
+  const int cols = columns_for(shown.size());
+  const int rows = int((shown.size() + std::size_t(cols) - 1) / std::size_t(cols));
+  const double w = a.width() / cols, h = a.height() / rows;
+  const double label_height = kLabelPoints * 1.6;
+  const double side = std::min(w - kGap, h - label_height - kGap);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const double x = a.left() + w * double(int(i) % cols) + (w - side) / 2;
+    const double y = a.top() + h * double(int(i) / cols);
+    p.setFont(paper_font(kLabelPoints, true));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(x, y, side, label_height), Qt::AlignLeft | Qt::AlignVCenter, shown[i].label);
+    draw_grid(p, QRectF(x, y + label_height, side, side), shown[i].grid);
+  }
+}
+
+int booklet_page_count(std::size_t puzzles, const BookletOptions& options) {
+  return pages_for(puzzles, options.per_page) +
+         (options.solutions ? pages_for(puzzles, kSolutionsPerPage) : 0);
+}
+
+QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
+  std::vector<Slot> grids, solutions;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    const int number = int(i) + 1;
+    grids.push_back({puzzle_label(number, puzzles[i], options.langue), plain_grid(puzzles[i].puzzle)});
+    if (options.solutions) solutions.push_back(solution_slot(number, puzzles[i], options.langue));
+  }
+  const int total = booklet_page_count(puzzles.size(), options);
+  const QString title = french(options.langue) ? QStringLiteral("Grilles de sudoku")
+                                               : QStringLiteral("Sudoku puzzles");
+  return pdf_document(title, [&](Paper& paper) {
+    paint_pages(paper, grids, options.per_page, total);
+    paint_pages(paper, solutions, kSolutionsPerPage, total);
+  });
+}

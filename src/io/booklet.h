@@ -1,0 +1,41 @@
+// Booklets of puzzles: a collection on pages of one to six puzzles, each under its number (and
+// its rating when known), and their solutions on pages at the end.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "io/grid_drawing.h"
+
+class Paper;
+
+struct BookletPuzzle {
+  std::string puzzle;  // 81 characters, '.' for an empty cell
+  std::string rating;  // shown beside the number when known
+};
+
+struct BookletOptions {
+  int per_page = 4;  // 1 to 6
+  bool solutions = false;
+  std::string langue = "En";  // "Fr" exactly is French
+};
+
+inline constexpr int kSolutionsPerPage = 6;
+
+// A grid with the line that names it, on a page of several.
+struct Slot {
+  QString label;
+  GridDrawing grid;
+};
+
+// The slots on the current page under a heading (none when empty): one or two one above the
+// other, more in two columns.
+void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown);
+
+// "Puzzle 3 (rating 2.6)", or "Grille 3 (cote 2,6)" in French.
+QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue);
+
+QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
+int booklet_page_count(std::size_t puzzles, const BookletOptions& options);

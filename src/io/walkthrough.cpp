@@ -1,0 +1,188 @@
+#include "io/walkthrough.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/messages.h"
+#include "io/grid_drawing.h"
+#include "io/paper.h"
+
+namespace {
+
+constexpr int kTitlePoints = 20;
+constexpr int kTextPoints = 11;
+constexpr int kLinePoints = 8;
+constexpr double kGap = 14;
+constexpr int kDiagramsPerRow = 2;
+constexpr int kSinglesPerRow = 3;
+constexpr double kDiagramSide = 230;
+constexpr double kTitleGridSide = 340;
+
+struct Texts {
+  const char *title, *techniques, *singles_only, *rating, *stopped, *solution;
+};
+constexpr Texts kEnglish{"Walkthrough", "Techniques needed: ", "Singles only", "Rating: ",
+                         "The hints stop here: no technique of the chain finds the next digit. "
+                         "The solution below is the solver's.",
+                         "Solution"};
+constexpr Texts kFrench{"Démonstration", "Techniques nécessaires : ", "Des singletons seulement",
+                        "Cote : ",
+                        "Les indices s'arrêtent ici : aucune technique de la chaîne ne trouve "
+                        "le chiffre suivant. La solution ci-dessous est celle du solveur.",
+                        "Solution"};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Lays the steps down the pages: a row of diagrams at a time, or of single lines, starting a
+// page when the next row does not fit.
+class StepLayout {
+ public:
+  explicit StepLayout(Paper& paper) : paper_(paper), p_(paper.painter()) {}
+
+  void start_page() {
+    paper_.start_page();
+    started_ = true;
+    y_ = paper_.area().top();
+  }
+
+  void add(const JournalStep& step, const QString& line) {
+    if (step.kind == JournalStep::Kind::single) {
+      flush_diagrams();
+      singles_.push_back(line);
+      if (int(singles_.size()) == kSinglesPerRow) flush_singles();
+    } else {
+      flush_singles();
+      diagrams_.push_back({line, candidate_grid(step)});
+      if (int(diagrams_.size()) == kDiagramsPerRow) flush_diagrams();
+    }
+  }
+
+  void add_paragraph(const QString& line) {
+    flush();
+    const QRectF a = paper_.area();
+    const QFont font = paper_font(kTextPoints);
+    make_room(wrapped_height(p_, a.width(), line, font));
+    y_ += draw_wrapped(p_, QRectF(a.left(), y_, a.width(), 0), line, font) + kGap;
+  }
+
+  void flush() {
+    flush_diagrams();
+    flush_singles();
+  }
+
+ private:
+  struct Diagram {
+    QString line;
+    GridDrawing grid;
+  };
+
+  double column_width(int columns) const {
+    return (paper_.area().width() - kGap * (columns - 1)) / columns;
+  }
+  double column_left(int i, int columns) const {
+    return paper_.area().left() + i * (column_width(columns) + kGap);
+  }
+
+  // The first row starts the steps' first page.
+  void make_room(double height) {
+    if (!started_ || (y_ + height > paper_.area().bottom() && y_ > paper_.area().top()))
+      start_page();
+  }
+
+  void flush_diagrams() {
+    if (diagrams_.empty()) return;
+    const double w = column_width(kDiagramsPerRow), side = std::min(w, kDiagramSide);
+    const QFont font = paper_font(kLinePoints);
+    double text_height = 0;
+    for (const Diagram& d : diagrams_)
+      text_height = std::max(text_height, wrapped_height(p_, side, d.line, font));
+    make_room(side + kGap / 2 + text_height);
+    for (std::size_t i = 0; i < diagrams_.size(); ++i) {
+      const double x = column_left(int(i), kDiagramsPerRow) + (w - side) / 2;
+      draw_grid(p_, QRectF(x, y_, side, side), diagrams_[i].grid);
+      p_.setPen(Qt::black);
+      draw_wrapped(p_, QRectF(x, y_ + side + kGap / 2, side, 0), diagrams_[i].line, font);
+    }
+    y_ += side + kGap / 2 + text_height + kGap;
+    diagrams_.clear();
+  }
+
+  void flush_singles() {
+    if (singles_.empty()) return;
+    const double w = column_width(kSinglesPerRow);
+    const QFont font = paper_font(kLinePoints);
+    double height = 0;
+    for (const QString& line : singles_) height = std::max(height, wrapped_height(p_, w, line, font));
+    make_room(height);
+    p_.setPen(Qt::black);
+    for (std::size_t i = 0; i < singles_.size(); ++i)
+      draw_wrapped(p_, QRectF(column_left(int(i), kSinglesPerRow), y_, w, 0), singles_[i], font);
+    y_ += height + kLinePoints / 2.0;
+    singles_.clear();
+  }
+
+  Paper& paper_;
+  QPainter& p_;
+  bool started_ = false;
+  double y_ = 0;
+  std::vector<Diagram> diagrams_;
+  std::vector<QString> singles_;
+};
+
+QString techniques_line(const HintWalk& walk, const std::string& langue, const Texts& t) {
+  const std::vector<std::string> names = walk.techniques();
+  if (names.empty()) return text(t.singles_only);
+  QStringList shown;
+  for (const std::string& name : names)
+    shown << QString::fromStdString(technique_name(name, langue));
+  return text(t.techniques) + shown.join(QStringLiteral(", "));
+}
+
+void paint_title_page(Paper& paper, const HintWalk& walk, const std::string& langue,
+                      const std::string& rating, const Texts& t) {
+  paper.start_page();
+  QPainter& p = paper.painter();
+  QRectF a = paper.area();
+  p.setPen(Qt::black);
+  a.setTop(a.top() + draw_wrapped(p, a, text(t.title), paper_font(kTitlePoints, true)) + kGap);
+  const double side = std::min(kTitleGridSide, a.width());
+  draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
+            plain_grid(walk.puzzle));
+  a.setTop(a.top() + side + 2 * kGap);
+  const QFont font = paper_font(kTextPoints);
+  if (!rating.empty()) {
+    QString r = QString::fromStdString(rating);
+    if (langue == "Fr") r.replace(QLatin1Char('.'), QLatin1Char(','));
+    a.setTop(a.top() + draw_wrapped(p, a, text(t.rating) + r, font) + kGap / 2);
+  }
+  draw_wrapped(p, a, techniques_line(walk, langue, t), font);
+}
+
+void paint_solution_page(Paper& paper, const HintWalk& walk, const Texts& t) {
+  paper.start_page();
+  QPainter& p = paper.painter();
+  QRectF a = paper.area();
+  p.setPen(Qt::black);
+  a.setTop(a.top() + draw_wrapped(p, a, text(t.solution), paper_font(kTitlePoints, true)) + kGap);
+  const double side = std::min(kTitleGridSide, a.width());
+  draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
+            plain_grid(walk.solution, walk.puzzle));
+}
+
+}  // namespace
+
+QByteArray walkthrough_pdf(const HintWalk& walk, const std::string& langue,
+                           const std::string& rating) {
+  const Texts& t = langue == "Fr" ? kFrench : kEnglish;
+  Messages messages;
+  messages.langage(langue);
+  return pdf_document(text(t.title), [&](Paper& paper) {
+    paint_title_page(paper, walk, langue, rating, t);
+    StepLayout steps(paper);
+    for (const JournalStep& step : walk.steps)
+      steps.add(step, QString::fromStdString(journal_line(step, messages, langue)));
+    if (walk.end != FinSuggestion::grille_complete) steps.add_paragraph(text(t.stopped));
+    steps.flush();
+    paint_solution_page(paper, walk, t);
+  });
+}
