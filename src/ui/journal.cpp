@@ -1,6 +1,7 @@
 #include "ui/journal.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -9,6 +10,9 @@ JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(lignes);
+  exporter = new QPushButton(this);
+  layout->addWidget(exporter, 0, Qt::AlignRight);
+  connect(exporter, &QPushButton::clicked, this, &JournalWindow::export_asked);
   resize(620, 360);
   // The current row a list takes when it gets the focus is no choice: only a selection is.
   connect(lignes, &QListWidget::itemSelectionChanged, this, [this] {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 
 class JournalWindow : public QWidget {
   Q_OBJECT
@@ -15,6 +16,7 @@ class JournalWindow : public QWidget {
   explicit JournalWindow(QWidget* parent);
 
   QListWidget* lignes;
+  QPushButton* exporter;  // the walkthrough of the puzzle, as a PDF
 
   // The lines as they stand: new lines at the bottom are shown, scrolled to; lines that changed
   // (another language, a new game) replace the whole list.
@@ -22,4 +24,5 @@ class JournalWindow : public QWidget {
 
  signals:
   void step_chosen(int index);
+  void export_asked();
 };

@@ -94,6 +94,12 @@ class sudoku : public QWidget, public GameHost {
   QAction* remplir_marques;         // with the candidates of the grid
   QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QAction* ouvrir_journal;          // the hint log, F3
+  QMenu* menu_image;                // the playing grid as a picture
+  QAction* copier_image;            // at the screen's resolution, or twice it
+  QAction* copier_image_double;
+  QAction* enregistrer_image;
+  QAction* enregistrer_image_double;
+  QAction* imprimer_nouvelles;      // new puzzles of the level, several on a page
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -139,6 +145,15 @@ class sudoku : public QWidget, public GameHost {
   // Printing, About and Help.
   void Command4_Click();
   void imprime_grille();
+  // The playing grid as drawn on screen, its marks included, at `ratio` times the screen's
+  // resolution; copied to the clipboard, or saved as PNG or SVG.
+  QImage grid_picture(qreal ratio) const;
+  void copy_picture(qreal ratio);
+  void save_picture(qreal ratio);
+  // Asks how many, then prints that many new puzzles of the level on one page.
+  void print_new_puzzles();
+  // The whole solve of the puzzle by hints as a PDF, in the window's language.
+  void export_walkthrough();
   void Command5_Click();
   void aide_Click();
   about& fenetre_about();                           // created hidden when absent
@@ -198,6 +213,9 @@ class sudoku : public QWidget, public GameHost {
   void normal_pointer();
   void build_actions();
   void translate_actions(bool french);
+  void build_paper_actions();
+  void translate_paper_actions(bool french);
+  std::string current_puzzle() const;
   void show_grid_menu();
   void play_move(const std::function<void()>& change);
   void push_move(const GameModel::Etat& before);

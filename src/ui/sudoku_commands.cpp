@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "io/grid_picture.h"
 #include "ui/sudoku.h"
 
 void sudoku::connect_controls() {
@@ -68,13 +69,12 @@ void sudoku::Niveau_Click(int index) {
 
 void sudoku::Command4_Click() { imprime_grille(); }
 
-// The grid's picture is taken at four times the screen's resolution, so that it prints sharp.
+// The grid's picture is drawn at four times the screen's resolution, so that it prints sharp.
 void sudoku::imprime_grille() {
   constexpr int kSharpness = 4;
   constexpr int kTwipsPerPixel = 15;
-  QImage picture(MSF->size() * kSharpness, QImage::Format_RGB32);
-  picture.setDevicePixelRatio(kSharpness);
-  MSF->render(&picture);
+  const QImage picture = grid_image(
+      playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true), MSF->size(), kSharpness);
   const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
                          qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);

@@ -1,6 +1,7 @@
 // Hints and their journal: the runs played one after another on a grid that still has a
 // completion, the single offered beside its cell, how a run ended, and the journal's window.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/sudoku.h"
@@ -112,6 +113,9 @@ void sudoku::clear_journal() {
 void sudoku::refresh_journal() {
   if (!journal_) return;
   journal_->setWindowTitle(qtext(journal_title(partie_.langue())));
+  journal_->exporter->setText(langue() == QStringLiteral("Fr")
+                                  ? QStringLiteral("Exporter la démonstration…")
+                                  : QStringLiteral("Export walkthrough…"));
   QStringList lines;
   for (const JournalStep& step : partie_.journal.steps())
     lines << qtext(journal_line(step, messages(), partie_.langue()));
@@ -123,6 +127,7 @@ void sudoku::show_journal() {
   if (!journal_) {
     journal_ = new JournalWindow(this);
     connect(journal_, &JournalWindow::step_chosen, this, &sudoku::show_journal_step);
+    connect(journal_, &JournalWindow::export_asked, this, &sudoku::export_walkthrough);
     refresh_journal();
     if (const QScreen* s = screen()) {
       const QRect frame = frameGeometry();

@@ -119,6 +119,7 @@ void sudoku::build_actions() {
   nettoyer_marques->setCheckable(true);
   connect(nettoyer_marques, &QAction::toggled, this,
           [this](bool on) { partie_.nettoyage_auto = on; });
+  build_paper_actions();
   MSF->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(MSF, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_grille->popup(MSF->viewport()->mapToGlobal(at)); });
@@ -136,6 +137,7 @@ void sudoku::translate_actions(bool french) {
   remplir_marques->setText(QString::fromUtf8(t.fill_marks));
   nettoyer_marques->setText(QString::fromUtf8(t.clean_marks));
   ouvrir_journal->setText(qtext(journal_title(french ? "Fr" : "En")));
+  translate_paper_actions(french);
 }
 
 // The menu key opens the menu at the current cell.
