@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "io/paper.h"
-#include "io/solver.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/game_model.h"
-#include "io/solver.h"
+#include "solver/solver.h"
 
 namespace {
 
