@@ -1,5 +1,6 @@
 #include "io/walkthrough.h"
 
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -19,25 +20,26 @@ constexpr double kDiagramSide = 230;
 constexpr double kTitleGridSide = 340;
 
 struct Texts {
-  const char *title, *techniques, *singles_only, *rating, *stopped, *solution;
+  const char *title, *techniques, *singles_only, *rating, *stopped, *solution, *again;
 };
 constexpr Texts kEnglish{"Walkthrough", "Techniques needed: ", "Singles only", "Rating: ",
                          "The hints stop here: no technique of the chain finds the next digit. "
                          "The solution below is the solver's.",
-                         "Solution"};
+                         "Solution", "(again) "};
 constexpr Texts kFrench{"Démonstration", "Techniques nécessaires : ", "Des singletons seulement",
                         "Cote : ",
                         "Les indices s'arrêtent ici : aucune technique de la chaîne ne trouve "
                         "le chiffre suivant. La solution ci-dessous est celle du solveur.",
-                        "Solution"};
+                        "Solution", "(à nouveau) "};
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Lays the steps down the pages: a row of diagrams at a time, or of single lines, starting a
-// page when the next row does not fit.
+// Lays the steps down the pages: a row of diagrams at a time, or of short lines, starting a
+// page when the next row does not fit.  Each hint run finds its techniques afresh, so a step
+// already drawn comes back as a short line.
 class StepLayout {
  public:
-  explicit StepLayout(Paper& paper) : paper_(paper), p_(paper.painter()) {}
+  StepLayout(Paper& paper, const Texts& texts) : paper_(paper), p_(paper.painter()), t_(texts) {}
 
   void start_page() {
     paper_.start_page();
@@ -46,12 +48,14 @@ class StepLayout {
   }
 
   void add(const JournalStep& step, const QString& line) {
-    if (step.kind == JournalStep::Kind::single) {
+    const bool single = step.kind == JournalStep::Kind::single;
+    if (single || drawn_.contains(line)) {
       flush_diagrams();
-      singles_.push_back(line);
+      singles_.push_back(single ? line : text(t_.again) + line);
       if (int(singles_.size()) == kSinglesPerRow) flush_singles();
     } else {
       flush_singles();
+      drawn_.insert(line);
       diagrams_.push_back({line, candidate_grid(step)});
       if (int(diagrams_.size()) == kDiagramsPerRow) flush_diagrams();
     }
@@ -123,6 +127,8 @@ class StepLayout {
 
   Paper& paper_;
   QPainter& p_;
+  const Texts& t_;
+  QSet<QString> drawn_;
   bool started_ = false;
   double y_ = 0;
   std::vector<Diagram> diagrams_;
@@ -178,7 +184,7 @@ QByteArray walkthrough_pdf(const HintWalk& walk, const std::string& langue,
   messages.langage(langue);
   return pdf_document(text(t.title), [&](Paper& paper) {
     paint_title_page(paper, walk, langue, rating, t);
-    StepLayout steps(paper);
+    StepLayout steps(paper, t);
     for (const JournalStep& step : walk.steps)
       steps.add(step, QString::fromStdString(journal_line(step, messages, langue)));
     if (walk.end != FinSuggestion::grille_complete) steps.add_paragraph(text(t.stopped));
