@@ -89,8 +89,10 @@ class ScriptedPrinter : public Printer {
   // Documents of the program's own drawing are painted on `document_on`'s device when set.
   std::vector<QString> documents;
   std::function<QPagedPaintDevice*()> document_on;
+  bool fails = false;
   PrintResult print_document(const QString& name, const PaintDocument& paint) override {
     documents.push_back(name);
+    if (fails) return PrintResult::failed;
     if (!document_on) return PrintResult::printed;
     return paint(*document_on()) ? PrintResult::printed : PrintResult::failed;
   }
