@@ -33,8 +33,7 @@ QString solution_label(int number, const BookletPuzzle& puzzle, bool solved,
                        const std::string& langue) {
   if (!solved) {
     return puzzle_label(number, puzzle, langue) +
-           (french(langue) ? QStringLiteral(" : sans solution")
-                           : QStringLiteral(": no solution"));
+           (french(langue) ? QStringLiteral(" : sans solution") : QStringLiteral(": no solution"));
   }
   return QStringLiteral("Solution %1").arg(number);
 }
@@ -102,7 +101,8 @@ QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletO
   std::vector<Slot> grids, solutions;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     const int number = int(i) + 1;
-    grids.push_back({puzzle_label(number, puzzles[i], options.langue), plain_grid(puzzles[i].puzzle)});
+    grids.push_back(
+        {puzzle_label(number, puzzles[i], options.langue), plain_grid(puzzles[i].puzzle)});
     if (options.solutions) solutions.push_back(solution_slot(number, puzzles[i], options.langue));
   }
   const int total = booklet_page_count(puzzles.size(), options);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -175,7 +176,8 @@ GridDrawing candidate_grid(const JournalStep& step) {
     x.background = highlight_colour(h.code);
     x.sign = sign_of(h.code);
   }
-  for (const Removal& r : step.removed) g.cells[std::size_t((r.l - 1) * 9 + r.c - 1)].struck |= 1u << r.k;
+  for (const Removal& r : step.removed)
+    g.cells[std::size_t((r.l - 1) * 9 + r.c - 1)].struck |= 1u << r.k;
   return g;
 }
 

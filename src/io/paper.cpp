@@ -20,8 +20,8 @@ Paper::Paper(QPagedPaintDevice& device) : device_(device) {
   const double sy = device.logicalDpiY() / kPointsPerInch;
   painter_.scale(sx, sy);
   const QSizeF page(device.width() / sx, device.height() / sy);
-  area_ = QRectF(QPointF(0, 0), page).adjusted(kMarginPoints, kMarginPoints, -kMarginPoints,
-                                               -kMarginPoints);
+  area_ = QRectF(QPointF(0, 0), page)
+              .adjusted(kMarginPoints, kMarginPoints, -kMarginPoints, -kMarginPoints);
 }
 
 void Paper::start_page() {
@@ -65,7 +65,6 @@ double wrapped_height(QPainter& p, double width, const QString& text, const QFon
 
 double draw_wrapped(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
   const double h = wrapped_height(p, box.width(), text, font);
-  p.drawText(QRectF(box.left(), box.top(), box.width(), h), Qt::TextWordWrap | Qt::AlignLeft,
-             text);
+  p.drawText(QRectF(box.left(), box.top(), box.width(), h), Qt::TextWordWrap | Qt::AlignLeft, text);
   return h;
 }

@@ -1,6 +1,7 @@
 #include "io/walkthrough.h"
 
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
@@ -22,15 +23,22 @@ constexpr double kTitleGridSide = 340;
 struct Texts {
   const char *title, *techniques, *singles_only, *rating, *stopped, *solution, *again;
 };
-constexpr Texts kEnglish{"Walkthrough", "Techniques needed: ", "Singles only", "Rating: ",
+constexpr Texts kEnglish{"Walkthrough",
+                         "Techniques needed: ",
+                         "Singles only",
+                         "Rating: ",
                          "The hints stop here: no technique of the chain finds the next digit. "
                          "The solution below is the solver's.",
-                         "Solution", "(again) "};
-constexpr Texts kFrench{"Démonstration", "Techniques nécessaires : ", "Des singletons seulement",
+                         "Solution",
+                         "(again) "};
+constexpr Texts kFrench{"Démonstration",
+                        "Techniques nécessaires : ",
+                        "Des singletons seulement",
                         "Cote : ",
                         "Les indices s'arrêtent ici : aucune technique de la chaîne ne trouve "
                         "le chiffre suivant. La solution ci-dessous est celle du solveur.",
-                        "Solution", "(à nouveau) "};
+                        "Solution",
+                        "(à nouveau) "};
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -116,7 +124,8 @@ class StepLayout {
     const double w = column_width(kSinglesPerRow);
     const QFont font = paper_font(kLinePoints);
     double height = 0;
-    for (const QString& line : singles_) height = std::max(height, wrapped_height(p_, w, line, font));
+    for (const QString& line : singles_)
+      height = std::max(height, wrapped_height(p_, w, line, font));
     make_room(height);
     p_.setPen(Qt::black);
     for (std::size_t i = 0; i < singles_.size(); ++i)

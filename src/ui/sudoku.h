@@ -19,6 +19,7 @@
 #include "game/game_model.h"
 #include "game/grid_check.h"
 #include "generator/module1.h"
+#include "io/grid_drawing.h"
 #include "io/printing.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
@@ -216,6 +217,7 @@ class sudoku : public QWidget, public GameHost {
   void build_paper_actions();
   void translate_paper_actions(bool french);
   std::string current_puzzle() const;
+  GridDrawing shown_grid() const;  // the playing grid as the screen shows it, marks included
   void show_grid_menu();
   void play_move(const std::function<void()>& change);
   void push_move(const GameModel::Etat& before);

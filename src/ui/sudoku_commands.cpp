@@ -73,8 +73,7 @@ void sudoku::Command4_Click() { imprime_grille(); }
 void sudoku::imprime_grille() {
   constexpr int kSharpness = 4;
   constexpr int kTwipsPerPixel = 15;
-  const QImage picture = grid_image(
-      playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true), MSF->size(), kSharpness);
+  const QImage picture = grid_image(shown_grid(), MSF->size(), kSharpness);
   const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
                          qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);

@@ -19,8 +19,8 @@ constexpr int kMostNewPuzzles = 6;
 constexpr qreal kDoubleResolution = 2;
 
 struct PaperTexts {
-  const char *picture, *copy, *copy_double, *save, *save_double, *print_new, *how_many,
-      *not_saved, *no_solution, *walkthrough_not_saved, *not_drawn;
+  const char *picture, *copy, *copy_double, *save, *save_double, *print_new, *how_many, *not_saved,
+      *no_solution, *walkthrough_not_saved, *not_drawn;
 };
 constexpr PaperTexts kFrench{
     "Image de la grille",
@@ -34,18 +34,17 @@ constexpr PaperTexts kFrench{
     "La grille n'a pas de solution : il n'y a pas de démonstration à exporter.",
     "La démonstration n'a pas pu être enregistrée dans « %1 » : %2",
     "le document n'a pas pu être dessiné"};
-constexpr PaperTexts kEnglish{
-    "Picture of the grid",
-    "Copy the picture",
-    "Copy the picture at double resolution",
-    "Save the picture…",
-    "Save the picture at double resolution…",
-    "Print new puzzles of the level…",
-    "How many new %1 puzzles to print on the page?",
-    "The picture could not be saved to \"%1\": %2",
-    "The puzzle has no solution: there is no walkthrough to export.",
-    "The walkthrough could not be saved to \"%1\": %2",
-    "the document could not be drawn"};
+constexpr PaperTexts kEnglish{"Picture of the grid",
+                              "Copy the picture",
+                              "Copy the picture at double resolution",
+                              "Save the picture…",
+                              "Save the picture at double resolution…",
+                              "Print new puzzles of the level…",
+                              "How many new %1 puzzles to print on the page?",
+                              "The picture could not be saved to \"%1\": %2",
+                              "The puzzle has no solution: there is no walkthrough to export.",
+                              "The walkthrough could not be saved to \"%1\": %2",
+                              "the document could not be drawn"};
 
 const QString kPictureFilter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
 const QString kPdfFilter = QStringLiteral("PDF documents (*.pdf)");
@@ -83,26 +82,26 @@ void sudoku::translate_paper_actions(bool french) {
   imprimer_nouvelles->setText(u8(t.print_new));
 }
 
+GridDrawing sudoku::shown_grid() const {
+  return playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true);
+}
+
 QImage sudoku::grid_picture(qreal ratio) const {
-  const qreal screen = devicePixelRatioF();
-  return grid_image(playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true), MSF->size(),
-                    screen * ratio);
+  return grid_image(shown_grid(), MSF->size(), devicePixelRatioF() * ratio);
 }
 
 void sudoku::copy_picture(qreal ratio) { clipboard_.set_image(grid_picture(ratio)); }
 
 void sudoku::save_picture(qreal ratio) {
-  const QString name = dialogs_.save_file_name(kPictureFilter,
-                                               offered_name(dernier_nom_, QStringLiteral("png")),
-                                               QStringLiteral("png"));
+  const QString name = dialogs_.save_file_name(
+      kPictureFilter, offered_name(dernier_nom_, QStringLiteral("png")), QStringLiteral("png"));
   if (name.isEmpty()) return;
-  const PictureFormat format = QFileInfo(name).suffix().compare(QStringLiteral("svg"),
-                                                                Qt::CaseInsensitive) == 0
-                                   ? PictureFormat::svg
-                                   : PictureFormat::png;
-  const GridDrawing grid = playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true);
+  const PictureFormat format =
+      QFileInfo(name).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0
+          ? PictureFormat::svg
+          : PictureFormat::png;
   const QString why = save_whole_file(
-      name, grid_file_bytes(grid, MSF->size(), devicePixelRatioF() * ratio, format));
+      name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
   const PaperTexts& t = langue() == QStringLiteral("Fr") ? kFrench : kEnglish;
   message_box(u8(t.not_saved).arg(name, why), Icone::critique);

@@ -37,15 +37,15 @@ class PaperTest : public ::testing::Test {
 };
 
 int pages(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
-          .match(run_pdf_tool(QStringLiteral("pdfinfo"), {pdf}));
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                                        .match(run_pdf_tool(QStringLiteral("pdfinfo"), {pdf}));
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // The text in the order it was drawn, blanks run together.
 QString drawn_text(const QString& pdf) {
-  return run_pdf_tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+  return run_pdf_tool(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
       .simplified();
 }
 
@@ -76,7 +76,8 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
     int singles = 0;
     for (const JournalStep& step : walk.steps) {
       singles += step.kind == JournalStep::Kind::single;
-      const QString line = QString::fromStdString(journal_line(step, messages, k.langue)).simplified();
+      const QString line =
+          QString::fromStdString(journal_line(step, messages, k.langue)).simplified();
       const qsizetype next = text.indexOf(line, at);
       ASSERT_GE(next, at) << line.toStdString();
       at = next + line.size();
@@ -154,12 +155,14 @@ CliRun cli(const QStringList& args) {
 
 TEST_F(PaperTest, Cli_WritesDocumentsWithoutADisplay_AndRefusesBadInput) {
   const QString collection = dir.filePath(QStringLiteral("puzzles.txt"));
-  ASSERT_EQ(save_whole_file(collection, QByteArray::fromStdString(kNewbie + "\n" + kPointing + "\n")),
-            QString());
+  ASSERT_EQ(
+      save_whole_file(collection, QByteArray::fromStdString(kNewbie + "\n" + kPointing + "\n")),
+      QString());
   const QString out = dir.filePath(QStringLiteral("out.pdf"));
-  EXPECT_EQ(cli({"booklet", "--per-page", "1", "--solutions", "--lang", "fr", collection, "-o", out})
-                .status,
-            0);
+  EXPECT_EQ(
+      cli({"booklet", "--per-page", "1", "--solutions", "--lang", "fr", collection, "-o", out})
+          .status,
+      0);
   EXPECT_EQ(pages(out), 3);
   EXPECT_TRUE(drawn_text(out).contains(QStringLiteral("Grille 2")));
   EXPECT_EQ(cli({"walkthrough", QString::fromStdString(kPointing), "-o", out}).status, 0);

@@ -75,16 +75,16 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
       dialogs.file_name = dir.filePath(k.taken == Taken::svg ? "grid.svg" : "grid.png");
       (k.twice ? w.enregistrer_image_double : w.enregistrer_image)->trigger();
       EXPECT_EQ(dialogs.suffix, QStringLiteral("png"));
-      image = k.taken == Taken::svg ? rendered_svg(dialogs.file_name, size)
-                                    : QImage(dialogs.file_name);
+      image =
+          k.taken == Taken::svg ? rendered_svg(dialogs.file_name, size) : QImage(dialogs.file_name);
     }
     ASSERT_EQ(image.size(), size);
     const int cell = size.width() / 9, third = cell / 3;
     EXPECT_EQ(image.pixelColor(cell / 8, cell / 8), w.MSF->background(0, 0));
     EXPECT_EQ(image.pixelColor(cell + cell / 8, cell / 8), QColor(Qt::white));
     EXPECT_TRUE(inked(image, {cell / 4, cell / 4, cell / 2, cell / 2}, false));  // the clue 4
-    EXPECT_TRUE(inked(image, {cell + third, 2 * third, third, third}, true));   // the mark 8
-    EXPECT_FALSE(inked(image, {cell + 2, 4, third - 4, third - 4}, true));      // no mark 1
+    EXPECT_TRUE(inked(image, {cell + third, 2 * third, third, third}, true));    // the mark 8
+    EXPECT_FALSE(inked(image, {cell + 2, 4, third - 4, third - 4}, true));       // no mark 1
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -99,9 +99,8 @@ TEST_F(PictureTest, SavingAPicture_Failed_TellsWhyAndKeepsNothingHalfWritten) {
 }
 
 int pdf_pages(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
-          .match(run_pdf_tool(QStringLiteral("pdfinfo"), {pdf}));
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                                        .match(run_pdf_tool(QStringLiteral("pdfinfo"), {pdf}));
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
