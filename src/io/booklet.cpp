@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kHeadingPoints = 14;
 constexpr int kLabelPoints = 11;
-constexpr int kFooterPoints = 8;
 constexpr double kGap = 18;
 
 bool french(const std::string& langue) { return langue == "Fr"; }
@@ -18,15 +17,6 @@ int columns_for(std::size_t shown) { return shown <= 2 ? 1 : 2; }
 
 int pages_for(std::size_t count, int per_page) {
   return int((count + std::size_t(per_page) - 1) / std::size_t(per_page));
-}
-
-void paint_footer(Paper& paper, int total) {
-  QPainter& p = paper.painter();
-  p.setFont(paper_font(kFooterPoints));
-  p.setPen(Qt::black);
-  const QRectF a = paper.area();
-  p.drawText(QRectF(a.left(), a.bottom() - kFooterPoints * 2, a.width(), kFooterPoints * 2),
-             Qt::AlignCenter, QStringLiteral("%1 / %2").arg(paper.page()).arg(total));
 }
 
 QString solution_label(int number, const BookletPuzzle& puzzle, bool solved,
@@ -53,7 +43,7 @@ void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int
     paper.start_page();
     const auto to = std::min(shown.size(), from + std::size_t(per_page));
     paint_slots(paper, {}, std::vector<Slot>(shown.begin() + long(from), shown.begin() + long(to)));
-    paint_footer(paper, total);
+    paper.draw_footer(QStringLiteral("%1 / %2").arg(paper.page()).arg(total));
   }
 }
 
@@ -71,12 +61,11 @@ QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string&
 void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown) {
   if (shown.empty()) return;
   QPainter& p = paper.painter();
-  QRectF a = paper.area();
+  QRectF a = paper.body();
   p.setPen(Qt::black);
   if (!heading.isEmpty()) {
     a.setTop(a.top() + draw_wrapped(p, a, heading, paper_font(kHeadingPoints, true)) + kGap);
   }
-  a.setBottom(a.bottom() - kFooterPoints * 2);
   const int cols = columns_for(shown.size());
   const int rows = int((shown.size() + std::size_t(cols) - 1) / std::size_t(cols));
   const double w = a.width() / cols, h = a.height() / rows;

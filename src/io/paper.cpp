@@ -11,6 +11,8 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr double kMarginPoints = 36;
 constexpr int kPdfDpi = 600;
+constexpr int kFooterPoints = 8;
+constexpr double kFooterHeight = 2 * kFooterPoints;
 
 }  // namespace
 
@@ -27,6 +29,16 @@ Paper::Paper(QPagedPaintDevice& device) : device_(device) {
 void Paper::start_page() {
   if (page_ > 0) device_.newPage();
   ++page_;
+}
+
+QRectF Paper::body() const { return area_.adjusted(0, 0, 0, -kFooterHeight); }
+
+void Paper::draw_footer(const QString& text) {
+  painter_.setFont(paper_font(kFooterPoints));
+  painter_.setPen(Qt::black);
+  painter_.drawText(
+      QRectF(area_.left(), area_.bottom() - kFooterHeight, area_.width(), kFooterHeight),
+      Qt::AlignCenter, text);
 }
 
 bool Paper::finish() { return painter_.end(); }

@@ -18,6 +18,8 @@ class Paper {
   bool ok() const { return painter_.isActive(); }
   QPainter& painter() { return painter_; }
   QRectF area() const { return area_; }  // inside the margins, in points
+  QRectF body() const;                    // the area above the footer
+  void draw_footer(const QString& text);  // centred under the body
   // Starts a page: the first call takes the device's first page, each later one a new page.
   void start_page();
   int page() const { return page_; }  // the pages started, so the current page's number

@@ -51,8 +51,9 @@ class StepLayout {
 
   void start_page() {
     paper_.start_page();
+    paper_.draw_footer(QString::number(paper_.page()));
     started_ = true;
-    y_ = paper_.area().top();
+    y_ = paper_.body().top();
   }
 
   void add(const JournalStep& step, const QString& line) {
@@ -71,7 +72,7 @@ class StepLayout {
 
   void add_paragraph(const QString& line) {
     flush();
-    const QRectF a = paper_.area();
+    const QRectF a = paper_.body();
     const QFont font = paper_font(kTextPoints);
     make_room(wrapped_height(p_, a.width(), line, font));
     y_ += draw_wrapped(p_, QRectF(a.left(), y_, a.width(), 0), line, font) + kGap;
@@ -89,15 +90,15 @@ class StepLayout {
   };
 
   double column_width(int columns) const {
-    return (paper_.area().width() - kGap * (columns - 1)) / columns;
+    return (paper_.body().width() - kGap * (columns - 1)) / columns;
   }
   double column_left(int i, int columns) const {
-    return paper_.area().left() + i * (column_width(columns) + kGap);
+    return paper_.body().left() + i * (column_width(columns) + kGap);
   }
 
   // The first row starts the steps' first page.
   void make_room(double height) {
-    if (!started_ || (y_ + height > paper_.area().bottom() && y_ > paper_.area().top()))
+    if (!started_ || (y_ + height > paper_.body().bottom() && y_ > paper_.body().top()))
       start_page();
   }
 
