@@ -46,9 +46,10 @@ std::vector<std::string> HintWalk::techniques() const {
 HintWalk walk_hints(const std::string& puzzle) {
   HintWalk walk;
   walk.puzzle = puzzle;
-  const SolveResult solved = smallest_completion(cells_of(puzzle));
-  if (solved.status != SolveStatus::solved) return walk;
-  for (int v : solved.cells) walk.solution += char('0' + v);
+  const SolutionCount solutions = count_solutions(cells_of(puzzle));
+  if (solutions.count == 0) return walk;
+  walk.several = solutions.count > 1;
+  for (int v : solutions.first) walk.solution += char('0' + v);
   GameModel game;
   PasAPas engine(game);
   YesPlayer player(game, engine);

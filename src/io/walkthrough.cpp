@@ -21,23 +21,32 @@ constexpr double kDiagramSide = 230;
 constexpr double kTitleGridSide = 340;
 
 struct Texts {
-  const char *title, *techniques, *singles_only, *rating, *stopped, *solution, *again;
+  const char *title, *techniques, *singles_only, *rating, *stopped, *contradiction, *solution,
+      *several, *again;
 };
 constexpr Texts kEnglish{"Walkthrough",
                          "Techniques needed: ",
                          "Singles only",
                          "Rating: ",
                          "The hints stop here: no technique of the chain finds the next digit. "
-                         "The solution below is the solver's.",
+                         "The solution that follows is the solver's.",
+                         "The hints stop here on a cell left without candidates. The solution that "
+                         "follows is the solver's.",
                          "Solution",
+                         "The puzzle has more than one solution; this one is the first the solver "
+                         "finds.",
                          "(again) "};
 constexpr Texts kFrench{"Démonstration",
                         "Techniques nécessaires : ",
                         "Des singletons seulement",
                         "Cote : ",
                         "Les indices s'arrêtent ici : aucune technique de la chaîne ne trouve "
-                        "le chiffre suivant. La solution ci-dessous est celle du solveur.",
+                        "le chiffre suivant. La solution qui suit est celle du solveur.",
+                        "Les indices s'arrêtent ici sur une case restée sans candidat. La "
+                        "solution qui suit est celle du solveur.",
                         "Solution",
+                        "La grille a plus d'une solution ; celle-ci est la première que trouve "
+                        "le solveur.",
                         "(à nouveau) "};
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -147,7 +156,7 @@ class StepLayout {
 
 QString techniques_line(const HintWalk& walk, const std::string& langue, const Texts& t) {
   const std::vector<std::string> names = walk.techniques();
-  if (names.empty()) return text(t.singles_only);
+  if (names.empty()) return walk.end == FinSuggestion::grille_complete ? text(t.singles_only) : "";
   QStringList shown;
   for (const std::string& name : names)
     shown << QString::fromStdString(technique_name(name, langue));
@@ -183,6 +192,9 @@ void paint_solution_page(Paper& paper, const HintWalk& walk, const Texts& t) {
   const double side = std::min(kTitleGridSide, a.width());
   draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
             plain_grid(walk.solution, walk.puzzle));
+  if (!walk.several) return;
+  a.setTop(a.top() + side + 2 * kGap);
+  draw_wrapped(p, a, text(t.several), paper_font(kTextPoints));
 }
 
 }  // namespace
@@ -197,7 +209,11 @@ QByteArray walkthrough_pdf(const HintWalk& walk, const std::string& langue,
     StepLayout steps(paper, t);
     for (const JournalStep& step : walk.steps)
       steps.add(step, QString::fromStdString(journal_line(step, messages, langue)));
-    if (walk.end != FinSuggestion::grille_complete) steps.add_paragraph(text(t.stopped));
+    if (walk.end == FinSuggestion::contradiction) {
+      steps.add_paragraph(text(t.contradiction));
+    } else if (walk.end != FinSuggestion::grille_complete) {
+      steps.add_paragraph(text(t.stopped));
+    }
     steps.flush();
     paint_solution_page(paper, walk, t);
   });

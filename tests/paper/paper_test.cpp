@@ -21,6 +21,9 @@ const std::string kPointing =
 // Singles alone play it to the end.
 const std::string kNewbie =
     "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3";
+// Seventeen clues and many solutions: the chain finds nothing.
+const std::string kSeveral =
+    ".41............8......2.......3..1......5.......2..6.5..6....9..........3....9...";
 const std::string kNoSolution =
     "44...............................................................................";
 
@@ -93,6 +96,23 @@ TEST_F(PaperTest, Walkthrough_OfSinglesAlone_SaysSo) {
   const QString pdf = written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, "En", "1.2"));
   const QString text = drawn_text(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Rating: 1.2 Singles only"))) << text.toStdString();
+}
+
+TEST_F(PaperTest, Walkthrough_WhereTheHintsStop_SaysSoBeforeTheSolversSolution) {
+  const HintWalk walk = walk_hints(kSeveral);
+  EXPECT_TRUE(walk.several);
+  EXPECT_EQ(walk.end, FinSuggestion::aucune_suggestion);
+  const QString pdf = written(QStringLiteral("several.pdf"), walkthrough_pdf(walk, "En"));
+  EXPECT_EQ(pages(pdf), 3);
+  const QString text = drawn_text(pdf);
+  EXPECT_FALSE(text.contains(QStringLiteral("Singles only")));
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "The hints stop here: no technique of the chain finds the next digit. The solution that "
+      "follows is the solver's. Solution")))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith(
+      QStringLiteral("The puzzle has more than one solution; this one is the first the solver "
+                     "finds.")));
 }
 
 TEST_F(PaperTest, Walk_OfCluesWithoutSolution_PlaysNothing) {
