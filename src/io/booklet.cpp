@@ -50,12 +50,10 @@ void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int
 }  // namespace
 
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue) {
-  const bool fr = french(langue);
-  QString label = (fr ? QStringLiteral("Grille %1") : QStringLiteral("Puzzle %1")).arg(number);
+  const QString label =
+      (french(langue) ? QStringLiteral("Grille %1") : QStringLiteral("Puzzle %1")).arg(number);
   if (puzzle.rating.empty()) return label;
-  QString rating = QString::fromStdString(puzzle.rating);
-  if (fr) rating.replace(QLatin1Char('.'), QLatin1Char(','));
-  return label + (fr ? QStringLiteral(" (cote %1)") : QStringLiteral(" (rating %1)")).arg(rating);
+  return label + QStringLiteral(" – ") + QString::fromStdString(puzzle.rating);
 }
 
 void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown) {

@@ -13,7 +13,7 @@ class Paper;
 
 struct BookletPuzzle {
   std::string puzzle;  // 81 characters, '.' for an empty cell
-  std::string rating;  // shown beside the number when known
+  std::string rating;  // as the reader reads it, beside the number; empty when not known
 };
 
 struct BookletOptions {
@@ -34,7 +34,7 @@ struct Slot {
 // other, more in two columns.
 void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown);
 
-// "Puzzle 3 (rating 2.6)", or "Grille 3 (cote 2,6)" in French.
+// "Puzzle 3", or "Grille 3" in French, then " – " and the rating when known.
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue);
 
 QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);

@@ -21,13 +21,12 @@ constexpr double kDiagramSide = 230;
 constexpr double kTitleGridSide = 340;
 
 struct Texts {
-  const char *title, *techniques, *singles_only, *rating, *stopped, *contradiction, *solution,
-      *several, *again;
+  const char *title, *techniques, *singles_only, *stopped, *contradiction, *solution, *several,
+      *again;
 };
 constexpr Texts kEnglish{"Walkthrough",
                          "Techniques needed: ",
                          "Singles only",
-                         "Rating: ",
                          "The hints stop here: no technique of the chain finds the next digit. "
                          "The solution that follows is the solver's.",
                          "The hints stop here on a cell left without candidates. The solution that "
@@ -39,7 +38,6 @@ constexpr Texts kEnglish{"Walkthrough",
 constexpr Texts kFrench{"Démonstration",
                         "Techniques nécessaires : ",
                         "Des singletons seulement",
-                        "Cote : ",
                         "Les indices s'arrêtent ici : aucune technique de la chaîne ne trouve "
                         "le chiffre suivant. La solution qui suit est celle du solveur.",
                         "Les indices s'arrêtent ici sur une case restée sans candidat. La "
@@ -176,9 +174,7 @@ void paint_title_page(Paper& paper, const HintWalk& walk, const std::string& lan
   a.setTop(a.top() + side + 2 * kGap);
   const QFont font = paper_font(kTextPoints);
   if (!rating.empty()) {
-    QString r = QString::fromStdString(rating);
-    if (langue == "Fr") r.replace(QLatin1Char('.'), QLatin1Char(','));
-    a.setTop(a.top() + draw_wrapped(p, a, text(t.rating) + r, font) + kGap / 2);
+    a.setTop(a.top() + draw_wrapped(p, a, QString::fromStdString(rating), font) + kGap / 2);
   }
   draw_wrapped(p, a, techniques_line(walk, langue, t), font);
 }

@@ -9,6 +9,6 @@
 
 #include "io/hint_walk.h"
 
-// `langue`: "Fr" exactly is French.  `rating` is printed when known.
+// `langue`: "Fr" exactly is French.  `rating`, as the reader reads it, is printed when known.
 QByteArray walkthrough_pdf(const HintWalk& walk, const std::string& langue,
                            const std::string& rating = {});

@@ -93,9 +93,10 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
 TEST_F(PaperTest, Walkthrough_OfSinglesAlone_SaysSo) {
   const HintWalk walk = walk_hints(kNewbie);
   EXPECT_TRUE(walk.techniques().empty());
-  const QString pdf = written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, "En", "1.2"));
+  const QString pdf =
+      written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, "En", "Difficulty 1.2"));
   const QString text = drawn_text(pdf);
-  EXPECT_TRUE(text.contains(QStringLiteral("Rating: 1.2 Singles only"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Difficulty 1.2 Singles only"))) << text.toStdString();
 }
 
 TEST_F(PaperTest, Walkthrough_WhereTheHintsStop_SaysSoBeforeTheSolversSolution) {
@@ -150,8 +151,10 @@ TEST_F(PaperTest, Booklet_PutsThePuzzlesOnTheirPagesAndTheSolutionsAfter) {
 
 TEST(PuzzleLabel, ShowsTheRatingWhenKnown_InTheLanguageGiven) {
   EXPECT_EQ(puzzle_label(3, {kNewbie, {}}, "En"), QStringLiteral("Puzzle 3"));
-  EXPECT_EQ(puzzle_label(3, {kNewbie, "2.6"}, "En"), QStringLiteral("Puzzle 3 (rating 2.6)"));
-  EXPECT_EQ(puzzle_label(3, {kNewbie, "2.6"}, "Fr"), QStringLiteral("Grille 3 (cote 2,6)"));
+  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulty 2.6"}, "En"),
+            QStringLiteral("Puzzle 3 – Difficulty 2.6"));
+  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulté 2,6"}, "Fr"),
+            QStringLiteral("Grille 3 – Difficulté 2,6"));
 }
 
 // sudoku-cli as a user runs it on a machine without a display.
