@@ -172,7 +172,7 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   EXPECT_EQ(cli("hints " + good).lines, cli("hints " + kNewbie).lines);
   const CliRun bad = cli("solve " + letters);
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' in " + letters});
+  EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' on line 1 of " + letters});
   for (const std::string& missing : {dir + "_missing.sdk", dir + "/missing"}) {
     EXPECT_EQ(cli("solve " + missing).lines,
               std::vector<std::string>{"= error: cannot read " + missing +
