@@ -190,9 +190,13 @@ bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
                                 ? game_file_image(partie_.etat().cells, partie_.en_tetes)
                                 : grid_file_image(partie_.grid(), partie_.en_tetes);
-  const QString why = save_whole_file(path, QByteArray::fromStdString(image));
+  bool disk_full = false;
+  QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
   if (why.isEmpty()) return true;
   const bool fr = langue() == QStringLiteral("Fr");
+  if (disk_full) {
+    why = fr ? QStringLiteral("le disque est plein.") : QStringLiteral("the disk is full.");
+  }
   message_box(
       fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2").arg(path, why)
          : QStringLiteral("The grid could not be saved to \"%1\": %2").arg(path, why),

@@ -328,7 +328,8 @@ TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(read(dialogs.file_name), "OLD\n");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
-  EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
+  EXPECT_EQ(dialogs.shown[0].text, "La grille n'a pas pu être enregistrée dans « " +
+                                       dialogs.file_name + " » : le disque est plein.");
 }
 
 TEST_F(FilesTest, CancelledDialogsChangeNothing) {
