@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules.h"
 #include "game/game_model.h"
 #include "game/grid_check.h"
-#include "game/rules.h"
 #include "io/game_file.h"
 #include "io/grid_file.h"
-#include "io/solver.h"
 #include "removal_check.h"
+#include "solver/solver.h"
 
 namespace {
 
