@@ -173,6 +173,13 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   const CliRun bad = cli("solve " + letters);
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' on line 1 of " + letters});
+  const std::string game = dir + "_game.sdx";
+  std::string rows;
+  for (std::size_t k = 0; k < 81; ++k) rows += (kNewbie[k] == '.' ? "12" : kNewbie.substr(k, 1)) + ' ';
+  std::ofstream(game, std::ios::binary) << "#~ G e\n" << rows;
+  EXPECT_EQ(cli("solve " + game).lines,
+            std::vector<std::string>{"= error: unreadable #~ line 1 in " + game});
+  std::remove(game.c_str());
   for (const std::string& missing : {dir + "_missing.sdk", dir + "/missing"}) {
     EXPECT_EQ(cli("solve " + missing).lines,
               std::vector<std::string>{"= error: cannot read " + missing +
