@@ -69,7 +69,8 @@ class Declining : public GameHost {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const GridRead first = read_grid_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  const GridRead first =
+      read_grid_text(std::string_view(reinterpret_cast<const char*>(data), size));
   if (first.error != GridRead::Error::none) return 0;
   const GridRead read = first.is_collection() ? collection_puzzle(first, 0) : first;
 
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine->mode_suggestion = true;
   engine->suggestion();
   for (std::size_t k = 0; k < 81; ++k) {
-    if (read.cells[k].origine == Origine::indice) require(game->digits()[k] == read.cells[k].chiffre);
+    if (read.cells[k].origine == Origine::indice)
+      require(game->digits()[k] == read.cells[k].chiffre);
   }
   return 0;
 }

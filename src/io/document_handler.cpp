@@ -36,7 +36,8 @@ bool listed(const QStringList& files, const QStringList& sections, const QString
     bool in_section = sections.isEmpty();
     while (!file.atEnd()) {
       const QByteArray line = file.readLine().trimmed();
-      if (line.startsWith('[')) in_section = sections.isEmpty() || sections.contains(QString::fromUtf8(line));
+      if (line.startsWith('['))
+        in_section = sections.isEmpty() || sections.contains(QString::fromUtf8(line));
       if (!in_section || !line.startsWith(key)) continue;
       for (const QByteArray& id : line.mid(key.size()).split(';')) {
         if (application_exists(QString::fromUtf8(id.trimmed()))) return true;
@@ -73,7 +74,8 @@ bool has_document_handler(const QString& mime_type) {
     caches << folder + QStringLiteral("/mimeinfo.cache");
     associations << folder + QStringLiteral("/mimeapps.list");
   }
-  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+  for (const QString& folder :
+       QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
     associations << folder + QStringLiteral("/mimeapps.list");
   }
   const QStringList chosen = {QStringLiteral("[Default Applications]"),

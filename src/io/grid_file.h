@@ -31,7 +31,7 @@ struct GridRead {
   enum class Error {
     none,
     unreadable,
-    too_large,        // `count` bytes, more than the reader takes
+    too_large,  // `count` bytes, more than the reader takes
     no_symbol,
     bad_symbol,       // the byte `bad` on `line`
     bad_group,        // the group `group` on `line` is no cell of a candidate grid

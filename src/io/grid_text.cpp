@@ -29,16 +29,16 @@ bool is_header(std::string_view line) {
 }
 
 struct Lines {
-  std::string_view text;                   // the whole text, that faults are placed in
-  std::vector<std::string_view> content;   // neither blank nor comments
-  std::vector<std::size_t> content_line;   // the number of each (1-based)
-  std::vector<StateLine> states;           // the game file's own lines
+  std::string_view text;                  // the whole text, that faults are placed in
+  std::vector<std::string_view> content;  // neither blank nor comments
+  std::vector<std::size_t> content_line;  // the number of each (1-based)
+  std::vector<StateLine> states;          // the game file's own lines
   std::vector<std::string> en_tetes;
   std::size_t line_of(const char* at) const {
-    const std::size_t k =
-        std::size_t(std::upper_bound(content.begin(), content.end(), at,
-                                     [](const char* p, std::string_view l) { return p < l.data(); }) -
-                    content.begin());
+    const std::size_t k = std::size_t(
+        std::upper_bound(content.begin(), content.end(), at,
+                         [](const char* p, std::string_view l) { return p < l.data(); }) -
+        content.begin());
     return k == 0 ? 1 : content_line[k - 1];
   }
 };
@@ -156,8 +156,8 @@ GroupFault group_fault(const Lines& lines, std::string_view group, std::size_t n
   GroupFault f{group.data(), {}};
   GridRead& r = f.fault;
   r.line = lines.line_of(group.data());
-  const auto odd = std::find_if(group.begin(), group.end(),
-                                [](char ch) { return !is_digit(ch) && ch != 'u'; });
+  const auto odd =
+      std::find_if(group.begin(), group.end(), [](char ch) { return !is_digit(ch) && ch != 'u'; });
   if (n == 81) {
     r.error = GridRead::Error::too_many_cells;
   } else if (odd != group.end()) {

@@ -3,9 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QSocketNotifier>
+#include <cerrno>
 
 namespace {
 
@@ -30,12 +29,14 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
   action.sa_handler = on_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &action, &before_[i]);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    ::sigaction(kSignals[i], &action, &before_[i]);
 }
 
 QuitSignals::~QuitSignals() {
   if (notifier_ == nullptr) return;
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &before_[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    ::sigaction(kSignals[i], &before_[i], nullptr);
   signal_pipe = -1;
   ::close(pipe_[0]);
   ::close(pipe_[1]);

@@ -5,9 +5,8 @@
 
 #include <signal.h>
 
-#include <iterator>
-
 #include <QObject>
+#include <iterator>
 
 class QSocketNotifier;
 

@@ -86,7 +86,8 @@ QString state_fault_text(const GridRead& read, bool fr) {
       return fr ? QStringLiteral("il a %1 lignes #~ au lieu de 9.").arg(read.count)
                 : QStringLiteral("it has %1 #~ lines instead of 9.").arg(read.count);
     case GridRead::Error::state_disagrees: {
-      const QString row = QString::number(read.cell / 9 + 1), col = QString::number(read.cell % 9 + 1);
+      const QString row = QString::number(read.cell / 9 + 1),
+                    col = QString::number(read.cell % 9 + 1);
       return fr ? QStringLiteral("sa ligne %1 (#~) contredit sa grille pour la case L%2 C%3.")
                       .arg(line, row, col)
                 : QStringLiteral("its line %1 (#~) disagrees with its grid on cell L%2 C%3.")
@@ -118,7 +119,8 @@ QString read_error_text(const GridRead& read, const Source& from, const QString&
     return fr ? QStringLiteral("%1 ne peut pas être ouvert : %2").arg(from.fr, state)
               : QStringLiteral("%1 cannot be opened: %2").arg(from.en, state);
   }
-  return fr ? QStringLiteral("%1 ne contient pas une grille : %2").arg(from.fr, grid_fault_text(read, fr))
+  return fr ? QStringLiteral("%1 ne contient pas une grille : %2")
+                  .arg(from.fr, grid_fault_text(read, fr))
             : QStringLiteral("%1 holds no grid: %2").arg(from.en, grid_fault_text(read, fr));
 }
 
@@ -239,7 +241,7 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
     read = read_grid_text(file.bytes);
   } else {
     read.error = file.problem == FileProblem::too_large ? GridRead::Error::too_large
-                                                         : GridRead::Error::unreadable;
+                                                        : GridRead::Error::unreadable;
     read.count = file.size;
   }
   if (read.error != GridRead::Error::none) {

@@ -172,10 +172,12 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   EXPECT_EQ(cli("hints " + good).lines, cli("hints " + kNewbie).lines);
   const CliRun bad = cli("solve " + letters);
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' on line 1 of " + letters});
+  EXPECT_EQ(bad.lines,
+            std::vector<std::string>{"= error: invalid character 'a' on line 1 of " + letters});
   const std::string game = dir + "_game.sdx";
   std::string rows;
-  for (std::size_t k = 0; k < 81; ++k) rows += (kNewbie[k] == '.' ? "12" : kNewbie.substr(k, 1)) + ' ';
+  for (std::size_t k = 0; k < 81; ++k)
+    rows += (kNewbie[k] == '.' ? "12" : kNewbie.substr(k, 1)) + ' ';
   std::ofstream(game, std::ios::binary) << "#~ G e\n" << rows;
   EXPECT_EQ(cli("solve " + game).lines,
             std::vector<std::string>{"= error: unreadable #~ line 1 in " + game});
@@ -276,8 +278,10 @@ TEST(CliTest, PuzzleArgumentMayBeAnyGridText) {
 TEST(CliTest, CollectionFileTellsEveryBadLine) {
   const std::string bad = kNewbie.substr(0, 4) + "y" + kNewbie.substr(5);
   const std::string small = temp_path("cut.sdm");
-  std::ofstream(small, std::ios::binary)
-      << kNewbie << "\r\n" << bad << "\r\n\r\n# a comment\r\n" << kNewbie << "\r\n" << kNewbie.substr(0, 40);
+  std::ofstream(small, std::ios::binary) << kNewbie << "\r\n"
+                                         << bad << "\r\n\r\n# a comment\r\n"
+                                         << kNewbie << "\r\n"
+                                         << kNewbie.substr(0, 40);
   const CliRun run = cli("solve " + small);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.lines, (std::vector<std::string>{

@@ -207,9 +207,9 @@ TEST(GridTextTest, CollectionHoldsEveryLine) {
 // never makes the text another grid.
 TEST(GridTextTest, CollectionTellsItsBadLines) {
   const std::string second = std::string(80, '.') + "7";
-  const GridRead r = read_grid_text("#A someone\r\n" + kGrid + "\r\n" + kGrid.substr(0, 5) + "y" +
-                                    kGrid.substr(6) + "\r\n\t\r\n" + second + "\r\n" +
-                                    kGrid.substr(0, 40));
+  const GridRead r =
+      read_grid_text("#A someone\r\n" + kGrid + "\r\n" + kGrid.substr(0, 5) + "y" +
+                     kGrid.substr(6) + "\r\n\t\r\n" + second + "\r\n" + kGrid.substr(0, 40));
   ASSERT_EQ(r.error, GridRead::Error::none);
   EXPECT_EQ(r.collection_size(), 2u);
   EXPECT_EQ(collection_puzzle(r, 1).grid, second);

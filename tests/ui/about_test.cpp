@@ -204,7 +204,8 @@ TEST(DocumentHandlerTest, SomeInstalledApplicationMustTakeTheType) {
   EXPECT_FALSE(has_document_handler("application/pdf"));
   const QString viewer = bare.applications() + "/viewer.desktop";
   // Associations that name an application no longer installed do not count.
-  bare.write(bare.applications() + "/mimeinfo.cache", "[MIME Cache]\napplication/pdf=viewer.desktop;\n");
+  bare.write(bare.applications() + "/mimeinfo.cache",
+             "[MIME Cache]\napplication/pdf=viewer.desktop;\n");
   bare.write(bare.applications() + "/mimeapps.list",
              "[Default Applications]\napplication/pdf=viewer.desktop\n");
   EXPECT_FALSE(has_document_handler("application/pdf"));

@@ -1,7 +1,5 @@
 #include <sys/stat.h>
 
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 #include "../write_failures.h"
 #include "window_fixture.h"
@@ -154,7 +153,8 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   dialogs.shown.clear();
   w.ouvrir(paths[2]);
   EXPECT_EQ(dialogs.shown[0].text,
-            "The file \"" + paths[2] + "\" holds no grid: the character \"a\" on line 1 has no meaning in one.");
+            "The file \"" + paths[2] +
+                "\" holds no grid: the character \"a\" on line 1 has no meaning in one.");
 }
 
 namespace {
@@ -168,7 +168,9 @@ QList<QByteArray> game_lines() {
       const int k = 9 * r + c;
       const char ch = kPuzzle[k].toLatin1();
       state += k == 1 ? " u" : ch == '.' ? " e" : " G";
-      row += (c > 0 ? " " : "") + (k == 1 ? QByteArray("u8") : ch == '.' ? "123456789" : QByteArray(1, ch));
+      row += (c > 0 ? " " : "") + (k == 1      ? QByteArray("u8")
+                                   : ch == '.' ? "123456789"
+                                               : QByteArray(1, ch));
     }
     states << state;
     rows << row;

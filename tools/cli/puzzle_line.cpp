@@ -49,7 +49,8 @@ std::string fault_text(const LineFault& fault) {
   if (fault.at == std::string_view::npos) {
     return "expected 81 characters, got " + std::to_string(fault.length);
   }
-  return "invalid character " + shown_char(fault.bad) + " at position " + std::to_string(fault.at + 1);
+  return "invalid character " + shown_char(fault.bad) + " at position " +
+         std::to_string(fault.at + 1);
 }
 
 std::string on_line(std::size_t line) { return " on line " + std::to_string(line); }
@@ -73,8 +74,8 @@ std::string grid_error(const GridRead& read, const std::string& path) {
       return std::to_string(read.count) + " #~ lines instead of 9 in " + path;
     case GridRead::Error::state_disagrees:
       return "#~ line " + std::to_string(read.line) + " disagrees with the grid on cell L" +
-             std::to_string(read.cell / 9 + 1) + " C" + std::to_string(read.cell % 9 + 1) +
-             " in " + path;
+             std::to_string(read.cell / 9 + 1) + " C" + std::to_string(read.cell % 9 + 1) + " in " +
+             path;
     default:
       return "cannot read " + path;
   }
@@ -175,11 +176,14 @@ bool read_puzzle_file(int fd, const std::string& path, Batches& out) {
   bool more = false;
   int error = 0;
   std::string start = read_start(fd, grid_file_max_bytes, &more, &error);
-  if (error != 0) return out.add({{}, "cannot read " + path + ": " + std::strerror(error)}) && out.flush();
+  if (error != 0)
+    return out.add({{}, "cannot read " + path + ": " + std::strerror(error)}) && out.flush();
   if (more) start.resize(start.rfind('\n') == std::string::npos ? 0 : start.rfind('\n'));
   const GridRead read = read_grid_text(start);
-  if (read.is_collection()) return more ? stream_collection(fd, path, out) : hand_out_collection(read, out);
-  if (read.error != GridRead::Error::none) return out.add({{}, grid_error(read, path)}) && out.flush();
+  if (read.is_collection())
+    return more ? stream_collection(fd, path, out) : hand_out_collection(read, out);
+  if (read.error != GridRead::Error::none)
+    return out.add({{}, grid_error(read, path)}) && out.flush();
   return out.add({read.grid, {}}) && out.flush();
 }
 

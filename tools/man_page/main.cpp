@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* kLiteralIndent = "    ";
 
-bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool starts_with(const std::string& s, const std::string& prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
 
 // The characters roff gives a meaning to, made plain.
 std::string plain(const std::string& text) {
