@@ -194,7 +194,9 @@ bool read_groups(const Lines& lines, GridRead& r, GroupFault& fault) {
     }
   }
   if (n != 81) {
-    fault.at = lines.text.data() + lines.text.size();
+    // Only marks or a player's digits make a short text a candidate grid rather than a short
+    // grid file with a stray character.
+    fault.at = more_than_digits ? lines.text.data() + lines.text.size() : nullptr;
     fault.fault.error = GridRead::Error::too_few_cells;
     fault.fault.count = n;
     return false;

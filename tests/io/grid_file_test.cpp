@@ -63,6 +63,8 @@ TEST(GridFileTest, BadContentIsRejected) {
       {"|4.7|5a.|", GridRead::Error::bad_symbol, 'a'},
       {"1\t2\t3\t4\t5\t6\t7\t8\ty", GridRead::Error::bad_symbol, 'y'},
       {std::string(80, '.') + "-", GridRead::Error::bad_symbol, '-'},  // no frame in one line
+      {"5 3 : 7", GridRead::Error::bad_symbol, ':'},       // a short grid file, not 3 cells
+      {"u5 3 12", GridRead::Error::too_few_cells, '\0'},  // a short candidate grid
   };
   for (const Case& c : cases) {
     const GridRead r = read_grid_text(c.text);
