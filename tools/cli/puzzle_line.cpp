@@ -36,14 +36,6 @@ bool looks_like_a_path(std::string_view s) {
   return suffixed || s.find('/') != std::string_view::npos;
 }
 
-}  // namespace
-
-bool is_skipped_line(std::string_view line) {
-  const std::string_view t = trimmed(line);
-  return t.empty() || t.front() == '#';
-}
-
-namespace {
 
 std::string fault_text(const LineFault& fault) {
   if (fault.at == std::string_view::npos) {
@@ -188,6 +180,11 @@ bool read_puzzle_file(int fd, const std::string& path, Batches& out) {
 }
 
 }  // namespace
+
+bool is_skipped_line(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  return t.empty() || t.front() == '#';
+}
 
 PuzzleLine read_puzzle_line(std::string_view line) {
   std::string puzzle = one_line_puzzle(line);
