@@ -16,6 +16,8 @@ const char* const paper_usage_text =
 
 namespace {
 
+constexpr std::size_t kBatch = 64;
+
 struct PaperArgs {
   std::string input, output, langue = "En", error;
   int per_page = 4;
@@ -61,18 +63,19 @@ PaperArgs read_args(const std::string& command, const std::vector<std::string>& 
 
 // The puzzles of the argument, or none when one of them is bad, each told.
 std::vector<std::string> good_puzzles(const std::string& input) {
+  std::vector<PuzzleLine> lines;
+  read_puzzle_argument(input, kBatch, [&lines](const std::vector<PuzzleLine>& batch) {
+    lines.insert(lines.end(), batch.begin(), batch.end());
+    return true;
+  });
   std::vector<std::string> puzzles;
   bool bad = false;
-  const std::vector<PuzzleLine> lines = read_puzzle_argument(input);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].puzzle.empty()) {
-      puzzles.push_back(lines[i].puzzle);
-      continue;
+  for (const PuzzleLine& line : lines) {
+    if (line.puzzle.empty()) {
+      std::cerr << "sudoku-cli: " << input << ": " << line.error << '\n';
+      bad = true;
     }
-    std::cerr << "sudoku-cli: " << input;
-    if (lines.size() > 1) std::cerr << ", puzzle " << i + 1;
-    std::cerr << ": " << lines[i].error << '\n';
-    bad = true;
+    puzzles.push_back(line.puzzle);
   }
   if (bad) return {};
   if (puzzles.empty()) std::cerr << "sudoku-cli: no puzzle in " << input << '\n';
@@ -114,6 +117,10 @@ int booklet(const PaperArgs& a) {
   return write(a.output, booklet_pdf(book, {a.per_page, a.solutions, a.langue}));
 }
 
+void quiet_notes(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+}
+
 }  // namespace
 
 bool is_paper_command(const std::string& command) {
@@ -123,8 +130,10 @@ bool is_paper_command(const std::string& command) {
 int run_paper_command(const std::string& command, const std::vector<std::string>& args) {
   const PaperArgs a = read_args(command, args);
   if (!a.error.empty()) return usage(a.error);
-  // Fonts and PDF pages need a GUI application, which needs no display on this platform.
+  // Fonts and PDF pages need a GUI application, which needs no display on this platform.  Qt's
+  // notes on its set-up are no concern of the user: the commands tell their own failures.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(quiet_notes);
   int argc = 1;
   char name[] = "sudoku-cli";
   char* argv[] = {name, nullptr};
