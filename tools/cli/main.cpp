@@ -17,6 +17,7 @@
 
 #include "engine/pas_a_pas.h"
 #include "engine/rater.h"
+#include "generate.h"
 #include "game/game_model.h"
 #include "game/journal.h"
 #include "io/regular_file.h"
@@ -32,6 +33,8 @@ constexpr const char* usage_text =
     "       sudoku-cli explain [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli rate [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli generate [--count N] [--rating A-B] [--technique T] [--symmetry S]\n"
+    "                           [--jobs N] [--seed S]\n"
     "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
@@ -362,6 +365,7 @@ int main(int argc, char** argv) {
     }
     return run_bench(args[0], args[1], jobs);
   }
+  if (command == "generate") return run_generate(args, jobs);
   if (command == "solve" || command == "rate") {
     if (args.size() > 1) return usage_error("too many arguments");
     return run_puzzles(args, command == "solve" ? solve_answers() : rate_answers(), jobs);
