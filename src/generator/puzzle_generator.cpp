@@ -111,6 +111,8 @@ GeneratedPuzzle PuzzleGenerator::generate(const PuzzleRequest& r) {
         rating.tenths > r.max_tenths) {
       continue;
     }
-    if (r.technique.empty() || chain_use(p.clues).uses_technique(r.technique)) return p;
+    if (r.technique.empty()) return p;
+    const ChainUse use = chain_use(p.clues);
+    if (use.completed() && use.uses_technique(r.technique)) return p;
   }
 }

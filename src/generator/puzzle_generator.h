@@ -16,7 +16,9 @@ enum class Symmetry { none, central, diagonal, mirror };
 struct PuzzleRequest {
   Symmetry symmetry = Symmetry::none;
   int min_tenths = 0, max_tenths = 1000;  // the rating wanted, both ends included
-  std::string_view technique;             // a technique the hint chain must use, or none
+  // A technique the hint chain must use on its way to the solution, by its name in the chain,
+  // or none.
+  std::string_view technique;
 };
 
 struct GeneratedPuzzle {
