@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/pas_a_pas.h"
-#include "game/rules.h"
+#include "core/rules.h"
 
 
 namespace {

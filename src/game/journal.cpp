@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/bits.h"
+
 namespace {
 
 // Which candidates make the digits of a technique's pattern.
@@ -72,7 +74,7 @@ unsigned twin_pair(const JournalStep& s) {
   const unsigned removed = removed_digits(s.removed);
   for (const PaintedCell& p : s.pattern) {
     const unsigned mask = candidates(s.before, p.l, p.c);
-    if (!is_pattern(p) || __builtin_popcount(mask) != 2 || (mask & removed) == 0) continue;
+    if (!is_pattern(p) || bit_count(mask) != 2 || (mask & removed) == 0) continue;
     if (std::find(pairs.begin(), pairs.end(), mask) != pairs.end()) return mask;
     pairs.push_back(mask);
   }
@@ -127,7 +129,7 @@ PaintedCell unit_cell(int u, int i) {
 // share the same two cells, one of them the marked cell.
 void complete_hidden_pair(std::vector<PaintedCell>& pattern, const Possibles& before,
                           unsigned pair) {
-  if (pattern.size() != 1 || __builtin_popcount(pair) != 2) return;
+  if (pattern.size() != 1 || bit_count(pair) != 2) return;
   const PaintedCell marked = pattern.front();
   for (int u = 0; u < 27; ++u) {
     std::vector<PaintedCell> cells;

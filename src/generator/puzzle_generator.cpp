@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/bits.h"
 #include "engine/chain_use.h"
-#include "io/solution_count.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class GridFiller {
     for (int i = 0; i < 81 && best_count > 1; ++i) {
       if (cells[std::size_t(i)] != 0) continue;
       const unsigned free = ~used(i) & 0x3FEu;
-      const int n = __builtin_popcount(free);
+      const int n = bit_count(free);
       if (n == 0) return false;
       if (n < best_count) best = i, best_count = n, best_free = free;
     }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/chain_use.h"
-#include "io/solution_count.h"
+#include "solver/solver.h"
 
 namespace {
 
