@@ -54,16 +54,21 @@ std::string text_of(const std::array<std::uint8_t, 81>& cells) {
   return t;
 }
 
-// The puzzles found so far, by chain position.
+// The puzzles found so far, by chain position: first those where the technique is the last of
+// the chain that the run needs, the one to practise; then the others, which fill a technique
+// short of the first kind.
 class Bank {
  public:
   explicit Bank(int per_technique) : per_(per_technique) {}
 
   void offer(const GeneratedPuzzle& p, const ChainUse& use) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < use.uses.size(); ++i) last = use.uses[i] != 0 ? i : last;
     std::lock_guard<std::mutex> lock(mutex_);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (use.uses[i] == 0 || int(lines_[i].size()) >= per_) continue;
-      lines_[i].push_back(text_of(p.clues) + ' ' + text_of(p.solution));
+      std::vector<std::string>& kept = (i == last ? lines_ : others_)[i];
+      if (use.uses[i] == 0 || int(kept.size()) >= per_) continue;
+      kept.push_back(text_of(p.clues) + ' ' + text_of(p.solution));
     }
   }
 
@@ -84,6 +89,8 @@ class Bank {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       const PasAPas::Technique& t = PasAPas::chaine[i];
       if (t.resultat_ignore) continue;
+      for (std::size_t j = 0; j < others_[i].size() && int(lines_[i].size()) < per_; ++j)
+        lines_[i].push_back(others_[i][j]);
       for (const std::string& line : lines_[i]) out << t.nom << ' ' << line << '\n';
       if (int(lines_[i].size()) < per_) {
         std::cerr << "practice_bank: " << t.nom << ": " << lines_[i].size() << " puzzles\n";
@@ -96,7 +103,7 @@ class Bank {
  private:
   int per_;
   std::mutex mutex_;
-  std::array<std::vector<std::string>, PasAPas::taille_chaine> lines_;
+  std::array<std::vector<std::string>, PasAPas::taille_chaine> lines_, others_;
 };
 
 }  // namespace
