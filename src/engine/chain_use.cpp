@@ -1,16 +1,20 @@
 #include "engine/chain_use.h"
 
+#include <algorithm>
+
 namespace {
 
 // A board that answers Yes to every hint and keeps nothing else.
 class YesBoard : public Board, public TechniqueObserver {
  public:
-  explicit YesBoard(const std::array<std::uint8_t, 81>& grid) : grid_(grid) {}
+  explicit YesBoard(const std::array<std::uint8_t, 81>& grid) {
+    std::copy(grid.begin(), grid.end(), grid_.begin());
+  }
   ChainUse use;
 
-  std::array<std::uint8_t, 81> chiffres() const override { return grid_; }
+  Cells digits() const override { return grid_; }
   void place_suggestion(int row, int col, int digit) override {
-    grid_[std::size_t(9 * row + col)] = std::uint8_t(digit);
+    grid_[std::size_t(9 * row + col)] = digit;
   }
   void clear_candidate_grid() override {}
   void show_store(const Possibles&) override {}
@@ -30,7 +34,7 @@ class YesBoard : public Board, public TechniqueObserver {
   }
 
  private:
-  std::array<std::uint8_t, 81> grid_;
+  Cells grid_{};
   std::string no_text_;
 };
 

@@ -19,7 +19,7 @@ int value_of(RatedStep s) { return info_of(s).tenths; }
 // (code 4) and the last code of every cell.
 class QuietBoard : public Board {
  public:
-  std::array<std::uint8_t, 81> grid{};
+  Cells grid{};
   CellSet pattern;
   std::array<std::uint8_t, 81> codes{};
 
@@ -28,7 +28,7 @@ class QuietBoard : public Board {
     codes.fill(0);
   }
 
-  std::array<std::uint8_t, 81> chiffres() const override { return grid; }
+  Cells digits() const override { return grid; }
   void place_suggestion(int, int, int) override {}
   void clear_candidate_grid() override {}
   void show_store(const Possibles&) override {}
@@ -122,13 +122,11 @@ class RatingEngine {
 
   Rating rate(const std::array<std::uint8_t, 81>& grid) {
     Rating r;
-    Cells clues{};
-    std::copy(grid.begin(), grid.end(), clues.begin());
-    if (!sans_conflit(clues)) {
+    std::copy(grid.begin(), grid.end(), board_.grid.begin());
+    if (!sans_conflit(board_.grid)) {
       r.end = Rating::End::contradiction;
       return r;
     }
-    board_.grid = grid;
     e_.init_possibles();
     for (;;) {
       e_.maj_possibles();
