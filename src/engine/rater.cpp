@@ -1,15 +1,14 @@
 // The rater: each step tries the techniques from the cheapest value up and takes the first that
-// applies; a technique whose find may be worth more than its cheapest form (a sashimi fin, a
-// colour wrap) is kept while cheaper ones are tried.
+// applies; a technique whose find may be worth more than its cheapest form (a finned X-wing
+// that is no sashimi) is kept while cheaper ones are tried.
 #include "engine/rater.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "engine/pas_a_pas.h"
 #include "core/rules.h"
-
+#include "engine/pas_a_pas.h"
 
 namespace {
 
