@@ -42,7 +42,8 @@ void BM_Rate(benchmark::State& state) {
   const char* puzzle =
       ".6..5..3....3.6.....7...4...3.....6..14.2.79.7.......1.........9..147..5.516.987.";
   std::array<std::uint8_t, 81> grid{};
-  for (std::size_t i = 0; i < 81; ++i) grid[i] = puzzle[i] == '.' ? 0 : std::uint8_t(puzzle[i] - '0');
+  for (std::size_t i = 0; i < 81; ++i)
+    grid[i] = puzzle[i] == '.' ? 0 : std::uint8_t(puzzle[i] - '0');
   Rater rater;
   for (auto _ : state) benchmark::DoNotOptimize(rater.rate(grid));
   state.SetItemsProcessed(state.iterations());

@@ -247,9 +247,8 @@ bool same_find(const JournalStep& now, const JournalStep& then) {
     return false;
   }
   const auto removed_then = [&then](const Removal& r) {
-    return std::any_of(then.removed.begin(), then.removed.end(), [&r](const Removal& t) {
-      return t.l == r.l && t.c == r.c && t.k == r.k;
-    });
+    return std::any_of(then.removed.begin(), then.removed.end(),
+                       [&r](const Removal& t) { return t.l == r.l && t.c == r.c && t.k == r.k; });
   };
   return std::all_of(now.removed.begin(), now.removed.end(), removed_then);
 }

@@ -188,8 +188,7 @@ TEST(CliTest, RatePrintsTheRatingAndTheStepsTaken) {
   const std::string conflict = "55" + std::string(79, '.');
   const CliRun run = cli("rate", kNewbie + "\n" + conflict + "\n123\n");
   EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> expected = {"1.2 hidden_single_box:47",
-                                             "= contradiction",
+  const std::vector<std::string> expected = {"1.2 hidden_single_box:47", "= contradiction",
                                              "= error: expected 81 characters, got 3"};
   EXPECT_EQ(run.lines, expected);
 }

@@ -70,7 +70,8 @@ TEST(PracticeBank, GivesADisguisedPuzzleThatStillNeedsItsTechnique) {
     EXPECT_TRUE(use.completed());
     EXPECT_TRUE(use.uses_technique(technique));
     bool in_bank = false;
-    for (const PracticeEntry& e : practice_entries(technique)) in_bank = in_bank || e.puzzle == puzzle;
+    for (const PracticeEntry& e : practice_entries(technique))
+      in_bank = in_bank || e.puzzle == puzzle;
     EXPECT_FALSE(in_bank) << "not disguised";
     // The same draws give the same puzzle.
     practice_puzzle(technique, again, other_solution, other_masque);

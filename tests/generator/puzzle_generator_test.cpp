@@ -18,7 +18,7 @@ int solutions(const std::array<std::uint8_t, 81>& clues) {
 // The cell a clue at i goes with.
 int image(Symmetry s, int i) {
   const int r = i / 9, c = i % 9;
-  return s == Symmetry::central ? 80 - i
+  return s == Symmetry::central    ? 80 - i
          : s == Symmetry::diagonal ? 9 * c + r
          : s == Symmetry::mirror   ? 9 * r + 8 - c
                                    : i;

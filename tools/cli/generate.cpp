@@ -60,7 +60,8 @@ std::string read_options(const std::vector<std::string>& args, Options* o) {
     if (i + 1 == args.size()) return name + " takes a value";
     const std::string& value = args[i + 1];
     if (name == "--count") {
-      if (!all_digits(value, 9) || std::stol(value) == 0) return "--count takes a number of puzzles";
+      if (!all_digits(value, 9) || std::stol(value) == 0)
+        return "--count takes a number of puzzles";
       o->count = std::stol(value);
     } else if (name == "--rating") {
       const std::size_t dash = value.find('-');
