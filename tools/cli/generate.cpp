@@ -50,7 +50,9 @@ std::optional<Symmetry> symmetry_of(const std::string& s) {
   return {};
 }
 
-// The highest value a solved puzzle can rate: beyond it the rater gives "more than".
+// The values a generated puzzle can rate: its hardest step is one of the rater's, and beyond the
+// last the rater gives "more than".
+int lowest_value() { return rated_steps.front().tenths; }
 int highest_value() { return rated_steps.back().tenths; }
 
 // Reads the options; an empty text when they are good, else why not.
@@ -68,7 +70,10 @@ std::string read_options(const std::vector<std::string>& args, Options* o) {
       const int lo = tenths_of(value.substr(0, dash));
       const int hi = dash == value.npos ? lo : tenths_of(value.substr(dash + 1));
       if (lo < 0 || hi < lo) return "--rating takes A-B, for example 4.0-4.5";
-      if (lo > highest_value()) return "--rating: no puzzle rates above 5.4 here";
+      if (lo > highest_value() || hi < lowest_value()) {
+        return "--rating: puzzles rate from " + tenths_text(lowest_value(), '.') + " to " +
+               tenths_text(highest_value(), '.') + " here";
+      }
       o->request.min_tenths = lo, o->request.max_tenths = hi;
     } else if (name == "--technique") {
       const int at = chain_position(value);
