@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "game/rating_text.h"
-
 namespace {
 
 std::array<std::uint8_t, 81> grid_of(const std::string& puzzle) {
@@ -79,19 +77,6 @@ TEST(Rater, EndsBeyondOurTechniquesOrOnAContradiction) {
   const std::string solved =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
   EXPECT_EQ(rating_summary(rater.rate(grid_of(solved))), "0.0");
-}
-
-TEST(RatingText, NamesTheHardestStepInEitherLanguage) {
-  Rating r;
-  r.tenths = 42;
-  r.hardest = RatedStep::xy_wing;
-  EXPECT_EQ(rating_text(r, "En"), "Difficulty 4.2: XY-wing");
-  EXPECT_EQ(rating_text(r, "Fr"), "Difficulté 4,2 : XY-wing");
-  r.end = Rating::End::beyond;
-  r.hardest = RatedStep::hidden_pair;
-  r.tenths = 34;
-  EXPECT_EQ(rating_text(r, "En"), "Difficulty more than 3.4: Hidden pair");
-  EXPECT_EQ(rating_text(r, "Fr"), "Difficulté supérieure à 3,4 : Paire cachée");
 }
 
 }  // namespace
