@@ -1,14 +1,18 @@
 #include "io/booklet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
+#include "engine/rater.h"
+#include "game/rating_text.h"
 #include "io/paper.h"
 #include "solver/solver.h"
 
 namespace {
 
 constexpr int kHeadingPoints = 14;
-constexpr int kLabelPoints = 11;
+constexpr int kLabelPoints = 10;
 constexpr double kGap = 18;
 
 bool french(const std::string& langue) { return langue == "Fr"; }
@@ -48,6 +52,13 @@ void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int
 }
 
 }  // namespace
+
+std::string rating_of(Rater& rater, const std::string& puzzle, const std::string& langue) {
+  std::array<std::uint8_t, 81> grid{};
+  const Cells cells = cells_of(puzzle);
+  std::copy(cells.begin(), cells.end(), grid.begin());
+  return rating_text(rater.rate(grid), langue);
+}
 
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue) {
   const QString label =

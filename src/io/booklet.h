@@ -10,6 +10,7 @@
 #include "io/grid_drawing.h"
 
 class Paper;
+class Rater;
 
 struct BookletPuzzle {
   std::string puzzle;  // 81 characters, '.' for an empty cell
@@ -33,6 +34,9 @@ struct Slot {
 // The slots on the current page under a heading (none when empty): one or two one above the
 // other, more in two columns.
 void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown);
+
+// The rating of a puzzle (81 characters) as the reader reads it, in the language given.
+std::string rating_of(Rater& rater, const std::string& puzzle, const std::string& langue);
 
 // "Puzzle 3", or "Grille 3" in French, then " – " and the rating when known.
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue);

@@ -1,6 +1,5 @@
 #include "io/walkthrough.h"
 
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -50,8 +49,8 @@ constexpr Texts kFrench{"Démonstration",
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Lays the steps down the pages: a row of diagrams at a time, or of short lines, starting a
-// page when the next row does not fit.  Each hint run finds its techniques afresh, so a step
-// already drawn comes back as a short line.
+// page when the next row does not fit.  Each hint run lays the candidates anew, so a step found
+// again in the next run comes back as a short line.
 class StepLayout {
  public:
   StepLayout(Paper& paper, const Texts& texts) : paper_(paper), p_(paper.painter()), t_(texts) {}
@@ -65,13 +64,12 @@ class StepLayout {
 
   void add(const JournalStep& step, const QString& line) {
     const bool single = step.kind == JournalStep::Kind::single;
-    if (single || drawn_.contains(line)) {
+    if (single || step.repeat) {
       flush_diagrams();
       singles_.push_back(single ? line : text(t_.again) + line);
       if (int(singles_.size()) == kSinglesPerRow) flush_singles();
     } else {
       flush_singles();
-      drawn_.insert(line);
       diagrams_.push_back({line, candidate_grid(step)});
       if (int(diagrams_.size()) == kDiagramsPerRow) flush_diagrams();
     }
@@ -145,7 +143,6 @@ class StepLayout {
   Paper& paper_;
   QPainter& p_;
   const Texts& t_;
-  QSet<QString> drawn_;
   bool started_ = false;
   double y_ = 0;
   std::vector<Diagram> diagrams_;

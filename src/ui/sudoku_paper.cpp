@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "engine/rater.h"
 #include "io/booklet.h"
 #include "io/grid_picture.h"
 #include "io/hint_walk.h"
@@ -113,6 +114,7 @@ void sudoku::print_new_puzzles() {
   const QString level_name = qtext(messages().niveau(level));
   const int count = dialogs_.number(u8(t.how_many).arg(level_name), titre, kMostNewPuzzles);
   if (count < 1) return;
+  Rater rater;
   std::vector<Slot> sheet;
   for (int n = 1; n <= count; ++n) {
     SolutionGeneree solution;
@@ -122,6 +124,7 @@ void sudoku::print_new_puzzles() {
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) puzzle.puzzle += masque(l, c) ? char('0' + solution(l, c)) : '.';
     }
+    puzzle.rating = rating_of(rater, puzzle.puzzle, partie_.langue());
     sheet.push_back({puzzle_label(n, puzzle, partie_.langue()), plain_grid(puzzle.puzzle)});
   }
   const QString heading = titre + QStringLiteral(" – ") + level_name;
@@ -158,7 +161,9 @@ void sudoku::export_walkthrough() {
   const QString name = dialogs_.save_file_name(
       kPdfFilter, offered_name(dernier_nom_, QStringLiteral("pdf")), QStringLiteral("pdf"));
   if (name.isEmpty()) return;
-  const QByteArray pdf = walkthrough_pdf(walk, partie_.langue());
+  Rater rater;
+  const QByteArray pdf =
+      walkthrough_pdf(walk, partie_.langue(), rating_of(rater, walk.puzzle, partie_.langue()));
   const QString why = pdf.isEmpty() ? u8(t.not_drawn) : save_whole_file(name, pdf);
   if (why.isEmpty()) return;
   message_box(u8(t.walkthrough_not_saved).arg(name, why), Icone::critique);

@@ -56,11 +56,12 @@ struct WalkCase {
   const char* langue;
   int pages;  // title, the steps, the solution
   const char* techniques;
+  const char* again;
 };
 
 const WalkCase kWalks[] = {
-    {"En", 7, "Techniques needed: Pointing (row), Naked pair"},
-    {"Fr", 7, "Techniques nécessaires : Pointage (ligne), Paire nue"},
+    {"En", 6, "Techniques needed: Pointing (row), Naked pair", "(again) "},
+    {"Fr", 6, "Techniques nécessaires : Pointage (ligne), Paire nue", "(à nouveau) "},
 };
 
 TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSolution) {
@@ -76,16 +77,20 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
     messages.langage(k.langue);
     qsizetype at = text.indexOf(QString::fromUtf8(k.techniques));
     EXPECT_GT(at, 0);
-    int singles = 0;
+    int singles = 0, repeats = 0;
     for (const JournalStep& step : walk.steps) {
       singles += step.kind == JournalStep::Kind::single;
+      repeats += step.repeat;
+      // A step found again is a short line, marked as such, instead of a diagram.
       const QString line =
+          (step.repeat ? QString::fromUtf8(k.again) : QString()) +
           QString::fromStdString(journal_line(step, messages, k.langue)).simplified();
       const qsizetype next = text.indexOf(line, at);
       ASSERT_GE(next, at) << line.toStdString();
       at = next + line.size();
     }
     EXPECT_EQ(singles, std::count(kPointing.begin(), kPointing.end(), '.'));  // one per empty cell
+    EXPECT_GT(repeats, 0);
     EXPECT_TRUE(text.mid(at).contains(QStringLiteral("Solution")));
   }
 }
@@ -187,9 +192,10 @@ TEST_F(PaperTest, Cli_WritesDocumentsWithoutADisplay_AndRefusesBadInput) {
           .status,
       0);
   EXPECT_EQ(pages(out), 3);
-  EXPECT_TRUE(drawn_text(out).contains(QStringLiteral("Grille 2")));
+  EXPECT_TRUE(drawn_text(out).contains(QStringLiteral("Grille 2 – Difficulté ")));
   EXPECT_EQ(cli({"walkthrough", QString::fromStdString(kPointing), "-o", out}).status, 0);
-  EXPECT_EQ(pages(out), 7);
+  EXPECT_EQ(pages(out), 6);
+  EXPECT_TRUE(drawn_text(out).contains(QStringLiteral("Difficulty ")));
 
   const QByteArray before = "kept";
   ASSERT_EQ(save_whole_file(out, before), QString());

@@ -129,7 +129,7 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   EXPECT_EQ(pdf_pages(pdf), 1);
   const QString text = pdf_text(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Hard"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("Puzzle 4")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Puzzle 4 – Difficulty ")));
   EXPECT_FALSE(text.contains(QStringLiteral("Puzzle 5")));
   EXPECT_TRUE(w.partie().etat() == before);
   EXPECT_TRUE(printer.pages.empty());  // the print command's page is another thing
@@ -153,7 +153,9 @@ TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
   EXPECT_GE(pdf_pages(dialogs.file_name), 3);  // title, steps, solution
   const QString text = pdf_text(dialogs.file_name);
   EXPECT_TRUE(text.startsWith(QStringLiteral("Démonstration"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("Des singletons seulement")));
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("Difficulté 1,2 : Singleton caché dans un carré Des singletons seulement")))
+      << text.toStdString();
 
   w.Form_KeyDown(Qt::Key_F1);
   EXPECT_EQ(button->text(), QStringLiteral("Export walkthrough…"));

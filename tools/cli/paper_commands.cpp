@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "engine/rater.h"
 #include "io/booklet.h"
 #include "io/hint_walk.h"
 #include "io/saved_file.h"
@@ -106,14 +107,16 @@ int walkthrough(const PaperArgs& a) {
     std::cerr << "sudoku-cli: the puzzle has no solution\n";
     return 1;
   }
-  return write(a.output, walkthrough_pdf(walk, a.langue));
+  Rater rater;
+  return write(a.output, walkthrough_pdf(walk, a.langue, rating_of(rater, walk.puzzle, a.langue)));
 }
 
 int booklet(const PaperArgs& a) {
   const std::vector<std::string> puzzles = good_puzzles(a.input);
   if (puzzles.empty()) return 1;
+  Rater rater;
   std::vector<BookletPuzzle> book;
-  for (const std::string& p : puzzles) book.push_back({p, {}});
+  for (const std::string& p : puzzles) book.push_back({p, rating_of(rater, p, a.langue)});
   return write(a.output, booklet_pdf(book, {a.per_page, a.solutions, a.langue}));
 }
 
