@@ -43,7 +43,7 @@ GridCheck blame_entries(const GameModel& game) {
 }
 
 std::string no_completion_text(const GridCheck& check, const GameModel& game) {
-  const bool fr = game.langue() == "Fr";
+  const bool fr = game.langue() == Langue::fr;
   switch (check.verdict) {
     case Completion::wrong_entries: {
       std::string text = fr ? "Cette grille n'a plus de solution. Chiffres différents de la "
@@ -53,7 +53,7 @@ std::string no_completion_text(const GridCheck& check, const GameModel& game) {
       for (std::size_t i = 0; i < check.wrong.size(); ++i) {
         const Cellule x = check.wrong[i];
         text += i == 0 ? " " : ", ";
-        text += char('0' + game.chiffre(x.row, x.col));
+        text += char('0' + game.cell(x.row, x.col).chiffre);
         text += (fr ? " en " : " in ") + cell_name(x);
       }
       return text;
@@ -68,8 +68,8 @@ std::string no_completion_text(const GridCheck& check, const GameModel& game) {
   }
 }
 
-std::string contradiction_text(Cellule cell, std::string_view langue) {
-  return langue == "Fr"
+std::string contradiction_text(Cellule cell, Langue langue) {
+  return langue == Langue::fr
              ? "Les indices s'arrêtent ici : la case " + cell_name(cell) +
                    " n'a plus aucun candidat."
              : "The hints stop here: cell " + cell_name(cell) + " has no candidate left.";

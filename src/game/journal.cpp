@@ -49,7 +49,7 @@ const TechniqueText* text_of(std::string_view chain_name) {
   return nullptr;
 }
 
-bool french(std::string_view langue) { return langue == "Fr"; }
+bool french(Langue langue) { return langue == Langue::fr; }
 
 unsigned candidates(const Possibles& store, int l, int c) {
   unsigned mask = 0;
@@ -150,7 +150,7 @@ std::string removals(const std::vector<Removal>& removed, std::string_view from)
   return s;
 }
 
-std::string technique_line(const JournalStep& s, std::string_view langue) {
+std::string technique_line(const JournalStep& s, Langue langue) {
   const bool fr = french(langue);
   std::string line = technique_name(s.technique, langue) + (fr ? " :" : ":");
   const std::string cells = pattern_cells(s.pattern);
@@ -160,7 +160,7 @@ std::string technique_line(const JournalStep& s, std::string_view langue) {
   return line + removals(s.removed, fr ? "de" : "from");
 }
 
-std::string single_line(const JournalStep& s, const Messages& messages, std::string_view langue) {
+std::string single_line(const JournalStep& s, const Messages& messages, Langue langue) {
   const bool fr = french(langue);
   const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
   const char* answer =
@@ -198,18 +198,18 @@ void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
   steps_.push_back(std::move(s));
 }
 
-std::string journal_title(std::string_view langue) {
+std::string journal_title(Langue langue) {
   return french(langue) ? "Journal des indices" : "Hint log";
 }
 
-std::string technique_name(std::string_view chain_name, std::string_view langue) {
+std::string technique_name(std::string_view chain_name, Langue langue) {
   const TechniqueText* t = text_of(chain_name);
   if (t == nullptr) return std::string(chain_name);
   return std::string(french(langue) ? t->fr : t->en);
 }
 
 std::string journal_line(const JournalStep& step, const Messages& messages,
-                         std::string_view langue) {
+                         Langue langue) {
   return step.kind == JournalStep::Kind::single ? single_line(step, messages, langue)
                                                 : technique_line(step, langue);
 }

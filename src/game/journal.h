@@ -53,14 +53,13 @@ class Journal {
   std::vector<JournalStep> steps_;
 };
 
-// The journal's texts in the language of the code given: "Fr" exactly is French, any other code
-// English, as in the message table.
-std::string journal_title(std::string_view langue);
-std::string technique_name(std::string_view chain_name, std::string_view langue);
+// The journal's texts in the language given.
+std::string journal_title(Langue langue);
+std::string technique_name(std::string_view chain_name, Langue langue);
 // A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  A single:
 // its message as the hint box shows it, and the player's answer.
 std::string journal_line(const JournalStep& step, const Messages& messages,
-                         std::string_view langue);
+                         Langue langue);
 // The highlights of a technique step: its painted cells, and code 3 on each other cell it took
 // candidates from.
 std::vector<PaintedCell> step_highlights(const JournalStep& step);

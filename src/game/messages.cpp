@@ -42,7 +42,9 @@ constexpr Entry table[] = {
 
 }  // namespace
 
-void Messages::langage(std::string_view code) {
-  const bool french = code == "Fr";
+Langue langue_de(std::string_view code) { return code == "Fr" ? Langue::fr : Langue::en; }
+
+void Messages::langage(Langue langue) {
+  const bool french = langue == Langue::fr;
   for (const Entry& e : table) texts_[std::size_t(e.index)] = french ? e.fr : e.en;
 }

@@ -34,12 +34,15 @@ enum class Texte {
   singleton_cache = 34,
 };
 
+enum class Langue { fr, en };
+// "Fr" exactly is French; any other code is English.
+Langue langue_de(std::string_view code);
+
 class Messages {
  public:
   static constexpr int taille = 35;
 
-  // "Fr" exactly loads French; any other code loads English.
-  void langage(std::string_view code);
+  void langage(Langue langue);
   const std::string& operator[](Texte key) const { return texts_[std::size_t(key)]; }
   // The name of level 0 (Newbie) to 4 (Diabolic).
   const std::string& niveau(int level) const {

@@ -18,7 +18,7 @@ std::string marks_text(unsigned marks) {
 
 std::string state_token(const CaseJeu& x) {
   const char letter = kOrigins[std::size_t(x.origine)];
-  std::string token(1, x.indice ? char(std::toupper(letter)) : letter);
+  std::string token(1, x.indice() ? char(std::toupper(letter)) : letter);
   if (x.corps == Corps::suggestion) token += '^';
   return token + marks_text(x.marques);
 }
@@ -33,9 +33,12 @@ bool read_state_token(std::string_view token, CaseJeu& x) {
   const std::size_t origin =
       token.empty() ? std::string_view::npos : kOrigins.find(char(std::tolower(token[0])));
   if (origin == std::string_view::npos) return false;
-  x.origine = Origine(origin);
+  // A capital is a clue, empty once cleared; a clue's letter in lower case, a clue the player
+  // typed over, is the player's digit.
+  const bool clue = std::isupper(static_cast<unsigned char>(token[0])) != 0;
+  x.origine = clue ? Origine::indice : Origine(origin);
+  if (x.origine == Origine::indice && !clue) x.origine = Origine::joueur;
   if (x.origine == Origine::aucune) x.chiffre = 0;
-  x.indice = std::isupper(static_cast<unsigned char>(token[0])) != 0;
   token.remove_prefix(1);
   x.corps = !token.empty() && token[0] == '^' ? Corps::suggestion : Corps::grille;
   if (x.corps == Corps::suggestion) token.remove_prefix(1);

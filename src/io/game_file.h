@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_model.h"
+#include "game/case_jeu.h"
 
 std::string game_file_image(const std::array<CaseJeu, 81>& cells,
                             const std::vector<std::string>& en_tetes);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_model.h"
+#include "game/case_jeu.h"
 
 struct GridRead {
   enum class Error { none, unreadable, no_symbol, bad_symbol };

@@ -65,8 +65,8 @@ PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page) {
   return p.end() ? PrintResult::printed : PrintResult::failed;
 }
 
-QString print_failure_text(PrintResult result, const QString& langue) {
-  const bool fr = langue == QStringLiteral("Fr");
+QString print_failure_text(PrintResult result, Langue langue) {
+  const bool fr = langue == Langue::fr;
   if (result == PrintResult::no_printer) {
     return fr ? QStringLiteral(
                     "Aucune imprimante n'est installée : la grille n'a pas été imprimée.")

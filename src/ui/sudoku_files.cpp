@@ -113,11 +113,11 @@ void sudoku::sauve_Click() {
 // Written whole or not at all: a failed save leaves the old file as it was.
 bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
-                                ? game_file_image(partie_.etat().cells, partie_.en_tetes)
-                                : grid_file_image(partie_.grid(), partie_.en_tetes);
+                                ? game_file_image(partie_.cells(), partie_.en_tetes())
+                                : grid_file_image(partie_.grid(), partie_.en_tetes());
   const QString why = save_whole_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
-  const bool fr = langue() == QStringLiteral("Fr");
+  const bool fr = langue() == Langue::fr;
   message_box(
       fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2").arg(path, why)
          : QStringLiteral("The grid could not be saved to \"%1\": %2").arg(path, why),
@@ -144,15 +144,14 @@ void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
 bool sudoku::ouvrir(QString path) {
   const std::optional<GridRead> read = lis_fichier(path);
   if (!read) return false;
-  lay_grid(*read, path.toStdString());
-  fresh_history();
+  lay_grid(*read, path.toStdString(), libelle_chargement);
   return true;
 }
 
 // The grid a file holds, or nothing, told to the player, when it holds none or the player chose
 // none of its puzzles.
 std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
-  const bool fr = langue() == QStringLiteral("Fr");
+  const bool fr = langue() == Langue::fr;
   const FileBytes file =
       read_regular_file(QFile::encodeName(path).toStdString(), grid_text_max_bytes);
   GridRead read;
@@ -173,7 +172,7 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
 std::optional<GridRead> sudoku::choisit_grille(const GridRead& read) {
   const std::size_t count = read.collection_size();
   if (count < 2) return read;
-  const bool fr = langue() == QStringLiteral("Fr");
+  const bool fr = langue() == Langue::fr;
   const QString text =
       fr ? QStringLiteral("Ce recueil contient %1 grilles. Quel numéro ouvrir ?").arg(count)
          : QStringLiteral("This collection holds %1 puzzles. Which number do you want to open?")
@@ -191,13 +190,13 @@ bool sudoku::colle_texte(const QString& text, bool dropped) {
     const Source from =
         dropped ? Source{QStringLiteral("Le texte déposé"), QStringLiteral("The dropped text")}
                 : Source{QStringLiteral("Le presse-papiers"), QStringLiteral("The clipboard")};
-    message_box(read_error_text(read, from, {}, langue() == QStringLiteral("Fr")),
+    message_box(read_error_text(read, from, {}, langue() == Langue::fr),
                 Icone::exclamation);
     return false;
   }
   const std::optional<GridRead> chosen = choisit_grille(read);
   if (!chosen) return false;
-  play_move([&] { lay_grid(*chosen, {}); });
+  lay_grid(*chosen, {}, dropped ? libelle_depot : libelle_collage);
   return true;
 }
 
@@ -217,7 +216,7 @@ bool sudoku::depose(const QMimeData& data) {
   if (path.isEmpty()) return data.hasText() && colle_texte(data.text(), true);
   const std::optional<GridRead> read = lis_fichier(path);
   if (!read) return false;
-  play_move([&] { lay_grid(*read, path.toStdString()); });
+  lay_grid(*read, path.toStdString(), libelle_depot);
   return true;
 }
 
@@ -233,52 +232,24 @@ void sudoku::dropEvent(QDropEvent* event) {
 
 // A grid read from a file, pasted or dropped becomes a new puzzle of light-grey clues whose
 // solution is learnt at once from its clues, without being shown; then the player's digits and
-// marks of a game or a candidate grid take their places.
-void sudoku::lay_grid(const GridRead& read, const std::string& caption) {
-  partie_.fichier = caption;
-  partie_.en_tetes = read.en_tetes;
-  setWindowTitle(caption.empty() ? titre : qtext(caption));
+// marks of a game or a candidate grid take their places.  All of it is one move.
+void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Libelle& label) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Command8->show();
-  QString clues;
-  for (const CaseJeu& x : read.cells) {
-    const bool clue = x.chiffre != 0 && x.origine == Origine::indice;
-    clues += clue ? QChar(u'0' + x.chiffre) : QChar(u' ');
-  }
-  set_clue_count(
-      int(std::count_if(read.grid.begin(), read.grid.end(), [](char ch) { return ch != '.'; })));
-  partie_.couleur_niveau = couleur_grille_lue;
-  CreateGrille(clues);
-  partie_.colore_selon_regle();     // clues that repeat show it at once
-  partie_.chaine_solution.clear();  // an unsolvable grid keeps no solution of the grid before it
-  clear_journal();
+  partie_.begin_move();
+  partie_.pose_grille(read.cells, caption, read.en_tetes);
+  partie_.montre_progres();
   resolution_cachee = true;
   Bouton_GO_Click();
   resolution_cachee = false;
-  place_cells(read);
+  partie_.place_cases(read.cells, read.game);
+  partie_.end_move(label);
   active();
-  MSF->redraw();
-  actualise_possibles();
-  trace_ligne();
   normal_pointer();
-}
-
-void sudoku::place_cells(const GridRead& read) {
-  for (std::size_t k = 0; k < read.cells.size(); ++k) {
-    const CaseJeu& from = read.cells[k];
-    CaseJeu& x = partie_.cell(int(k / 9), int(k % 9));
-    x.chiffre = from.chiffre;
-    x.indice = from.indice;
-    x.origine = from.origine;
-    x.marques = from.marques;
-    if (read.game) x.corps = from.corps;
-  }
-  partie_.colore_selon_regle();
 }
 
 // The caption's tooltip tells the puzzle's header lines.
 void sudoku::montre_en_tetes() {
-  setToolTip(header_text(partie_.en_tetes, langue() == QStringLiteral("Fr")));
+  setToolTip(header_text(partie_.en_tetes(), langue() == Langue::fr));
 }
 
 void sudoku::message_box(const QString& text, Icone icon) {

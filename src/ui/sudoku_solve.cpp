@@ -44,18 +44,11 @@ QString sudoku::program_folder() const {
 void sudoku::Bouton_GO_Click() {
   if (solving_) return;
   solving_ = true;
-  const auto solve = [this] {
-    const QString program = external_solver();
-    if (program.isEmpty()) {
-      resout_grille();
-    } else {
-      solve_externally(program);
-    }
-  };
-  if (resolution_cachee) {
-    solve();  // part of the load or paste that asked for it
+  const QString program = external_solver();
+  if (program.isEmpty()) {
+    resout_grille();
   } else {
-    play_move(solve);
+    solve_externally(program);
   }
   solving_ = false;
 }
@@ -71,13 +64,10 @@ QString sudoku::external_solver() const {
 
 // Clues that already break a rule get no solution; the grid is only changed when solved.
 void sudoku::resout_grille() {
-  Lire_Grille_Initiale(0, 0);
-  num_case = 1;
-  Extraire_Ligne_Colonne();
+  partie_.Lire_Grille_Initiale(0, 0);
+  partie_.montre_progres();
   const Cells asked = partie_.digits();
   enter_passive_state();
-  update();
-  trace_ligne();
   arret_demande = false;
   const StopCheck stop{[this] {
                          handle_events_while_solving();
@@ -97,13 +87,12 @@ void sudoku::resout_grille() {
     active();
     return;
   }
-  num_case = 82;
-  Extraire_Ligne_Colonne();
   show_solution(asked, result.cells);
 }
 
 void sudoku::solve_externally(const QString& program) {
-  Lire_Grille_Initiale(0, 0);
+  partie_.Lire_Grille_Initiale(0, 0);
+  partie_.montre_progres();
   const Cells asked = partie_.digits();
   arret_demande = false;
   Cells answer{};
@@ -122,7 +111,6 @@ void sudoku::solve_externally(const QString& program) {
       return;
     default:
       dialogs_.message(bridge_failure_text(outcome, program), titre, Icone::critique, Boutons::ok);
-      trace_ligne();
   }
 }
 
@@ -225,37 +213,15 @@ sudoku::Outcome sudoku::read_sudo(const QString& path, const Cells& grille_initi
     answer[k] = v;
   }
   if (!keeps_clues || !sans_conflit(answer)) return Outcome::unusable;
-  partie_.chaine_solution = digits.toStdString();
   return Outcome::answered;
 }
 
 void sudoku::show_solution(const Cells& asked, const Cells& resGrille) {
-  if (!resolution_cachee) {
-    Afficher_resGrille(asked, resGrille);
+  if (resolution_cachee) {
+    partie_.apprend_solution(resGrille);
   } else {
-    partie_.chaine_solution.clear();
-    for (int v : resGrille) partie_.chaine_solution += char('0' + v);
+    partie_.prend_solution(asked, resGrille);
   }
-  MSF->redraw();
-  actualise_possibles();
-  trace_ligne();
-}
-
-// The solver's digits are green; the clues and the player's digits keep theirs.
-void sudoku::Afficher_resGrille(const Cells& grille_initiale, const Cells& resGrille) {
-  for (std::size_t k = 0; k < 81; ++k) {
-    CaseJeu& x = partie_.cell(int(k / 9), int(k % 9));
-    if (grille_initiale[k] == 0) {
-      x.encre = Encre::vert;
-      if (resGrille[k] != 0) x.origine = Origine::solveur;
-    }
-    if (resGrille[k] != 0) x.chiffre = resGrille[k];
-  }
-  partie_.colore_selon_regle();
-  partie_.select({8, 8});
-  update();
-  trace_ligne();
-  maj_indices();
 }
 
 void sudoku::handle_events_while_solving() {
@@ -276,7 +242,7 @@ void sudoku::leave_passive_state() {
 }
 
 QString sudoku::bridge_failure_text(Outcome outcome, const QString& program) const {
-  const bool fr = langue() == QStringLiteral("Fr");
+  const bool fr = langue() == Langue::fr;
   const QString name = QDir::toNativeSeparators(program);
   switch (outcome) {
     case Outcome::not_started:

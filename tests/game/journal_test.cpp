@@ -105,8 +105,8 @@ TEST(JournalTest, TechniqueLineNamesThePatternItsDigitsAndTheRemovalsInBothLangu
     Journal journal;
     journal.add_technique(t.technique, t.painted, before, without(before, t.removed));
     ASSERT_EQ(journal.steps().size(), 1u);
-    EXPECT_EQ(journal_line(journal.steps()[0], messages, "En"), t.en);
-    EXPECT_EQ(journal_line(journal.steps()[0], messages, "Fr"), t.fr);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en), t.en);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), t.fr);
   }
 }
 
@@ -115,14 +115,14 @@ TEST(JournalTest, SingleLineIsTheHintMessageWithTheAnswerInTheLanguageShown) {
   journal.add_single(Texte::singleton_nu, 3, 7, 5, true);
   journal.add_single(Texte::singleton_cache, 1, 2, 9, false);
   Messages messages;
-  messages.langage("En");
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, "En"), "Naked single L3 C7 5: accepted");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, "En"), "Hidden single L1 C2 9: declined");
-  messages.langage("Fr");
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, "Fr"), " Singleton nu L3 C7 5 : accepté");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, "Fr"), " Singleton caché L1 C2 9 : refusé");
-  EXPECT_EQ(journal_title("Fr"), "Journal des indices");
-  EXPECT_EQ(journal_title("En"), "Hint log");
+  messages.langage(Langue::en);
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en), "Naked single L3 C7 5: accepted");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::en), "Hidden single L1 C2 9: declined");
+  messages.langage(Langue::fr);
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), " Singleton nu L3 C7 5 : accepté");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::fr), " Singleton caché L1 C2 9 : refusé");
+  EXPECT_EQ(journal_title(Langue::fr), "Journal des indices");
+  EXPECT_EQ(journal_title(Langue::en), "Hint log");
 }
 
 TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {
@@ -149,7 +149,7 @@ class JournalRecordingTest : public EngineTest {
   }
 
   std::string last_line() const {
-    return journal_line(game.journal.steps().back(), game.messages(), "En");
+    return journal_line(game.journal().steps().back(), game.messages(), Langue::en);
   }
 };
 
@@ -183,7 +183,7 @@ TEST_F(JournalRecordingTest, PatternIsTheLastAttemptStandingWithoutGrey) {
   after(5, 6, 1) = 0;
   game.technique_applied("Paire_Nue", store, after);
   const std::vector<PaintedCell> expected = {{5, 5, 4}, {5, 6, 3}};
-  EXPECT_EQ(game.journal.steps().back().pattern, expected);
+  EXPECT_EQ(game.journal().steps().back().pattern, expected);
 }
 
 TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
@@ -196,7 +196,7 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
   run("X_Wing", &PasAPas::X_Wing);
   engine.init_possibles();
   engine.trace_possibles();
-  game.show_step(game.journal.steps().back());
+  game.show_step(game.journal().steps().back());
   EXPECT_TRUE(game.drawn_store() == before);
   EXPECT_EQ(painted(game, code_vert_clair), "r2c2 r2c6 r5c2 r5c6");
   EXPECT_EQ(painted(game, code_magenta),
