@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules.h"
 #include "engine/board.h"
 #include "engine/pas_a_pas.h"
 #include "game/case_jeu.h"
 #include "game/history.h"
 #include "game/journal.h"
 #include "game/messages.h"
-#include "game/rules.h"
 
 // What a move, or a batch of the engine's changes, changed.
 enum Changement : unsigned {
