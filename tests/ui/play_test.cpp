@@ -18,12 +18,10 @@ const QColor kEasy(255, 255, 192);
 class PlayTest : public WindowTest {
  protected:
   // Row 1 of the puzzle: 4 . 7 5 . . 2 . .
+  QString puzzle;
   void SetUp() override {
-    QString grid;
-    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    w.partie().couleur_niveau = {255, 255, 192};
-    w.CreateGrille(grid);
-    w.partie().chaine_solution = QString(kNewbieSolution).toStdString();
+    for (int k = 0; k < 81; ++k) puzzle += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
+    lay(w, puzzle, kNewbieSolution);
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -93,11 +91,10 @@ TEST_F(PlayTest, Digit_KeypadAndMainKeyboardWriteTheSameDigitZeroAndLettersNothi
 // repeat (a clue among them keeps its background), and with verification on the fly and no
 // repeat on the grid, the player's digits that are not the solution's.
 TEST_F(PlayTest, ColoursTellTheRuleInForceAtEveryStep) {
-  w.partie().couleur_niveau = {255, 255, 192};
-  w.CreateGrille(QString("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79")
-                     .replace('.', ' '));
-  w.partie().chaine_solution =
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  lay(w,
+      QString("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79")
+          .replace('.', ' '),
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
   struct Step {
     const char* what;
     int row, col;
@@ -135,7 +132,7 @@ TEST_F(PlayTest, ColoursTellTheRuleInForceAtEveryStep) {
 
 TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoConflict) {
   w.Check1->setChecked(true);
-  EXPECT_TRUE(w.partie().verif_continue);
+  EXPECT_TRUE(w.partie().verif_continue());
   type(0, 1, Qt::Key_8);
   EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
   const QString wrong = wrong_candidate(0, 4);  // no rule broken, but not the solution
@@ -154,7 +151,7 @@ TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoCon
 }
 
 TEST_F(PlayTest, VerificationOnTheFly_WithNoKnownSolutionMarksNothingWrong) {
-  w.partie().chaine_solution.clear();
+  lay(w, puzzle);
   w.Check1->setChecked(true);
   type(0, 4, Qt::Key(Qt::Key_0 + wrong_candidate(0, 4).toInt()));
   EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
@@ -238,7 +235,7 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     QString grid = kNewbieSolution;
     if (!k.valid) grid[0] = '8';
     grid[1] = ' ';
-    w.CreateGrille(grid);
+    lay(w, grid);
     dialogs.shown.clear();
     type(0, 1, Qt::Key_8);
     ASSERT_EQ(dialogs.shown.size(), 1u) << k.langue;
@@ -265,7 +262,7 @@ TEST_F(PlayTest, HintButton_AnsweredYesPlaysThePuzzleToTheEnd) {
 TEST_F(PlayTest, HintButton_OnAFullGridThatBreaksARuleSaysItCannotBeSolved) {
   QString grid = kNewbieSolution;
   std::swap(grid[0], grid[1]);
-  w.CreateGrille(grid);
+  lay(w, grid);
   dialogs.shown.clear();
   w.Command8_Click();
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -301,7 +298,6 @@ TEST_F(PlayTest, Clear_WithoutProtectionLeavesNoPuzzleAndNoSolution) {
 
 TEST_F(PlayTest, Clear_WithProtectionKeepsTheClues) {
   type(0, 1, Qt::Key_8);
-  w.Command8->hide();
   w.Command2_Click();
   EXPECT_EQ(w.MSF->text(0, 1), " ");
   EXPECT_EQ(w.MSF->text(0, 0), "4");
@@ -336,11 +332,11 @@ TEST_F(PlayTest, Niveau_SetsTheLevelForTheNextPuzzleOnly) {
   const QString before = grid_text();
   w.Niveau->setCurrentIndex(3);
   emit w.Niveau->activated(3);
-  EXPECT_EQ(w.partie().num_niveau, 3);
-  EXPECT_EQ(w.partie().couleur_niveau, (Rgb{255, 192, 192}));
+  EXPECT_EQ(w.partie().num_niveau(), 3);
+  EXPECT_EQ(w.partie().couleur_niveau(), (Rgb{255, 192, 192}));
   EXPECT_EQ(grid_text(), before);
   w.Niveau_Click(-1);
-  EXPECT_EQ(w.partie().num_niveau, 3);
+  EXPECT_EQ(w.partie().num_niveau(), 3);
   w.Command1->click();
   EXPECT_EQ(w.Label->text(), " 25 indices");
 }
@@ -378,16 +374,6 @@ TEST_F(PlayTest, Close_FromCodeOrOtherMeansAsksNothing) {
   EXPECT_TRUE(dialogs.shown.empty());
   w.DoUnLoadPreCheck(3, cancel);
   EXPECT_EQ(dialogs.shown.size(), 1u);
-}
-
-TEST_F(PlayTest, ExtraireLigneColonne_NumbersCellsRowByRow) {
-  const int cases[][3] = {{1, 1, 1}, {9, 1, 9}, {10, 2, 1}, {81, 9, 9}, {82, 10, 1}};
-  for (const auto& k : cases) {
-    w.num_case = k[0];
-    w.Extraire_Ligne_Colonne();
-    EXPECT_EQ(w.ligne_case, k[1]);
-    EXPECT_EQ(w.colonne_case, k[2]);
-  }
 }
 
 }  // namespace
