@@ -2,6 +2,7 @@
 // single offered to the player, and the line that tells each step in French or English.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +44,19 @@ struct JournalStep {
 
 class Journal {
  public:
-  void clear() { steps_.clear(); }
+  void clear() {
+    steps_.clear();
+    ++restarts_;
+  }
   void add_technique(std::string_view name, std::vector<PaintedCell> painted,
                      const Possibles& before, const Possibles& after);
   void add_single(Texte kind, int l, int c, int k, bool accepted);
   const std::vector<JournalStep>& steps() const { return steps_; }
+  std::size_t restarts() const { return restarts_; }  // how many times it was begun again
 
  private:
   std::vector<JournalStep> steps_;
+  std::size_t restarts_ = 0;
 };
 
 // The journal's texts in the language given.

@@ -198,7 +198,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QList<QRect> hint_keep_clear(Cellule hinted) const;
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
-  void refresh_journal();
+  void refresh_journal(unsigned changes);
   std::optional<Singleton> accepted_;
   QPointer<JournalWindow> journal_;
 

@@ -91,21 +91,19 @@ void sudoku::tell_contradiction() {
   message(contradiction_text(*empty, partie_.langue()), Icone::exclamation, Boutons::ok);
 }
 
-void sudoku::refresh_journal() {
+void sudoku::refresh_journal(unsigned changes) {
   if (!journal_) return;
   journal_->setWindowTitle(qtext(journal_title(partie_.langue())));
-  QStringList lines;
-  for (const JournalStep& step : partie_.journal().steps())
-    lines << qtext(journal_line(step, messages(), partie_.langue()));
-  journal_->set_lines(lines);
+  journal_->model()->follow_journal();
+  if (changes & change_langue) journal_->model()->follow_language();
 }
 
 // The journal opens beside the window the first time, and stays where the player puts it.
 void sudoku::show_journal() {
   if (!journal_) {
-    journal_ = new JournalWindow(this);
+    journal_ = new JournalWindow(partie_, this);
     connect(journal_, &JournalWindow::step_chosen, this, &sudoku::show_journal_step);
-    refresh_journal();
+    refresh_journal(change_langue);
     if (const QScreen* s = screen()) {
       const QRect frame = frameGeometry();
       journal_->move(place_clear_of(journal_->size(), s->availableGeometry(), frame, {frame}));

@@ -1,6 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QToolButton>
 
@@ -64,8 +64,8 @@ class HintsTest : public WindowTest {
 
   QStringList journal_lines() const {
     QStringList lines;
-    const QListWidget* list = w.journal_existant()->lignes;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    const QAbstractItemModel* list = w.journal_existant()->lignes->model();
+    for (int i = 0; i < list->rowCount(); ++i) lines << list->index(i, 0).data().toString();
     return lines;
   }
 
@@ -192,7 +192,8 @@ TEST_F(HintsTest, ChoosingATechniqueLineShowsItsHighlightsUntilTheNextChange) {
   w.Command8_Click();
   w.show_journal();
   ASSERT_FALSE(w.Check2->isChecked());
-  w.journal_existant()->lignes->setCurrentRow(2);
+  QListView* lines = w.journal_existant()->lignes;
+  lines->setCurrentIndex(lines->model()->index(2, 0));
   EXPECT_TRUE(w.Check2->isChecked());
   EXPECT_TRUE(w.partie().montre_possibles());
   for (int row = 0; row < 9; ++row) {
