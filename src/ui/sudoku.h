@@ -19,6 +19,7 @@
 #include "game/game_model.h"
 #include "game/grid_check.h"
 #include "generator/module1.h"
+#include "io/external_solver.h"
 #include "io/printing.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
@@ -233,27 +234,12 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void resout_grille();
 
  private:
-  enum class Outcome {
-    answered,
-    no_solution,
-    stopped,
-    abandoned,
-    no_files,
-    not_started,
-    crashed,
-    unusable
-  };
-  QString external_solver() const;
   void solve_externally(const QString& program);
-  Outcome ask_external_solver(const QString& program, const Cells& asked, Cells& answer);
-  Outcome run_external_solver(const QString& program, const QString& folder, const QString& output);
-  bool sauve_sudo(const QString& path, const Cells& grille_initiale);
-  Outcome read_sudo(const QString& path, const Cells& grille_initiale, Cells& answer);
   void handle_events_while_solving();
   void enter_passive_state();
   void leave_passive_state();
   void show_solution(const Cells& asked, const Cells& resGrille);
-  QString bridge_failure_text(Outcome outcome, const QString& program) const;
+  QString bridge_failure_text(ExternalSolver::Outcome outcome, const QString& program) const;
   QString program_folder_;
   bool solving_ = false;
 };
