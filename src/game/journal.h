@@ -59,8 +59,7 @@ class Journal {
   std::size_t restarts_ = 0;
 };
 
-// The journal's texts in the language given.
-std::string journal_title(Langue langue);
+// A technique's name in the language given.
 std::string technique_name(std::string_view chain_name, Langue langue);
 // A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  A single:
 // its message as the hint box shows it, and the player's answer.

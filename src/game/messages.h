@@ -13,10 +13,12 @@ Langue langue_de(std::string_view code);
 
 class Messages {
  public:
-  static constexpr int taille = 35;
+  static constexpr int taille = int(Texte::journal_refuse) + 1;
 
   void langage(Langue langue);
   const std::string& operator[](Texte key) const { return texts_[std::size_t(key)]; }
+  // The text with its %1 replaced by `arg`.
+  std::string fill(Texte key, std::string_view arg) const;
   // The name of level 0 (Newbie) to 4 (Diabolic).
   const std::string& niveau(int level) const {
     return texts_[std::size_t(int(Texte::niveau_debutant) + level)];

@@ -24,8 +24,8 @@ enum class PrintResult { printed, no_printer, failed };
 // Paints the page on the device, begun and ended here: one page, sent when the device ends.
 PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page);
 
-// The message for a page that was not printed, in the language given.
-QString print_failure_text(PrintResult result, Langue langue);
+// The message for a page that was not printed.
+QString print_failure_text(PrintResult result, const Messages& messages);
 
 // Where the program sends its page.
 class Printer {

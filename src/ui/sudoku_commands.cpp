@@ -58,7 +58,7 @@ void sudoku::imprime_grille() {
                          qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);
   if (result != PrintResult::printed)
-    dialogs_.message(print_failure_text(result, langue()), titre, Icone::exclamation, Boutons::ok);
+    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation, Boutons::ok);
 }
 
 about& sudoku::fenetre_about() {
@@ -79,15 +79,11 @@ void sudoku::Command5_Click() {
 }
 
 void sudoku::aide_Click() {
-  const QString document = langue() == Langue::en ? QStringLiteral("Sudoku_En.pdf")
-                                                            : QStringLiteral("Sudoku_Fr.pdf");
+  const QString document = qtext(messages()[Texte::document_aide]);
   const QString program_dir = QCoreApplication::applicationDirPath();
   const QString path = help_document(program_dir, document);
   if (bureau_.open(QUrl::fromLocalFile(path))) return;
-  const bool fr = langue() == Langue::fr;
-  message_box(fr ? QStringLiteral("Aucun programme n'a pu ouvrir l'aide : %1").arg(path)
-                 : QStringLiteral("No program could open the help document: %1").arg(path),
-              Icone::exclamation);
+  message_box(qtext(messages()[Texte::aide_introuvable]).arg(path), Icone::exclamation);
 }
 
 Reponse sudoku::quit_question() {

@@ -92,9 +92,7 @@ void sudoku::Command7_Click() { essai(); }
 // every digit is right the player is told so, since no colour changes then.
 void sudoku::essai() {
   if (!partie_.montre_valeurs_fausses()) return;
-  message_box(langue() == Langue::fr ? QStringLiteral("Tous les chiffres sont justes.")
-                                     : QStringLiteral("Every digit is right."),
-              Icone::aucune);
+  message_box(qtext(messages()[Texte::tous_justes]), Icone::aucune);
 }
 
 void sudoku::normal_pointer() {

@@ -33,66 +33,51 @@ QString shown_byte(char ch) {
          QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
-// Where the grid came from, as a French and an English subject of a sentence.
-struct Source {
-  QString fr, en;
-};
+QString phrase(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
-Source file_source(const QString& path) {
-  return {QStringLiteral("Le fichier « %1 »").arg(path),
-          QStringLiteral("The file \"%1\"").arg(path)};
-}
-
-QString read_error_text(const GridRead& read, const Source& from, const QString& why, bool fr) {
+QString read_error_text(const GridRead& read, const QString& from, const QString& why,
+                        const Messages& m) {
   switch (read.error) {
     case GridRead::Error::unreadable:
-      return fr ? QStringLiteral("%1 ne peut pas être lu : %2").arg(from.fr, why)
-                : QStringLiteral("%1 cannot be read: %2").arg(from.en, why);
+      return phrase(m, Texte::illisible).arg(from, why);
     case GridRead::Error::no_symbol:
-      return fr ? QStringLiteral("%1 ne contient aucune grille.").arg(from.fr)
-                : QStringLiteral("%1 holds no grid.").arg(from.en);
+      return phrase(m, Texte::aucune_grille).arg(from);
     default:
       break;
   }
-  return fr ? QStringLiteral(
-                  "%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
-                  .arg(from.fr, shown_byte(read.bad))
-            : QStringLiteral("%1 holds no grid: the character \"%2\" has no meaning in one.")
-                  .arg(from.en, shown_byte(read.bad));
+  return phrase(m, Texte::caractere_sans_sens).arg(from, shown_byte(read.bad));
 }
 
 struct HeaderName {
   char code;
-  const char *fr, *en;
+  Texte name;
 };
 constexpr HeaderName kHeaderNames[] = {
-    {'A', "Auteur", "Author"},       {'D', "Description", "Description"},
-    {'C', "Commentaire", "Comment"}, {'B', "Date", "Date"},
-    {'S', "Source", "Source"},       {'L', "Niveau", "Level"},
-    {'U', "Adresse", "Address"}};
+    {'A', Texte::en_tete_auteur}, {'D', Texte::en_tete_description},
+    {'C', Texte::en_tete_commentaire}, {'B', Texte::en_tete_date},
+    {'S', Texte::en_tete_source}, {'L', Texte::en_tete_niveau},
+    {'U', Texte::en_tete_adresse}};
 
 // The header lines by their names, with what each one says.
-QString header_text(const std::vector<std::string>& en_tetes, bool fr) {
+QString header_text(const std::vector<std::string>& en_tetes, const Messages& m) {
   QStringList lines;
   for (const std::string& line : en_tetes) {
     for (const HeaderName& name : kHeaderNames) {
       if (line.size() < 2 || name.code != line[1]) continue;
-      const QString label = QString::fromUtf8(fr ? name.fr : name.en);
-      const QString said = qtext(line).mid(2).trimmed();
-      lines << (label + (fr ? QStringLiteral(" : ") : QStringLiteral(": ")) + said).toHtmlEscaped();
+      const QString said = QString::fromStdString(line).mid(2).trimmed();
+      lines << (phrase(m, name.name) + phrase(m, Texte::separateur_en_tete) + said).toHtmlEscaped();
     }
   }
   if (lines.isEmpty()) return {};
   return QStringLiteral("<qt>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</qt>");
 }
 
-QString why_unreadable(const FileBytes& file, bool fr) {
+QString why_unreadable(const FileBytes& file, const Messages& m) {
   switch (file.problem) {
     case FileProblem::missing:
-      return fr ? QStringLiteral("il n'existe pas") : QStringLiteral("it does not exist");
+      return phrase(m, Texte::inexistant);
     case FileProblem::not_regular:
-      return fr ? QStringLiteral("ce n'est pas un fichier ordinaire")
-                : QStringLiteral("it is not a regular file");
+      return phrase(m, Texte::pas_un_fichier);
     default:
       return QString::fromLocal8Bit(file.why);
   }
@@ -117,11 +102,7 @@ bool sudoku::Save_Grille(const QString& path) {
                                 : grid_file_image(partie_.grid(), partie_.en_tetes());
   const QString why = save_whole_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
-  const bool fr = langue() == Langue::fr;
-  message_box(
-      fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2").arg(path, why)
-         : QStringLiteral("The grid could not be saved to \"%1\": %2").arg(path, why),
-      Icone::critique);
+  message_box(phrase(messages(), Texte::sauvegarde_impossible).arg(path, why), Icone::critique);
   return false;
 }
 
@@ -151,7 +132,6 @@ bool sudoku::ouvrir(QString path) {
 // The grid a file holds, or nothing, told to the player, when it holds none or the player chose
 // none of its puzzles.
 std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
-  const bool fr = langue() == Langue::fr;
   const FileBytes file =
       read_regular_file(QFile::encodeName(path).toStdString(), grid_text_max_bytes);
   GridRead read;
@@ -161,7 +141,8 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
     read.error = GridRead::Error::unreadable;
   }
   if (read.error != GridRead::Error::none) {
-    message_box(read_error_text(read, file_source(path), why_unreadable(file, fr), fr),
+    message_box(read_error_text(read, phrase(messages(), Texte::source_fichier).arg(path),
+                                why_unreadable(file, messages()), messages()),
                 Icone::exclamation);
     return std::nullopt;
   }
@@ -172,12 +153,8 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
 std::optional<GridRead> sudoku::choisit_grille(const GridRead& read) {
   const std::size_t count = read.collection_size();
   if (count < 2) return read;
-  const bool fr = langue() == Langue::fr;
-  const QString text =
-      fr ? QStringLiteral("Ce recueil contient %1 grilles. Quel numéro ouvrir ?").arg(count)
-         : QStringLiteral("This collection holds %1 puzzles. Which number do you want to open?")
-               .arg(count);
-  const int k = dialogs_.number(text, titre, int(count));
+  const int k =
+      dialogs_.number(phrase(messages(), Texte::question_recueil).arg(count), titre, int(count));
   if (k < 1 || std::size_t(k) > count) return std::nullopt;
   return collection_puzzle(read, std::size_t(k - 1));
 }
@@ -187,11 +164,8 @@ bool sudoku::colle_grille() { return colle_texte(clipboard_.read_text(), false);
 bool sudoku::colle_texte(const QString& text, bool dropped) {
   const GridRead read = read_grid_text(text.toStdString());
   if (read.error != GridRead::Error::none) {
-    const Source from =
-        dropped ? Source{QStringLiteral("Le texte déposé"), QStringLiteral("The dropped text")}
-                : Source{QStringLiteral("Le presse-papiers"), QStringLiteral("The clipboard")};
-    message_box(read_error_text(read, from, {}, langue() == Langue::fr),
-                Icone::exclamation);
+    const Texte from = dropped ? Texte::source_texte_depose : Texte::source_presse_papiers;
+    message_box(read_error_text(read, phrase(messages(), from), {}, messages()), Icone::exclamation);
     return false;
   }
   const std::optional<GridRead> chosen = choisit_grille(read);
@@ -249,7 +223,7 @@ void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Li
 
 // The caption's tooltip tells the puzzle's header lines.
 void sudoku::montre_en_tetes() {
-  setToolTip(header_text(partie_.en_tetes(), langue() == Langue::fr));
+  setToolTip(header_text(partie_.en_tetes(), messages()));
 }
 
 void sudoku::message_box(const QString& text, Icone icon) {

@@ -88,12 +88,12 @@ void sudoku::tell_contradiction() {
   if (!empty) return;
   partie_.select(*empty, *empty);
   draw_selection();
-  message(contradiction_text(*empty, partie_.langue()), Icone::exclamation, Boutons::ok);
+  message(contradiction_text(*empty, messages()), Icone::exclamation, Boutons::ok);
 }
 
 void sudoku::refresh_journal(unsigned changes) {
   if (!journal_) return;
-  journal_->setWindowTitle(qtext(journal_title(partie_.langue())));
+  journal_->setWindowTitle(qtext(messages()[Texte::journal_titre]));
   journal_->model()->follow_journal();
   if (changes & change_langue) journal_->model()->follow_language();
 }

@@ -28,29 +28,6 @@ class Coup : public QUndoCommand {
   bool played_ = false;
 };
 
-struct MenuTexts {
-  const char *undo, *redo, *copy, *paste, *select_all;
-  const char *clear_marks, *clear_all_marks, *fill_marks, *clean_marks;
-};
-constexpr MenuTexts kFrench{"Annuler",
-                            "Rétablir",
-                            "Copier",
-                            "Coller",
-                            "Tout sélectionner",
-                            "Effacer les marques des cases choisies",
-                            "Effacer toutes les marques",
-                            "Remplir les marques avec les candidats",
-                            "Retirer les marques d'un chiffre placé"};
-constexpr MenuTexts kEnglish{"Undo",
-                             "Redo",
-                             "Copy",
-                             "Paste",
-                             "Select all",
-                             "Clear the marks of the selected cells",
-                             "Clear all marks",
-                             "Fill the marks with the candidates",
-                             "Remove a placed digit's marks"};
-
 // The help key when the platform has one that is not taken by the language switch.
 QKeySequence free_help_key() {
   for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::HelpContents)) {
@@ -119,16 +96,16 @@ void sudoku::build_actions() {
 }
 
 void sudoku::translate_actions() {
-  const MenuTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
+  const auto text = [this](Texte key) { return qtext(messages()[key]); };
   show_history_labels();
-  copier->setText(QString::fromUtf8(t.copy));
-  coller->setText(QString::fromUtf8(t.paste));
-  tout_selectionner->setText(QString::fromUtf8(t.select_all));
-  effacer_marques->setText(QString::fromUtf8(t.clear_marks));
-  effacer_toutes_marques->setText(QString::fromUtf8(t.clear_all_marks));
-  remplir_marques->setText(QString::fromUtf8(t.fill_marks));
-  nettoyer_marques->setText(QString::fromUtf8(t.clean_marks));
-  ouvrir_journal->setText(qtext(journal_title(langue())));
+  copier->setText(text(Texte::menu_copier));
+  coller->setText(text(Texte::menu_coller));
+  tout_selectionner->setText(text(Texte::menu_tout_selectionner));
+  effacer_marques->setText(text(Texte::menu_effacer_marques));
+  effacer_toutes_marques->setText(text(Texte::menu_effacer_toutes_marques));
+  remplir_marques->setText(text(Texte::menu_remplir_marques));
+  nettoyer_marques->setText(text(Texte::menu_nettoyer_marques));
+  ouvrir_journal->setText(text(Texte::journal_titre));
 }
 
 // The menu key opens the menu at the current cell.
@@ -143,13 +120,12 @@ void sudoku::push_move_command() { historique_.push(new Coup(partie_)); }
 // Undo and redo name the move they take back or play again.
 void sudoku::show_history_labels() {
   const bool fr = langue() == Langue::fr;
-  const MenuTexts& t = fr ? kFrench : kEnglish;
-  const auto label = [fr](QAction* action, const char* verb, const Libelle* move) {
+  const auto label = [this, fr](QAction* action, Texte verb, const Libelle* move) {
     action->setEnabled(move != nullptr);
-    QString text = QString::fromUtf8(verb);
-    if (move) text += fr ? QStringLiteral(" : ") + qtext(move->fr) : QStringLiteral(" ") + qtext(move->en);
+    QString text = qtext(messages()[verb]);
+    if (move) text += qtext(messages()[Texte::separateur_coup]) + qtext(fr ? move->fr : move->en);
     action->setText(text);
   };
-  label(annuler, t.undo, partie_.historique().a_annuler());
-  label(retablir, t.redo, partie_.historique().a_retablir());
+  label(annuler, Texte::menu_annuler, partie_.historique().a_annuler());
+  label(retablir, Texte::menu_retablir, partie_.historique().a_retablir());
 }

@@ -117,33 +117,16 @@ void sudoku::leave_passive_state() {
 
 QString sudoku::bridge_failure_text(ExternalSolver::Outcome outcome, const QString& program) const {
   using Outcome = ExternalSolver::Outcome;
-  const bool fr = langue() == Langue::fr;
+  const auto text = [this](Texte key) { return qtext(messages()[key]); };
   const QString name = QDir::toNativeSeparators(program);
   switch (outcome) {
     case Outcome::not_started:
-      return (fr ? QStringLiteral("Le solveur externe %1 n'a pas pu être lancé : la grille n'a "
-                                  "pas été résolue.")
-                 : QStringLiteral("The external solver %1 could not be started: the grid was "
-                                  "not solved."))
-          .arg(name);
+      return text(Texte::solveur_non_lance).arg(name);
     case Outcome::crashed:
-      return (fr ? QStringLiteral("Le solveur externe %1 s'est arrêté anormalement : la grille "
-                                  "n'a pas été résolue.")
-                 : QStringLiteral("The external solver %1 stopped abnormally: the grid was not "
-                                  "solved."))
-          .arg(name);
+      return text(Texte::solveur_arrete).arg(name);
     case Outcome::unusable:
-      return (fr ? QStringLiteral("Le solveur externe %1 n'a pas donné de réponse utilisable "
-                                  "(81 chiffres) : la grille n'a pas été résolue.")
-                 : QStringLiteral("The external solver %1 gave no usable answer (81 digits): "
-                                  "the grid was not solved."))
-          .arg(name);
+      return text(Texte::solveur_inutilisable).arg(name);
     default:
-      return fr ? QStringLiteral(
-                      "Les fichiers d'échange du solveur externe n'ont pas pu être "
-                      "écrits : la grille n'a pas été résolue.")
-                : QStringLiteral(
-                      "The exchange files of the external solver could not be "
-                      "written: the grid was not solved.");
+      return text(Texte::echange_impossible);
   }
 }

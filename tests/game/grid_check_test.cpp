@@ -80,8 +80,10 @@ TEST_F(GridCheckTest, CluesWithoutSolutionGetMessage13) {
 }
 
 TEST_F(GridCheckTest, ContradictionTextNamesTheCell) {
-  EXPECT_EQ(contradiction_text({3, 5}, Langue::en),
-            "The hints stop here: cell L4C6 has no candidate left.");
-  EXPECT_EQ(contradiction_text({3, 5}, Langue::fr),
+  Messages m;
+  m.langage(Langue::en);
+  EXPECT_EQ(contradiction_text({3, 5}, m), "The hints stop here: cell L4C6 has no candidate left.");
+  m.langage(Langue::fr);
+  EXPECT_EQ(contradiction_text({3, 5}, m),
             "Les indices s'arrêtent ici : la case L4C6 n'a plus aucun candidat.");
 }

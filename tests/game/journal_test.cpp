@@ -105,7 +105,9 @@ TEST(JournalTest, TechniqueLineNamesThePatternItsDigitsAndTheRemovalsInBothLangu
     Journal journal;
     journal.add_technique(t.technique, t.painted, before, without(before, t.removed));
     ASSERT_EQ(journal.steps().size(), 1u);
+    messages.langage(Langue::en);
     EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en), t.en);
+    messages.langage(Langue::fr);
     EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), t.fr);
   }
 }
@@ -121,8 +123,6 @@ TEST(JournalTest, SingleLineIsTheHintMessageWithTheAnswerInTheLanguageShown) {
   messages.langage(Langue::fr);
   EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), " Singleton nu L3 C7 5 : accepté");
   EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::fr), " Singleton caché L1 C2 9 : refusé");
-  EXPECT_EQ(journal_title(Langue::fr), "Journal des indices");
-  EXPECT_EQ(journal_title(Langue::en), "Hint log");
 }
 
 TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {
