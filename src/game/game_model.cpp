@@ -406,12 +406,6 @@ Cells GameModel::digits() const {
   return d;
 }
 
-std::array<std::uint8_t, 81> GameModel::chiffres() const {
-  std::array<std::uint8_t, 81> d{};
-  for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = std::uint8_t(cells_[k].chiffre);
-  return d;
-}
-
 std::string GameModel::grid() const {
   std::string g;
   for (const CaseJeu& x : cells_) g += x.chiffre == 0 ? '.' : char('0' + x.chiffre);

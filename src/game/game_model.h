@@ -71,8 +71,8 @@ class GameModel : public Board, public TechniqueObserver {
   // The playing grid.
   const CaseJeu& cell(int row, int col) const { return cells_[index(row, col)]; }
   int chiffre(int row, int col) const { return cell(row, col).chiffre; }
-  Cells digits() const;      // the playing grid's digits, 0 for an empty cell
-  std::string grid() const;  // the same as 81 characters, '.' for an empty cell
+  Cells digits() const override;  // the playing grid's digits, 0 for an empty cell
+  std::string grid() const;       // the same as 81 characters, '.' for an empty cell
   const std::array<CaseJeu, 81>& cells() const { return cells_; }
   int filled_count() const;
   Rgb couleur_indices() const { return champs_.couleur_indices; }
@@ -173,7 +173,6 @@ class GameModel : public Board, public TechniqueObserver {
   void lay(std::string_view puzzle, Rgb clue_colour);
 
   // The board.
-  std::array<std::uint8_t, 81> chiffres() const override;
   void place_suggestion(int row, int col, int digit) override;
   void clear_candidate_grid() override;
   void show_store(const Possibles& store) override;
