@@ -56,7 +56,7 @@ void GameModel::actualise_possibles() {
 
 // The clues take the colour given, every text is black, the marks go; a cell painted by a hint
 // keeps its font size.
-void GameModel::lay_clues(const std::array<int, 81>& clues, Rgb colour) {
+void GameModel::CreateGrille(const std::array<int, 81>& clues, Rgb colour) {
   champs_.couleur_indices = colour;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     CaseJeu& x = cells_[k];
@@ -76,7 +76,7 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
     cells_[k].corps = Corps::grille;
   }
   const Selection kept = selection_;
-  lay_clues(clues, clue_colour);
+  CreateGrille(clues, clue_colour);
   selection_ = kept;
   clear_candidate_grid();
   journal_.clear();
@@ -151,7 +151,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
   for (std::size_t k = 0; k < clues.size() && k < puzzle.size(); ++k) {
     clues[k] = puzzle[k] >= '1' && puzzle[k] <= '9' ? puzzle[k] - '0' : 0;
   }
-  lay_clues(clues, couleur_niveau_);
+  CreateGrille(clues, couleur_niveau_);
   end_move(libelle_nouvelle_grille);
 }
 
@@ -166,7 +166,7 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
   std::array<int, 81> clues{};
   for (std::size_t k = 0; k < clues.size(); ++k) clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
   couleur_niveau_ = couleur_grille_lue;
-  lay_clues(clues, couleur_niveau_);
+  CreateGrille(clues, couleur_niveau_);
   colore_selon_regle();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
@@ -194,7 +194,7 @@ void GameModel::apprend_solution(const Cells& solution) {
 }
 
 // The solver's digits are green; the clues and the player's digits keep theirs.
-void GameModel::prend_solution(const Cells& asked, const Cells& solution) {
+void GameModel::Afficher_resGrille(const Cells& asked, const Cells& solution) {
   begin_move();
   champs_.chaine_solution = solution_text(solution);
   for (std::size_t k = 0; k < cells_.size(); ++k) {

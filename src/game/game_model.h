@@ -130,7 +130,7 @@ class GameModel : public Board, public TechniqueObserver {
   void place_cases(const std::array<CaseJeu, 81>& cells, bool looks);
   void apprend_solution(const Cells& solution);
   // A solve's result: `solution` fills the cells that were empty in `asked`.
-  void prend_solution(const Cells& asked, const Cells& solution);
+  void Afficher_resGrille(const Cells& asked, const Cells& solution);
   void bascule_marque(int digit);  // in the empty cell at the selection's end
   void efface_marques(Cellule from, Cellule to);
   void remplit_marques();  // each empty cell gets its candidates as the rules leave them
@@ -191,7 +191,7 @@ class GameModel : public Board, public TechniqueObserver {
   static std::size_t index(Cellule x) { return index(x.row, x.col); }
   CaseJeu& at(Cellule x) { return cells_[index(x)]; }
   bool writable(Cellule x) const { return !protege_grille_ || !cells_[index(x)].indice(); }
-  void lay_clues(const std::array<int, 81>& clues, Rgb colour);
+  void CreateGrille(const std::array<int, 81>& clues, Rgb colour);
   void efface_marques_voisines(Cellule x);
   EtapeHistorique step_since_begin() const;
   void apply(const EtapeHistorique& step, bool forward);

@@ -94,7 +94,7 @@ void sudoku::show_solution(const Cells& asked, const Cells& resGrille) {
   if (resolution_cachee) {
     partie_.apprend_solution(resGrille);
   } else {
-    partie_.prend_solution(asked, resGrille);
+    partie_.Afficher_resGrille(asked, resGrille);
   }
 }
 

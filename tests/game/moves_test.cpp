@@ -74,7 +74,7 @@ TEST_F(MovesTest, EachMoveIsOneStepThatUndoAndRedoTakeBackAndPlayAgain) {
       {"Remplir les marques", "Fill the marks", [&] { game.remplit_marques(); }},
       {"Suggestion 8 en L1C2", "Hint 8 in L1C2", [&] { game.accepte_suggestion({0, 1}, 8); }},
       {"Résoudre la grille", "Solve the grid",
-       [&] { game.prend_solution(game.digits(), digits_of(kNewbieSolution)); }},
+       [&] { game.Afficher_resGrille(game.digits(), digits_of(kNewbieSolution)); }},
       {"Nouvelle grille", "New puzzle",
        [&] { game.nouvelle_grille(std::string(80, ' ') + "5", std::string(81, '1')); }},
       {"Charger une grille", "Load a grid",
