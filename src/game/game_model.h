@@ -43,8 +43,7 @@ class GameHost {
   virtual ~GameHost() = default;
   virtual void focus_playing_grid() = 0;
   virtual Reponse message(std::string_view text, Icone icon, Boutons buttons) = 0;
-  virtual Reponse offer_single(const Singleton& single, std::string_view text) {
-    (void)single;
+  virtual Reponse offer_single(const Singleton&, std::string_view text) {
     return message(text, Icone::aucune, Boutons::oui_non);
   }
 };
