@@ -31,29 +31,29 @@ enum class Texte {
   singleton_cache = 34,
   // The program's own texts; %1 and %2 stand for what the text is completed with.
   tous_justes = 35,
-  aide_introuvable,        // %1 the help document
-  document_aide,           // the help document's file name
-  source_fichier,          // %1 the path
+  aide_introuvable,  // %1 the help document
+  document_aide,     // the help document's file name
+  source_fichier,    // %1 the path
   source_texte_depose,
   source_presse_papiers,
-  illisible,               // %1 the source, %2 why
-  aucune_grille,           // %1 the source
-  caractere_sans_sens,     // %1 the source, %2 the character
+  illisible,            // %1 the source, %2 why
+  aucune_grille,        // %1 the source
+  caractere_sans_sens,  // %1 the source, %2 the character
   inexistant,
   pas_un_fichier,
-  sauvegarde_impossible,   // %1 the path, %2 why
-  question_recueil,        // %1 the number of puzzles
-  separateur_en_tete,      // between a header line's name and what it says
-  en_tete_auteur,          // the names of the header lines #A #D #C #B #S #L #U
+  sauvegarde_impossible,  // %1 the path, %2 why
+  question_recueil,       // %1 the number of puzzles
+  separateur_en_tete,     // between a header line's name and what it says
+  en_tete_auteur,         // the names of the header lines #A #D #C #B #S #L #U
   en_tete_description,
   en_tete_commentaire,
   en_tete_date,
   en_tete_source,
   en_tete_niveau,
   en_tete_adresse,
-  solveur_non_lance,       // %1 the solver program
-  solveur_arrete,          // %1 the solver program
-  solveur_inutilisable,    // %1 the solver program
+  solveur_non_lance,     // %1 the solver program
+  solveur_arrete,        // %1 the solver program
+  solveur_inutilisable,  // %1 the solver program
   echange_impossible,
   pas_d_imprimante,
   erreur_imprimante,
@@ -66,13 +66,13 @@ enum class Texte {
   menu_effacer_toutes_marques,
   menu_remplir_marques,
   menu_nettoyer_marques,
-  separateur_coup,         // between Undo or Redo and the move it names
+  separateur_coup,  // between Undo or Redo and the move it names
   journal_titre,
   sans_solution_chiffres,  // followed by the digits to blame
   chiffre_en,              // between a digit and its cell
   entree_bloquante,
-  contradiction,           // %1 the cell
-  journal_motif,           // after a technique's name
+  contradiction,  // %1 the cell
+  journal_motif,  // after a technique's name
   journal_retire,
   journal_de,
   journal_accepte,

@@ -164,7 +164,8 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
   champs_.suggestion_possible = true;
   champs_.chaine_solution.clear();
   std::array<int, 81> clues{};
-  for (std::size_t k = 0; k < clues.size(); ++k) clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
+  for (std::size_t k = 0; k < clues.size(); ++k)
+    clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
   couleur_niveau_ = couleur_grille_lue;
   CreateGrille(clues, couleur_niveau_);
   colore_selon_regle();  // clues that repeat show it at once
@@ -540,8 +541,7 @@ void GameModel::maj_indices() {
   touch(change_cases);
   if (filled_count() != 81) return;
   const bool valide = sans_conflit(digits());
-  message(messages_[valide ? Texte::terminee : Texte::impossible], Icone::exclamation,
-          Boutons::ok);
+  message(messages_[valide ? Texte::terminee : Texte::impossible], Icone::exclamation, Boutons::ok);
 }
 
 void GameModel::Lire_Grille_Initiale(int, int) {

@@ -116,9 +116,9 @@ class GameModel : public Board, public TechniqueObserver {
   const Messages& messages() const { return messages_; }
 
   // The moves.  Each one is a step of the history when it changes the game.
-  void tape(int digit);        // into the selection's end, the colours to the current cell
-  void efface_selection();     // a protected clue stays
-  void efface_grille();        // without protection, the clues and the solution go too
+  void tape(int digit);     // into the selection's end, the colours to the current cell
+  void efface_selection();  // a protected clue stays
+  void efface_grille();     // without protection, the clues and the solution go too
   // A puzzle of 81 symbols (a digit a clue, a blank an empty cell) and its solution.
   void nouvelle_grille(std::string_view puzzle, std::string_view solution);
   // A grid read: its clues on the light grey of a read grid, under the caption given; then,

@@ -14,7 +14,9 @@
 
 struct Libelle {
   std::string fr, en;
-  friend bool operator==(const Libelle& a, const Libelle& b) { return a.fr == b.fr && a.en == b.en; }
+  friend bool operator==(const Libelle& a, const Libelle& b) {
+    return a.fr == b.fr && a.en == b.en;
+  }
 };
 
 // The game's fields besides its cells that a move can change.

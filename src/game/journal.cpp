@@ -51,7 +51,6 @@ const TechniqueText* text_of(std::string_view chain_name) {
   return nullptr;
 }
 
-
 unsigned candidates(const Possibles& store, int l, int c) {
   unsigned mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= unsigned(store(l, c, k) == 1) << k;
@@ -202,8 +201,7 @@ std::string technique_name(std::string_view chain_name, Langue langue) {
   return std::string(langue == Langue::fr ? t->fr : t->en);
 }
 
-std::string journal_line(const JournalStep& step, const Messages& messages,
-                         Langue langue) {
+std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
   return step.kind == JournalStep::Kind::single ? single_line(step, messages)
                                                 : technique_line(step, messages, langue);
 }

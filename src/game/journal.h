@@ -63,8 +63,7 @@ class Journal {
 std::string technique_name(std::string_view chain_name, Langue langue);
 // A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  A single:
 // its message as the hint box shows it, and the player's answer.
-std::string journal_line(const JournalStep& step, const Messages& messages,
-                         Langue langue);
+std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue);
 // The highlights of a technique step: its painted cells, and code 3 on each other cell it took
 // candidates from.
 std::vector<PaintedCell> step_highlights(const JournalStep& step);

@@ -27,7 +27,8 @@ class ExternalSolver {
   // The solver program in the folder, or an empty text when there is none.
   static QString find(const QString& folder);
 
-  ExternalSolver(QString program, QString folder) : program_(std::move(program)), folder_(std::move(folder)) {}
+  ExternalSolver(QString program, QString folder)
+      : program_(std::move(program)), folder_(std::move(folder)) {}
 
   // The grid asked, its answer only when the whole answer is usable: 81 digits that keep the
   // clues and break no rule.  `poll` is called every few milliseconds while the solver runs.

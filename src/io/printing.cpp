@@ -66,9 +66,9 @@ PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page) {
 }
 
 QString print_failure_text(PrintResult result, const Messages& messages) {
-  return QString::fromStdString(messages[result == PrintResult::no_printer
-                                             ? Texte::pas_d_imprimante
-                                             : Texte::erreur_imprimante]);
+  return QString::fromStdString(
+      messages[result == PrintResult::no_printer ? Texte::pas_d_imprimante
+                                                 : Texte::erreur_imprimante]);
 }
 
 PrintResult DefaultPrinter::print(const PrintedPage& page) {

@@ -58,7 +58,8 @@ void sudoku::imprime_grille() {
                          qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);
   if (result != PrintResult::printed)
-    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation, Boutons::ok);
+    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation,
+                     Boutons::ok);
 }
 
 about& sudoku::fenetre_about() {

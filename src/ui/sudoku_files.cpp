@@ -53,9 +53,9 @@ struct HeaderName {
   Texte name;
 };
 constexpr HeaderName kHeaderNames[] = {
-    {'A', Texte::en_tete_auteur}, {'D', Texte::en_tete_description},
+    {'A', Texte::en_tete_auteur},      {'D', Texte::en_tete_description},
     {'C', Texte::en_tete_commentaire}, {'B', Texte::en_tete_date},
-    {'S', Texte::en_tete_source}, {'L', Texte::en_tete_niveau},
+    {'S', Texte::en_tete_source},      {'L', Texte::en_tete_niveau},
     {'U', Texte::en_tete_adresse}};
 
 // The header lines by their names, with what each one says.
@@ -165,7 +165,8 @@ bool sudoku::colle_texte(const QString& text, bool dropped) {
   const GridRead read = read_grid_text(text.toStdString());
   if (read.error != GridRead::Error::none) {
     const Texte from = dropped ? Texte::source_texte_depose : Texte::source_presse_papiers;
-    message_box(read_error_text(read, phrase(messages(), from), {}, messages()), Icone::exclamation);
+    message_box(read_error_text(read, phrase(messages(), from), {}, messages()),
+                Icone::exclamation);
     return false;
   }
   const std::optional<GridRead> chosen = choisit_grille(read);
@@ -222,9 +223,7 @@ void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Li
 }
 
 // The caption's tooltip tells the puzzle's header lines.
-void sudoku::montre_en_tetes() {
-  setToolTip(header_text(partie_.en_tetes(), messages()));
-}
+void sudoku::montre_en_tetes() { setToolTip(header_text(partie_.en_tetes(), messages())); }
 
 void sudoku::message_box(const QString& text, Icone icon) {
   dialogs_.message(text, titre, icon, Boutons::ok);

@@ -80,8 +80,9 @@ void sudoku::build_actions() {
   menu_grille->addSeparator();
   effacer_marques = menu_grille->addAction(
       {}, this, [this] { partie_.efface_marques(partie_.courante(), partie_.fin_selection()); });
-  effacer_toutes_marques =
-      menu_grille->addAction({}, this, [this] { partie_.efface_marques({0, 0}, {8, 8}); });
+  effacer_toutes_marques = menu_grille->addAction({}, this, [this] {
+    partie_.efface_marques({0, 0}, {8, 8});
+  });
   remplir_marques = menu_grille->addAction({}, this, [this] { partie_.remplit_marques(); });
   nettoyer_marques = menu_grille->addAction(QString());
   menu_grille->addSeparator();

@@ -64,13 +64,12 @@ void sudoku::solve_externally(const QString& program) {
   Cells answer{};
   enter_passive_state();
   using Outcome = ExternalSolver::Outcome;
-  const Outcome outcome =
-      ExternalSolver(program, program_folder()).solve(asked, answer, [&] {
-        handle_events_while_solving();
-        return quitting       ? ExternalSolver::Poll::abandon
-               : arret_demande ? ExternalSolver::Poll::stop
-                               : ExternalSolver::Poll::go_on;
-      });
+  const Outcome outcome = ExternalSolver(program, program_folder()).solve(asked, answer, [&] {
+    handle_events_while_solving();
+    return quitting        ? ExternalSolver::Poll::abandon
+           : arret_demande ? ExternalSolver::Poll::stop
+                           : ExternalSolver::Poll::go_on;
+  });
   leave_passive_state();
   disconnect(quit);
   if (outcome == Outcome::stopped) {

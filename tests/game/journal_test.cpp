@@ -118,11 +118,15 @@ TEST(JournalTest, SingleLineIsTheHintMessageWithTheAnswerInTheLanguageShown) {
   journal.add_single(Texte::singleton_cache, 1, 2, 9, false);
   Messages messages;
   messages.langage(Langue::en);
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en), "Naked single L3 C7 5: accepted");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::en), "Hidden single L1 C2 9: declined");
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en),
+            "Naked single L3 C7 5: accepted");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::en),
+            "Hidden single L1 C2 9: declined");
   messages.langage(Langue::fr);
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), " Singleton nu L3 C7 5 : accepté");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::fr), " Singleton caché L1 C2 9 : refusé");
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr),
+            " Singleton nu L3 C7 5 : accepté");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::fr),
+            " Singleton caché L1 C2 9 : refusé");
 }
 
 TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {

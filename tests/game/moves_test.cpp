@@ -60,8 +60,7 @@ TEST_F(MovesTest, EachMoveIsOneStepThatUndoAndRedoTakeBackAndPlayAgain) {
   };
   const Move moves[] = {
       {"8 en L1C2", "8 in L1C2", [&] { at(0, 1), game.tape(8); }},
-      {"1 en L1C1", "1 in L1C1",
-       [&] { at(0, 0), game.set_protege_grille(false), game.tape(1); }},
+      {"1 en L1C1", "1 in L1C1", [&] { at(0, 0), game.set_protege_grille(false), game.tape(1); }},
       {"Effacer L1C1-L3C9", "Clear L1C1-L3C9",
        [&] {
          game.set_protege_grille(false);
@@ -72,7 +71,10 @@ TEST_F(MovesTest, EachMoveIsOneStepThatUndoAndRedoTakeBackAndPlayAgain) {
        [&] { game.set_protege_grille(false), game.efface_grille(); }},
       {"Marque 3 en L1C2", "Mark 3 in L1C2", [&] { at(0, 1), game.bascule_marque(3); }},
       {"Remplir les marques", "Fill the marks", [&] { game.remplit_marques(); }},
-      {"Suggestion 8 en L1C2", "Hint 8 in L1C2", [&] { game.accepte_suggestion({0, 1}, 8); }},
+      {"Suggestion 8 en L1C2", "Hint 8 in L1C2",
+       [&] {
+         game.accepte_suggestion({0, 1}, 8);
+       }},
       {"Résoudre la grille", "Solve the grid",
        [&] { game.Afficher_resGrille(game.digits(), digits_of(kNewbieSolution)); }},
       {"Nouvelle grille", "New puzzle",
@@ -109,7 +111,7 @@ TEST_F(MovesTest, ASequenceUndoneAndRedoneStepByStep) {
   at(0, 1), game.tape(8);
   at(0, 4), game.bascule_marque(6);
   at(0, 4), game.bascule_marque(1);
-  at(0, 2), game.tape(3);  // a protected clue: no move
+  at(0, 2), game.tape(3);                       // a protected clue: no move
   EXPECT_EQ(game.historique().position(), 4u);  // the New of the fixture, then three
   game.annule();
   EXPECT_EQ(game.cell(0, 4).marques, 1u << 6);

@@ -140,7 +140,8 @@ class NewbieGameTest : public WindowTest {
  protected:
   void SetUp() override {
     std::string grid;
-    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : ' ';
+    for (int k = 0; k < 81; ++k)
+      grid += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : ' ';
     w.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
   }
 
