@@ -150,6 +150,24 @@ TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoCon
   EXPECT_EQ(w.MSF->text_colour(0, 5), kGreen);
 }
 
+// The option and the command change colours at once, and the player's cell stays where it was.
+TEST_F(PlayTest, VerificationSwitchedAndShowBadValuesRecolourAtOnceAndKeepTheCell) {
+  type(0, 4, Qt::Key(Qt::Key_0 + wrong_candidate(0, 4).toInt()));
+  ASSERT_EQ(w.MSF->text_colour(0, 4), kGreen);
+  w.Check1->setChecked(true);
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+  w.Check1->setChecked(false);
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
+  const QString last = w.MSF->text(8, 8);
+  w.MSF->set_current(0, 1);
+  w.Command7_Click();
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+  EXPECT_EQ(w.MSF->current(), (Cellule{0, 1}));
+  QTest::keyClick(w.MSF, Qt::Key_8);  // lands where the player was
+  EXPECT_EQ(w.MSF->text(0, 1), "8");
+  EXPECT_EQ(w.MSF->text(8, 8), last);
+}
+
 TEST_F(PlayTest, VerificationOnTheFly_WithNoKnownSolutionMarksNothingWrong) {
   lay(w, puzzle);
   w.Check1->setChecked(true);
