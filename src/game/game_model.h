@@ -106,7 +106,6 @@ class GameModel : public Board, public TechniqueObserver {
   void set_verif_continue(bool on);  // every digit takes the colour of the rule now in force
   bool montre_possibles() const { return montre_possibles_; }
   void set_montre_possibles(bool on);
-  bool nettoyage_auto() const { return nettoyage_auto_; }
   void set_nettoyage_auto(bool on) { nettoyage_auto_ = on; }
   int num_niveau() const { return num_niveau_; }
   Rgb couleur_niveau() const { return couleur_niveau_; }  // the clue colour of the next grid laid
