@@ -159,6 +159,48 @@ TEST_F(MovesTest, ClearWithoutProtectionTakesTheHintAwayUntilUndone) {
   EXPECT_FALSE(game.suggestion_possible());
 }
 
+// After every move each digit is red exactly when it breaks the rule in force: the cells that
+// repeat (a clue among them), and with verification on the fly and no repeat on the grid, the
+// player's digits that are not the solution's.
+TEST_F(MovesTest, ColoursTellTheRuleInForceAtEveryStep) {
+  game.nouvelle_grille(
+      blanks("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"),
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+  struct Step {
+    const char* what;
+    int row, col;
+    int digit;  // 0: the cell cleared
+    bool verification;
+    const char* colours;  // the cells (0,0) (0,5) (0,6) (1,1): Black, Green, Red, - empty
+  };
+  const Step steps[] = {
+      {"5 repeats the clue of L1C1", 0, 5, 5, false, "R R - -"},
+      {"a right 9 is green", 0, 6, 9, false, "R R G -"},
+      {"a right 7 is green", 1, 1, 7, false, "R R G G"},
+      {"the 5 gone, nothing is red", 0, 5, 0, false, "B - G G"},
+      {"a wrong 2 that repeats nothing", 0, 5, 2, false, "B G G G"},
+      {"verification marks it", 0, 6, 9, true, "B R G G"},
+      {"a repeat stops the comparison", 1, 1, 5, true, "R G G R"},
+  };
+  const Cellule watched[] = {{0, 0}, {0, 5}, {0, 6}, {1, 1}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    game.set_verif_continue(s.verification);
+    at(s.row, s.col);
+    s.digit == 0 ? game.efface_selection() : game.tape(s.digit);
+    std::string seen;
+    for (Cellule c : watched) {
+      const CaseJeu& x = game.cell(c.row, c.col);
+      seen += x.chiffre == 0                ? "- "
+              : x.encre == Encre::rouge     ? "R "
+              : x.encre == Encre::vert      ? "G "
+                                            : "B ";
+    }
+    EXPECT_EQ(seen.substr(0, seen.size() - 1), s.colours);
+    EXPECT_TRUE(game.cell(0, 0).indice());
+  }
+}
+
 TEST_F(MovesTest, VerificationSwitchedRecoloursAtOnce) {
   int wrong = 1;  // breaks no rule, but is not the solution's
   for (Cells probe = game.digits(); wrong <= 9; ++wrong) {

@@ -87,49 +87,6 @@ TEST_F(PlayTest, Digit_KeypadAndMainKeyboardWriteTheSameDigitZeroAndLettersNothi
   EXPECT_EQ(w.MSF->text(0, 7), " ");
 }
 
-// After every change each digit is red exactly when it breaks the rule in force: the cells that
-// repeat (a clue among them keeps its background), and with verification on the fly and no
-// repeat on the grid, the player's digits that are not the solution's.
-TEST_F(PlayTest, ColoursTellTheRuleInForceAtEveryStep) {
-  lay(w,
-      QString("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79")
-          .replace('.', ' '),
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-  struct Step {
-    const char* what;
-    int row, col;
-    Qt::Key key;
-    bool verification;
-    const char* colours;  // the cells (0,0) (0,5) (0,6) (1,1): Black, Green, Red, - empty
-  };
-  const Step steps[] = {
-      {"5 repeats the clue of L1C1", 0, 5, Qt::Key_5, false, "R R - -"},
-      {"a right 9 is green", 0, 6, Qt::Key_9, false, "R R G -"},
-      {"a right 7 is green", 1, 1, Qt::Key_7, false, "R R G G"},
-      {"the 5 gone, nothing is red", 0, 5, Qt::Key_Delete, false, "B - G G"},
-      {"a wrong 2 that repeats nothing", 0, 5, Qt::Key_2, false, "B G G G"},
-      {"verification marks it", 0, 6, Qt::Key_9, true, "B R G G"},
-      {"a repeat stops the comparison", 1, 1, Qt::Key_5, true, "R G G R"},
-  };
-  const Cellule watched[] = {{0, 0}, {0, 5}, {0, 6}, {1, 1}};
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.what);
-    w.Check1->setChecked(s.verification);
-    type(s.row, s.col, s.key);
-    QString seen;
-    for (Cellule c : watched) {
-      const QColor ink = w.MSF->text_colour(c.row, c.col);
-      seen += w.partie().cell(c.row, c.col).chiffre == 0 ? "-"
-              : ink == kRed                               ? "R"
-              : ink == kGreen                             ? "G"
-                                                          : "B";
-      seen += ' ';
-    }
-    EXPECT_EQ(seen.trimmed(), s.colours);
-    EXPECT_EQ(w.MSF->background(0, 0), qrgb(255, 255, 192));
-  }
-}
-
 TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoConflict) {
   w.Check1->setChecked(true);
   EXPECT_TRUE(w.partie().verif_continue());
