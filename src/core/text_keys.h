@@ -38,11 +38,27 @@ enum class Texte {
   source_presse_papiers,
   illisible,            // %1 the source, %2 why
   aucune_grille,        // %1 the source
-  caractere_sans_sens,  // %1 the source, %2 the character
+  pas_une_grille,        // %1 the source, %2 why
+  ouverture_impossible,  // %1 the source, %2 why
+  trop_grand,            // %1 the source, %2 its size, %3 the most of a file that is read
+  taille_mio,            // %1 a number of mebibytes
+  virgule,               // the decimal separator
+  caractere_ligne,       // %1 the character, %2 its line
+  groupe_ligne,          // %1 the group, %2 its line
+  cases_en_trop,         // %1 the line
+  cases_manquantes,      // %1 the number of cells
+  ligne_etat_illisible,  // %1 the line
+  lignes_etat,           // %1 their number
+  ligne_etat_contredit,  // %1 the line, %2 the row, %3 the column
+  disque_plein,
   inexistant,
   pas_un_fichier,
   sauvegarde_impossible,  // %1 the path, %2 why
-  question_recueil,       // %1 the number of puzzles
+  recueil_une,             // %1 the number of puzzles, 1
+  recueil_plusieurs,       // %1 the number of puzzles
+  recueil_ligne,           // %1 the line that holds no puzzle
+  recueil_lignes,          // %1 the number of lines that hold no puzzle, %2 the first
+  recueil_numero,
   separateur_en_tete,     // between a header line's name and what it says
   en_tete_auteur,         // the names of the header lines #A #D #C #B #S #L #U
   en_tete_description,

@@ -35,17 +35,70 @@ QString shown_byte(char ch) {
 
 QString phrase(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
+// One MiB and a decimal, in the language's own way of writing it.
+QString mebibytes(std::size_t bytes, const Messages& m) {
+  const QString n = QString::number(double(bytes) / double(1 << 20), 'f', 1)
+                        .replace(QLatin1Char('.'), phrase(m, Texte::virgule));
+  return phrase(m, Texte::taille_mio).arg(n);
+}
+
+// What keeps a text from being a grid; empty for the faults told another way.
+QString grid_fault_text(const GridRead& read, const Messages& m) {
+  const QString line = QString::number(read.line);
+  switch (read.error) {
+    case GridRead::Error::bad_symbol:
+      return phrase(m, Texte::caractere_ligne).arg(shown_byte(read.bad), line);
+    case GridRead::Error::bad_group:
+      return phrase(m, Texte::groupe_ligne).arg(QString::fromStdString(read.group), line);
+    case GridRead::Error::too_many_cells:
+      return phrase(m, Texte::cases_en_trop).arg(line);
+    case GridRead::Error::too_few_cells:
+      return phrase(m, Texte::cases_manquantes).arg(read.count);
+    default:
+      return {};
+  }
+}
+
+// Why a game file's own "#~" lines are refused.
+QString state_fault_text(const GridRead& read, const Messages& m) {
+  const QString line = QString::number(read.line);
+  switch (read.error) {
+    case GridRead::Error::bad_state_line:
+      return phrase(m, Texte::ligne_etat_illisible).arg(line);
+    case GridRead::Error::state_rows:
+      return phrase(m, Texte::lignes_etat).arg(read.count);
+    case GridRead::Error::state_disagrees:
+      return phrase(m, Texte::ligne_etat_contredit)
+          .arg(line, QString::number(read.cell / 9 + 1), QString::number(read.cell % 9 + 1));
+    default:
+      return {};
+  }
+}
+
 QString read_error_text(const GridRead& read, const QString& from, const QString& why,
                         const Messages& m) {
   switch (read.error) {
     case GridRead::Error::unreadable:
       return phrase(m, Texte::illisible).arg(from, why);
+    case GridRead::Error::too_large:
+      return phrase(m, Texte::trop_grand)
+          .arg(from, mebibytes(read.count, m), mebibytes(grid_text_max_bytes, m));
     case GridRead::Error::no_symbol:
       return phrase(m, Texte::aucune_grille).arg(from);
     default:
       break;
   }
-  return phrase(m, Texte::caractere_sans_sens).arg(from, shown_byte(read.bad));
+  const QString state = state_fault_text(read, m);
+  if (!state.isEmpty()) return phrase(m, Texte::ouverture_impossible).arg(from, state);
+  return phrase(m, Texte::pas_une_grille).arg(from, grid_fault_text(read, m));
+}
+
+// The collection's lines that hold no puzzle: how many, and the first of them.
+QString bad_lines_text(const std::vector<BadLine>& bad, const Messages& m) {
+  if (bad.empty()) return {};
+  const QString first = QString::number(bad.front().line);
+  if (bad.size() == 1) return phrase(m, Texte::recueil_ligne).arg(first);
+  return phrase(m, Texte::recueil_lignes).arg(bad.size()).arg(first);
 }
 
 struct HeaderName {
@@ -100,8 +153,10 @@ bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
                                 ? game_file_image(partie_.cells(), partie_.en_tetes())
                                 : grid_file_image(partie_.grid(), partie_.en_tetes());
-  const QString why = save_whole_file(path, QByteArray::fromStdString(image));
+  bool disk_full = false;
+  QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
   if (why.isEmpty()) return true;
+  if (disk_full) why = phrase(messages(), Texte::disque_plein);
   message_box(phrase(messages(), Texte::sauvegarde_impossible).arg(path, why), Icone::critique);
   return false;
 }
@@ -138,7 +193,9 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   if (file.problem == FileProblem::none) {
     read = read_grid_text(file.bytes);
   } else {
-    read.error = GridRead::Error::unreadable;
+    read.error = file.problem == FileProblem::too_large ? GridRead::Error::too_large
+                                                        : GridRead::Error::unreadable;
+    read.count = file.size;
   }
   if (read.error != GridRead::Error::none) {
     message_box(read_error_text(read, phrase(messages(), Texte::source_fichier).arg(path),
@@ -149,12 +206,16 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   return choisit_grille(read);
 }
 
-// A collection: the player picks one of its puzzles, the first by default.
+// A collection: the player picks one of its good puzzles, the first by default, told of the
+// lines that hold none.
 std::optional<GridRead> sudoku::choisit_grille(const GridRead& read) {
   const std::size_t count = read.collection_size();
-  if (count < 2) return read;
-  const int k =
-      dialogs_.number(phrase(messages(), Texte::question_recueil).arg(count), titre, int(count));
+  if (!read.is_collection()) return read;
+  const Messages& m = messages();
+  const QString text =
+      phrase(m, count == 1 ? Texte::recueil_une : Texte::recueil_plusieurs).arg(count) +
+      bad_lines_text(read.bad_lines, m) + phrase(m, Texte::recueil_numero);
+  const int k = dialogs_.number(text, titre, int(count));
   if (k < 1 || std::size_t(k) > count) return std::nullopt;
   return collection_puzzle(read, std::size_t(k - 1));
 }
