@@ -248,6 +248,10 @@ TEST(GameFileTest, RoundTripKeepsEveryCell) {
   EXPECT_TRUE(r.game);
   EXPECT_EQ(r.cells, cells) << image;
   EXPECT_EQ(r.en_tetes, headers);
+  // A clue in small letters, as a clue the player typed over was once written, is the player's.
+  std::string older = image;
+  older.replace(older.find("#~ G"), 4, "#~ g");
+  EXPECT_EQ(read_grid_text(older).cells[0], (CaseJeu{4, Origine::joueur}));
 
   // The grid lines are SudoCue's: a clue its digit, the player's "u" and the digit, an open cell
   // its marks or every candidate.
