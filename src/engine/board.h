@@ -78,6 +78,8 @@ class Board {
   // A message box titled with the window title; a single offered with Yes and No, with the text
   // that names it.
   virtual Reponse message(std::string_view text, Icone icon, Boutons buttons) = 0;
-  virtual Reponse offer_single(const Singleton& single, std::string_view text) = 0;
+  virtual Reponse offer_single(const Singleton&, std::string_view text) {
+    return message(text, Icone::aucune, Boutons::oui_non);
+  }
   virtual const std::string& message_text(Texte key) const = 0;
 };
