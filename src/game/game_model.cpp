@@ -4,7 +4,9 @@
 
 namespace {
 
-const auto kNoHeaders = std::make_shared<const std::vector<std::string>>();
+std::shared_ptr<const std::vector<std::string>> no_headers() {
+  return std::make_shared<const std::vector<std::string>>();
+}
 
 std::string solution_text(const Cells& solution) {
   std::string text;
@@ -16,7 +18,7 @@ std::string solution_text(const Cells& solution) {
 
 GameModel::GameModel() {
   champs_.couleur_indices = couleur_de_niveau[1];
-  champs_.en_tetes = kNoHeaders;
+  champs_.en_tetes = no_headers();
   langage(Langue::en);
   moteur_.set_observer(this);
 }
@@ -143,7 +145,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
   champs_.suggestion_possible = true;
   couleur_niveau_ = couleur_de_niveau[num_niveau_];
   champs_.fichier.clear();
-  champs_.en_tetes = kNoHeaders;
+  champs_.en_tetes = no_headers();
   champs_.chaine_solution.assign(solution);
   journal_.clear();
   touch(change_journal);
