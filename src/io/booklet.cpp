@@ -15,7 +15,7 @@ constexpr int kHeadingPoints = 14;
 constexpr int kLabelPoints = 10;
 constexpr double kGap = 18;
 
-bool french(const std::string& langue) { return langue == "Fr"; }
+bool french(Langue langue) { return langue == Langue::fr; }
 
 int columns_for(std::size_t shown) { return shown <= 2 ? 1 : 2; }
 
@@ -24,7 +24,7 @@ int pages_for(std::size_t count, int per_page) {
 }
 
 QString solution_label(int number, const BookletPuzzle& puzzle, bool solved,
-                       const std::string& langue) {
+                       Langue langue) {
   if (!solved) {
     return puzzle_label(number, puzzle, langue) +
            (french(langue) ? QStringLiteral(" : sans solution") : QStringLiteral(": no solution"));
@@ -32,7 +32,7 @@ QString solution_label(int number, const BookletPuzzle& puzzle, bool solved,
   return QStringLiteral("Solution %1").arg(number);
 }
 
-Slot solution_slot(int number, const BookletPuzzle& b, const std::string& langue) {
+Slot solution_slot(int number, const BookletPuzzle& b, Langue langue) {
   const SolveResult solved = smallest_completion(cells_of(b.puzzle));
   if (solved.status != SolveStatus::solved)
     return {solution_label(number, b, false, langue), plain_grid(b.puzzle)};
@@ -53,14 +53,14 @@ void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int
 
 }  // namespace
 
-std::string rating_of(Rater& rater, const std::string& puzzle, const std::string& langue) {
+std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue) {
   std::array<std::uint8_t, 81> grid{};
   const Cells cells = cells_of(puzzle);
   std::copy(cells.begin(), cells.end(), grid.begin());
-  return rating_text(rater.rate(grid), langue);
+  return rating_text(rater.rate(grid), french(langue) ? "Fr" : "En");
 }
 
-QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue) {
+QString puzzle_label(int number, const BookletPuzzle& puzzle, Langue langue) {
   const QString label =
       (french(langue) ? QStringLiteral("Grille %1") : QStringLiteral("Puzzle %1")).arg(number);
   if (puzzle.rating.empty()) return label;

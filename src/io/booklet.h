@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/messages.h"
 #include "io/grid_drawing.h"
 
 class Paper;
@@ -20,7 +21,7 @@ struct BookletPuzzle {
 struct BookletOptions {
   int per_page = 4;  // 1 to 6
   bool solutions = false;
-  std::string langue = "En";  // "Fr" exactly is French
+  Langue langue = Langue::en;
 };
 
 inline constexpr int kSolutionsPerPage = 6;
@@ -36,10 +37,10 @@ struct Slot {
 void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown);
 
 // The rating of a puzzle (81 characters) as the reader reads it, in the language given.
-std::string rating_of(Rater& rater, const std::string& puzzle, const std::string& langue);
+std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue);
 
 // "Puzzle 3", or "Grille 3" in French, then " – " and the rating when known.
-QString puzzle_label(int number, const BookletPuzzle& puzzle, const std::string& langue);
+QString puzzle_label(int number, const BookletPuzzle& puzzle, Langue langue);
 
 QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 int booklet_page_count(std::size_t puzzles, const BookletOptions& options);

@@ -10,25 +10,19 @@ namespace {
 // Takes every single offered, and writes it into the journal as the window does.
 class YesPlayer : public GameHost {
  public:
-  YesPlayer(GameModel& game, PasAPas& engine) : game_(game), engine_(engine) {}
+  explicit YesPlayer(GameModel& game) : game_(game) {}
 
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
   void focus_playing_grid() override {}
-  Reponse message(std::string_view text, Icone, Boutons buttons) override {
-    if (buttons != Boutons::oui_non) return Reponse::ok;
-    const Cellule x = game_.courante();
-    const std::string& hidden = game_.messages()[Texte::singleton_cache];
-    const Texte kind =
-        text.substr(0, hidden.size()) == hidden ? Texte::singleton_cache : Texte::singleton_nu;
-    game_.journal.add_single(kind, x.row + 1, x.col + 1,
-                             engine_.possibles(x.row + 1, x.col + 1, plan_chiffre), true);
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  }
+  Reponse offer_single(const Singleton& single, std::string_view) override {
+    game_.note_single(single, true);
     return Reponse::oui;
   }
 
  private:
   GameModel& game_;
-  PasAPas& engine_;
 };
 
 }  // namespace
@@ -51,13 +45,12 @@ HintWalk walk_hints(const std::string& puzzle) {
   walk.several = solutions.count > 1;
   for (int v : solutions.first) walk.solution += char('0' + v);
   GameModel game;
-  PasAPas engine(game);
-  YesPlayer player(game, engine);
+  YesPlayer player(game);
   game.set_host(&player);
   game.lay(puzzle, couleur_grille_lue);
-  engine.set_observer(&game);
+  PasAPas& engine = game.moteur();
   engine.mode_suggestion = true;
   walk.end = engine.suggestion();
-  walk.steps = game.journal.steps();
+  walk.steps = game.journal().steps();
   return walk;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "game/messages.h"
+
 class QPagedPaintDevice;
 
 struct PrintedPage {
@@ -23,8 +25,8 @@ enum class PrintResult { printed, no_printer, failed };
 // Paints the page on the device, begun and ended here: one page, sent when the device ends.
 PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page);
 
-// The message for a page that was not printed; "Fr" exactly gives French, any other code English.
-QString print_failure_text(PrintResult result, const QString& langue);
+// The message for a page that was not printed.
+QString print_failure_text(PrintResult result, const Messages& messages);
 
 // Paints a whole document on the device, begun and ended by it; false when the device failed.
 using PaintDocument = std::function<bool(QPagedPaintDevice& device)>;

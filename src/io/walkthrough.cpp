@@ -149,7 +149,7 @@ class StepLayout {
   std::vector<QString> singles_;
 };
 
-QString techniques_line(const HintWalk& walk, const std::string& langue, const Texts& t) {
+QString techniques_line(const HintWalk& walk, Langue langue, const Texts& t) {
   const std::vector<std::string> names = walk.techniques();
   if (names.empty()) return walk.end == FinSuggestion::grille_complete ? text(t.singles_only) : "";
   QStringList shown;
@@ -158,7 +158,7 @@ QString techniques_line(const HintWalk& walk, const std::string& langue, const T
   return text(t.techniques) + shown.join(QStringLiteral(", "));
 }
 
-void paint_title_page(Paper& paper, const HintWalk& walk, const std::string& langue,
+void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue,
                       const std::string& rating, const Texts& t) {
   paper.start_page();
   QPainter& p = paper.painter();
@@ -192,9 +192,9 @@ void paint_solution_page(Paper& paper, const HintWalk& walk, const Texts& t) {
 
 }  // namespace
 
-QByteArray walkthrough_pdf(const HintWalk& walk, const std::string& langue,
+QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue,
                            const std::string& rating) {
-  const Texts& t = langue == "Fr" ? kFrench : kEnglish;
+  const Texts& t = langue == Langue::fr ? kFrench : kEnglish;
   Messages messages;
   messages.langage(langue);
   return pdf_document(text(t.title), [&](Paper& paper) {

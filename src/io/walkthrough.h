@@ -7,8 +7,9 @@
 #include <QByteArray>
 #include <string>
 
+#include "game/messages.h"
 #include "io/hint_walk.h"
 
-// `langue`: "Fr" exactly is French.  `rating`, as the reader reads it, is printed when known.
-QByteArray walkthrough_pdf(const HintWalk& walk, const std::string& langue,
+// In the language given; `rating`, as the reader reads it, is printed when known.
+QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue,
                            const std::string& rating = {});

@@ -104,13 +104,13 @@ void sudoku::save_picture(qreal ratio) {
   const QString why = save_whole_file(
       name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
-  const PaperTexts& t = langue() == QStringLiteral("Fr") ? kFrench : kEnglish;
+  const PaperTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
   message_box(u8(t.not_saved).arg(name, why), Icone::critique);
 }
 
 void sudoku::print_new_puzzles() {
-  const PaperTexts& t = langue() == QStringLiteral("Fr") ? kFrench : kEnglish;
-  const int level = partie_.num_niveau;
+  const PaperTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
+  const int level = partie_.num_niveau();
   const QString level_name = qtext(messages().niveau(level));
   const int count = dialogs_.number(u8(t.how_many).arg(level_name), titre, kMostNewPuzzles);
   if (count < 1) return;
@@ -136,7 +136,7 @@ void sudoku::print_new_puzzles() {
     return paper.finish();
   });
   if (result != PrintResult::printed)
-    dialogs_.message(print_failure_text(result, langue()), titre, Icone::exclamation, Boutons::ok);
+    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation, Boutons::ok);
 }
 
 // The clues, or every digit of a grid that has none.
@@ -145,14 +145,14 @@ std::string sudoku::current_puzzle() const {
   bool any = false;
   for (int k = 0; k < 81; ++k) {
     const CaseJeu& x = partie_.cell(k / 9, k % 9);
-    any = any || (x.indice && x.chiffre != 0);
-    clues += x.indice && x.chiffre != 0 ? char('0' + x.chiffre) : '.';
+    any = any || (x.indice() && x.chiffre != 0);
+    clues += x.indice() && x.chiffre != 0 ? char('0' + x.chiffre) : '.';
   }
   return any ? clues : partie_.grid();
 }
 
 void sudoku::export_walkthrough() {
-  const PaperTexts& t = langue() == QStringLiteral("Fr") ? kFrench : kEnglish;
+  const PaperTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
   const HintWalk walk = walk_hints(current_puzzle());
   if (walk.solution.empty()) {
     message_box(u8(t.no_solution), Icone::exclamation);

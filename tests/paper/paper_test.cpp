@@ -53,15 +53,15 @@ QString drawn_text(const QString& pdf) {
 }
 
 struct WalkCase {
-  const char* langue;
+  Langue langue;
   int pages;  // title, the steps, the solution
   const char* techniques;
   const char* again;
 };
 
 const WalkCase kWalks[] = {
-    {"En", 6, "Techniques needed: Pointing (row), Naked pair", "(again) "},
-    {"Fr", 6, "Techniques nécessaires : Pointage (ligne), Paire nue", "(à nouveau) "},
+    {Langue::en, 6, "Techniques needed: Pointing (row), Naked pair", "(again) "},
+    {Langue::fr, 6, "Techniques nécessaires : Pointage (ligne), Paire nue", "(à nouveau) "},
 };
 
 TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSolution) {
@@ -69,7 +69,7 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
   ASSERT_EQ(walk.end, FinSuggestion::grille_complete);
   ASSERT_EQ(walk.solution.size(), 81u);
   for (const WalkCase& k : kWalks) {
-    SCOPED_TRACE(k.langue);
+    SCOPED_TRACE(k.techniques);
     const QString pdf = written(QStringLiteral("walk.pdf"), walkthrough_pdf(walk, k.langue));
     EXPECT_EQ(pages(pdf), k.pages);
     const QString text = drawn_text(pdf);
@@ -99,7 +99,7 @@ TEST_F(PaperTest, Walkthrough_OfSinglesAlone_SaysSo) {
   const HintWalk walk = walk_hints(kNewbie);
   EXPECT_TRUE(walk.techniques().empty());
   const QString pdf =
-      written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, "En", "Difficulty 1.2"));
+      written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, Langue::en, "Difficulty 1.2"));
   const QString text = drawn_text(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Difficulty 1.2 Singles only"))) << text.toStdString();
 }
@@ -108,7 +108,7 @@ TEST_F(PaperTest, Walkthrough_WhereTheHintsStop_SaysSoBeforeTheSolversSolution) 
   const HintWalk walk = walk_hints(kSeveral);
   EXPECT_TRUE(walk.several);
   EXPECT_EQ(walk.end, FinSuggestion::aucune_suggestion);
-  const QString pdf = written(QStringLiteral("several.pdf"), walkthrough_pdf(walk, "En"));
+  const QString pdf = written(QStringLiteral("several.pdf"), walkthrough_pdf(walk, Langue::en));
   EXPECT_EQ(pages(pdf), 3);
   const QString text = drawn_text(pdf);
   EXPECT_FALSE(text.contains(QStringLiteral("Singles only")));
@@ -142,7 +142,7 @@ TEST_F(PaperTest, Booklet_PutsThePuzzlesOnTheirPagesAndTheSolutionsAfter) {
   puzzles.push_back({kNoSolution, {}});
   for (const BookletCase& k : kBooklets) {
     SCOPED_TRACE(testing::Message() << k.per_page << (k.solutions ? " with solutions" : ""));
-    const BookletOptions options{k.per_page, k.solutions, "En"};
+    const BookletOptions options{k.per_page, k.solutions, Langue::en};
     EXPECT_EQ(booklet_page_count(puzzles.size(), options), k.pages);
     const QString pdf = written(QStringLiteral("booklet.pdf"), booklet_pdf(puzzles, options));
     EXPECT_EQ(pages(pdf), k.pages);
@@ -155,10 +155,10 @@ TEST_F(PaperTest, Booklet_PutsThePuzzlesOnTheirPagesAndTheSolutionsAfter) {
 }
 
 TEST(PuzzleLabel, ShowsTheRatingWhenKnown_InTheLanguageGiven) {
-  EXPECT_EQ(puzzle_label(3, {kNewbie, {}}, "En"), QStringLiteral("Puzzle 3"));
-  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulty 2.6"}, "En"),
+  EXPECT_EQ(puzzle_label(3, {kNewbie, {}}, Langue::en), QStringLiteral("Puzzle 3"));
+  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulty 2.6"}, Langue::en),
             QStringLiteral("Puzzle 3 – Difficulty 2.6"));
-  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulté 2,6"}, "Fr"),
+  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulté 2,6"}, Langue::fr),
             QStringLiteral("Grille 3 – Difficulté 2,6"));
 }
 

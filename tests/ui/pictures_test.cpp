@@ -21,8 +21,9 @@ class PictureTest : public NewbieGameTest {
 
   void SetUp() override {
     NewbieGameTest::SetUp();
-    w.partie().cell(0, 1).marques = 1u << 8;
-    w.trace_ligne();
+    CaseJeu marked;
+    marked.marques = 1u << 8;
+    set_cells(w, {{{0, 1}, marked}});
   }
 };
 
@@ -113,8 +114,8 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
     return writer.get();
   };
   w.Form_KeyDown(Qt::Key_F1);
-  const GameModel::Etat before = w.partie().etat();
-  w.partie().num_niveau = 3;
+  const std::array<CaseJeu, 81> before = w.partie().cells();
+  w.partie().choisit_niveau(3);
   dialogs.number_answer = 0;
   w.imprimer_nouvelles->trigger();
   EXPECT_TRUE(printer.documents.empty());
@@ -131,7 +132,7 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   EXPECT_TRUE(text.contains(QStringLiteral("Hard"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Puzzle 4 – Difficulty ")));
   EXPECT_FALSE(text.contains(QStringLiteral("Puzzle 5")));
-  EXPECT_TRUE(w.partie().etat() == before);
+  EXPECT_TRUE(w.partie().cells() == before);
   EXPECT_TRUE(printer.pages.empty());  // the print command's page is another thing
 
   printer.document_on = nullptr;
@@ -139,7 +140,7 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   printer.fails = true;
   w.imprimer_nouvelles->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, print_failure_text(PrintResult::failed, w.langue()));
+  EXPECT_EQ(dialogs.shown[0].text, print_failure_text(PrintResult::failed, w.messages()));
 }
 
 TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
@@ -159,8 +160,7 @@ TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
 
   w.Form_KeyDown(Qt::Key_F1);
   EXPECT_EQ(button->text(), QStringLiteral("Export walkthrough…"));
-  w.partie().cell(0, 2).chiffre = 4;  // a clue that breaks the rule: no solution
-  w.partie().cell(0, 2).indice = true;
+  set_cells(w, {{{0, 2}, {4, Origine::indice}}});  // a clue that breaks the rule: no solution
   dialogs.filters.clear();
   button->click();
   EXPECT_TRUE(dialogs.filters.empty());

@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t kBatch = 64;
 
 struct PaperArgs {
-  std::string input, output, langue = "En", error;
+  std::string input, output, error;
+  Langue langue = Langue::en;
   int per_page = 4;
   bool solutions = false;
 };
@@ -40,7 +41,7 @@ PaperArgs read_args(const std::string& command, const std::vector<std::string>& 
     if (arg == "--lang" && has_value) {
       const std::string& v = args[++i];
       if (v != "en" && v != "fr") a.error = "--lang takes en or fr";
-      a.langue = v == "fr" ? "Fr" : "En";
+      a.langue = v == "fr" ? Langue::fr : Langue::en;
     } else if (arg == "-o" && has_value) {
       a.output = args[++i];
     } else if (booklet && arg == "--per-page" && has_value) {
