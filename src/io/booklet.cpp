@@ -15,33 +15,27 @@ constexpr int kHeadingPoints = 14;
 constexpr int kLabelPoints = 10;
 constexpr double kGap = 18;
 
-bool french(Langue langue) { return langue == Langue::fr; }
-
 int columns_for(std::size_t shown) { return shown <= 2 ? 1 : 2; }
 
 int pages_for(std::size_t count, int per_page) {
   return int((count + std::size_t(per_page) - 1) / std::size_t(per_page));
 }
 
-QString solution_label(int number, const BookletPuzzle& puzzle, bool solved,
-                       Langue langue) {
-  if (!solved) {
-    return puzzle_label(number, puzzle, langue) +
-           (french(langue) ? QStringLiteral(" : sans solution") : QStringLiteral(": no solution"));
-  }
-  return QStringLiteral("Solution %1").arg(number);
-}
+QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
-Slot solution_slot(int number, const BookletPuzzle& b, Langue langue) {
+Slot solution_slot(int number, const BookletPuzzle& b, const Messages& m) {
   const SolveResult solved = smallest_completion(cells_of(b.puzzle));
-  if (solved.status != SolveStatus::solved)
-    return {solution_label(number, b, false, langue), plain_grid(b.puzzle)};
+  if (solved.status != SolveStatus::solved) {
+    return {puzzle_label(number, b, m) + text(m, Texte::grille_sans_solution),
+            plain_grid(b.puzzle)};
+  }
   std::string digits;
   for (int v : solved.cells) digits += char('0' + v);
-  return {solution_label(number, b, true, langue), plain_grid(digits, b.puzzle)};
+  return {text(m, Texte::solution_titre) + QStringLiteral(" %1").arg(number),
+          plain_grid(digits, b.puzzle)};
 }
 
-// The shown of one page after another, `per_page` on each, with page numbers of the whole.
+// The slots of one page after another, `per_page` on each, with page numbers of the whole.
 void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int total) {
   for (std::size_t from = 0; from < shown.size(); from += std::size_t(per_page)) {
     paper.start_page();
@@ -57,12 +51,11 @@ std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue) {
   std::array<std::uint8_t, 81> grid{};
   const Cells cells = cells_of(puzzle);
   std::copy(cells.begin(), cells.end(), grid.begin());
-  return rating_text(rater.rate(grid), french(langue) ? "Fr" : "En");
+  return rating_text(rater.rate(grid), langue == Langue::fr ? "Fr" : "En");
 }
 
-QString puzzle_label(int number, const BookletPuzzle& puzzle, Langue langue) {
-  const QString label =
-      (french(langue) ? QStringLiteral("Grille %1") : QStringLiteral("Puzzle %1")).arg(number);
+QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& m) {
+  const QString label = text(m, Texte::grille_numero).arg(number);
   if (puzzle.rating.empty()) return label;
   return label + QStringLiteral(" – ") + QString::fromStdString(puzzle.rating);
 }
@@ -96,17 +89,16 @@ int booklet_page_count(std::size_t puzzles, const BookletOptions& options) {
 }
 
 QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
+  Messages m;
+  m.langage(options.langue);
   std::vector<Slot> grids, solutions;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     const int number = int(i) + 1;
-    grids.push_back(
-        {puzzle_label(number, puzzles[i], options.langue), plain_grid(puzzles[i].puzzle)});
-    if (options.solutions) solutions.push_back(solution_slot(number, puzzles[i], options.langue));
+    grids.push_back({puzzle_label(number, puzzles[i], m), plain_grid(puzzles[i].puzzle)});
+    if (options.solutions) solutions.push_back(solution_slot(number, puzzles[i], m));
   }
   const int total = booklet_page_count(puzzles.size(), options);
-  const QString title = french(options.langue) ? QStringLiteral("Grilles de sudoku")
-                                               : QStringLiteral("Sudoku puzzles");
-  return pdf_document(title, [&](Paper& paper) {
+  return pdf_document(text(m, Texte::recueil_titre), [&](Paper& paper) {
     paint_pages(paper, grids, options.per_page, total);
     paint_pages(paper, solutions, kSolutionsPerPage, total);
   });

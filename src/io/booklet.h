@@ -39,8 +39,8 @@ void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& 
 // The rating of a puzzle (81 characters) as the reader reads it, in the language given.
 std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue);
 
-// "Puzzle 3", or "Grille 3" in French, then " – " and the rating when known.
-QString puzzle_label(int number, const BookletPuzzle& puzzle, Langue langue);
+// "Puzzle 3" in the table's language, then " – " and the rating when known.
+QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& messages);
 
 QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 int booklet_page_count(std::size_t puzzles, const BookletOptions& options);

@@ -19,41 +19,14 @@ constexpr int kSinglesPerRow = 3;
 constexpr double kDiagramSide = 230;
 constexpr double kTitleGridSide = 340;
 
-struct Texts {
-  const char *title, *techniques, *singles_only, *stopped, *contradiction, *solution, *several,
-      *again;
-};
-constexpr Texts kEnglish{"Walkthrough",
-                         "Techniques needed: ",
-                         "Singles only",
-                         "The hints stop here: no technique of the chain finds the next digit. "
-                         "The solution that follows is the solver's.",
-                         "The hints stop here on a cell left without candidates. The solution that "
-                         "follows is the solver's.",
-                         "Solution",
-                         "The puzzle has more than one solution; this one is the first the solver "
-                         "finds.",
-                         "(again) "};
-constexpr Texts kFrench{"Démonstration",
-                        "Techniques nécessaires : ",
-                        "Des singletons seulement",
-                        "Les indices s'arrêtent ici : aucune technique de la chaîne ne trouve "
-                        "le chiffre suivant. La solution qui suit est celle du solveur.",
-                        "Les indices s'arrêtent ici sur une case restée sans candidat. La "
-                        "solution qui suit est celle du solveur.",
-                        "Solution",
-                        "La grille a plus d'une solution ; celle-ci est la première que trouve "
-                        "le solveur.",
-                        "(à nouveau) "};
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
 // Lays the steps down the pages: a row of diagrams at a time, or of short lines, starting a
 // page when the next row does not fit.  Each hint run lays the candidates anew, so a step found
 // again in the next run comes back as a short line.
 class StepLayout {
  public:
-  StepLayout(Paper& paper, const Texts& texts) : paper_(paper), p_(paper.painter()), t_(texts) {}
+  StepLayout(Paper& paper, const Messages& m) : paper_(paper), p_(paper.painter()), m_(m) {}
 
   void start_page() {
     paper_.start_page();
@@ -66,7 +39,7 @@ class StepLayout {
     const bool single = step.kind == JournalStep::Kind::single;
     if (single || step.repeat) {
       flush_diagrams();
-      singles_.push_back(single ? line : text(t_.again) + line);
+      singles_.push_back(single ? line : text(m_, Texte::etape_de_nouveau) + line);
       if (int(singles_.size()) == kSinglesPerRow) flush_singles();
     } else {
       flush_singles();
@@ -142,29 +115,32 @@ class StepLayout {
 
   Paper& paper_;
   QPainter& p_;
-  const Texts& t_;
+  const Messages& m_;
   bool started_ = false;
   double y_ = 0;
   std::vector<Diagram> diagrams_;
   std::vector<QString> singles_;
 };
 
-QString techniques_line(const HintWalk& walk, Langue langue, const Texts& t) {
+QString techniques_line(const HintWalk& walk, Langue langue, const Messages& m) {
   const std::vector<std::string> names = walk.techniques();
-  if (names.empty()) return walk.end == FinSuggestion::grille_complete ? text(t.singles_only) : "";
+  if (names.empty())
+    return walk.end == FinSuggestion::grille_complete ? text(m, Texte::singletons_seulement) : "";
   QStringList shown;
   for (const std::string& name : names)
     shown << QString::fromStdString(technique_name(name, langue));
-  return text(t.techniques) + shown.join(QStringLiteral(", "));
+  return text(m, Texte::techniques_necessaires) + shown.join(QStringLiteral(", "));
 }
 
-void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue,
-                      const std::string& rating, const Texts& t) {
+void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue, const std::string& rating,
+                      const Messages& m) {
   paper.start_page();
   QPainter& p = paper.painter();
   QRectF a = paper.area();
   p.setPen(Qt::black);
-  a.setTop(a.top() + draw_wrapped(p, a, text(t.title), paper_font(kTitlePoints, true)) + kGap);
+  a.setTop(a.top() +
+           draw_wrapped(p, a, text(m, Texte::demonstration_titre), paper_font(kTitlePoints, true)) +
+           kGap);
   const double side = std::min(kTitleGridSide, a.width());
   draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
             plain_grid(walk.puzzle));
@@ -173,41 +149,41 @@ void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue,
   if (!rating.empty()) {
     a.setTop(a.top() + draw_wrapped(p, a, QString::fromStdString(rating), font) + kGap / 2);
   }
-  draw_wrapped(p, a, techniques_line(walk, langue, t), font);
+  draw_wrapped(p, a, techniques_line(walk, langue, m), font);
 }
 
-void paint_solution_page(Paper& paper, const HintWalk& walk, const Texts& t) {
+void paint_solution_page(Paper& paper, const HintWalk& walk, const Messages& m) {
   paper.start_page();
   QPainter& p = paper.painter();
   QRectF a = paper.area();
   p.setPen(Qt::black);
-  a.setTop(a.top() + draw_wrapped(p, a, text(t.solution), paper_font(kTitlePoints, true)) + kGap);
+  a.setTop(a.top() +
+           draw_wrapped(p, a, text(m, Texte::solution_titre), paper_font(kTitlePoints, true)) +
+           kGap);
   const double side = std::min(kTitleGridSide, a.width());
   draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
             plain_grid(walk.solution, walk.puzzle));
   if (!walk.several) return;
   a.setTop(a.top() + side + 2 * kGap);
-  draw_wrapped(p, a, text(t.several), paper_font(kTextPoints));
+  draw_wrapped(p, a, text(m, Texte::plusieurs_solutions), paper_font(kTextPoints));
 }
 
 }  // namespace
 
-QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue,
-                           const std::string& rating) {
-  const Texts& t = langue == Langue::fr ? kFrench : kEnglish;
-  Messages messages;
-  messages.langage(langue);
-  return pdf_document(text(t.title), [&](Paper& paper) {
-    paint_title_page(paper, walk, langue, rating, t);
-    StepLayout steps(paper, t);
+QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue, const std::string& rating) {
+  Messages m;
+  m.langage(langue);
+  return pdf_document(text(m, Texte::demonstration_titre), [&](Paper& paper) {
+    paint_title_page(paper, walk, langue, rating, m);
+    StepLayout steps(paper, m);
     for (const JournalStep& step : walk.steps)
-      steps.add(step, QString::fromStdString(journal_line(step, messages, langue)));
+      steps.add(step, QString::fromStdString(journal_line(step, m, langue)));
     if (walk.end == FinSuggestion::contradiction) {
-      steps.add_paragraph(text(t.contradiction));
+      steps.add_paragraph(text(m, Texte::indices_sans_candidat));
     } else if (walk.end != FinSuggestion::grille_complete) {
-      steps.add_paragraph(text(t.stopped));
+      steps.add_paragraph(text(m, Texte::indices_sans_technique));
     }
     steps.flush();
-    paint_solution_page(paper, walk, t);
+    paint_solution_page(paper, walk, m);
   });
 }

@@ -198,7 +198,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void build_actions();
   void translate_actions();
   void build_paper_actions();
-  void translate_paper_actions(bool french);
+  void translate_paper_actions();
   std::string current_puzzle() const;
   GridDrawing shown_grid() const;  // the playing grid as the screen shows it, marks included
   void show_grid_menu();

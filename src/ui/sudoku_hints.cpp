@@ -95,9 +95,7 @@ void sudoku::tell_contradiction() {
 void sudoku::refresh_journal(unsigned changes) {
   if (!journal_) return;
   journal_->setWindowTitle(qtext(messages()[Texte::journal_titre]));
-  journal_->exporter->setText(langue() == Langue::fr
-                                  ? QStringLiteral("Exporter la démonstration…")
-                                  : QStringLiteral("Export walkthrough…"));
+  journal_->exporter->setText(qtext(messages()[Texte::demonstration_exporter]));
   journal_->model()->follow_journal();
   if (changes & change_langue) journal_->model()->follow_language();
 }

@@ -108,7 +108,7 @@ void sudoku::translate_actions() {
   remplir_marques->setText(text(Texte::menu_remplir_marques));
   nettoyer_marques->setText(text(Texte::menu_nettoyer_marques));
   ouvrir_journal->setText(text(Texte::journal_titre));
-  translate_paper_actions(langue() == Langue::fr);
+  translate_paper_actions();
 }
 
 // The menu key opens the menu at the current cell.

@@ -19,38 +19,10 @@ namespace {
 constexpr int kMostNewPuzzles = 6;
 constexpr qreal kDoubleResolution = 2;
 
-struct PaperTexts {
-  const char *picture, *copy, *copy_double, *save, *save_double, *print_new, *how_many, *not_saved,
-      *no_solution, *walkthrough_not_saved, *not_drawn;
-};
-constexpr PaperTexts kFrench{
-    "Image de la grille",
-    "Copier l'image",
-    "Copier l'image en double résolution",
-    "Enregistrer l'image…",
-    "Enregistrer l'image en double résolution…",
-    "Imprimer des grilles nouvelles du niveau…",
-    "Combien de grilles nouvelles du niveau %1 imprimer sur la page ?",
-    "L'image n'a pas pu être enregistrée dans « %1 » : %2",
-    "La grille n'a pas de solution : il n'y a pas de démonstration à exporter.",
-    "La démonstration n'a pas pu être enregistrée dans « %1 » : %2",
-    "le document n'a pas pu être dessiné"};
-constexpr PaperTexts kEnglish{"Picture of the grid",
-                              "Copy the picture",
-                              "Copy the picture at double resolution",
-                              "Save the picture…",
-                              "Save the picture at double resolution…",
-                              "Print new puzzles of the level…",
-                              "How many new %1 puzzles to print on the page?",
-                              "The picture could not be saved to \"%1\": %2",
-                              "The puzzle has no solution: there is no walkthrough to export.",
-                              "The walkthrough could not be saved to \"%1\": %2",
-                              "the document could not be drawn"};
-
 const QString kPictureFilter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
 const QString kPdfFilter = QStringLiteral("PDF documents (*.pdf)");
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString phrase(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
 // The name last chosen, with the suffix given.
 QString offered_name(const QString& last, const QString& suffix) {
@@ -73,14 +45,14 @@ void sudoku::build_paper_actions() {
   imprimer_nouvelles = menu_grille->addAction({}, this, [this] { print_new_puzzles(); });
 }
 
-void sudoku::translate_paper_actions(bool french) {
-  const PaperTexts& t = french ? kFrench : kEnglish;
-  menu_image->setTitle(u8(t.picture));
-  copier_image->setText(u8(t.copy));
-  copier_image_double->setText(u8(t.copy_double));
-  enregistrer_image->setText(u8(t.save));
-  enregistrer_image_double->setText(u8(t.save_double));
-  imprimer_nouvelles->setText(u8(t.print_new));
+void sudoku::translate_paper_actions() {
+  const Messages& m = messages();
+  menu_image->setTitle(phrase(m, Texte::menu_image_grille));
+  copier_image->setText(phrase(m, Texte::menu_copier_image));
+  copier_image_double->setText(phrase(m, Texte::menu_copier_image_double));
+  enregistrer_image->setText(phrase(m, Texte::menu_enregistrer_image));
+  enregistrer_image_double->setText(phrase(m, Texte::menu_enregistrer_image_double));
+  imprimer_nouvelles->setText(phrase(m, Texte::menu_imprimer_nouvelles));
 }
 
 GridDrawing sudoku::shown_grid() const {
@@ -104,15 +76,14 @@ void sudoku::save_picture(qreal ratio) {
   const QString why = save_whole_file(
       name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
-  const PaperTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
-  message_box(u8(t.not_saved).arg(name, why), Icone::critique);
+  message_box(phrase(messages(), Texte::image_non_enregistree).arg(name, why), Icone::critique);
 }
 
 void sudoku::print_new_puzzles() {
-  const PaperTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
   const int level = partie_.num_niveau();
   const QString level_name = qtext(messages().niveau(level));
-  const int count = dialogs_.number(u8(t.how_many).arg(level_name), titre, kMostNewPuzzles);
+  const int count = dialogs_.number(phrase(messages(), Texte::combien_nouvelles).arg(level_name),
+                                    titre, kMostNewPuzzles);
   if (count < 1) return;
   Rater rater;
   std::vector<Slot> sheet;
@@ -125,7 +96,7 @@ void sudoku::print_new_puzzles() {
       for (int c = 1; c <= 9; ++c) puzzle.puzzle += masque(l, c) ? char('0' + solution(l, c)) : '.';
     }
     puzzle.rating = rating_of(rater, puzzle.puzzle, partie_.langue());
-    sheet.push_back({puzzle_label(n, puzzle, partie_.langue()), plain_grid(puzzle.puzzle)});
+    sheet.push_back({puzzle_label(n, puzzle, messages()), plain_grid(puzzle.puzzle)});
   }
   const QString heading = titre + QStringLiteral(" – ") + level_name;
   const PrintResult result = imprimante_.print_document(titre, [&](QPagedPaintDevice& device) {
@@ -136,7 +107,8 @@ void sudoku::print_new_puzzles() {
     return paper.finish();
   });
   if (result != PrintResult::printed)
-    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation, Boutons::ok);
+    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation,
+                     Boutons::ok);
 }
 
 // The clues, or every digit of a grid that has none.
@@ -152,10 +124,9 @@ std::string sudoku::current_puzzle() const {
 }
 
 void sudoku::export_walkthrough() {
-  const PaperTexts& t = langue() == Langue::fr ? kFrench : kEnglish;
   const HintWalk walk = walk_hints(current_puzzle());
   if (walk.solution.empty()) {
-    message_box(u8(t.no_solution), Icone::exclamation);
+    message_box(phrase(messages(), Texte::demonstration_impossible), Icone::exclamation);
     return;
   }
   const QString name = dialogs_.save_file_name(
@@ -164,7 +135,9 @@ void sudoku::export_walkthrough() {
   Rater rater;
   const QByteArray pdf =
       walkthrough_pdf(walk, partie_.langue(), rating_of(rater, walk.puzzle, partie_.langue()));
-  const QString why = pdf.isEmpty() ? u8(t.not_drawn) : save_whole_file(name, pdf);
+  const QString why =
+      pdf.isEmpty() ? phrase(messages(), Texte::document_non_dessine) : save_whole_file(name, pdf);
   if (why.isEmpty()) return;
-  message_box(u8(t.walkthrough_not_saved).arg(name, why), Icone::critique);
+  message_box(phrase(messages(), Texte::demonstration_non_enregistree).arg(name, why),
+              Icone::critique);
 }

@@ -155,10 +155,13 @@ TEST_F(PaperTest, Booklet_PutsThePuzzlesOnTheirPagesAndTheSolutionsAfter) {
 }
 
 TEST(PuzzleLabel, ShowsTheRatingWhenKnown_InTheLanguageGiven) {
-  EXPECT_EQ(puzzle_label(3, {kNewbie, {}}, Langue::en), QStringLiteral("Puzzle 3"));
-  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulty 2.6"}, Langue::en),
+  Messages en, fr;
+  en.langage(Langue::en);
+  fr.langage(Langue::fr);
+  EXPECT_EQ(puzzle_label(3, {kNewbie, {}}, en), QStringLiteral("Puzzle 3"));
+  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulty 2.6"}, en),
             QStringLiteral("Puzzle 3 – Difficulty 2.6"));
-  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulté 2,6"}, Langue::fr),
+  EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulté 2,6"}, fr),
             QStringLiteral("Grille 3 – Difficulté 2,6"));
 }
 
