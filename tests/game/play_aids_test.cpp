@@ -1,0 +1,101 @@
+// The clock, the record of finished games and the choice of what opens at start.
+#include <gtest/gtest.h>
+
+#include "game/clock.h"
+#include "game/records.h"
+#include "game/resume.h"
+
+namespace {
+
+using std::chrono::seconds;
+const GameClock::Time t0{};
+
+}  // namespace
+
+TEST(GameClockTest, StandsStillWhilePausedOrMinimisedAndGoesOnAfter) {
+  GameClock clock;
+  clock.restart(t0, seconds(100));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(10)), seconds(110));
+  clock.set_stop(GameClock::paused, true, t0 + seconds(10));
+  clock.set_stop(GameClock::minimised, true, t0 + seconds(20));
+  clock.set_stop(GameClock::paused, false, t0 + seconds(30));  // still minimised
+  EXPECT_FALSE(clock.running());
+  EXPECT_EQ(clock.elapsed(t0 + seconds(40)), seconds(110));
+  clock.set_stop(GameClock::minimised, false, t0 + seconds(50));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(55)), seconds(115));
+  clock.set_stop(GameClock::paused, true, t0 + seconds(60));
+  clock.set_stop(GameClock::paused, true, t0 + seconds(70));  // twice is once
+  clock.set_stop(GameClock::paused, false, t0 + seconds(80));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(80)), seconds(120));
+}
+
+TEST(GameClockTest, FinishedStopsUntilTheNextGame) {
+  GameClock clock;
+  clock.restart(t0);
+  clock.set_stop(GameClock::finished, true, t0 + seconds(75));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(500)), seconds(75));
+  clock.restart(t0 + seconds(600));
+  EXPECT_TRUE(clock.running());
+  EXPECT_EQ(clock.elapsed(t0 + seconds(601)), seconds(1));
+}
+
+TEST(GameClockTest, TextInMinutesThenHours) {
+  const std::pair<long long, const char*> cases[] = {{0, "00:00"},      {59, "00:59"},
+                                                     {754, "12:34"},    {3599, "59:59"},
+                                                     {3723, "1:02:03"}, {-5, "00:00"}};
+  for (const auto& [s, text] : cases) EXPECT_EQ(clock_text(seconds(s)), text) << s;
+}
+
+TEST(GameRecordsTest, CountBestAndMedianPerLevelWithAndWithoutHints) {
+  GameRecords records;
+  for (long long s : {300, 100, 200, 400}) records.add({2, s, false});
+  records.add({2, 50, true});
+  records.add({1, 999, false});
+  const RecordSummary plain = records.summary(2, false);
+  EXPECT_EQ(plain.count, 4);
+  EXPECT_EQ(plain.best, 100);
+  EXPECT_EQ(plain.median, 250);  // the mean of the two middle times
+  const RecordSummary helped = records.summary(2, true);
+  EXPECT_EQ(helped.count, 1);
+  EXPECT_EQ(helped.best, 50);
+  EXPECT_EQ(helped.median, 50);
+  const RecordSummary none = records.summary(4, false);
+  EXPECT_EQ(none.count, 0);
+  EXPECT_FALSE(none.best.has_value());
+  EXPECT_FALSE(none.median.has_value());
+}
+
+TEST(GameRecordsTest, TextRoundTripSkipsDamagedLines) {
+  GameRecords records;
+  records.add({0, 61, true});
+  records.add({4, 3600, false});
+  records.add({7, 10, false});  // no such level: not kept
+  EXPECT_EQ(records.text(), "0 61 1\n4 3600 0\n");
+  const GameRecords back =
+      GameRecords::from_text(records.text() + "3 x 0\n2 5 2\n1 -4 0\n2 5 0 9\n\n1 7 0");
+  ASSERT_EQ(back.games().size(), 3u);
+  EXPECT_EQ(back.text(), "0 61 1\n4 3600 0\n1 7 0\n");
+}
+
+TEST(StartChoiceTest, ResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
+  using O = StartChoice;
+  struct Case {
+    bool named, force_new;
+    SavedGame saved;
+    StartChoice expected;
+  };
+  const Case cases[] = {
+      {false, false, SavedGame::unfinished, {O::saved_game, false}},
+      {false, false, SavedGame::finished, {O::new_puzzle, false}},
+      {false, false, SavedGame::damaged, {O::new_puzzle, true}},
+      {false, false, SavedGame::none, {O::new_puzzle, false}},
+      {false, true, SavedGame::unfinished, {O::new_puzzle, false}},
+      {false, true, SavedGame::damaged, {O::new_puzzle, true}},
+      {true, false, SavedGame::unfinished, {O::named_file, false}},
+      {true, false, SavedGame::damaged, {O::named_file, true}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(start_choice(c.named, c.force_new, c.saved), c.expected)
+        << c.named << c.force_new << int(c.saved);
+  }
+}
