@@ -383,8 +383,11 @@ void sudoku::trace_ligne() {
   refresh_journal();
 }
 
+// The highlights follow the current cell.
 void sudoku::take_selection() {
-  if (!drawing_) partie_.select(MSF->current(), MSF->selection_end());
+  if (drawing_) return;
+  partie_.select(MSF->current(), MSF->selection_end());
+  MSF->redraw();
 }
 
 // The grids show the game as it stands under the message box.
