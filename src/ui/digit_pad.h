@@ -1,0 +1,48 @@
+// The pad for playing with the mouse alone: the digits 1 to 9, each with how many of it are still
+// to place and greyed once all nine stand; erase; a switch between digits and pencil marks; and
+// the pause.  It only tells what was clicked; the window makes the moves.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QAbstractButton;
+class QToolButton;
+
+class DigitPad : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DigitPad(QWidget* parent = nullptr);
+
+  // How many of each digit are still to place, indices 1..9.
+  void set_left(const std::array<int, 10>& left);
+  int left(int digit) const { return left_[std::size_t(digit)]; }
+  bool marks_mode() const;
+  void set_marks_mode(bool on);
+  void set_paused(bool paused);
+  // "Fr" for French, anything else English.
+  void set_language(const QString& langue);
+
+  QAbstractButton* digit_button(int digit) const;
+  QAbstractButton* erase_button() const;
+  QAbstractButton* marks_button() const;
+  QAbstractButton* pause_button() const;
+
+ signals:
+  void digit_clicked(int digit);
+  void erase_clicked();
+  void marks_mode_changed(bool on);
+  void pause_clicked();
+
+ private:
+  void describe_digits();
+
+  std::array<QToolButton*, 10> digits_{};  // 1..9
+  QToolButton* erase_;
+  QToolButton* marks_;
+  QToolButton* pause_;
+  std::array<int, 10> left_{};
+  bool french_ = true;
+  bool paused_ = false;
+};

@@ -1,0 +1,73 @@
+#include "ui/records_window.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "game/clock.h"
+
+namespace {
+
+struct RecordTexts {
+  const char *title, *count, *best, *median, *without, *with;
+};
+constexpr RecordTexts kFrench{"Parties terminées", "parties",   "meilleur temps",
+                              "temps médian",      "Sans aide", "Avec aides"};
+constexpr RecordTexts kEnglish{"Finished games", "games",         "best time",
+                               "median time",    "Without hints", "With hints"};
+
+constexpr int kColumnsPerKind = 3;  // count, best, median
+
+QString time_text(const std::optional<long long>& seconds) {
+  if (!seconds) return QStringLiteral("–");
+  return QString::fromStdString(clock_text(std::chrono::seconds(*seconds)));
+}
+
+}  // namespace
+
+RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
+  table_ = new QTableWidget(GameRecords::levels, 2 * kColumnsPerKind, this);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  setSizeGripEnabled(true);
+}
+
+void RecordsWindow::show_records(const GameRecords& records, const Messages& messages,
+                                 const QString& langue) {
+  const RecordTexts& t = langue == QLatin1String("Fr") ? kFrench : kEnglish;
+  setWindowTitle(QString::fromUtf8(t.title));
+  QStringList columns;
+  for (const char* kind : {t.without, t.with}) {
+    for (const char* what : {t.count, t.best, t.median}) {
+      columns << QString::fromUtf8(kind) + QLatin1Char('\n') + QString::fromUtf8(what);
+    }
+  }
+  table_->setHorizontalHeaderLabels(columns);
+  QStringList levels;
+  for (int level = 0; level < GameRecords::levels; ++level) {
+    levels << QString::fromStdString(messages.niveau(level));
+    for (bool hints : {false, true}) {
+      const RecordSummary s = records.summary(level, hints);
+      const QString texts[kColumnsPerKind] = {QString::number(s.count), time_text(s.best),
+                                              time_text(s.median)};
+      for (int k = 0; k < kColumnsPerKind; ++k) {
+        auto* item = new QTableWidgetItem(texts[k]);
+        item->setTextAlignment(Qt::AlignCenter);
+        table_->setItem(level, (hints ? kColumnsPerKind : 0) + k, item);
+      }
+    }
+  }
+  table_->setVerticalHeaderLabels(levels);
+  adjustSize();
+}
+
+QString RecordsWindow::cell_text(int level, int column) const {
+  const QTableWidgetItem* item = table_->item(level, column);
+  return item ? item->text() : QString();
+}
