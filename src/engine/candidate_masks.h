@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/cells.h"
+#include "core/cell_set.h"
 #include "engine/possibles.h"
 
 class CandidateMasks {

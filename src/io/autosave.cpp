@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "game/rules.h"
+#include "core/rules.h"
 #include "io/regular_file.h"
 #include "io/saved_file.h"
 
