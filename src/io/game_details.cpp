@@ -26,7 +26,7 @@ void read_line(const std::string& name, std::istream& in, GameDetails& d) {
   GameDetails t = d;
   bool ok = false;
   if (name == "level") {
-    ok = in >> t.num_niveau && t.num_niveau >= 0 && t.num_niveau <= 4;
+    ok = in >> t.num_niveau && t.num_niveau >= -1 && t.num_niveau <= 4;
   } else if (name == "clues") {
     int r = -1, g = -1, b = -1;
     ok = in >> r >> g >> b && std::min({r, g, b}) >= 0 && std::max({r, g, b}) <= 255;
@@ -36,8 +36,6 @@ void read_line(const std::string& name, std::istream& in, GameDetails& d) {
          read_flag(in, t.montre_possibles);
   } else if (name == "time") {
     ok = in >> t.seconds && t.seconds >= 0;
-  } else if (name == "hints") {
-    ok = read_flag(in, t.hints);
   } else if (name == "solution") {
     ok = in >> t.chaine_solution && is_solution(t.chaine_solution);
   }
@@ -54,7 +52,6 @@ std::vector<std::string> detail_lines(const GameDetails& d) {
       "options " + flag(d.protege_grille) + ' ' + flag(d.verif_continue) + ' ' +
           flag(d.montre_possibles),
       "time " + std::to_string(d.seconds),
-      "hints " + flag(d.hints),
   };
   if (is_solution(d.chaine_solution)) lines.push_back("solution " + d.chaine_solution);
   for (std::string& line : lines) line.insert(0, kPrefix);

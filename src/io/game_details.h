@@ -1,5 +1,5 @@
-// What a game file keeps beside its cells: the level, the clue colour, the options, the time
-// spent, whether hints helped and the known solution.  They are comment lines "#@ <name> <value>"
+// What a game file keeps beside its cells: the puzzle's level, the clue colour, the options, the
+// time spent and the known solution.  They are comment lines "#@ <name> <value>"
 // after the header lines, which other readers of the format skip like any comment.
 #pragma once
 
@@ -10,13 +10,12 @@
 #include "engine/board.h"
 
 struct GameDetails {
-  int num_niveau = 1;
+  int num_niveau = -1;  // 0..4, or -1 for a grid that no level made (read, pasted)
   Rgb couleur_indices{255, 255, 192};
   bool protege_grille = true;
   bool verif_continue = false;
   bool montre_possibles = false;
   long long seconds = 0;
-  bool hints = false;
   std::string chaine_solution;  // 81 digits, or empty
 };
 

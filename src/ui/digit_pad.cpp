@@ -1,6 +1,6 @@
 #include "ui/digit_pad.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -144,6 +144,20 @@ DigitPad::DigitPad(QWidget* parent) : QWidget(parent) {
   connect(pause_, &QToolButton::clicked, this, &DigitPad::pause_clicked);
   left_.fill(9);
   set_language(QStringLiteral("Fr"));
+}
+
+// The buttons in reading order: the digits, then erase, the marks switch and the pause.
+void DigitPad::set_columns(int columns) {
+  delete layout();
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  std::array<QToolButton*, 12> order{};
+  std::copy(digits_.begin() + 1, digits_.end(), order.begin());
+  order[9] = erase_;
+  order[10] = marks_;
+  order[11] = pause_;
+  for (int k = 0; k < 12; ++k) grid->addWidget(order[std::size_t(k)], k / columns, k % columns);
 }
 
 void DigitPad::set_left(const std::array<int, 10>& left) {

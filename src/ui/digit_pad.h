@@ -15,6 +15,8 @@ class DigitPad : public QWidget {
  public:
   explicit DigitPad(QWidget* parent = nullptr);
 
+  // The twelve buttons in rows of `columns`.
+  void set_columns(int columns);
   // How many of each digit are still to place, indices 1..9.
   void set_left(const std::array<int, 10>& left);
   int left(int digit) const { return left_[std::size_t(digit)]; }

@@ -100,6 +100,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
   moteur_.set_observer(&partie_);
   build_controls();
   build_actions();
+  build_aids();
   connect_controls();
   qApp->installEventFilter(this);
   setAcceptDrops(true);
@@ -216,6 +217,7 @@ void sudoku::langage(const QString& code) {
   auteur->adjustSize();
   translate_qt_texts(code == QStringLiteral("Fr"));
   translate_actions(code == QStringLiteral("Fr"));
+  translate_aids(code);
   refresh_journal();
 }
 
@@ -309,6 +311,7 @@ void sudoku::Check2_Click() {
     MSF->move(px((largeur_ - 9 * taille_case) / 2), MSF->y());
   }
   place_frame(rect, MSF);
+  place_aids();
   MSF->redraw();
   actualise_possibles();
   trace_ligne();
@@ -353,6 +356,7 @@ void sudoku::Command1_Click() {
   }
   CreateGrille(grille);
   fresh_history();
+  new_game_started(level);
   active();
   MSF->redraw();
   moteur_.init_possibles();
@@ -381,6 +385,7 @@ void sudoku::trace_ligne() {
   MSF->redraw();
   if (MSR->isVisible()) MSR->redraw();
   refresh_journal();
+  follow_game();
 }
 
 // The highlights follow the current cell.

@@ -161,8 +161,9 @@ void sudoku::maj_indices() {
   set_clue_count(count);
   if (count != 81) return;
   verify_valide();
-  message(messages()[grille_valide ? Texte::terminee : Texte::impossible], Icone::exclamation,
-          Boutons::ok);
+  const std::string time = grille_valide ? note_finished().toStdString() : std::string();
+  message(messages()[grille_valide ? Texte::terminee : Texte::impossible] + time,
+          Icone::exclamation, Boutons::ok);
   MSF->redraw();
   trace_ligne();
 }

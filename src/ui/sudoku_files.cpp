@@ -113,7 +113,7 @@ void sudoku::sauve_Click() {
 // Written whole or not at all: a failed save leaves the old file as it was.
 bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
-                                ? game_file_image(partie_.etat().cells, partie_.en_tetes)
+                                ? game_image().toStdString()
                                 : grid_file_image(partie_.grid(), partie_.en_tetes);
   const QString why = save_whole_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
@@ -256,6 +256,7 @@ void sudoku::lay_grid(const GridRead& read, const std::string& caption) {
   Bouton_GO_Click();
   resolution_cachee = false;
   place_cells(read);
+  new_game_started(-1);
   active();
   MSF->redraw();
   actualise_possibles();

@@ -58,7 +58,6 @@ TEST(GameDetailsTest, RoundTripAndUnreadableLinesKeepTheirValue) {
   d.verif_continue = true;
   d.montre_possibles = true;
   d.seconds = 754;
-  d.hints = true;
   d.chaine_solution = kSolved;
   const std::vector<std::string> lines = detail_lines(d);
   std::string text;
@@ -67,10 +66,11 @@ TEST(GameDetailsTest, RoundTripAndUnreadableLinesKeepTheirValue) {
   EXPECT_EQ(detail_lines(back), lines) << text;
 
   const GameDetails fallback = read_details(
-      "#@ level 9\n#@ clues 1 2\n#@ time -3\n#@ options 1 1\n#@ solution 123\n#@ hints 1 \n", d);
+      "#@ level 9\n#@ clues 1 2\n#@ time -3\n#@ options 1 1\n#@ solution 123\n#@ what 1\n", d);
   EXPECT_EQ(detail_lines(fallback), lines);
   EXPECT_EQ(read_details("#@ time 61\n").seconds, 61);
-  EXPECT_EQ(read_details("#@ time 61\n").num_niveau, 1);
+  EXPECT_EQ(read_details("#@ time 61\n").num_niveau, -1);
+  EXPECT_EQ(read_details("#@ level -1\n", d).num_niveau, -1);
 }
 
 // The game file with its details reads back as the same game; the reader takes the details lines

@@ -1,0 +1,404 @@
+// What makes the window a place to come back to: the choices kept between runs, the game kept in
+// the data folder and resumed at start, the clock with its pause, the record of finished games,
+// the pad for playing with the mouse, and the highlights' options.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
+
+#include "io/game_file.h"
+#include "io/records_file.h"
+#include "ui/sudoku.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kAutosaveDelayMs = 400;
+constexpr int kClockTickMs = 500;
+
+int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+struct SessionTexts {
+  const char *resumed, *set_aside, *not_set_aside, *autosave_failed, *paused, *records, *pause,
+      *units, *digits, *conflicts, *clock, *clock_tip, *finished_in, *hint_name;
+};
+constexpr SessionTexts kFrench{
+    "Partie reprise là où vous l'aviez laissée.",
+    "La partie enregistrée était illisible ; elle est mise de côté dans « %1 ».",
+    "La partie enregistrée est illisible et n'a pas pu être mise de côté ; elle ne sera pas "
+    "écrasée.",
+    "La partie n'a pas pu être enregistrée : %1",
+    "Pause\nCliquez ou appuyez sur P pour reprendre",
+    "Parties terminées",
+    "Pause",
+    "Éclairer la ligne, la colonne et le carré de la case",
+    "Éclairer le chiffre de la case et ses marques",
+    "Encadrer les chiffres en rouge",
+    "Afficher le temps",
+    "Temps passé sur la grille",
+    " en %1",
+    "Faire une suggestion"};
+constexpr SessionTexts kEnglish{
+    "Game resumed where you left it.",
+    "The saved game could not be read; it is set aside as \"%1\".",
+    "The saved game cannot be read and could not be set aside; it will not be overwritten.",
+    "The game could not be saved: %1",
+    "Paused\nClick or press P to resume",
+    "Finished games",
+    "Pause",
+    "Light up the cell's row, column and box",
+    "Light up the cell's digit and its marks",
+    "Frame the digits in red",
+    "Show the time",
+    "Time spent on this grid",
+    "in %1",
+    "Give a hint"};
+
+const SessionTexts& texts(const QString& langue) {
+  return langue == QLatin1String("Fr") ? kFrench : kEnglish;
+}
+QString tr8(const char* text) { return QString::fromUtf8(text); }
+
+// The veil over the grids while the game is paused; a click resumes.
+class PauseVeil : public QLabel {
+ public:
+  PauseVeil(std::function<void()> resume, QWidget* parent)
+      : QLabel(parent), resume_(std::move(resume)) {
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QFont f = font();
+    f.setPointSizeF(16);
+    setFont(f);
+    hide();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { resume_(); }
+
+ private:
+  std::function<void()> resume_;
+};
+
+GameClock::Time now() { return std::chrono::steady_clock::now(); }
+
+}  // namespace
+
+void sudoku::build_aids() {
+  pad = new DigitPad(this);
+  connect(pad, &DigitPad::digit_clicked, this, &sudoku::pad_digit);
+  connect(pad, &DigitPad::erase_clicked, this, [this] {
+    play_move([this] { clear_range(); });
+    MSF->setFocus();
+  });
+  connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
+  horloge = new QLabel(this);
+  horloge->setFont(arial(12));
+  horloge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  note = new QLabel(this);
+  note->setFont(arial(9));
+  note->setGeometry(px(240), px(2080), px(9500), px(300));
+  voile_pause = new PauseVeil([this] { set_paused(false); }, this);
+  connect(&clock_tick_, &QTimer::timeout, this, &sudoku::show_time);
+  clock_tick_.start(kClockTickMs);
+  clock_.restart(now());
+
+  pause_action = new QAction(this);
+  pause_action->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  connect(pause_action, &QAction::triggered, this, [this] { set_paused(!paused()); });
+  montrer_records = new QAction(this);
+  montrer_records->setShortcut(QKeySequence(Qt::Key_F4));
+  connect(montrer_records, &QAction::triggered, this, &sudoku::show_records);
+  addActions({pause_action, montrer_records});
+  const auto option = [this](bool on, auto apply) {
+    auto* action = new QAction(this);
+    action->setCheckable(true);
+    action->setChecked(on);
+    connect(action, &QAction::toggled, this, apply);
+    return action;
+  };
+  const auto highlight = [this](bool HighlightOptions::*part) {
+    return [this, part](bool on) {
+      HighlightOptions o = msf_model_->highlights();
+      o.*part = on;
+      msf_model_->set_highlights(o);
+      MSF->redraw();
+    };
+  };
+  eclairer_unites = option(true, highlight(&HighlightOptions::units));
+  eclairer_chiffre = option(true, highlight(&HighlightOptions::digits));
+  encadrer_fautes = option(true, highlight(&HighlightOptions::conflict_sign));
+  montrer_temps = option(true, [this](bool on) { horloge->setVisible(on); });
+  menu_grille->addSeparator();
+  menu_grille->addActions({pause_action, montrer_records});
+  menu_grille->addSeparator();
+  menu_grille->addActions({eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps});
+  place_aids();
+}
+
+// The pad and the clock take the room each layout leaves: beside the playing grid with one
+// grid, above the candidate grid, right of the buttons, with two.
+void sudoku::place_aids() {
+  const int grid_right = MSF->geometry().right() + px(10) + 4;
+  if (MSR->isVisible()) {
+    pad->set_columns(4);
+    pad->setGeometry(px(9800), px(120), px(largeur_ - 90) - px(9800) - 4, px(1935));
+  } else {
+    pad->set_columns(2);
+    const int height = px(3600);
+    pad->setGeometry(grid_right + 2, MSF->y() + (MSF->height() - height) / 2,
+                     px(largeur_ - 90) - grid_right - 6, height);
+  }
+  horloge->setGeometry(px(6300), px(1560), px(9705 - 6300), px(495));
+  const QRect grids = MSR->isVisible() ? MSF->geometry().united(MSR->geometry()) : MSF->geometry();
+  voile_pause->setGeometry(grids);
+  voile_pause->raise();
+}
+
+void sudoku::translate_aids(const QString& langue) {
+  const SessionTexts& t = texts(langue);
+  pad->set_language(langue);
+  voile_pause->setText(tr8(t.paused));
+  montrer_records->setText(tr8(t.records));
+  pause_action->setText(tr8(t.pause));
+  eclairer_unites->setText(tr8(t.units));
+  eclairer_chiffre->setText(tr8(t.digits));
+  encadrer_fautes->setText(tr8(t.conflicts));
+  montrer_temps->setText(tr8(t.clock));
+  horloge->setToolTip(tr8(t.clock_tip));
+  for (QToolButton* b : {Command1, Command2, Command6, sauve, Bouton_GO, Command7, Command4,
+                         Command5, aide, Command3}) {
+    b->setAccessibleName(b->toolTip());
+  }
+  Command8->setAccessibleName(tr8(t.hint_name));
+  if (records_window_) records_window_->show_records(records_, messages(), langue);
+}
+
+// A digit of the pad acts on the current cell as the key would; in marks mode it is a mark.
+void sudoku::pad_digit(int digit) {
+  if (paused()) return;
+  if (pad->marks_mode()) {
+    play_move([this, digit] { toggle_mark(digit); });
+  } else {
+    play_move([this, digit] { enter_digit(digit); });
+  }
+  MSF->setFocus();
+}
+
+bool sudoku::paused() const { return clock_.stopped(GameClock::paused); }
+
+void sudoku::set_paused(bool on) {
+  if (on == paused()) return;
+  clock_.set_stop(GameClock::paused, on, now());
+  pad->set_paused(on);
+  for (int d = 1; d <= 9; ++d) pad->digit_button(d)->setEnabled(!on && pad->left(d) > 0);
+  pad->erase_button()->setEnabled(!on);
+  voile_pause->setVisible(on);
+  MSF->setVisible(!on);
+  MSR->setVisible(!on && Check2->isChecked());
+  if (!on) MSF->setFocus();
+  show_time();
+}
+
+void sudoku::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    clock_.set_stop(GameClock::minimised, isMinimized(), now());
+  }
+  QWidget::changeEvent(event);
+}
+
+void sudoku::show_time() { horloge->setText(qtext(clock_text(clock_.elapsed(now())))); }
+
+// A new game: the clock starts again, from the time the game had already taken.
+void sudoku::new_game_started(int level, long long seconds) {
+  game_level_ = level;
+  recorded_ = false;
+  set_paused(false);
+  clock_.restart(now(), std::chrono::seconds(seconds));
+  show_time();
+  note->clear();
+}
+
+bool sudoku::solved_by_program() const {
+  for (int k = 0; k < 81; ++k) {
+    if (partie_.cell(k / 9, k % 9).origine == Origine::solveur) return true;
+  }
+  return false;
+}
+
+bool sudoku::hints_taken() const {
+  for (int k = 0; k < 81; ++k) {
+    if (partie_.cell(k / 9, k % 9).origine == Origine::suggestion) return true;
+  }
+  return false;
+}
+
+// The player's last digit completed the grid: the clock stops and the game joins the record of
+// its level.  The text to show after the completion message, with the time.
+QString sudoku::note_finished() {
+  if (solved_by_program()) return {};
+  clock_.set_stop(GameClock::finished, true, now());
+  const auto elapsed = clock_.elapsed(now());
+  show_time();
+  if (!recorded_ && game_level_ >= 0) {
+    recorded_ = true;
+    records_.add({game_level_, elapsed.count(), hints_taken()});
+    if (!records_path_.isEmpty()) save_records(records_path_, records_);
+    if (records_window_) records_window_->show_records(records_, messages(), langue());
+  }
+  return tr8(texts(langue()).finished_in).arg(qtext(clock_text(elapsed)));
+}
+
+// After every change the window draws: the pad counts again, and the game is kept.
+void sudoku::follow_game() {
+  std::array<int, 10> left = digits_left(partie_);
+  pad->set_left(left);
+  if (paused()) {
+    for (int d = 1; d <= 9; ++d) pad->digit_button(d)->setEnabled(false);
+  }
+  if (!autosaver_) return;
+  const QByteArray image = game_image(false);
+  if (image == saved_image_) return;
+  saved_image_ = image;
+  autosaver_->request();
+}
+
+GameDetails sudoku::game_details(bool with_time) const {
+  GameDetails d;
+  d.num_niveau = game_level_;
+  d.couleur_indices = partie_.couleur_indices();
+  d.protege_grille = partie_.protege_grille;
+  d.verif_continue = partie_.verif_continue;
+  d.montre_possibles = partie_.montre_possibles;
+  d.seconds = with_time ? clock_.elapsed(now()).count() : 0;
+  d.chaine_solution = partie_.chaine_solution;
+  return d;
+}
+
+// The cells as a game file, with the time as it is when the file is written; without it, to tell
+// whether the game changed.
+QByteArray sudoku::game_image(bool with_time) const {
+  std::vector<std::string> lines = partie_.en_tetes;
+  for (std::string& line : detail_lines(game_details(with_time))) lines.push_back(std::move(line));
+  return QByteArray::fromStdString(game_file_image(partie_.etat().cells, lines));
+}
+
+void sudoku::show_records() {
+  if (!records_window_) records_window_ = new RecordsWindow(this);
+  records_window_->show_records(records_, messages(), langue());
+  records_window_->show();
+  records_window_->raise();
+  records_window_->activateWindow();
+}
+
+Preferences sudoku::preferences() const {
+  Preferences p;
+  p.langue = partie_.langue();
+  p.num_niveau = partie_.num_niveau;
+  p.protege_grille = Check3->isChecked();
+  p.verif_continue = Check1->isChecked();
+  p.montre_possibles = Check2->isChecked();
+  p.nettoyage_auto = nettoyer_marques->isChecked();
+  p.highlight_units = eclairer_unites->isChecked();
+  p.highlight_digits = eclairer_chiffre->isChecked();
+  p.conflict_sign = encadrer_fautes->isChecked();
+  p.clock_shown = montrer_temps->isChecked();
+  p.geometry = saveGeometry().toStdString();
+  return p;
+}
+
+void sudoku::show_level(int level) {
+  partie_.num_niveau = level;
+  partie_.couleur_niveau = couleur_de_niveau[level];
+  Niveau->setCurrentIndex(Niveau->findData(level));
+}
+
+void sudoku::apply_preferences(const Preferences& p) {
+  if (qtext(p.langue) != langue()) langage(qtext(p.langue));
+  show_level(p.num_niveau);
+  Check3->setChecked(p.protege_grille);
+  Check1->setChecked(p.verif_continue);
+  Check2->setChecked(p.montre_possibles);
+  nettoyer_marques->setChecked(p.nettoyage_auto);
+  eclairer_unites->setChecked(p.highlight_units);
+  eclairer_chiffre->setChecked(p.highlight_digits);
+  encadrer_fautes->setChecked(p.conflict_sign);
+  montrer_temps->setChecked(p.clock_shown);
+  if (!p.geometry.empty()) restoreGeometry(QByteArray::fromStdString(p.geometry));
+}
+
+// The saved game as it was left: its cells, clue colour, solution, options and time.  The level
+// list keeps the level chosen for the next puzzle; the game's own level goes to its record.
+void sudoku::resume_game(const SavedRead& saved) {
+  const GameDetails& d = saved.details;
+  partie_.fichier.clear();
+  partie_.en_tetes = saved.read.en_tetes;
+  partie_.chaine_solution = d.chaine_solution;
+  partie_.set_couleur_indices(d.couleur_indices);
+  for (std::size_t k = 0; k < 81; ++k) partie_.cell(int(k / 9), int(k % 9)) = saved.read.cells[k];
+  Check3->setChecked(d.protege_grille);
+  Check1->setChecked(d.verif_continue);
+  Check2->setChecked(d.montre_possibles);
+  partie_.colore_selon_regle();
+  partie_.select({0, 0});
+  clear_journal();
+  Command8->show();
+  active();
+  set_clue_count(partie_.filled_count());
+  fresh_history();
+  new_game_started(d.num_niveau, d.seconds);
+  actualise_possibles();
+  trace_ligne();
+  note->setText(tr8(texts(langue()).resumed));
+}
+
+void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
+                           const QString& named_file) {
+  preferences_ = &store;
+  records_path_ = files.records;
+  records_ = load_records(files.records);
+  const int level_shown = partie_.num_niveau;
+  apply_preferences(store.load());
+  const SavedRead saved = read_saved_game(files.autosave);
+  const StartChoice choice = start_choice(!named_file.trimmed().isEmpty(), force_new, saved.state);
+  QString told;
+  bool keep_saving = true;
+  if (choice.set_aside) {
+    const QString aside = set_aside(files.autosave);
+    keep_saving = !aside.isEmpty();
+    told = keep_saving ? tr8(texts(langue()).set_aside).arg(QFileInfo(aside).fileName())
+                       : tr8(texts(langue()).not_set_aside);
+    note->setToolTip(aside);
+  }
+  if (choice.open == StartChoice::named_file) {
+    ouvre_ligne_de_commande(named_file);
+  } else if (choice.open == StartChoice::saved_game) {
+    resume_game(saved);
+  } else if (partie_.num_niveau != level_shown) {
+    Command1_Click();  // the start's puzzle was of the level shown before the choices were read
+  }
+  if (!told.isEmpty()) note->setText(told);
+  if (keep_saving) {
+    autosaver_ = std::make_unique<Autosaver>(
+        files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
+    connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
+      note->setText(tr8(texts(langue()).autosave_failed).arg(why));
+    });
+    saved_image_ = game_image(false);
+    if (choice.open != StartChoice::saved_game) autosaver_->request();
+  }
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &sudoku::save_session);
+}
+
+// At quit: the game as it stands and the choices, at once.
+void sudoku::save_session() {
+  if (autosaver_) {
+    autosaver_->request();
+    autosaver_->flush();
+  }
+  if (preferences_) preferences_->save(preferences());
+}
