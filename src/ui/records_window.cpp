@@ -32,7 +32,9 @@ RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setFocusPolicy(Qt::NoFocus);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   setSizeGripEnabled(true);
@@ -64,6 +66,17 @@ void RecordsWindow::show_records(const GameRecords& records, const Messages& mes
     }
   }
   table_->setVerticalHeaderLabels(levels);
+  fit_table();
+}
+
+// The whole table shows, in either language.
+void RecordsWindow::fit_table() {
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  const int frame = 2 * table_->frameWidth();
+  table_->setFixedSize(
+      table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() + frame,
+      table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
   adjustSize();
 }
 

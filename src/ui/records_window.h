@@ -20,5 +20,6 @@ class RecordsWindow : public QDialog {
   QString cell_text(int level, int column) const;  // as shown
 
  private:
+  void fit_table();
   QTableWidget* table_;
 };

@@ -105,6 +105,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
   qApp->installEventFilter(this);
   setAcceptDrops(true);
   Form_Load();
+  place_aids();
 }
 
 void sudoku::build_controls() {

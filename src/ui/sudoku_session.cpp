@@ -137,7 +137,6 @@ void sudoku::build_aids() {
   menu_grille->addActions({pause_action, montrer_records});
   menu_grille->addSeparator();
   menu_grille->addActions({eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps});
-  place_aids();
 }
 
 // The pad and the clock take the room each layout leaves: beside the playing grid with one
@@ -318,7 +317,11 @@ void sudoku::show_level(int level) {
 }
 
 void sudoku::apply_preferences(const Preferences& p) {
-  if (qtext(p.langue) != langue()) langage(qtext(p.langue));
+  if (qtext(p.langue) != langue()) {
+    langage(qtext(p.langue));
+    Label3->setText(titre + qtext(messages()[Texte::credit]));  // as the start shows it
+    Label3->adjustSize();
+  }
   show_level(p.num_niveau);
   Check3->setChecked(p.protege_grille);
   Check1->setChecked(p.verif_continue);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -170,6 +171,12 @@ TEST_F(NewbieGameTest, PauseHidesTheGridStopsTheClockAndIgnoresThePad) {
   w.pad_digit(8);
   EXPECT_EQ(w.partie().chiffre(0, 1), 0);
   w.pad->pause_button()->click();
+  EXPECT_FALSE(w.paused());
+  QApplication::setActiveWindow(&w);
+  w.MSF->setFocus();
+  QTest::keyClick(w.MSF, Qt::Key_P);  // the key, from the grid
+  EXPECT_TRUE(w.paused());
+  QTest::keyClick(&w, Qt::Key_P);
   EXPECT_FALSE(w.paused());
   EXPECT_TRUE(w.clock().running());
   EXPECT_TRUE(w.MSF->isVisible());
