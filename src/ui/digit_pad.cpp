@@ -34,7 +34,6 @@ class PadButton : public QToolButton {
   }
   void set_left(int left) {
     left_ = left;
-    setEnabled(left > 0);
     update();
   }
   void set_paused(bool paused) {
@@ -163,7 +162,14 @@ void DigitPad::set_columns(int columns) {
 void DigitPad::set_left(const std::array<int, 10>& left) {
   left_ = left;
   for (int d = 1; d <= 9; ++d) pad(digits_[std::size_t(d)])->set_left(left[std::size_t(d)]);
+  enable_buttons();
   describe_digits();
+}
+
+// While paused only the marks switch and the pause itself answer.
+void DigitPad::enable_buttons() {
+  for (int d = 1; d <= 9; ++d) digits_[std::size_t(d)]->setEnabled(!paused_ && left(d) > 0);
+  erase_->setEnabled(!paused_);
 }
 
 bool DigitPad::marks_mode() const { return marks_->isChecked(); }
@@ -172,6 +178,7 @@ void DigitPad::set_marks_mode(bool on) { marks_->setChecked(on); }
 void DigitPad::set_paused(bool paused) {
   paused_ = paused;
   pad(pause_)->set_paused(paused);
+  enable_buttons();
   const PadTexts& t = french_ ? kFrench : kEnglish;
   pause_->setToolTip(QString::fromUtf8(paused ? t.resume : t.pause));
   pause_->setAccessibleName(pause_->toolTip());

@@ -38,6 +38,7 @@ class DigitPad : public QWidget {
   void pause_clicked();
 
  private:
+  void enable_buttons();
   void describe_digits();
 
   std::array<QToolButton*, 10> digits_{};  // 1..9

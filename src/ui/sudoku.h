@@ -332,8 +332,7 @@ class sudoku : public QWidget, public GameHost {
   void translate_aids(const QString& langue);
   void show_time();
   void new_game_started(int level, long long seconds = 0);
-  bool solved_by_program() const;
-  bool hints_taken() const;
+  bool placed_by(Origine who) const;  // some digit of the grid
   QString note_finished();
   void follow_game();
   GameDetails game_details(bool with_time) const;

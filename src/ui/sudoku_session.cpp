@@ -5,11 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
-#include <QWindowStateChangeEvent>
+#include <cmath>
 
 #include "io/game_file.h"
 #include "io/records_file.h"
@@ -21,7 +22,7 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kAutosaveDelayMs = 400;
 constexpr int kClockTickMs = 500;
 
-int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 struct SessionTexts {
   const char *resumed, *set_aside, *not_set_aside, *autosave_failed, *paused, *records, *pause,
@@ -194,8 +195,6 @@ void sudoku::set_paused(bool on) {
   if (on == paused()) return;
   clock_.set_stop(GameClock::paused, on, now());
   pad->set_paused(on);
-  for (int d = 1; d <= 9; ++d) pad->digit_button(d)->setEnabled(!on && pad->left(d) > 0);
-  pad->erase_button()->setEnabled(!on);
   voile_pause->setVisible(on);
   MSF->setVisible(!on);
   MSR->setVisible(!on && Check2->isChecked());
@@ -222,16 +221,9 @@ void sudoku::new_game_started(int level, long long seconds) {
   note->clear();
 }
 
-bool sudoku::solved_by_program() const {
+bool sudoku::placed_by(Origine who) const {
   for (int k = 0; k < 81; ++k) {
-    if (partie_.cell(k / 9, k % 9).origine == Origine::solveur) return true;
-  }
-  return false;
-}
-
-bool sudoku::hints_taken() const {
-  for (int k = 0; k < 81; ++k) {
-    if (partie_.cell(k / 9, k % 9).origine == Origine::suggestion) return true;
+    if (partie_.cell(k / 9, k % 9).origine == who) return true;
   }
   return false;
 }
@@ -239,13 +231,13 @@ bool sudoku::hints_taken() const {
 // The player's last digit completed the grid: the clock stops and the game joins the record of
 // its level.  The text to show after the completion message, with the time.
 QString sudoku::note_finished() {
-  if (solved_by_program()) return {};
+  if (placed_by(Origine::solveur)) return {};
   clock_.set_stop(GameClock::finished, true, now());
   const auto elapsed = clock_.elapsed(now());
   show_time();
   if (!recorded_ && game_level_ >= 0) {
     recorded_ = true;
-    records_.add({game_level_, elapsed.count(), hints_taken()});
+    records_.add({game_level_, elapsed.count(), placed_by(Origine::suggestion)});
     if (!records_path_.isEmpty()) save_records(records_path_, records_);
     if (records_window_) records_window_->show_records(records_, messages(), langue());
   }
@@ -254,11 +246,7 @@ QString sudoku::note_finished() {
 
 // After every change the window draws: the pad counts again, and the game is kept.
 void sudoku::follow_game() {
-  std::array<int, 10> left = digits_left(partie_);
-  pad->set_left(left);
-  if (paused()) {
-    for (int d = 1; d <= 9; ++d) pad->digit_button(d)->setEnabled(false);
-  }
+  pad->set_left(digits_left(partie_));
   if (!autosaver_) return;
   const QByteArray image = game_image(false);
   if (image == saved_image_) return;
