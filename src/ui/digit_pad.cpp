@@ -123,25 +123,20 @@ PadButton* pad(QAbstractButton* b) { return static_cast<PadButton*>(b); }
 }  // namespace
 
 DigitPad::DigitPad(QWidget* parent) : QWidget(parent) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
   for (int d = 1; d <= 9; ++d) {
     digits_[std::size_t(d)] = new PadButton(Face::digit, d, this);
-    row->addWidget(digits_[std::size_t(d)]);
     connect(digits_[std::size_t(d)], &QToolButton::clicked, this,
             [this, d] { emit digit_clicked(d); });
   }
-  row->addSpacing(6);
   erase_ = new PadButton(Face::erase, 0, this);
   marks_ = new PadButton(Face::marks, 0, this);
   marks_->setCheckable(true);
   pause_ = new PadButton(Face::pause, 0, this);
-  for (QToolButton* b : {erase_, marks_, pause_}) row->addWidget(b);
   connect(erase_, &QToolButton::clicked, this, &DigitPad::erase_clicked);
   connect(marks_, &QToolButton::toggled, this, &DigitPad::marks_mode_changed);
   connect(pause_, &QToolButton::clicked, this, &DigitPad::pause_clicked);
   left_.fill(9);
+  set_columns(12);
   set_language(QStringLiteral("Fr"));
 }
 

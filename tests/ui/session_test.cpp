@@ -129,6 +129,7 @@ TEST_F(SessionTest, FirstStartIsFrenchEasyOneGrid) {
 }
 
 TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
+  const int moves = w.historique().count();
   w.MSF->set_current(0, 1);
   w.pad->digit_button(8)->click();
   EXPECT_EQ(w.partie().chiffre(0, 1), 8);
@@ -142,7 +143,7 @@ TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
   w.pad->digit_button(2)->click();
   w.pad->digit_button(6)->click();
   EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6));
-  ASSERT_EQ(w.historique().count(), 5);
+  ASSERT_EQ(w.historique().count(), moves + 5);
   w.annuler->trigger();
   w.annuler->trigger();
   w.annuler->trigger();
