@@ -160,7 +160,7 @@ TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
   EXPECT_EQ(w.partie().chiffre(0, 0), 4);
 }
 
-TEST_F(NewbieGameTest, PauseHidesTheGridStopsTheClockAndIgnoresThePad) {
+TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopTheClock) {
   w.show();
   w.pause_action->trigger();
   EXPECT_TRUE(w.paused());
@@ -179,6 +179,10 @@ TEST_F(NewbieGameTest, PauseHidesTheGridStopsTheClockAndIgnoresThePad) {
   EXPECT_TRUE(w.paused());
   QTest::keyClick(&w, Qt::Key_P);
   EXPECT_FALSE(w.paused());
+  w.showMinimized();
+  EXPECT_FALSE(w.clock().running());
+  w.showNormal();
+  EXPECT_TRUE(w.clock().running());
   EXPECT_TRUE(w.clock().running());
   EXPECT_TRUE(w.MSF->isVisible());
   EXPECT_FALSE(w.voile_pause->isVisible());
