@@ -1,12 +1,13 @@
 // The program: one main window on a clock-seeded generator, the platform's message boxes, the
-// default printer and the desktop's document handler, with the player's choices in the platform's
-// settings and the game in progress in the data folder.  `--new` starts on a new puzzle even when
-// a game was left unfinished.
+// default printer and the desktop's document handler, ending on the signals that end a session,
+// with the player's choices in the platform's settings and the game in progress in the data
+// folder.  `--new` starts on a new puzzle even when a game was left unfinished.
 #include <QApplication>
 #include <QIcon>
 
 #include "generator/random_source.h"
 #include "io/printing.h"
+#include "io/quit_signals.h"
 #include "io/records_file.h"
 #include "io/settings_store.h"
 #include "ui/about.h"
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
   sudoku fenetre(dialogs, clipboard, hasard, printer, desktop);
   dialogs.set_parent(&fenetre);
   QObject::connect(&fenetre, &sudoku::fin_programme, [] { QCoreApplication::exit(0); });
+  // Ended from outside, the program ends as when the player quits: a solve under way ends first.
+  QuitSignals quit_signals;
+  QObject::connect(&quit_signals, &QuitSignals::received, &fenetre, &sudoku::fin_programme);
   fenetre.show();
   QStringList arguments = QCoreApplication::arguments().mid(1);
   const bool force_new = arguments.removeAll(QStringLiteral("--new")) > 0;

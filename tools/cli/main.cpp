@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/pas_a_pas.h"
+#include "engine/rater.h"
+#include "generate.h"
 #include "game/game_model.h"
 #include "game/journal.h"
 #include "io/regular_file.h"
@@ -30,6 +32,9 @@ constexpr const char* usage_text =
     "       sudoku-cli trace [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli explain [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli rate [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli generate [--count N] [--rating A-B] [--technique T] [--symmetry S]\n"
+    "                           [--jobs N] [--seed S]\n"
     "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
@@ -37,9 +42,7 @@ int usage_error(const std::string& why) {
   return 2;
 }
 
-// No puzzle line comes near this; a longer line is not held in memory.
-constexpr std::size_t max_line_bytes = std::size_t(1) << 16;
-constexpr const char* line_too_long = "line too long";
+constexpr std::size_t max_line_bytes = max_puzzle_line_bytes;
 
 // Each block goes out as soon as it is done, so that a pipe sees the answers while the input
 // is still coming.  False, with the reason told, when the output cannot be written.
@@ -92,14 +95,18 @@ bool answer_batch(const std::vector<PuzzleLine>& batch, const Workers& workers, 
 }
 
 // The puzzles to play: the one PUZZLE argument, or standard input for "-" or no argument, read
-// and answered line by line; with several jobs, a few lines per thread at a time.
+// and answered line by line (a file's collection too); with several jobs, a few lines per
+// thread at a time.
 int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, int jobs) {
   int status = 0;
   const Workers all = workers(make, jobs);
-  if (!args.empty() && args[0] != "-") {
-    return answer_batch(read_puzzle_argument(args[0]), all, &status) ? status : 1;
-  }
   const std::size_t batch_size = jobs == 1 ? 1 : std::size_t(32 * jobs);
+  if (!args.empty() && args[0] != "-") {
+    const auto answer = [&](const std::vector<PuzzleLine>& batch) {
+      return answer_batch(batch, all, &status);
+    };
+    return read_puzzle_argument(args[0], batch_size, answer) ? status : 1;
+  }
   LineReader in(STDIN_FILENO, max_line_bytes);
   std::vector<PuzzleLine> batch;
   std::string line;
@@ -219,6 +226,18 @@ AnswerMaker hint_answers(const char* lang, Report report) {
   return [lang, report]() -> Answer {
     auto player = std::make_shared<HintPlayer>(lang, report);
     return [player](const std::string& puzzle) { return player->play(puzzle); };
+  };
+}
+
+AnswerMaker rate_answers() {
+  return []() -> Answer {
+    auto rater = std::make_shared<Rater>();
+    return [rater](const std::string& puzzle) {
+      std::array<std::uint8_t, 81> grid{};
+      const Cells cells = cells_of(puzzle);
+      std::copy(cells.begin(), cells.end(), grid.begin());
+      return rating_summary(rater->rate(grid)) + '\n';
+    };
   };
 }
 
@@ -348,9 +367,10 @@ int main(int argc, char** argv) {
     }
     return run_bench(args[0], args[1], jobs);
   }
-  if (command == "solve") {
+  if (command == "generate") return run_generate(args, jobs);
+  if (command == "solve" || command == "rate") {
     if (args.size() > 1) return usage_error("too many arguments");
-    return run_puzzles(args, solve_answers(), jobs);
+    return run_puzzles(args, command == "solve" ? solve_answers() : rate_answers(), jobs);
   }
   if (command != "hints" && command != "trace" && command != "explain")
     return usage_error("unknown command " + command);
