@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "game/game_model.h"
+#include "game/case_jeu.h"
+#include "game/messages.h"
 
-// In French for "Fr", else in English.
-std::string cell_speech(const CaseJeu& x, int row, int col, const std::string& langue);
+// row and col are 0-based; the reader hears them from 1.
+std::string cell_speech(const CaseJeu& x, int row, int col, const Messages& m);

@@ -9,16 +9,6 @@
 
 namespace {
 
-struct PadTexts {
-  const char *digit, *done, *erase, *marks, *pause, *resume;
-};
-constexpr PadTexts kFrench{
-    "Chiffre %1 : encore %2 à placer", "Chiffre %1 : les neuf sont placés", "Effacer la case",
-    "Marques au lieu des chiffres",    "Pause (la grille est cachée)",      "Reprendre la partie"};
-constexpr PadTexts kEnglish{
-    "Digit %1: %2 left to place",     "Digit %1: all nine placed",  "Clear the cell",
-    "Pencil marks instead of digits", "Pause (the grid is hidden)", "Resume the game"};
-
 enum class Face { digit, erase, marks, pause };
 
 // A square button that draws its own face, so that it scales with the pad: a digit large with
@@ -137,7 +127,6 @@ DigitPad::DigitPad(QWidget* parent) : QWidget(parent) {
   connect(pause_, &QToolButton::clicked, this, &DigitPad::pause_clicked);
   left_.fill(9);
   set_columns(12);
-  set_language(QStringLiteral("Fr"));
 }
 
 // The buttons in reading order: the digits, then erase, the marks switch and the pause.
@@ -158,7 +147,7 @@ void DigitPad::set_left(const std::array<int, 10>& left) {
   left_ = left;
   for (int d = 1; d <= 9; ++d) pad(digits_[std::size_t(d)])->set_left(left[std::size_t(d)]);
   enable_buttons();
-  describe_digits();
+  describe();
 }
 
 // While paused only the marks switch and the pause itself answer.
@@ -174,30 +163,28 @@ void DigitPad::set_paused(bool paused) {
   paused_ = paused;
   pad(pause_)->set_paused(paused);
   enable_buttons();
-  const PadTexts& t = french_ ? kFrench : kEnglish;
-  pause_->setToolTip(QString::fromUtf8(paused ? t.resume : t.pause));
-  pause_->setAccessibleName(pause_->toolTip());
+  describe();
 }
 
-void DigitPad::set_language(const QString& langue) {
-  french_ = langue == QLatin1String("Fr");
-  const PadTexts& t = french_ ? kFrench : kEnglish;
-  erase_->setToolTip(QString::fromUtf8(t.erase));
-  marks_->setToolTip(QString::fromUtf8(t.marks));
-  for (QToolButton* b : {erase_, marks_}) b->setAccessibleName(b->toolTip());
-  set_paused(paused_);
-  describe_digits();
+void DigitPad::set_language(const Messages& messages) {
+  messages_ = &messages;
+  describe();
 }
 
-void DigitPad::describe_digits() {
-  const PadTexts& t = french_ ? kFrench : kEnglish;
+// Tooltips that are also what a screen reader names the buttons by.
+void DigitPad::describe() {
+  if (messages_ == nullptr) return;
+  const Messages& m = *messages_;
+  const auto text = [](const std::string& s) { return QString::fromStdString(s); };
   for (int d = 1; d <= 9; ++d) {
-    QToolButton* b = digits_[std::size_t(d)];
-    const int left = left_[std::size_t(d)];
-    b->setToolTip(left > 0 ? QString::fromUtf8(t.digit).arg(d).arg(left)
-                           : QString::fromUtf8(t.done).arg(d));
-    b->setAccessibleName(b->toolTip());
+    const int n = left(d);
+    digits_[std::size_t(d)]->setToolTip(n > 0 ? text(m[Texte::pave_chiffre]).arg(d).arg(n)
+                                              : text(m[Texte::pave_complet]).arg(d));
   }
+  erase_->setToolTip(text(m[Texte::pave_effacer]));
+  marks_->setToolTip(text(m[Texte::pave_marques]));
+  pause_->setToolTip(text(m[paused_ ? Texte::pave_reprendre : Texte::pave_pause]));
+  for (QToolButton* b : findChildren<QToolButton*>()) b->setAccessibleName(b->toolTip());
 }
 
 QAbstractButton* DigitPad::digit_button(int digit) const { return digits_[std::size_t(digit)]; }

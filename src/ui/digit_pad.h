@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "game/messages.h"
+
 class QAbstractButton;
 class QToolButton;
 
@@ -23,8 +25,8 @@ class DigitPad : public QWidget {
   bool marks_mode() const;
   void set_marks_mode(bool on);
   void set_paused(bool paused);
-  // "Fr" for French, anything else English.
-  void set_language(const QString& langue);
+  // The texts of the language in force; the pad reads them again whenever it changes.
+  void set_language(const Messages& messages);
 
   QAbstractButton* digit_button(int digit) const;
   QAbstractButton* erase_button() const;
@@ -39,13 +41,13 @@ class DigitPad : public QWidget {
 
  private:
   void enable_buttons();
-  void describe_digits();
+  void describe();
 
   std::array<QToolButton*, 10> digits_{};  // 1..9
   QToolButton* erase_;
   QToolButton* marks_;
   QToolButton* pause_;
   std::array<int, 10> left_{};
-  bool french_ = true;
+  const Messages* messages_ = nullptr;
   bool paused_ = false;
 };

@@ -132,7 +132,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return grid_ == Grille::MSF && cell_light(game_, row, col, highlights_).conflict_sign;
     case Qt::AccessibleTextRole:
       if (grid_ == Grille::MSF)
-        return QString::fromStdString(cell_speech(game_.cell(row, col), row, col, game_.langue()));
+        return QString::fromStdString(cell_speech(game_.cell(row, col), row, col, game_.messages()));
       return text(row, col);
     default:
       return {};

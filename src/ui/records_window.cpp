@@ -9,14 +9,6 @@
 
 namespace {
 
-struct RecordTexts {
-  const char *title, *count, *best, *median, *without, *with;
-};
-constexpr RecordTexts kFrench{"Parties terminées", "parties",   "meilleur temps",
-                              "temps médian",      "Sans aide", "Avec aides"};
-constexpr RecordTexts kEnglish{"Finished games", "games",         "best time",
-                               "median time",    "Without hints", "With hints"};
-
 constexpr int kColumnsPerKind = 3;  // count, best, median
 
 QString time_text(const std::optional<long long>& seconds) {
@@ -40,14 +32,13 @@ RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
   setSizeGripEnabled(true);
 }
 
-void RecordsWindow::show_records(const GameRecords& records, const Messages& messages,
-                                 const QString& langue) {
-  const RecordTexts& t = langue == QLatin1String("Fr") ? kFrench : kEnglish;
-  setWindowTitle(QString::fromUtf8(t.title));
+void RecordsWindow::show_records(const GameRecords& records, const Messages& messages) {
+  const auto text = [&messages](Texte key) { return QString::fromStdString(messages[key]); };
+  setWindowTitle(text(Texte::records_titre));
   QStringList columns;
-  for (const char* kind : {t.without, t.with}) {
-    for (const char* what : {t.count, t.best, t.median}) {
-      columns << QString::fromUtf8(kind) + QLatin1Char('\n') + QString::fromUtf8(what);
+  for (Texte kind : {Texte::records_sans_aide, Texte::records_avec_aides}) {
+    for (Texte what : {Texte::records_parties, Texte::records_meilleur, Texte::records_median}) {
+      columns << text(kind) + QLatin1Char('\n') + text(what);
     }
   }
   table_->setHorizontalHeaderLabels(columns);

@@ -15,8 +15,7 @@ class RecordsWindow : public QDialog {
  public:
   explicit RecordsWindow(QWidget* parent);
 
-  // The level names come from the message table; the rest is "Fr" French, else English.
-  void show_records(const GameRecords& records, const Messages& messages, const QString& langue);
+  void show_records(const GameRecords& records, const Messages& messages);
   QString cell_text(int level, int column) const;  // as shown
 
  private:

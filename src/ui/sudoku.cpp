@@ -346,6 +346,7 @@ void sudoku::game_changed(unsigned changes) {
   if (changes & change_historique) push_move_command();
   if (changes & change_langue) montre_en_tetes();
   if (changes & (change_journal | change_langue)) refresh_journal(changes);
+  if (changes & (change_cases | change_champs)) follow_game();
 }
 
 // The selection drawn from the game does not count as the player's choice.

@@ -160,6 +160,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
   Reponse offer_single(const Singleton& single, std::string_view text) override;
   void game_changed(unsigned changes) override;
+  std::string grille_terminee() override;
 
   // The moves of the game, as the undo stack shows them.
   QUndoStack& historique() { return historique_; }
@@ -286,11 +287,10 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
  private:
   void build_aids();
   void place_aids();
-  void translate_aids(const QString& langue);
+  void translate_aids();
   void show_time();
   void new_game_started(int level, long long seconds = 0);
   bool placed_by(Origine who) const;  // some digit of the grid
-  QString note_finished();
   void follow_game();
   GameDetails game_details(bool with_time) const;
   QByteArray game_image(bool with_time = true) const;

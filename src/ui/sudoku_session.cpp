@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "io/game_file.h"
@@ -24,46 +25,7 @@ constexpr int kClockTickMs = 500;
 
 int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
-struct SessionTexts {
-  const char *resumed, *set_aside, *not_set_aside, *autosave_failed, *paused, *records, *pause,
-      *units, *digits, *conflicts, *clock, *clock_tip, *finished_in, *hint_name;
-};
-constexpr SessionTexts kFrench{
-    "Partie reprise là où vous l'aviez laissée.",
-    "La partie enregistrée était illisible ; elle est mise de côté dans « %1 ».",
-    "La partie enregistrée est illisible et n'a pas pu être mise de côté ; elle ne sera pas "
-    "écrasée.",
-    "La partie n'a pas pu être enregistrée : %1",
-    "Pause\nCliquez ou appuyez sur P pour reprendre",
-    "Parties terminées",
-    "Pause",
-    "Éclairer la ligne, la colonne et le carré de la case",
-    "Éclairer le chiffre de la case et ses marques",
-    "Encadrer les chiffres en rouge",
-    "Afficher le temps",
-    "Temps passé sur la grille",
-    " en %1",
-    "Faire une suggestion"};
-constexpr SessionTexts kEnglish{
-    "Game resumed where you left it.",
-    "The saved game could not be read; it is set aside as \"%1\".",
-    "The saved game cannot be read and could not be set aside; it will not be overwritten.",
-    "The game could not be saved: %1",
-    "Paused\nClick or press P to resume",
-    "Finished games",
-    "Pause",
-    "Light up the cell's row, column and box",
-    "Light up the cell's digit and its marks",
-    "Frame the digits in red",
-    "Show the time",
-    "Time spent on this grid",
-    "in %1",
-    "Give a hint"};
-
-const SessionTexts& texts(const QString& langue) {
-  return langue == QLatin1String("Fr") ? kFrench : kEnglish;
-}
-QString tr8(const char* text) { return QString::fromUtf8(text); }
+QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
 // The veil over the grids while the game is paused; a click resumes.
 class PauseVeil : public QLabel {
@@ -93,7 +55,7 @@ void sudoku::build_aids() {
   pad = new DigitPad(this);
   connect(pad, &DigitPad::digit_clicked, this, &sudoku::pad_digit);
   connect(pad, &DigitPad::erase_clicked, this, [this] {
-    play_move([this] { clear_range(); });
+    if (!paused()) partie_.efface_selection();
     MSF->setFocus();
   });
   connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
@@ -159,32 +121,32 @@ void sudoku::place_aids() {
   voile_pause->raise();
 }
 
-void sudoku::translate_aids(const QString& langue) {
-  const SessionTexts& t = texts(langue);
-  pad->set_language(langue);
-  voile_pause->setText(tr8(t.paused));
-  montrer_records->setText(tr8(t.records));
-  pause_action->setText(tr8(t.pause));
-  eclairer_unites->setText(tr8(t.units));
-  eclairer_chiffre->setText(tr8(t.digits));
-  encadrer_fautes->setText(tr8(t.conflicts));
-  montrer_temps->setText(tr8(t.clock));
-  horloge->setToolTip(tr8(t.clock_tip));
+void sudoku::translate_aids() {
+  const Messages& m = messages();
+  pad->set_language(m);
+  voile_pause->setText(text(m, Texte::voile_pause));
+  montrer_records->setText(text(m, Texte::menu_records));
+  pause_action->setText(text(m, Texte::menu_pause));
+  eclairer_unites->setText(text(m, Texte::menu_eclairer_unites));
+  eclairer_chiffre->setText(text(m, Texte::menu_eclairer_chiffre));
+  encadrer_fautes->setText(text(m, Texte::menu_encadrer_fautes));
+  montrer_temps->setText(text(m, Texte::menu_temps));
+  horloge->setToolTip(text(m, Texte::bulle_temps));
   for (QToolButton* b : {Command1, Command2, Command6, sauve, Bouton_GO, Command7, Command4,
                          Command5, aide, Command3}) {
     b->setAccessibleName(b->toolTip());
   }
-  Command8->setAccessibleName(tr8(t.hint_name));
-  if (records_window_) records_window_->show_records(records_, messages(), langue);
+  Command8->setAccessibleName(text(m, Texte::nom_suggestion));
+  if (records_window_) records_window_->show_records(records_, m);
 }
 
 // A digit of the pad acts on the current cell as the key would; in marks mode it is a mark.
 void sudoku::pad_digit(int digit) {
   if (paused()) return;
   if (pad->marks_mode()) {
-    play_move([this, digit] { toggle_mark(digit); });
+    partie_.bascule_marque(digit);
   } else {
-    play_move([this, digit] { enter_digit(digit); });
+    partie_.tape(digit);
   }
   MSF->setFocus();
 }
@@ -222,15 +184,14 @@ void sudoku::new_game_started(int level, long long seconds) {
 }
 
 bool sudoku::placed_by(Origine who) const {
-  for (int k = 0; k < 81; ++k) {
-    if (partie_.cell(k / 9, k % 9).origine == who) return true;
-  }
-  return false;
+  const auto& cells = partie_.cells();
+  return std::any_of(cells.begin(), cells.end(),
+                     [who](const CaseJeu& x) { return x.origine == who; });
 }
 
 // The player's last digit completed the grid: the clock stops and the game joins the record of
 // its level.  The text to show after the completion message, with the time.
-QString sudoku::note_finished() {
+std::string sudoku::grille_terminee() {
   if (placed_by(Origine::solveur)) return {};
   clock_.set_stop(GameClock::finished, true, now());
   const auto elapsed = clock_.elapsed(now());
@@ -239,9 +200,9 @@ QString sudoku::note_finished() {
     recorded_ = true;
     records_.add({game_level_, elapsed.count(), placed_by(Origine::suggestion)});
     if (!records_path_.isEmpty()) save_records(records_path_, records_);
-    if (records_window_) records_window_->show_records(records_, messages(), langue());
+    if (records_window_) records_window_->show_records(records_, messages());
   }
-  return tr8(texts(langue()).finished_in).arg(qtext(clock_text(elapsed)));
+  return messages().fill(Texte::terminee_en, clock_text(elapsed));
 }
 
 // After every change the window draws: the pad counts again, and the game is kept.
@@ -258,25 +219,25 @@ GameDetails sudoku::game_details(bool with_time) const {
   GameDetails d;
   d.num_niveau = game_level_;
   d.couleur_indices = partie_.couleur_indices();
-  d.protege_grille = partie_.protege_grille;
-  d.verif_continue = partie_.verif_continue;
-  d.montre_possibles = partie_.montre_possibles;
+  d.protege_grille = partie_.protege_grille();
+  d.verif_continue = partie_.verif_continue();
+  d.montre_possibles = partie_.montre_possibles();
   d.seconds = with_time ? clock_.elapsed(now()).count() : 0;
-  d.chaine_solution = partie_.chaine_solution;
+  d.chaine_solution = partie_.chaine_solution();
   return d;
 }
 
 // The cells as a game file, with the time as it is when the file is written; without it, to tell
 // whether the game changed.
 QByteArray sudoku::game_image(bool with_time) const {
-  std::vector<std::string> lines = partie_.en_tetes;
+  std::vector<std::string> lines = partie_.en_tetes();
   for (std::string& line : detail_lines(game_details(with_time))) lines.push_back(std::move(line));
-  return QByteArray::fromStdString(game_file_image(partie_.etat().cells, lines));
+  return QByteArray::fromStdString(game_file_image(partie_.cells(), lines));
 }
 
 void sudoku::show_records() {
   if (!records_window_) records_window_ = new RecordsWindow(this);
-  records_window_->show_records(records_, messages(), langue());
+  records_window_->show_records(records_, messages());
   records_window_->show();
   records_window_->raise();
   records_window_->activateWindow();
@@ -284,8 +245,8 @@ void sudoku::show_records() {
 
 Preferences sudoku::preferences() const {
   Preferences p;
-  p.langue = partie_.langue();
-  p.num_niveau = partie_.num_niveau;
+  p.langue = langue() == Langue::fr ? "Fr" : "En";
+  p.num_niveau = partie_.num_niveau();
   p.protege_grille = Check3->isChecked();
   p.verif_continue = Check1->isChecked();
   p.montre_possibles = Check2->isChecked();
@@ -299,13 +260,12 @@ Preferences sudoku::preferences() const {
 }
 
 void sudoku::show_level(int level) {
-  partie_.num_niveau = level;
-  partie_.couleur_niveau = couleur_de_niveau[level];
+  partie_.choisit_niveau(level);
   Niveau->setCurrentIndex(Niveau->findData(level));
 }
 
 void sudoku::apply_preferences(const Preferences& p) {
-  if (qtext(p.langue) != langue()) {
+  if (langue_de(p.langue) != langue()) {
     langage(qtext(p.langue));
     Label3->setText(titre + qtext(messages()[Texte::credit]));  // as the start shows it
     Label3->adjustSize();
@@ -326,25 +286,14 @@ void sudoku::apply_preferences(const Preferences& p) {
 // list keeps the level chosen for the next puzzle; the game's own level goes to its record.
 void sudoku::resume_game(const SavedRead& saved) {
   const GameDetails& d = saved.details;
-  partie_.fichier.clear();
-  partie_.en_tetes = saved.read.en_tetes;
-  partie_.chaine_solution = d.chaine_solution;
-  partie_.set_couleur_indices(d.couleur_indices);
-  for (std::size_t k = 0; k < 81; ++k) partie_.cell(int(k / 9), int(k % 9)) = saved.read.cells[k];
   Check3->setChecked(d.protege_grille);
   Check1->setChecked(d.verif_continue);
   Check2->setChecked(d.montre_possibles);
-  partie_.colore_selon_regle();
-  partie_.select({0, 0});
-  clear_journal();
-  Command8->show();
+  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution);
+  historique_.clear();
   active();
-  set_clue_count(partie_.filled_count());
-  fresh_history();
   new_game_started(d.num_niveau, d.seconds);
-  actualise_possibles();
-  trace_ligne();
-  note->setText(tr8(texts(langue()).resumed));
+  note->setText(text(messages(), Texte::partie_reprise));
 }
 
 void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
@@ -352,7 +301,7 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   preferences_ = &store;
   records_path_ = files.records;
   records_ = load_records(files.records);
-  const int level_shown = partie_.num_niveau;
+  const int level_shown = partie_.num_niveau();
   apply_preferences(store.load());
   const SavedRead saved = read_saved_game(files.autosave);
   const StartChoice choice = start_choice(!named_file.trimmed().isEmpty(), force_new, saved.state);
@@ -361,15 +310,16 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   if (choice.set_aside) {
     const QString aside = set_aside(files.autosave);
     keep_saving = !aside.isEmpty();
-    told = keep_saving ? tr8(texts(langue()).set_aside).arg(QFileInfo(aside).fileName())
-                       : tr8(texts(langue()).not_set_aside);
+    told = keep_saving
+               ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
+               : text(messages(), Texte::partie_pas_mise_de_cote);
     note->setToolTip(aside);
   }
   if (choice.open == StartChoice::named_file) {
     ouvre_ligne_de_commande(named_file);
   } else if (choice.open == StartChoice::saved_game) {
     resume_game(saved);
-  } else if (partie_.num_niveau != level_shown) {
+  } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
   if (!told.isEmpty()) note->setText(told);
@@ -377,7 +327,7 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
     connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
-      note->setText(tr8(texts(langue()).autosave_failed).arg(why));
+      note->setText(text(messages(), Texte::partie_non_gardee).arg(why));
     });
     saved_image_ = game_image(false);
     if (choice.open != StartChoice::saved_game) autosaver_->request();

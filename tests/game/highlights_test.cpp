@@ -6,23 +6,41 @@
 
 namespace {
 
+CaseJeu digit(int d, Origine who) {
+  CaseJeu x;
+  x.chiffre = d;
+  x.origine = who;
+  return x;
+}
+
+CaseJeu marked(unsigned marks) {
+  CaseJeu x;
+  x.marques = std::uint16_t(marks);
+  return x;
+}
+
 // Row 1 holds 5 at column 1 (a clue) and at column 6 (the player's); 5 is a mark in r9c9 and in
 // r2c2, which also has a 3.
-GameModel game_with_fives() {
+class HighlightsTest : public ::testing::Test {
+ protected:
+  HighlightsTest() { lay(); }
+  void lay(Encre ink_r1c6 = Encre::vert) {
+    cells[0] = digit(5, Origine::indice);
+    cells[5] = digit(5, Origine::joueur);
+    cells[5].encre = ink_r1c6;
+    cells[80] = marked(1u << 5);
+    cells[10] = marked((1u << 5) | (1u << 3));
+    cells[40] = marked(1u << 3);
+    game.reprend(cells, {}, couleur_de_niveau[1], "");
+    game.select({0, 0}, {0, 0});
+  }
+  std::array<CaseJeu, 81> cells{};
   GameModel game;
-  game.lay("5" + std::string(80, '.'), couleur::jaune);
-  game.cell(0, 5) = {5, false, Origine::joueur, Encre::vert};
-  game.cell(8, 8).marques = 1u << 5;
-  game.cell(1, 1).marques = (1u << 5) | (1u << 3);
-  game.cell(4, 4).marques = 1u << 3;
-  return game;
-}
+};
 
 }  // namespace
 
-TEST(HighlightsTest, UnitsThenTheCurrentDigitAndItsMarks) {
-  GameModel game = game_with_fives();
-  game.select({0, 0});
+TEST_F(HighlightsTest, UnitsThenTheCurrentDigitAndItsMarks) {
   const HighlightOptions all;
   struct Case {
     int row, col;
@@ -44,35 +62,35 @@ TEST(HighlightsTest, UnitsThenTheCurrentDigitAndItsMarks) {
   EXPECT_EQ(cell_light(game, 0, 5, {true, false, true}).tint, Tint::unit);
   EXPECT_EQ(cell_light(game, 8, 8, {true, false, true}).marks, 0u);
   // An empty current cell lights up no digit.
-  game.select({4, 4});
+  game.select({4, 4}, {4, 4});
   EXPECT_EQ(cell_light(game, 0, 5, all).tint, Tint::none);
   EXPECT_EQ(cell_light(game, 4, 4, all).marks, 0u);
 }
 
-TEST(HighlightsTest, ConflictSignOnRedDigitsOnly) {
-  GameModel game = game_with_fives();
-  game.cell(0, 5).encre = Encre::rouge;
+// The two 5s of row 1 repeat: both are red by the rule.
+TEST_F(HighlightsTest, ConflictSignOnRedDigitsOnly) {
   EXPECT_TRUE(cell_light(game, 0, 5, {}).conflict_sign);
-  EXPECT_FALSE(cell_light(game, 0, 0, {}).conflict_sign);
   EXPECT_FALSE(cell_light(game, 0, 5, {true, true, false}).conflict_sign);
-  game.cell(3, 3).encre = Encre::rouge;  // a cleared cell keeps its colour, but shows no digit
-  EXPECT_FALSE(cell_light(game, 3, 3, {}).conflict_sign);
+  EXPECT_FALSE(cell_light(game, 8, 8, {}).conflict_sign);  // no digit, nothing to frame
+  cells[5] = CaseJeu{};
+  game.reprend(cells, {}, couleur_de_niveau[1], "");
+  EXPECT_FALSE(cell_light(game, 0, 0, {}).conflict_sign);
 }
 
-TEST(HighlightsTest, DigitsLeftToPlace) {
-  GameModel game = game_with_fives();
-  for (int col = 1; col < 9; ++col) game.cell(5, col).chiffre = 9;
-  game.cell(6, 0).chiffre = 9;
-  game.cell(7, 0).chiffre = 9;  // one too many: none left, not fewer
+TEST_F(HighlightsTest, DigitsLeftToPlace) {
+  for (std::size_t col = 1; col < 9; ++col) cells[45 + col] = digit(9, Origine::joueur);
+  cells[54] = cells[63] = digit(9, Origine::joueur);  // one too many: none left, not fewer
+  game.reprend(cells, {}, couleur_de_niveau[1], "");
   const std::array<int, 10> left = digits_left(game);
   EXPECT_EQ(left[5], 7);
   EXPECT_EQ(left[9], 0);
   EXPECT_EQ(left[1], 9);
 }
 
-TEST(CellSpeechTest, RowColumnThenDigitClueMarksOrEmpty) {
-  const GameModel game = game_with_fives();
-  CaseJeu red = game.cell(0, 5);
+TEST_F(HighlightsTest, SpeechOfRowColumnThenDigitClueMarksOrEmpty) {
+  CaseJeu clue = game.cell(0, 0), green = game.cell(0, 5), red = green;
+  clue.encre = Encre::noir;
+  green.encre = Encre::vert;
   red.encre = Encre::rouge;
   struct Case {
     CaseJeu cell;
@@ -80,14 +98,17 @@ TEST(CellSpeechTest, RowColumnThenDigitClueMarksOrEmpty) {
     const char *fr, *en;
   };
   const Case cases[] = {
-      {game.cell(0, 0), 2, 3, "Ligne 3, colonne 4 : 5, indice", "Row 3, column 4: 5, clue"},
-      {game.cell(0, 5), 0, 5, "Ligne 1, colonne 6 : 5", "Row 1, column 6: 5"},
+      {clue, 2, 3, "Ligne 3, colonne 4 : 5, indice", "Row 3, column 4: 5, clue"},
+      {green, 0, 5, "Ligne 1, colonne 6 : 5", "Row 1, column 6: 5"},
       {red, 0, 5, "Ligne 1, colonne 6 : 5, faux", "Row 1, column 6: 5, wrong"},
       {game.cell(1, 1), 1, 1, "Ligne 2, colonne 2 : marques 3 5", "Row 2, column 2: marks 3 5"},
       {game.cell(8, 7), 8, 7, "Ligne 9, colonne 8 : vide", "Row 9, column 8: empty"},
   };
+  Messages fr, en;
+  fr.langage(Langue::fr);
+  en.langage(Langue::en);
   for (const Case& c : cases) {
-    EXPECT_EQ(cell_speech(c.cell, c.row, c.col, "Fr"), c.fr);
-    EXPECT_EQ(cell_speech(c.cell, c.row, c.col, "En"), c.en);
+    EXPECT_EQ(cell_speech(c.cell, c.row, c.col, fr), c.fr);
+    EXPECT_EQ(cell_speech(c.cell, c.row, c.col, en), c.en);
   }
 }

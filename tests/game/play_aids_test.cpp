@@ -1,7 +1,9 @@
-// The clock, the record of finished games and the choice of what opens at start.
+// The clock, the record of finished games, the choice of what opens at start and the game taken
+// up again.
 #include <gtest/gtest.h>
 
 #include "game/clock.h"
+#include "game/game_model.h"
 #include "game/records.h"
 #include "game/resume.h"
 
@@ -97,5 +99,60 @@ TEST(StartChoiceTest, ResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   for (const Case& c : cases) {
     EXPECT_EQ(start_choice(c.named, c.force_new, c.saved), c.expected)
         << c.named << c.force_new << int(c.saved);
+  }
+}
+
+namespace {
+
+class TellingHost : public GameHost {
+ public:
+  std::vector<std::string> shown;
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view text, Icone, Boutons) override {
+    shown.emplace_back(text);
+    return Reponse::ok;
+  }
+  std::string grille_terminee() override { return " en 12:34"; }
+};
+
+const std::string kSolved =
+    "435269781682571493197834562826195347374682915951743628519326874248957136763418259";
+
+}  // namespace
+
+TEST(ResumedGameTest, TakesCellsColourAndSolutionWithoutAMove) {
+  GameModel game;
+  game.nouvelle_grille(std::string(81, ' '), kSolved);
+  std::array<CaseJeu, 81> cells{};
+  cells[0].chiffre = 4;
+  cells[0].origine = Origine::indice;
+  cells[1].chiffre = 4;  // repeats the clue: red
+  cells[1].origine = Origine::joueur;
+  cells[2].marques = (1u << 5) | (1u << 7);
+  game.reprend(cells, {"#A someone"}, couleur_de_niveau[4], kSolved);
+  EXPECT_EQ(game.cell(0, 0).chiffre, 4);
+  EXPECT_EQ(game.cell(0, 1).encre, Encre::rouge);
+  EXPECT_EQ(game.cell(0, 2).marques, cells[2].marques);
+  EXPECT_EQ(game.couleur_indices(), couleur_de_niveau[4]);
+  EXPECT_EQ(game.chaine_solution(), kSolved);
+  EXPECT_EQ(game.en_tetes(), std::vector<std::string>{"#A someone"});
+  EXPECT_EQ(game.historique().taille(), 0u);  // nothing to take back to the puzzle before
+}
+
+TEST(ResumedGameTest, FullGridSaysWhatTheHostAddsOnlyWhenItKeepsTheRule) {
+  GameModel game;
+  TellingHost host;
+  game.set_host(&host);
+  game.langage(Langue::fr);
+  for (const bool valid : {true, false}) {
+    std::string puzzle = kSolved;
+    if (!valid) puzzle[0] = '9';
+    puzzle[80] = ' ';
+    game.nouvelle_grille(puzzle, kSolved);
+    game.select({8, 8}, {8, 8});
+    host.shown.clear();
+    game.tape(9);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], valid ? "Grille terminée!! en 12:34" : "Grille impossible à résoudre");
   }
 }

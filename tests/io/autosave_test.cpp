@@ -21,8 +21,9 @@ const std::string kSolved =
 std::array<CaseJeu, 81> cells_of(const std::string& grid, std::size_t open) {
   std::array<CaseJeu, 81> cells{};
   for (std::size_t k = 0; k < 81; ++k) {
-    cells[k] = k < open ? CaseJeu{} : CaseJeu{grid[k] - '0', k % 2 == 0, Origine::indice};
-    if (!cells[k].indice && cells[k].chiffre) cells[k].origine = Origine::joueur;
+    if (k < open) continue;
+    cells[k].chiffre = grid[k] - '0';
+    cells[k].origine = k % 2 == 0 ? Origine::indice : Origine::joueur;
   }
   return cells;
 }

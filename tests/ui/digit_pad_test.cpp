@@ -31,7 +31,10 @@ TEST(DigitPadTest, ClicksTellWhatWasClicked) {
 }
 
 TEST(DigitPadTest, DigitsLeftShownAndGreyedWhenAllNineStand) {
+  Messages messages;
+  messages.langage(Langue::fr);
   DigitPad pad;
+  pad.set_language(messages);
   std::array<int, 10> left{};
   left.fill(9);
   left[3] = 0;
@@ -47,7 +50,8 @@ TEST(DigitPadTest, DigitsLeftShownAndGreyedWhenAllNineStand) {
   QTest::mouseClick(pad.digit_button(3), Qt::LeftButton);
   EXPECT_EQ(digits.size(), 0);
 
-  pad.set_language(QStringLiteral("En"));
+  messages.langage(Langue::en);
+  pad.set_language(messages);
   EXPECT_EQ(pad.digit_button(5)->toolTip(), QStringLiteral("Digit 5: 2 left to place"));
   EXPECT_EQ(pad.erase_button()->accessibleName(), QStringLiteral("Clear the cell"));
   EXPECT_EQ(pad.pause_button()->toolTip(), QStringLiteral("Pause (the grid is hidden)"));
@@ -61,16 +65,16 @@ TEST(RecordsWindowTest, CountBestAndMedianPerLevelInBothLanguages) {
   records.add({2, 300, false});
   records.add({2, 100, true});
   Messages fr, en;
-  fr.langage("Fr");
-  en.langage("En");
+  fr.langage(Langue::fr);
+  en.langage(Langue::en);
   RecordsWindow window(nullptr);
-  window.show_records(records, fr, QStringLiteral("Fr"));
+  window.show_records(records, fr);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Parties terminées"));
   const QString row[] = {"2", "05:00", "08:47", "1", "01:40", "01:40"};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(window.cell_text(2, k), row[k]) << k;
   EXPECT_EQ(window.cell_text(0, 0), QStringLiteral("0"));
   EXPECT_EQ(window.cell_text(0, 1), QStringLiteral("–"));
-  window.show_records(records, en, QStringLiteral("En"));
+  window.show_records(records, en);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Finished games"));
   EXPECT_EQ(window.cell_text(2, 2), QStringLiteral("08:47"));
 }

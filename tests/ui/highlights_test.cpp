@@ -13,12 +13,20 @@ constexpr int kCell = 52;
 
 class HighlightViewTest : public ::testing::Test {
  protected:
+  // A clue 5 in r1c1, the player's 5 in r5c6, two 7s that repeat in row 5, a mark 5 in r9c9.
   HighlightViewTest() {
-    game.lay("5" + std::string(80, '.'), couleur_de_niveau[1]);
-    game.cell(0, 5) = {5, false, Origine::joueur, Encre::vert};
-    game.cell(4, 4) = {7, false, Origine::joueur, Encre::rouge};
-    game.cell(8, 8).marques = 1u << 5;
-    game.select({0, 0});
+    std::array<CaseJeu, 81> cells{};
+    const auto place = [&cells](int k, int digit, Origine who) {
+      cells[std::size_t(k)].chiffre = digit;
+      cells[std::size_t(k)].origine = who;
+    };
+    place(0, 5, Origine::indice);
+    place(41, 5, Origine::joueur);
+    place(40, 7, Origine::joueur);
+    place(36, 7, Origine::joueur);
+    cells[80].marques = 1u << 5;
+    game.reprend(cells, {}, couleur_de_niveau[1], "");
+    game.select({0, 0}, {0, 0});
   }
 
   QImage picture() {
@@ -39,7 +47,7 @@ class HighlightViewTest : public ::testing::Test {
 
 TEST_F(HighlightViewTest, UnitsLightlyTheDigitMoreAndOtherCellsInTheirOwnColour) {
   const QImage image = picture();
-  const QColor unit = at(image, 0, 8), digit = at(image, 0, 5), plain = at(image, 3, 3);
+  const QColor unit = at(image, 0, 8), digit = at(image, 4, 5), plain = at(image, 3, 3);
   EXPECT_EQ(plain, QColor(Qt::white));
   EXPECT_EQ(at(image, 8, 0), unit);  // the column
   EXPECT_EQ(at(image, 2, 2), unit);  // the box
@@ -59,7 +67,7 @@ TEST_F(HighlightViewTest, UnitsLightlyTheDigitMoreAndOtherCellsInTheirOwnColour)
   model.set_highlights({false, false, true});
   const QImage off = picture();
   EXPECT_EQ(at(off, 0, 8), QColor(Qt::white));
-  EXPECT_EQ(at(off, 0, 5), QColor(Qt::white));
+  EXPECT_EQ(at(off, 4, 5), QColor(Qt::white));
   EXPECT_EQ(at(off, 8, 8, mark_x, mark_y), QColor(Qt::white));
 }
 
@@ -72,7 +80,7 @@ TEST_F(HighlightViewTest, RedDigitIsFramedAndOnlyWithTheOption) {
   };
   QImage image = picture();
   EXPECT_TRUE(framed(image, 4, 4));
-  EXPECT_FALSE(framed(image, 0, 5));
+  EXPECT_FALSE(framed(image, 4, 5));
   model.set_highlights({true, true, false});
   image = picture();
   EXPECT_FALSE(framed(image, 4, 4));
@@ -86,10 +94,10 @@ TEST_F(HighlightViewTest, ScreenReaderHearsRowColumnDigitAndClue) {
   auto heard = [&](int row, int col) {
     return table->tableInterface()->cellAt(row, col)->text(QAccessible::Name).toStdString();
   };
-  game.langage("Fr");
+  game.langage(Langue::fr);
   EXPECT_EQ(heard(0, 0), "Ligne 1, colonne 1 : 5, indice");
   EXPECT_EQ(heard(4, 4), "Ligne 5, colonne 5 : 7, faux");
-  game.langage("En");
+  game.langage(Langue::en);
   EXPECT_EQ(heard(0, 0), "Row 1, column 1: 5, clue");
   EXPECT_EQ(heard(8, 8), "Row 9, column 9: marks 5");
 }

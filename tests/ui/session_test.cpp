@@ -43,10 +43,9 @@ class SessionTest : public NewbieGameTest {
   std::string save_newbie(int open_cells) {
     std::array<CaseJeu, 81> cells{};
     for (std::size_t k = 0; k < 81; ++k) {
-      const int d = kNewbieSolution[qsizetype(k)].digitValue();
-      if (k >= std::size_t(open_cells))
-        cells[k] = {d, kNewbieMask[qsizetype(k)] == '1', Origine::indice};
-      if (cells[k].chiffre && !cells[k].indice) cells[k].origine = Origine::joueur;
+      if (k < std::size_t(open_cells)) continue;
+      cells[k].chiffre = kNewbieSolution[qsizetype(k)].digitValue();
+      cells[k].origine = kNewbieMask[qsizetype(k)] == '1' ? Origine::indice : Origine::joueur;
     }
     GameDetails d;
     d.num_niveau = 3;
@@ -67,9 +66,9 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   auto window = started();
   EXPECT_EQ(digits(*window), unfinished);
   EXPECT_EQ(window->partie().couleur_indices(), couleur_de_niveau[3]);
-  EXPECT_EQ(window->partie().num_niveau, 1);  // the level chosen for the next puzzle
+  EXPECT_EQ(window->partie().num_niveau(), 1);  // the level chosen for the next puzzle
   EXPECT_EQ(window->Niveau->currentData().toInt(), 1);
-  EXPECT_EQ(window->partie().chaine_solution, kNewbieSolution.toStdString());
+  EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString());
   EXPECT_GE(window->clock().elapsed(std::chrono::steady_clock::now()).count(), 600);
   EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
   EXPECT_EQ(window->historique().count(), 0);
@@ -108,9 +107,9 @@ TEST_F(SessionTest, QuitAndComeBackToTheGameTheLanguageAndTheChoices) {
 
   auto again = started();
   EXPECT_EQ(digits(*again), left);
-  EXPECT_EQ(again->langue(), "En");
+  EXPECT_EQ(again->langue(), Langue::en);
   EXPECT_EQ(again->Command1->toolTip(), "New puzzle");
-  EXPECT_EQ(again->partie().num_niveau, 4);
+  EXPECT_EQ(again->partie().num_niveau(), 4);
   EXPECT_TRUE(again->Check1->isChecked());
   EXPECT_FALSE(again->eclairer_unites->isChecked());
   EXPECT_TRUE(again->eclairer_chiffre->isChecked());
@@ -120,8 +119,8 @@ TEST_F(SessionTest, QuitAndComeBackToTheGameTheLanguageAndTheChoices) {
 
 TEST_F(SessionTest, FirstStartIsFrenchEasyOneGrid) {
   auto window = started();
-  EXPECT_EQ(window->langue(), "Fr");
-  EXPECT_EQ(window->partie().num_niveau, 1);
+  EXPECT_EQ(window->langue(), Langue::fr);
+  EXPECT_EQ(window->partie().num_niveau(), 1);
   EXPECT_FALSE(window->Check2->isChecked());
   EXPECT_TRUE(window->Check3->isChecked());
   EXPECT_EQ(window->largeur(), 10035);
@@ -192,9 +191,9 @@ TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopThe
 TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   auto window = started();
   window->show_records();
-  QString grid = kNewbieSolution;
+  std::string grid = kNewbieSolution.toStdString();
   grid[1] = ' ';
-  window->CreateGrille(grid);
+  window->partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
   window->MSF->set_current(0, 1);
   window->pad_digit(8);
   window->MSF->set_current(0, 1);
