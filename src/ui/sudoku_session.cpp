@@ -189,13 +189,13 @@ bool sudoku::placed_by(Origine who) const {
                      [who](const CaseJeu& x) { return x.origine == who; });
 }
 
-// The player's last digit completed the grid: the clock stops and the game joins the record of
-// its level.  The text to show after the completion message, with the time.
+// The grid is complete: the clock stops.  Completed by the player, hints or not, the game joins
+// the record of its level, and the completion message tells the time.
 std::string sudoku::grille_terminee() {
-  if (placed_by(Origine::solveur)) return {};
   clock_.set_stop(GameClock::finished, true, now());
-  const auto elapsed = clock_.elapsed(now());
   show_time();
+  if (placed_by(Origine::solveur)) return {};
+  const auto elapsed = clock_.elapsed(now());
   if (!recorded_ && game_level_ >= 0) {
     recorded_ = true;
     records_.add({game_level_, elapsed.count(), placed_by(Origine::suggestion)});

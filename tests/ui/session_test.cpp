@@ -205,6 +205,16 @@ TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   EXPECT_EQ(load_records(files.records).games().size(), 1u);
 }
 
+TEST_F(SessionTest, GridSolvedByTheProgramStopsTheClockButJoinsNoRecord) {
+  auto window = started();
+  window->Bouton_GO_Click();
+  ASSERT_EQ(window->partie().filled_count(), 81);
+  EXPECT_FALSE(window->clock().running());
+  EXPECT_TRUE(window->records().games().empty());
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().text, "Grille terminée!!");
+}
+
 TEST_F(WindowTest, ToolbarButtonsHaveAccessibleNamesInTheLanguageShown) {
   EXPECT_EQ(w.Command1->accessibleName(), "Nouvelle grille");
   EXPECT_EQ(w.Command8->accessibleName(), "Faire une suggestion");
