@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "game/highlights.h"
+
 namespace {
 
 // The grid is drawn in units of a hundredth of a cell, then scaled to the square asked for.
@@ -14,6 +16,7 @@ constexpr double kThinLine = 2;     // one screen pixel of a 52-pixel cell
 constexpr double kBoxLine = 6;
 constexpr double kSignLine = 4;
 constexpr double kSignInset = 6;
+constexpr double kConflictLine = 5;  // a twentieth of the cell
 constexpr double kSmallShare = 0.25;  // small digits: a quarter of the cell, as on the screen
 
 constexpr double kFilledCandidatePoints = 20;
@@ -84,6 +87,16 @@ void draw_small(QPainter& p, const QRectF& r, const DrawnCell& x, const QColor& 
   }
 }
 
+// Two thirds of the cell, centred, as on the screen.
+void draw_conflict_frame(QPainter& p, const QRectF& r, const QColor& ink) {
+  const double side = r.height() * 2 / 3;
+  QRectF box(0, 0, side, side);
+  box.moveCenter(r.center());
+  p.setPen(QPen(ink, kConflictLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box);
+}
+
 void draw_sign(QPainter& p, const QRectF& r, PatternSign sign) {
   if (sign == PatternSign::none) return;
   QPen pen(Qt::black, kSignLine, sign == PatternSign::frame ? Qt::SolidLine : Qt::DashLine);
@@ -98,6 +111,7 @@ void draw_cell(QPainter& p, const QRectF& r, const DrawnCell& x, const QColor& s
     p.setFont(font_of(x.points / kCellPoints * kCell));
     p.setPen(x.ink);
     p.drawText(r, Qt::AlignCenter, QString::number(x.digit));
+    if (x.conflict_frame) draw_conflict_frame(p, r, x.ink);
   } else {
     draw_small(p, r, x, small_ink);
   }
@@ -124,7 +138,8 @@ bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
 
 }  // namespace
 
-GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_marks) {
+GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_marks,
+                         bool conflict_sign) {
   GridDrawing g;
   g.small_ink = kMarkInk;
   for (int row = 0; row < 9; ++row) {
@@ -135,6 +150,7 @@ GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_ma
       x.background = c.indice() ? qcolour(game.couleur_indices()) : QColor(Qt::white);
       x.ink = ink_of(c.encre);
       x.points = c.corps == Corps::suggestion ? kHintedPoints : grid_points;
+      x.conflict_frame = cell_light(game, row, col, {false, false, conflict_sign}).conflict_sign;
       if (with_marks && c.chiffre == 0) {
         x.small = c.marques;
         x.clashes = game.marques_en_conflit(row, col);

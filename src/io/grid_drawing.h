@@ -26,6 +26,7 @@ struct DrawnCell {
   unsigned struck = 0;   // those of them that a step removes
   unsigned clashes = 0;  // pencil marks that clash with a placed digit
   PatternSign sign = PatternSign::none;
+  bool conflict_frame = false;  // a digit that breaks the rule, framed in its ink
 };
 
 struct GridDrawing {
@@ -34,8 +35,9 @@ struct GridDrawing {
 };
 
 // The playing grid in its screen colours, its digits at the grid's own size in points, with the
-// pencil marks of empty cells when asked.
-GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_marks);
+// pencil marks of empty cells and the frame of a red digit when asked.
+GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_marks,
+                         bool conflict_sign);
 // Digits in black on white (81 characters, anything but 1-9 an empty cell): a puzzle to solve on
 // paper; or, with its clues given, its solution, the digits found in grey.
 GridDrawing plain_grid(const std::string& digits, const std::string& clues = {});

@@ -48,7 +48,8 @@ void sudoku::Niveau_Click(int index) {
 
 void sudoku::Command4_Click() { imprime_grille(); }
 
-// The grid's picture is drawn at four times the screen's resolution, so that it prints sharp.
+// The grid's picture is drawn at four times the screen's resolution, so that it prints sharp,
+// without the tints that follow the current cell.
 void sudoku::imprime_grille() {
   constexpr int kSharpness = 4;
   constexpr int kTwipsPerPixel = 15;

@@ -56,7 +56,8 @@ void sudoku::translate_paper_actions() {
 }
 
 GridDrawing sudoku::shown_grid() const {
-  return playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true);
+  return playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true,
+                      msf_model_->highlights().conflict_sign);
 }
 
 QImage sudoku::grid_picture(qreal ratio) const {
