@@ -8,26 +8,40 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
-// test.
+// test, so only sets of the other digits are walked, in list order, and a set whose first digits
+// already fill more than n cells is left with all its extensions.
+struct HiddenWalk {
+  std::array<unsigned, 10> places{};
+  int n = 0;
+  SetBits found;
+
+  void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common, int left) {
+    for (; rest != 0; rest &= rest - 1) {
+      const int k = __builtin_ctz(rest);
+      const unsigned now = cells | places[std::size_t(k)];
+      if (bit_count(now) > n) continue;
+      const unsigned set = digits | 1u << k, shared = common & places[std::size_t(k)];
+      if (left > 1) {
+        extend(set, rest & (rest - 1), now, shared, left - 1);
+      } else if (bit_count(now) == n && (n != 2 || bit_count(shared) == 2)) {
+        found.add(set_place(n, set));
+      }
+    }
+  }
+};
+
 SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
+  HiddenWalk walk;
+  walk.n = n;
   unsigned few = 0;  // the digits held by 1 to n cells
   for (int k = 1; k <= 9; ++k) {
-    const int places = bit_count(u.places(k));
+    walk.places[std::size_t(k)] = u.places(k);
+    const int places = bit_count(walk.places[std::size_t(k)]);
     if (places >= 1 && places <= n) few |= 1u << k;
   }
   if (bit_count(few) < n) return {};
-  // Only the cells holding a digit of `few` meet a set within it.
-  SetCounter with_all, with_any;
-  for (std::size_t i = 0; i < 9; ++i) {
-    const unsigned d = u.digits(i);
-    if ((d & few) == 0) continue;
-    with_any.add(sets_meeting(n, d & few));
-    if (n == 2) with_all.add(sets_within(2, d & few));
-  }
-  const SetBits all = sets_table(n).all;
-  SetBits out = with_any.equal_to(n, all) & sets_within(n, few);
-  if (n == 2) out = out & with_all.equal_to(2, all);
-  return out;
+  walk.extend(0, few, 0, 0x1ffu, n);
+  return walk.found;
 }
 
 }  // namespace

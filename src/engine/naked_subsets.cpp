@@ -13,19 +13,39 @@ bool is_member(unsigned digits, int count, unsigned set) {
   return count >= 2 && count == bit_count(digits & set);
 }
 
-// Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
+// Exactly two cells are exactly the pair, and one of its digits lies in a third cell.  While the
+// counts are true, a cell with two candidates is exactly one pair, so equal cells are paired
+// directly.
 SetBits naked_pairs(const PasAPas::UnitView& u, int) {
-  std::array<std::size_t, 9> bivalue{};
+  std::array<unsigned, 9> bivalue{};
   std::size_t size = 0;
+  bool true_counts = true;
   for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) == 2) bivalue[size++] = i;
+    if (u.count(i) != 2) continue;
+    bivalue[size++] = u.digits(i);
+    true_counts = true_counts && bit_count(u.digits(i)) == 2;
   }
   if (size < 2) return {};
   unsigned spread = 0;  // the digits held by three cells or more
   for (int k = 1; k <= 9; ++k) spread |= bit_count(u.places(k)) > 2 ? 1u << k : 0;
-  SetCounter exact;
-  for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, u.digits(bivalue[j])));
-  return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
+  if (!true_counts) {
+    SetCounter exact;
+    for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, bivalue[j]));
+    return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
+  }
+  SetBits out;
+  for (std::size_t j = 0; j < size; ++j) {
+    const unsigned pair = bivalue[j];
+    if ((pair & spread) == 0) continue;
+    int same = 0, first = -1;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (bivalue[i] != pair) continue;
+      ++same;
+      if (first < 0) first = int(i);
+    }
+    if (same == 2 && first == int(j)) out.add(set_place(2, pair));
+  }
+  return out;
 }
 
 // The sets of n digits holding exactly `count` of the cell's digits: those holding all of them
@@ -42,17 +62,66 @@ SetBits member_of(unsigned digits, int count, int n) {
   return out;
 }
 
+// The naked sets of n digits among cells whose counts are true: a member's digits lie in the
+// set, so a set with n members holds the digits of n cells that together have at most n.  Each
+// such group of cells is walked once, in index order, and the sets of n digits over its digits
+// are kept when no other cell lies within them.
+struct NakedWalk {
+  std::array<unsigned, 9> cells{};
+  std::size_t size = 0;
+  int n = 0;
+  SetBits found;
+
+  int members(unsigned set) const {
+    int m = 0;
+    for (std::size_t j = 0; j < size; ++j) m += (cells[j] & ~set) == 0 ? 1 : 0;
+    return m;
+  }
+
+  void keep_sets_over(unsigned digits) {
+    const unsigned others = 0x3feu & ~digits;
+    for (unsigned extra = others;; extra = (extra - 1) & others) {
+      const unsigned set = digits | extra;
+      if (bit_count(set) == n && members(set) == n) found.add(set_place(n, set));
+      if (extra == 0) break;
+    }
+  }
+
+  void extend(std::size_t from, unsigned digits, int left) {
+    for (std::size_t j = from; j < size; ++j) {
+      const unsigned now = digits | cells[j];
+      if (bit_count(now) > n) continue;
+      if (left > 1) {
+        extend(j + 1, now, left - 1);
+      } else if (bit_count(now) == n) {
+        if (members(now) == n) found.add(set_place(n, now));
+      } else {
+        keep_sets_over(now);
+      }
+    }
+  }
+};
+
 // Exactly n members among the cells with 2 to n candidates.
 SetBits naked_sets(const PasAPas::UnitView& u, int n) {
+  NakedWalk walk;
+  walk.n = n;
   std::array<std::size_t, 9> small{};
-  std::size_t size = 0;
+  bool true_counts = true;
   for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) >= 2 && u.count(i) <= n) small[size++] = i;
+    if (u.count(i) < 2 || u.count(i) > n) continue;
+    small[walk.size] = i;
+    walk.cells[walk.size++] = u.digits(i);
+    true_counts = true_counts && bit_count(u.digits(i)) == u.count(i);
   }
-  if (size < std::size_t(n)) return {};
+  if (walk.size < std::size_t(n)) return {};
+  if (true_counts) {
+    walk.extend(0, 0, n);
+    return walk.found;
+  }
   SetCounter members;
-  for (std::size_t j = 0; j < size; ++j)
-    members.add(member_of(u.digits(small[j]), u.count(small[j]), n));
+  for (std::size_t j = 0; j < walk.size; ++j)
+    members.add(member_of(walk.cells[j], u.count(small[j]), n));
   return members.equal_to(n, sets_table(n).all);
 }
 
