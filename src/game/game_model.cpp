@@ -1,5 +1,7 @@
 #include "game/game_model.h"
 
+#include <cassert>
+
 GameModel::GameModel() { langage("En"); }
 
 void GameModel::langage(std::string_view code) {
@@ -116,7 +118,7 @@ void GameModel::place_suggestion(int row, int col, int digit) {
 
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
-  highlights_.fill(code_efface);
+  fill_highlights(CellSet::all(), code_efface);
 }
 
 void GameModel::show_store(const Possibles& store) {
@@ -126,8 +128,22 @@ void GameModel::show_store(const Possibles& store) {
 
 void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col), code); }
 
+int GameModel::highlight(int row, int col) const {
+  const int n = int(index(row, col)) + 1;
+  for (std::size_t code = 0; code < code_count; ++code) {
+    if (highlighted_[code].contains(n)) return int(code);
+  }
+  return code_efface;
+}
+
+void GameModel::fill_highlights(const CellSet& cells, int code) {
+  assert(code >= 0 && std::size_t(code) < code_count);
+  for (CellSet& s : highlighted_) s = s - cells;
+  highlighted_[std::size_t(code)] = highlighted_[std::size_t(code)] | cells;
+}
+
 void GameModel::paint(std::size_t cell, int code) {
-  highlights_[cell] = std::uint8_t(code);
+  fill_highlights(CellSet::of(int(cell) + 1), code);
   if (recording_) record_paint(cell, code);
 }
 
@@ -169,18 +185,22 @@ void GameModel::technique_applied(std::string_view nom, const Possibles& avant,
 
 void GameModel::show_step(const JournalStep& step) {
   show_store(step.before);
-  for (int row = 0; row < 9; ++row) {
-    for (int col = 0; col < 9; ++col) {
-      const bool filled = step.before(row + 1, col + 1, plan_chiffre) != 0;
-      highlights_[index(row, col)] = filled ? code_gris_clair : code_efface;
-    }
+  CellSet filled;
+  for (int n = 1; n <= 81; ++n) {
+    if (step.before(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
   }
+  fill_highlights(CellSet::all(), code_efface);
+  fill_highlights(filled, code_gris_clair);
   for (const PaintedCell& p : step_highlights(step)) {
-    highlights_[index(p.l - 1, p.c - 1)] = std::uint8_t(p.code);
+    fill_highlights(CellSet::of(numero_de(p.l, p.c)), p.code);
   }
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {
+  if (!recording_) {
+    fill_highlights(cells, code);
+    return;
+  }
   cells.for_each([&](int n) { paint(std::size_t(n - 1), code); });
 }
 

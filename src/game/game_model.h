@@ -96,7 +96,7 @@ class GameModel : public Board, public TechniqueObserver {
   // cell's background by its colour code.
   bool candidates_drawn() const { return candidates_drawn_; }
   const Possibles& drawn_store() const { return drawn_; }
-  int highlight(int row, int col) const { return highlights_[index(row, col)]; }
+  int highlight(int row, int col) const;
   std::string candidate_text(int row, int col) const;
 
   // What a move of the player can change, so that it can be taken back: the cells, the known
@@ -179,7 +179,11 @@ class GameModel : public Board, public TechniqueObserver {
   Cellule courante_{0, 0}, fin_{0, 0};
   bool candidates_drawn_ = false;
   Possibles drawn_;
-  std::array<std::uint8_t, 81> highlights_{};
+  // The cells of each colour code; every cell lies in exactly one, so that a whole set of cells
+  // is painted with a few word operations.
+  static constexpr std::size_t code_count = 7;
+  std::array<CellSet, code_count> highlighted_{CellSet::all()};
+  void fill_highlights(const CellSet& cells, int code);
   // The codes painted since the technique started.  A technique may clear its highlights after an
   // attempt that removed nothing, or as it ends: the codes standing when a clearing began are
   // kept, and are the pattern when the call ends in a clearing.
