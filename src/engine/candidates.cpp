@@ -31,6 +31,16 @@ void PasAPas::init_possibles() {
   basic_.known_laid = true;
 }
 
+// The store laid last time with the single the engine placed since: the playing grid changed in
+// that one cell, so there is no need to read it whole.
+void PasAPas::lay_placed_single(Case x, int k) {
+  vide_grille_possibles();
+  possibles = basic_.laid;
+  lay_again(x.l, x.c, k);
+  basic_.laid = possibles;
+  basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
+}
+
 void PasAPas::lay_again(int l, int c, int d) {
   possibles.lay_cell(l, c, d);
   if (!basic_.refreshed.known) return;

@@ -246,6 +246,8 @@ class PasAPas {
   Board& board_;
   TechniqueObserver* observer_ = nullptr;
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
+  Case placed_{};         // and the single, the grid's only change since the run began
+  int placed_digit_ = 0;
   std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
 
@@ -274,6 +276,7 @@ class PasAPas {
     RefreshedStore refreshed;
   };
   Basic basic_;
+  void lay_placed_single(Case x, int k);
   void lay_again(int l, int c, int d);
   void place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is

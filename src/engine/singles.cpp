@@ -50,6 +50,8 @@ void PasAPas::show_single(int l, int c, int k, Texte message) {
   message_.assign(board_.message_text(message)).append(place, sizeof place);
   if (board_.message(message_, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
   board_.place_suggestion(l - 1, c - 1, k);
+  placed_ = {std::uint8_t(l), std::uint8_t(c)};
+  placed_digit_ = k;
   board_.maj_indices();
   board_.focus_playing_grid();
   relance_ = true;

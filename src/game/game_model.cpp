@@ -143,7 +143,11 @@ void GameModel::fill_highlights(const CellSet& cells, int code) {
 }
 
 void GameModel::paint(std::size_t cell, int code) {
-  fill_highlights(CellSet::of(int(cell) + 1), code);
+  assert(code >= 0 && std::size_t(code) < code_count);
+  const CellSet one = CellSet::of(int(cell) + 1);
+  CellSet& old = highlighted_[std::size_t(highlight(int(cell / 9), int(cell % 9)))];
+  old = old - one;
+  highlighted_[std::size_t(code)] = highlighted_[std::size_t(code)] | one;
   if (recording_) record_paint(cell, code);
 }
 
