@@ -29,6 +29,7 @@ void PasAPas::init_possibles() {
   basic_.laid = possibles;
   basic_.digits = digits;
   basic_.known_laid = true;
+  forget_writes(Sync::laid);
 }
 
 // The store laid last time with the single the engine placed since: the playing grid changed in
@@ -39,6 +40,17 @@ void PasAPas::lay_placed_single(Case x, int k) {
   lay_again(x.l, x.c, k);
   basic_.laid = possibles;
   basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
+  forget_writes(Sync::laid);
+}
+
+void PasAPas::forget_writes(Sync now) {
+  possibles.forget_writes();
+  sync_ = now;
+}
+
+// Only the cells written since the store was last known equal to `earlier` may differ from it.
+CellSet PasAPas::maybe_changed_since(Sync earlier) const {
+  return sync_ == earlier ? possibles.written() : CellSet::all();
 }
 
 void PasAPas::lay_again(int l, int c, int d) {
@@ -72,12 +84,12 @@ void PasAPas::place_in_basic(int l, int c, int d) {
 PasAPas::Changes PasAPas::changes_since_refresh() const {
   Changes changes;
   if (!refreshed_.known) return changes;
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles.same_cell(refreshed_.store, l, c)) continue;
-      if (possibles(l, c, plan_chiffre) != refreshed_.store(l, c, plan_chiffre)) return changes;
-      changes.cells[std::size_t(changes.size++)] = std::uint8_t(numero_de(l, c));
-    }
+  const CellSet maybe = maybe_changed_since(Sync::refreshed);
+  for (int n = maybe.next(0); n != 0; n = maybe.next(n)) {
+    const int l = ligne_de(n), c = colonne_de(n);
+    if (possibles.same_cell(refreshed_.store, l, c)) continue;
+    if (possibles(l, c, plan_chiffre) != refreshed_.store(l, c, plan_chiffre)) return changes;
+    changes.cells[std::size_t(changes.size++)] = std::uint8_t(n);
   }
   changes.whole = false;
   return changes;
@@ -101,10 +113,11 @@ bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const 
 }
 
 void PasAPas::maj_possibles() {
-  const bool laid = possibles == basic_.laid;
+  const bool laid = (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
   if (laid && basic_.refreshed.known) {
     possibles = basic_.refreshed.store;
     refreshed_ = basic_.refreshed;
+    forget_writes(Sync::refreshed);
     return;
   }
   const Changes changes = changes_since_refresh();
@@ -125,6 +138,7 @@ void PasAPas::maj_possibles() {
   }
   refreshed_.store = possibles;
   refreshed_.known = true;
+  forget_writes(Sync::refreshed);
 }
 
 // Whether maj_possibles would leave the store as it is.
@@ -149,6 +163,12 @@ bool PasAPas::refresh_is_idle() const {
 // The masks kept by the refresh while the store is as it left it, which is most of the time a
 // search starts.
 const CandidateMasks& PasAPas::candidate_masks() {
+  if (refreshed_.known && sync_ == Sync::refreshed) {
+    if (possibles.written().empty()) return refreshed_.masks;
+    masks_ = refreshed_.masks;
+    possibles.written().for_each([&](int n) { masks_.update(possibles, ligne_de(n), colonne_de(n)); });
+    return masks_;
+  }
   if (refreshed_.known && possibles == refreshed_.store) return refreshed_.masks;
   masks_ = CandidateMasks(possibles);
   return masks_;

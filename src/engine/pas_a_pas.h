@@ -266,6 +266,11 @@ class PasAPas {
   // The store as the last refresh left it: a refresh reworks only the cells changed since, while
   // no placed digit has changed.
   RefreshedStore refreshed_;
+  // What the store equalled when it last forgot its writes: the store as laid, or as refreshed.
+  enum class Sync { none, laid, refreshed };
+  Sync sync_ = Sync::none;
+  void forget_writes(Sync now);
+  CellSet maybe_changed_since(Sync earlier) const;
   CandidateMasks masks_;  // of a store changed since the last refresh
   // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
   // are placed from one run to the next: a new run starts from a copy.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/cells.h"
+
 // The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
 // build targets processors without a population-count instruction.
 inline constexpr auto bits_in_mask = [] {
@@ -20,11 +22,46 @@ constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
 inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
 inline constexpr int plan_compte = 11;   // the candidate count, recomputed only by maj_possibles
 
+// The store also knows which cells were written since it was last told to forget, so that the
+// engine compares with an earlier store only the cells that may differ.  A store copied whole
+// counts as written everywhere.
 class Possibles {
  public:
-  std::uint8_t& operator()(int l, int c, int p) { return v_[index(l, c, p)]; }
+  // One entry of the store, read as a number; writing it marks its cell written.
+  class Entry {
+   public:
+    operator std::uint8_t() const { return *v_; }
+    Entry& operator=(std::uint8_t x) {
+      *v_ = x;
+      *written_ = written_->with(cell_);
+      return *this;
+    }
+    Entry& operator=(const Entry& e) { return *this = std::uint8_t(e); }
+    Entry& operator--() { return *this = std::uint8_t(*v_ - 1); }
+
+   private:
+    friend class Possibles;
+    Entry(std::uint8_t* v, CellSet* written, int cell) : v_(v), written_(written), cell_(cell) {}
+    std::uint8_t* v_;
+    CellSet* written_;
+    int cell_;
+  };
+
+  Possibles() = default;
+  Possibles(const Possibles& other) : v_(other.v_) {}
+  Possibles& operator=(const Possibles& other) {
+    v_ = other.v_;
+    written_ = CellSet::all();
+    return *this;
+  }
+
+  Entry operator()(int l, int c, int p) { return {&v_[index(l, c, p)], &written_, 9 * l + c - 9}; }
   std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
   friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
+
+  // The cells written since forget_writes (cell n = 9(l-1)+c).
+  const CellSet& written() const { return written_; }
+  void forget_writes() { written_ = CellSet(); }
 
   // Bit k set for each plane k of 1..9 holding exactly 1: planes 1..8 tested side by side in one
   // word (a byte equal to 1 becomes 0x80, then the eight top bits are gathered), plane 9 alone.
@@ -72,6 +109,7 @@ class Possibles {
     std::uint8_t* p = &v_[std::size_t(index(l, c, 1)) - 1];
     std::memcpy(p, digit == 0 ? empty : filled, stride);
     p[plan_chiffre] = std::uint8_t(digit);
+    written_ = written_.with(9 * l + c - 9);
   }
 
  private:
@@ -82,4 +120,5 @@ class Possibles {
     return ((l - 1) * 9 + (c - 1)) * stride + p;
   }
   std::array<std::uint8_t, 81 * stride> v_{};
+  CellSet written_ = CellSet::all();
 };
