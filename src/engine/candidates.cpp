@@ -63,18 +63,27 @@ void PasAPas::lay_again(int l, int c, int d) {
   }
 }
 
-// A digit placed takes its cell out of the refreshed store and the candidate from its peers.
+// A digit placed takes its cell out of the refreshed store and the candidate from its peers.  The
+// refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate; a peer in
+// two of the units is met twice and passed over the second time.
 void PasAPas::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
+  const int b = carre_de(l, c);
+  const unsigned in_row = r.masks.row(d, l), in_column = r.masks.column(d, c);
+  const unsigned in_box = r.masks.box(d, b);
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
-  const CellSet peers = voisins[numero_de(l, c)];
-  for (int n = peers.next(0); n != 0; n = peers.next(n)) {
-    const int i = ligne_de(n), j = colonne_de(n);
-    if (r.store(i, j, plan_chiffre) != 0 || r.store(i, j, d) == 0) continue;
+  const auto take_from = [&](int i, int j) {
+    if ((i == l && j == c) || r.store(i, j, d) == 0) return;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
     r.masks.update(r.store, i, j);
+  };
+  for (unsigned m = in_row; m != 0; m &= m - 1) take_from(l, __builtin_ctz(m));
+  for (unsigned m = in_column; m != 0; m &= m - 1) take_from(__builtin_ctz(m), c);
+  for (unsigned m = in_box; m != 0; m &= m - 1) {
+    const Case x = unites[std::size_t(18 + b - 1)][std::size_t(__builtin_ctz(m))];
+    take_from(x.l, x.c);
   }
   r.masks.update(r.store, l, c);
 }
