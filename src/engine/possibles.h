@@ -89,8 +89,12 @@ class Possibles {
 
   // The sum of planes 1..9, a count of candidates when the flags are 0 or 1.
   int flag_sum(int l, int c) const {
-    const unsigned h = held(l, c);
-    if (h == flags(l, c)) return bit_count(h);
+    const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    // Planes 1..8 of 0 or 1 are added side by side in the top byte.
+    if ((x & ~ones) == 0 && p[8] <= 1) return int((x * ones) >> 56) + p[8];
     int n = 0;
     for (int k = 1; k <= 9; ++k) n += v_[std::size_t(index(l, c, k))];
     return n;
