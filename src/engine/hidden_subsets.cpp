@@ -50,7 +50,8 @@ SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset);
+  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset,
+                      hidden_memo_[std::size_t(n - 2)]);
 }
 
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {

@@ -151,12 +151,16 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 }  // namespace
 
 // The masks are fetched again only after an action, the one thing that changes the store.
-bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
+bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
   for (std::size_t u = 0; u < unites.size(); ++u) {
-    SetBits matches = match(UnitView(*this, *masks, u), n);
+    if (memo.stamp[u] != masks->unit_stamp(u)) {
+      memo.found[u] = match(UnitView(*this, *masks, u), n);
+      memo.stamp[u] = masks->unit_stamp(u);
+    }
+    SetBits matches = memo.found[u];
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
@@ -181,7 +185,9 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // Two cells of a unit that are exactly {a, b} while a or b lies elsewhere in the unit; rows, then
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
-bool PasAPas::Paire_Nue() { return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair); }
+bool PasAPas::Paire_Nue() {
+  return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair, naked_memo_[0]);
+}
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
   clear_set_outside(*this, unit, pair, [&](Case x) {
@@ -193,7 +199,8 @@ bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, i
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset);
+  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset,
+                      naked_memo_[std::size_t(n - 2)]);
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {

@@ -176,7 +176,7 @@ class PasAPas {
     UnitView(const PasAPas& e, const CandidateMasks& masks, std::size_t u)
         : e_(e), masks_(masks), u_(u) {}
     unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
-    int count(std::size_t i) const { return e_.possibles(cell(i).l, cell(i).c, plan_compte); }
+    int count(std::size_t i) const { return masks_.count(cell(i).l, cell(i).c); }
     unsigned places(int k) const {
       const int line = int(u_ % 9) + 1;
       return u_ < 9    ? masks_.row(k, line) >> 1
@@ -257,7 +257,14 @@ class PasAPas {
   // view, every set of n digits the test holds for (bit i: set i of the list).
   using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
   using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool first_subset(int n, SubsetMatch match, const SubsetAction& act);
+  // The match last found on each unit, under the unit's stamp then: a unit unchanged since
+  // gives the same match.
+  struct SubsetMemo {
+    std::array<std::uint64_t, 27> stamp{};
+    std::array<SetBits, 27> found{};
+  };
+  std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
+  bool first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
