@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/game_model.h"
-#include "game/rules.h"
+#include "core/rules.h"
 #include "removal_check.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/cells.h"
+#include "core/cell_set.h"
+#include "core/text_keys.h"
 #include "engine/possibles.h"
-#include "game/messages.h"
 
 struct Rgb {
   std::uint8_t r, g, b;

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/cells.h"
+#include "core/cell_set.h"
 #include "engine/possibles.h"
 
 // A number never handed out before in this process: each thread draws from a block of its own, so

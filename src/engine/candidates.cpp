@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/cell_set.h"
+#include "engine/digit_cells.h"
 
 // Every cell of MSR loses its text and its highlight.
 void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }

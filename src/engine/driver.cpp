@@ -2,7 +2,7 @@
 // a contradictory one, look for a single, else try the techniques in chain order until one
 // removes candidates, and start the pass again.
 #include "engine/pas_a_pas.h"
-#include "game/rules.h"
+#include "core/rules.h"
 
 // clang-format off
 const std::array<PasAPas::Technique, PasAPas::taille_chaine> PasAPas::chaine = {{

@@ -7,16 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/cells.h"
-
-// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
-// build targets processors without a population-count instruction.
-inline constexpr auto bits_in_mask = [] {
-  std::array<std::uint8_t, 1024> t{};
-  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
-  return t;
-}();
-constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
+#include "core/bits.h"
+#include "core/cell_set.h"
 
 // The planes past the nine candidate flags.
 inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty

@@ -14,7 +14,7 @@
 #include "engine/pas_a_pas.h"
 #include "game/journal.h"
 #include "game/messages.h"
-#include "game/rules.h"
+#include "core/rules.h"
 
 enum class Origine : std::uint8_t { aucune, indice, joueur, suggestion, solveur };
 

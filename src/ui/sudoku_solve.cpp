@@ -9,7 +9,7 @@
 
 #include "io/process_group.h"
 #include "io/saved_file.h"
-#include "io/solver.h"
+#include "solver/solver.h"
 #include "ui/sudoku.h"
 
 namespace {

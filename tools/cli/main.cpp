@@ -19,7 +19,7 @@
 #include "game/game_model.h"
 #include "game/journal.h"
 #include "io/regular_file.h"
-#include "io/solver.h"
+#include "solver/solver.h"
 #include "line_reader.h"
 #include "puzzle_line.h"
 

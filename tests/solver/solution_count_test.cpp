@@ -1,4 +1,4 @@
-#include "io/solution_count.h"
+#include "solver/solver.h"
 
 #include <gtest/gtest.h>
 
