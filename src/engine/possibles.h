@@ -10,6 +10,9 @@
 #include "core/bits.h"
 #include "core/cell_set.h"
 
+// flags and held read planes 1..8 of a cell as the bytes of one word, plane 1 in the lowest byte.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the store's planes are read as words");
+
 // The planes past the nine candidate flags.
 inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
 inline constexpr int plan_compte = 11;   // the candidate count, recomputed only by maj_possibles
@@ -110,6 +113,7 @@ class Possibles {
 
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
+  static_assert(plan_compte < stride, "a cell's planes stay within its slots");
   static constexpr int index(int l, int c, int p) {
     // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
     assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);

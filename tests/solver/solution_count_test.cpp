@@ -1,8 +1,8 @@
-#include "solver/solver.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "solver/solver.h"
 
 namespace {
 
