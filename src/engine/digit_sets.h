@@ -34,6 +34,13 @@ constexpr DigitSets sets_of(int n) {
 inline constexpr std::array<DigitSets, 3> digit_sets{sets_of(2), sets_of(3), sets_of(4)};
 static_assert(digit_sets[0].size == 36 && digit_sets[1].size == 84 && digit_sets[2].size == 126);
 
+// Whether a mask holds more than n bits, for a small n: clearing its n lowest bits leaves some.
+// Cheaper than a count where only the first few bits matter.
+constexpr bool more_than(unsigned mask, int n) {
+  for (int i = 0; i < n; ++i) mask &= mask - 1;
+  return mask != 0;
+}
+
 // For each set of n digits (bits 1..9, indexed mask >> 1), its place in the list of sets_of(n).
 inline constexpr auto set_places = [] {
   std::array<std::array<std::uint8_t, 512>, 3> t{};

@@ -19,11 +19,11 @@ struct HiddenWalk {
     for (; rest != 0; rest &= rest - 1) {
       const int k = __builtin_ctz(rest);
       const unsigned now = cells | places[std::size_t(k)];
-      if (bit_count(now) > n) continue;
+      if (more_than(now, n)) continue;
       const unsigned set = digits | 1u << k, shared = common & places[std::size_t(k)];
       if (left > 1) {
         extend(set, rest & (rest - 1), now, shared, left - 1);
-      } else if (bit_count(now) == n && (n != 2 || bit_count(shared) == 2)) {
+      } else if (more_than(now, n - 1) && (n != 2 || more_than(shared, 1))) {
         found.add(set_place(n, set));
       }
     }
@@ -36,10 +36,10 @@ SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
   unsigned few = 0;  // the digits held by 1 to n cells
   for (int k = 1; k <= 9; ++k) {
     walk.places[std::size_t(k)] = u.places(k);
-    const int places = bit_count(walk.places[std::size_t(k)]);
-    if (places >= 1 && places <= n) few |= 1u << k;
+    const unsigned places = walk.places[std::size_t(k)];
+    if (places != 0 && !more_than(places, n)) few |= 1u << k;
   }
-  if (bit_count(few) < n) return {};
+  if (!more_than(few, n - 1)) return {};
   walk.extend(0, few, 0, 0x1ffu, n);
   return walk.found;
 }

@@ -90,10 +90,10 @@ struct NakedWalk {
   void extend(std::size_t from, unsigned digits, int left) {
     for (std::size_t j = from; j < size; ++j) {
       const unsigned now = digits | cells[j];
-      if (bit_count(now) > n) continue;
+      if (more_than(now, n)) continue;
       if (left > 1) {
         extend(j + 1, now, left - 1);
-      } else if (bit_count(now) == n) {
+      } else if (more_than(now, n - 1)) {
         if (members(now) == n) found.add(set_place(n, now));
       } else {
         keep_sets_over(now);

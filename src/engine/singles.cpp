@@ -25,7 +25,7 @@ bool PasAPas::hidden_single(const CandidateMasks& masks) {
         const unsigned places = phase == 0   ? masks.row(k, u) >> 1
                                 : phase == 1 ? masks.column(k, u) >> 1
                                              : masks.box(k, u);
-        if (bit_count(places) != 1) continue;
+        if (places == 0 || more_than(places, 1)) continue;
         const Case x = unites[std::size_t(9 * phase + u - 1)][std::size_t(__builtin_ctz(places))];
         affiche_singleton_cache(x.l, x.c, k);
         return true;

@@ -247,10 +247,10 @@ bool PasAPas::Rectangle_Unique() {
     for (int r2 = r1 + 1; r2 <= 9; ++r2) {
       for (int c1 = 1; c1 <= 8; ++c1) {
         const unsigned left = digits[r1][c1] & digits[r2][c1];
-        if (bit_count(left) < 2) continue;
+        if (!more_than(left, 1)) continue;
         for (int c2 = c1 + 1; c2 <= 9; ++c2) {
           const unsigned common = left & digits[r1][c2] & digits[r2][c2];
-          if (bit_count(common) < 2 || !in_two_boxes(r1, r2, c1, c2)) continue;
+          if (!more_than(common, 1) || !in_two_boxes(r1, r2, c1, c2)) continue;
           const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2, common);
           if (o != Outcome::nothing) return o == Outcome::removed;
         }
