@@ -55,17 +55,16 @@ class CandidateMasks {
     const unsigned digits = p.flags(l, c);
     const std::uint8_t count = p(l, c, plan_compte);
     const std::size_t i = std::size_t(9 * l + c - 10);
-    if (digits != cell_[i] || count != count_[i]) {
-      const std::uint64_t stamp = new_unit_stamp();
-      stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
-      stamp_[std::size_t(18 + 3 * ((l - 1) / 3) + (c - 1) / 3)] = stamp;
-      count_[i] = count;
-    }
+    const CellSet one = CellSet::of(int(i) + 1);
+    filled_ = p(l, c, plan_chiffre) != 0 ? filled_ | one : filled_ - one;
+    if (digits == cell_[i] && count == count_[i]) return;
+    const std::uint64_t stamp = new_unit_stamp();
+    stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
+    stamp_[std::size_t(18 + 3 * ((l - 1) / 3) + (c - 1) / 3)] = stamp;
+    count_[i] = count;
+    counted_ = count != 0 ? counted_ | one : counted_ - one;
+    singles_ = count == 1 ? singles_ | one : singles_ - one;
     set(l, c, digits);
-    const int n = 9 * l + c - 9;
-    filled_ = p(l, c, plan_chiffre) != 0 ? filled_.with(n) : filled_.without(n);
-    counted_ = p(l, c, plan_compte) != 0 ? counted_.with(n) : counted_.without(n);
-    singles_ = p(l, c, plan_compte) == 1 ? singles_.with(n) : singles_.without(n);
   }
 
  private:
