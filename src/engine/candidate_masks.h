@@ -60,7 +60,7 @@ class CandidateMasks {
     if (digits == cell_[i] && count == count_[i]) return;
     const std::uint64_t stamp = new_unit_stamp();
     stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
-    stamp_[std::size_t(18 + 3 * ((l - 1) / 3) + (c - 1) / 3)] = stamp;
+    stamp_[std::size_t(17 + box_of[i])] = stamp;
     count_[i] = count;
     counted_ = count != 0 ? counted_ | one : counted_ - one;
     singles_ = count == 1 ? singles_ | one : singles_ - one;
@@ -68,10 +68,22 @@ class CandidateMasks {
   }
 
  private:
+  // The box of each cell (1..9) and the cell's place in the box's walk (0..8), by cell index.
+  static constexpr auto box_of = [] {
+    std::array<std::uint8_t, 81> t{};
+    for (int i = 0; i < 81; ++i) t[std::size_t(i)] = std::uint8_t(3 * (i / 27) + (i % 9) / 3 + 1);
+    return t;
+  }();
+  static constexpr auto place_in_box = [] {
+    std::array<std::uint8_t, 81> t{};
+    for (int i = 0; i < 81; ++i) t[std::size_t(i)] = std::uint8_t(3 * (i / 9 % 3) + i % 3);
+    return t;
+  }();
+
   void set(int l, int c, unsigned digits) {
     std::uint16_t& old = cell_[std::size_t(9 * l + c - 10)];
-    const std::size_t b = std::size_t(3 * ((l - 1) / 3) + (c - 1) / 3 + 1);
-    const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
+    const std::size_t i = std::size_t(9 * l + c - 10), b = box_of[i];
+    const unsigned in_box = 1u << place_in_box[i];
     for (unsigned changed = old ^ digits; changed != 0; changed &= changed - 1) {
       const std::size_t k = std::size_t(__builtin_ctz(changed));
       row_[k][std::size_t(l)] ^= std::uint16_t(1u << c);
