@@ -8,15 +8,16 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
-// test, so only sets of the other digits are walked, in list order, and a set whose first digits
-// already fill more than n cells is left with all its extensions.
+// test, so only sets of the other digits are walked, in list order; a set whose first digits
+// already fill more than n cells is left with all its extensions, and so is one that too few
+// digits remain to complete.
 struct HiddenWalk {
   std::array<unsigned, 10> places{};
   int n = 0;
   SetBits found;
 
   void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common, int left) {
-    for (; rest != 0; rest &= rest - 1) {
+    for (; more_than(rest, left - 1); rest &= rest - 1) {
       const int k = __builtin_ctz(rest);
       const unsigned now = cells | places[std::size_t(k)];
       if (more_than(now, n)) continue;

@@ -64,8 +64,8 @@ SetBits member_of(unsigned digits, int count, int n) {
 
 // The naked sets of n digits among cells whose counts are true: a member's digits lie in the
 // set, so a set with n members holds the digits of n cells that together have at most n.  Each
-// such group of cells is walked once, in index order, and the sets of n digits over its digits
-// are kept when no other cell lies within them.
+// such group of cells is walked once, in index order (while enough cells remain to complete it),
+// and the sets of n digits over its digits are kept when no other cell lies within them.
 struct NakedWalk {
   std::array<unsigned, 9> cells{};
   std::size_t size = 0;
@@ -88,7 +88,7 @@ struct NakedWalk {
   }
 
   void extend(std::size_t from, unsigned digits, int left) {
-    for (std::size_t j = from; j < size; ++j) {
+    for (std::size_t j = from; j + std::size_t(left) <= size; ++j) {
       const unsigned now = digits | cells[j];
       if (more_than(now, n)) continue;
       if (left > 1) {
