@@ -11,38 +11,41 @@ namespace {
 // test, so only sets of the other digits are walked, in list order; a set whose first digits
 // already fill more than n cells is left with all its extensions, and so is one that too few
 // digits remain to complete.
+// The size is a template argument so that the few bits each test clears unroll.
+template <int n>
 struct HiddenWalk {
   std::array<unsigned, 10> places{};
-  int n = 0;
   SetBits found;
 
-  void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common, int left) {
+  template <int left>
+  void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common) {
     for (; more_than(rest, left - 1); rest &= rest - 1) {
       const int k = __builtin_ctz(rest);
       const unsigned now = cells | places[std::size_t(k)];
       if (more_than(now, n)) continue;
       const unsigned set = digits | 1u << k, shared = common & places[std::size_t(k)];
-      if (left > 1) {
-        extend(set, rest & (rest - 1), now, shared, left - 1);
+      if constexpr (left > 1) {
+        extend<left - 1>(set, rest & (rest - 1), now, shared);
       } else if (more_than(now, n - 1) && (n != 2 || more_than(shared, 1))) {
         found.add(set_place(n, set));
       }
     }
   }
+
+  SetBits run(const PasAPas::UnitView& u) {
+    unsigned few = 0;  // the digits held by 1 to n cells
+    for (int k = 1; k <= 9; ++k) {
+      places[std::size_t(k)] = u.places(k);
+      if (places[std::size_t(k)] != 0 && !more_than(places[std::size_t(k)], n)) few |= 1u << k;
+    }
+    if (!more_than(few, n - 1)) return {};
+    extend<n>(0, few, 0, 0x1ffu);
+    return found;
+  }
 };
 
 SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
-  HiddenWalk walk;
-  walk.n = n;
-  unsigned few = 0;  // the digits held by 1 to n cells
-  for (int k = 1; k <= 9; ++k) {
-    walk.places[std::size_t(k)] = u.places(k);
-    const unsigned places = walk.places[std::size_t(k)];
-    if (places != 0 && !more_than(places, n)) few |= 1u << k;
-  }
-  if (!more_than(few, n - 1)) return {};
-  walk.extend(0, few, 0, 0x1ffu, n);
-  return walk.found;
+  return n == 2 ? HiddenWalk<2>().run(u) : n == 3 ? HiddenWalk<3>().run(u) : HiddenWalk<4>().run(u);
 }
 
 }  // namespace
