@@ -66,10 +66,11 @@ SetBits member_of(unsigned digits, int count, int n) {
 // set, so a set with n members holds the digits of n cells that together have at most n.  Each
 // such group of cells is walked once, in index order (while enough cells remain to complete it),
 // and the sets of n digits over its digits are kept when no other cell lies within them.
+// The size is a template argument, as for hidden subsets.
+template <int n>
 struct NakedWalk {
   std::array<unsigned, 9> cells{};
   std::size_t size = 0;
-  int n = 0;
   SetBits found;
 
   int members(unsigned set) const {
@@ -87,12 +88,13 @@ struct NakedWalk {
     }
   }
 
-  void extend(std::size_t from, unsigned digits, int left) {
+  template <int left>
+  void extend(std::size_t from, unsigned digits) {
     for (std::size_t j = from; j + std::size_t(left) <= size; ++j) {
       const unsigned now = digits | cells[j];
       if (more_than(now, n)) continue;
-      if (left > 1) {
-        extend(j + 1, now, left - 1);
+      if constexpr (left > 1) {
+        extend<left - 1>(j + 1, now);
       } else if (more_than(now, n - 1)) {
         if (members(now) == n) found.add(set_place(n, now));
       } else {
@@ -100,29 +102,33 @@ struct NakedWalk {
       }
     }
   }
+
+  // Exactly n members among the cells with 2 to n candidates.
+  SetBits run(const PasAPas::UnitView& u) {
+    std::array<int, 9> counts{};
+    bool true_counts = true;
+    for (std::size_t i = 0; i < 9; ++i) {
+      const int count = u.count(i);
+      if (count < 2 || count > n) continue;
+      counts[size] = count;
+      cells[size] = u.digits(i);
+      true_counts = true_counts && bit_count(cells[size]) == count;
+      ++size;
+    }
+    if (size < std::size_t(n)) return {};
+    if (true_counts) {
+      extend<n>(0, 0);
+      return found;
+    }
+    SetCounter members;
+    for (std::size_t j = 0; j < size; ++j) members.add(member_of(cells[j], counts[j], n));
+    return members.equal_to(n, sets_table(n).all);
+  }
 };
 
-// Exactly n members among the cells with 2 to n candidates.
 SetBits naked_sets(const PasAPas::UnitView& u, int n) {
-  NakedWalk walk;
-  walk.n = n;
-  std::array<std::size_t, 9> small{};
-  bool true_counts = true;
-  for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) < 2 || u.count(i) > n) continue;
-    small[walk.size] = i;
-    walk.cells[walk.size++] = u.digits(i);
-    true_counts = true_counts && bit_count(u.digits(i)) == u.count(i);
-  }
-  if (walk.size < std::size_t(n)) return {};
-  if (true_counts) {
-    walk.extend(0, 0, n);
-    return walk.found;
-  }
-  SetCounter members;
-  for (std::size_t j = 0; j < walk.size; ++j)
-    members.add(member_of(walk.cells[j], u.count(small[j]), n));
-  return members.equal_to(n, sets_table(n).all);
+  assert(n == 3 || n == 4);  // pairs have a search of their own
+  return n == 3 ? NakedWalk<3>().run(u) : NakedWalk<4>().run(u);
 }
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
