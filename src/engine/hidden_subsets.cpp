@@ -64,7 +64,12 @@ bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set,
     if (n == 2) return (digits & set) == set && possibles(x.l, x.c, plan_compte) >= 3;
     return (digits & set) != 0;
   };
-  const int before = candidate_total(unit);
+  // The total before the first refresh or removal, taken only when there is one.
+  int before = -1;
+  const auto take_total = [&] {
+    if (before < 0) before = candidate_total(unit);
+  };
+  if (!refresh_idle_) take_total();
   bool stripped = false;
   for (Case x : unit) {
     if (!selected(x)) continue;
@@ -72,6 +77,7 @@ bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set,
     bool changed = false;
     for (int k = 1; k <= 9; ++k) {
       if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
+      take_total();
       possibles(x.l, x.c, k) = 0;
       changed = true;
     }

@@ -132,10 +132,10 @@ SetBits naked_sets(const PasAPas::UnitView& u, int n) {
 }
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
-// all of them (code 3).
-template <typename InPattern>
+// all of them (code 3).  `removing` is told before each removal.
+template <typename InPattern, typename Removing>
 bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
-                       InPattern in_pattern) {
+                       InPattern in_pattern, Removing removing) {
   bool cleared = false;
   for (Case x : unit) {
     if (in_pattern(x)) {
@@ -145,6 +145,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
     bool held = false;
     for (int k = 1; k <= 9; ++k) {
       if ((set >> k & 1u) == 0 || e.possibles(x.l, x.c, k) == 0) continue;
+      removing();
       e.possibles(x.l, x.c, k) = 0;
       held = true;
     }
@@ -163,7 +164,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
   const CandidateMasks* masks = &candidate_masks();
   for (std::size_t u = 0; u < unites.size(); ++u) {
     if (memo.stamp[u] != masks->unit_stamp(u)) {
-      memo.found[u] = match(UnitView(*this, *masks, u), n);
+      memo.found[u] = match(UnitView(*masks, u), n);
       memo.stamp[u] = masks->unit_stamp(u);
     }
     SetBits matches = memo.found[u];
@@ -172,7 +173,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
       idle_known = true;
       if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
       masks = &candidate_masks();
-      matches = match(UnitView(*this, *masks, u), n);
+      matches = match(UnitView(*masks, u), n);
     }
   }
   return false;
@@ -196,9 +197,10 @@ bool PasAPas::Paire_Nue() {
 }
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
-  clear_set_outside(*this, unit, pair, [&](Case x) {
-    return is_exact_pair(digits_of(x), possibles(x.l, x.c, plan_compte), pair);
-  });
+  clear_set_outside(
+      *this, unit, pair,
+      [&](Case x) { return is_exact_pair(digits_of(x), possibles(x.l, x.c, plan_compte), pair); },
+      [] {});
   return true;
 }
 
@@ -210,10 +212,16 @@ bool PasAPas::naked_subset(int n) {
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
-  const int before = candidate_total(unit);
-  const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
-    return is_member(digits_of(x), possibles(x.l, x.c, plan_compte), set);
-  });
+  // The total before the first removal or the refresh, taken only when there is one.
+  int before = -1;
+  const auto take_total = [&] {
+    if (before < 0) before = candidate_total(unit);
+  };
+  if (!refresh_idle_) take_total();
+  const bool cleared = clear_set_outside(
+      *this, unit, set,
+      [&](Case x) { return is_member(digits_of(x), possibles(x.l, x.c, plan_compte), set); },
+      take_total);
   if (cleared || !refresh_idle_) {
     maj_possibles();
     if (candidate_total(unit) < before) return true;

@@ -125,8 +125,7 @@ class PasAPas {
   // cells holding it (bit i: cell i of the walk).
   class UnitView {
    public:
-    UnitView(const PasAPas& e, const CandidateMasks& masks, std::size_t u)
-        : e_(e), masks_(masks), u_(u) {}
+    UnitView(const CandidateMasks& masks, std::size_t u) : masks_(masks), u_(u) {}
     unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
     int count(std::size_t i) const { return masks_.count(cell(i).l, cell(i).c); }
     unsigned places(int k) const {
@@ -139,7 +138,6 @@ class PasAPas {
    private:
     Case cell(std::size_t i) const { return unites[u_][i]; }
 
-    const PasAPas& e_;
     const CandidateMasks& masks_;
     std::size_t u_;
   };
