@@ -40,7 +40,7 @@ void PasAPas::lay_placed_single(Case x, int k) {
   vide_grille_possibles();
   possibles = basic_.laid;
   lay_again(x.l, x.c, k);
-  basic_.laid = possibles;
+  basic_.laid.lay_cell(x.l, x.c, k);
   basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
   forget_writes(Sync::laid);
 }
