@@ -94,12 +94,12 @@ void PasAPas::place_in_basic(int l, int c, int d) {
 // digits unchanged since, needs no work.
 PasAPas::Changes PasAPas::changes_since_refresh() const {
   Changes changes;
-  if (!refreshed_.known) return changes;
+  if (!refreshed().known) return changes;
   const CellSet maybe = maybe_changed_since(Sync::refreshed);
   for (int n = maybe.next(0); n != 0; n = maybe.next(n)) {
     const int l = ligne_de(n), c = colonne_de(n);
-    if (possibles.same_cell(refreshed_.store, l, c)) continue;
-    if (possibles(l, c, plan_chiffre) != refreshed_.store(l, c, plan_chiffre)) return changes;
+    if (possibles.same_cell(refreshed().store, l, c)) continue;
+    if (possibles(l, c, plan_chiffre) != refreshed().store(l, c, plan_chiffre)) return changes;
     changes.cells[std::size_t(changes.size++)] = std::uint8_t(n);
   }
   changes.whole = false;
@@ -127,11 +127,13 @@ void PasAPas::maj_possibles() {
   const bool laid = (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
   if (laid && basic_.refreshed.known) {
     possibles = basic_.refreshed.store;
-    refreshed_ = basic_.refreshed;
+    refreshed_is_basic_ = true;
     forget_writes(Sync::refreshed);
     return;
   }
   const Changes changes = changes_since_refresh();
+  if (!changes.whole && refreshed_is_basic_) refreshed_ = basic_.refreshed;
+  refreshed_is_basic_ = false;
   if (changes.whole) {
     refreshed_.placed = PlacedDigits(possibles);
     for (int l = 1; l <= 9; ++l) {
@@ -158,7 +160,7 @@ bool PasAPas::refresh_is_idle() const {
   if (!changes.whole) {
     for (int i = 0; i < changes.size; ++i) {
       const int n = changes.cells[std::size_t(i)];
-      if (!cell_is_refreshed(refreshed_.placed, ligne_de(n), colonne_de(n))) return false;
+      if (!cell_is_refreshed(refreshed().placed, ligne_de(n), colonne_de(n))) return false;
     }
     return true;
   }
@@ -174,13 +176,13 @@ bool PasAPas::refresh_is_idle() const {
 // The masks kept by the refresh while the store is as it left it, which is most of the time a
 // search starts.
 const CandidateMasks& PasAPas::candidate_masks() {
-  if (refreshed_.known && sync_ == Sync::refreshed) {
-    if (possibles.written().empty()) return refreshed_.masks;
-    masks_ = refreshed_.masks;
+  if (refreshed().known && sync_ == Sync::refreshed) {
+    if (possibles.written().empty()) return refreshed().masks;
+    masks_ = refreshed().masks;
     possibles.written().for_each([&](int n) { masks_.update(possibles, ligne_de(n), colonne_de(n)); });
     return masks_;
   }
-  if (refreshed_.known && possibles == refreshed_.store) return refreshed_.masks;
+  if (refreshed().known && possibles == refreshed().store) return refreshed().masks;
   masks_ = CandidateMasks(possibles);
   return masks_;
 }

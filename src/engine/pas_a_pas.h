@@ -221,8 +221,13 @@ class PasAPas {
   bool refresh_idle_ = false;
 
   // The store as the last refresh left it: a refresh reworks only the cells changed since, while
-  // no placed digit has changed.
+  // no placed digit has changed.  A run's first refresh gives the one kept with the laid store,
+  // used where it lies until the run changes it.
   RefreshedStore refreshed_;
+  bool refreshed_is_basic_ = false;
+  const RefreshedStore& refreshed() const {
+    return refreshed_is_basic_ ? basic_.refreshed : refreshed_;
+  }
   // What the store equalled when it last forgot its writes: the store as laid, or as refreshed.
   enum class Sync { none, laid, refreshed };
   Sync sync_ = Sync::none;
