@@ -187,6 +187,12 @@ class PasAPas {
   void clear_highlights(const CandidateMasks& masks);
   bool naked_single(const CandidateMasks& masks);
   bool hidden_single(const CandidateMasks& masks);
+  struct HeldOnce {
+    std::uint64_t stamp = 0;  // the stamp of masks never written, whose units hold nothing
+    unsigned digits = 0;
+  };
+  std::array<HeldOnce, 27> held_once_{};
+  unsigned digits_held_once(const CandidateMasks& masks, std::size_t u);
 
   enum class Pass { again, ended };
   Pass run_pass(FinSuggestion& fin);
