@@ -115,7 +115,9 @@ class PasAPas {
   bool W_Wing();
   bool Coloriage();
 
-  // Locked candidates.
+  // Locked candidates.  The digits of each line's three cells in each box it crosses, by line
+  // 1..9, rows or columns.
+  using LineBlocks = std::array<std::array<unsigned, 3>, 10>;
   void efface_ligne_hors_carre(int k, int l, int b);
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
@@ -187,6 +189,12 @@ class PasAPas {
   void clear_highlights(const CandidateMasks& masks);
   bool naked_single(const CandidateMasks& masks);
   bool hidden_single(const CandidateMasks& masks);
+  struct KeptLineBlocks {
+    std::array<std::uint64_t, 10> stamp{};
+    LineBlocks digits{};
+  };
+  std::array<KeptLineBlocks, 2> line_blocks_{};  // rows, columns
+  const LineBlocks& line_blocks(bool rows);
   struct HeldOnce {
     std::uint64_t stamp = 0;  // the stamp of masks never written, whose units hold nothing
     unsigned digits = 0;
