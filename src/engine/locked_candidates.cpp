@@ -8,27 +8,33 @@ namespace {
 // the store changes only when a find ends the search.
 class Triads {
  public:
-  Triads(const PasAPas::LineBlocks& blocks, bool rows) : rows_(rows), digits_(blocks) {}
+  // For each box and each of its three lines, the digits inside the box, outside it, and on the
+  // box's other two lines, gathered at once.
+  Triads(const PasAPas::LineBlocks& blocks, bool rows) : rows_(rows) {
+    for (int b = 1; b <= 9; ++b) {
+      const std::size_t t = block(b);
+      auto& in = inside_[std::size_t(b)];
+      for (std::size_t i = 0; i < 3; ++i) {
+        const auto& d = blocks[std::size_t(first(b)) + i];
+        in[i] = d[t];
+        outside_[std::size_t(b)][i] = d[(t + 1) % 3] | d[(t + 2) % 3];
+      }
+      for (std::size_t i = 0; i < 3; ++i) rest_[std::size_t(b)][i] = in[(i + 1) % 3] | in[(i + 2) % 3];
+    }
+  }
 
   int first(int b) const { return rows_ ? l1_carre(b) : c1_carre(b); }
-  // The digits of line i inside box b, and the digits of its other lines inside the box.
-  unsigned inside(int b, int i) const { return digits_[std::size_t(i)][block(b)]; }
-  unsigned outside(int b, int i) const {
-    unsigned out = 0;
-    for (std::size_t t = 0; t < 3; ++t) out |= t == block(b) ? 0 : digits_[std::size_t(i)][t];
-    return out;
-  }
-  unsigned rest_of_box(int b, int i) const {
-    unsigned out = 0;
-    for (int j = first(b); j < first(b) + 3; ++j) out |= j == i ? 0 : inside(b, j);
-    return out;
-  }
+  // The digits of line i inside box b, outside it, and of the box's other lines inside the box.
+  unsigned inside(int b, int i) const { return inside_[std::size_t(b)][place(b, i)]; }
+  unsigned outside(int b, int i) const { return outside_[std::size_t(b)][place(b, i)]; }
+  unsigned rest_of_box(int b, int i) const { return rest_[std::size_t(b)][place(b, i)]; }
 
  private:
   std::size_t block(int b) const { return std::size_t(rows_ ? (b - 1) % 3 : (b - 1) / 3); }
+  std::size_t place(int b, int i) const { return std::size_t(i - first(b)); }
 
   bool rows_;
-  const PasAPas::LineBlocks& digits_;
+  std::array<std::array<unsigned, 3>, 10> inside_{}, outside_{}, rest_{};
 };
 
 // The digits that line i alone holds inside box b, and also holds outside the box.
