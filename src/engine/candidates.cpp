@@ -124,7 +124,8 @@ bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const 
 }
 
 void PasAPas::maj_possibles() {
-  const bool laid = (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
+  const bool laid =
+      (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
   if (laid && basic_.refreshed.known) {
     possibles = basic_.refreshed.store;
     refreshed_is_basic_ = true;
@@ -179,7 +180,8 @@ const CandidateMasks& PasAPas::candidate_masks() {
   if (refreshed().known && sync_ == Sync::refreshed) {
     if (possibles.written().empty()) return refreshed().masks;
     masks_ = refreshed().masks;
-    possibles.written().for_each([&](int n) { masks_.update(possibles, ligne_de(n), colonne_de(n)); });
+    possibles.written().for_each(
+        [&](int n) { masks_.update(possibles, ligne_de(n), colonne_de(n)); });
     return masks_;
   }
   if (refreshed().known && possibles == refreshed().store) return refreshed().masks;

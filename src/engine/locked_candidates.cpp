@@ -19,7 +19,8 @@ class Triads {
         in[i] = d[t];
         outside_[std::size_t(b)][i] = d[(t + 1) % 3] | d[(t + 2) % 3];
       }
-      for (std::size_t i = 0; i < 3; ++i) rest_[std::size_t(b)][i] = in[(i + 1) % 3] | in[(i + 2) % 3];
+      for (std::size_t i = 0; i < 3; ++i)
+        rest_[std::size_t(b)][i] = in[(i + 1) % 3] | in[(i + 2) % 3];
     }
   }
 

@@ -207,8 +207,7 @@ bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, i
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset,
-                      naked_memo_[std::size_t(n - 2)]);
+  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset, naked_memo_[std::size_t(n - 2)]);
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
