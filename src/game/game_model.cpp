@@ -113,11 +113,13 @@ void GameModel::place_suggestion(int row, int col, int digit) {
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
   fill_highlights(CellSet::all(), code_efface);
+  removed_marks_.fill(0);
 }
 
 void GameModel::show_store(const Possibles& store) {
   drawn_ = store;
   candidates_drawn_ = true;
+  removed_marks_.fill(0);
 }
 
 void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col), code); }
@@ -192,6 +194,7 @@ void GameModel::show_step(const JournalStep& step) {
   for (const PaintedCell& p : step_highlights(step)) {
     fill_highlights(CellSet::of(numero_de(p.l, p.c)), p.code);
   }
+  for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {

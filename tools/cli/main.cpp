@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/pas_a_pas.h"
+#include "engine/rater.h"
+#include "generate.h"
 #include "game/game_model.h"
 #include "game/journal.h"
 #include "io/regular_file.h"
@@ -30,6 +32,9 @@ constexpr const char* usage_text =
     "       sudoku-cli trace [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli explain [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli rate [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli generate [--count N] [--rating A-B] [--technique T] [--symmetry S]\n"
+    "                           [--jobs N] [--seed S]\n"
     "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
@@ -224,6 +229,18 @@ AnswerMaker hint_answers(const char* lang, Report report) {
   };
 }
 
+AnswerMaker rate_answers() {
+  return []() -> Answer {
+    auto rater = std::make_shared<Rater>();
+    return [rater](const std::string& puzzle) {
+      std::array<std::uint8_t, 81> grid{};
+      const Cells cells = cells_of(puzzle);
+      std::copy(cells.begin(), cells.end(), grid.begin());
+      return rating_summary(rater->rate(grid)) + '\n';
+    };
+  };
+}
+
 AnswerMaker solve_answers() {
   return [] { return [](const std::string& puzzle) { return solution_line(puzzle) + '\n'; }; };
 }
@@ -350,9 +367,10 @@ int main(int argc, char** argv) {
     }
     return run_bench(args[0], args[1], jobs);
   }
-  if (command == "solve") {
+  if (command == "generate") return run_generate(args, jobs);
+  if (command == "solve" || command == "rate") {
     if (args.size() > 1) return usage_error("too many arguments");
-    return run_puzzles(args, solve_answers(), jobs);
+    return run_puzzles(args, command == "solve" ? solve_answers() : rate_answers(), jobs);
   }
   if (command != "hints" && command != "trace" && command != "explain")
     return usage_error("unknown command " + command);
