@@ -10,7 +10,8 @@ bool PasAPas::naked_single(const CandidateMasks& masks) {
   const int n = masks.singles().next(0);
   if (n == 0) return false;
   const int l = ligne_de(n), c = colonne_de(n);
-  affiche_singleton_nu(l, c, nieme_possible(l, c, 1));
+  const unsigned digits = masks.digits(l, c);  // the first candidate, as nieme_possible(l, c, 1)
+  affiche_singleton_nu(l, c, digits == 0 ? 0 : __builtin_ctz(digits));
   return true;
 }
 
