@@ -23,11 +23,11 @@ SetBits naked_pairs(const PasAPas::UnitView& u, int) {
   for (std::size_t i = 0; i < 9; ++i) {
     if (u.count(i) != 2) continue;
     bivalue[size++] = u.digits(i);
-    true_counts = true_counts && bit_count(u.digits(i)) == 2;
+    true_counts = true_counts && more_than(u.digits(i), 1) && !more_than(u.digits(i), 2);
   }
   if (size < 2) return {};
   unsigned spread = 0;  // the digits held by three cells or more
-  for (int k = 1; k <= 9; ++k) spread |= bit_count(u.places(k)) > 2 ? 1u << k : 0;
+  for (int k = 1; k <= 9; ++k) spread |= more_than(u.places(k), 2) ? 1u << k : 0;
   if (!true_counts) {
     SetCounter exact;
     for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, bivalue[j]));
