@@ -104,8 +104,8 @@ GeneratedPuzzle PuzzleGenerator::minimal(Symmetry s) {
   return p;
 }
 
-GeneratedPuzzle PuzzleGenerator::generate(const PuzzleRequest& r) {
-  for (;;) {
+std::optional<GeneratedPuzzle> PuzzleGenerator::generate(const PuzzleRequest& r) {
+  for (long t = 0; t < r.tries; ++t) {
     GeneratedPuzzle p = minimal(r.symmetry);
     const Rating& rating = p.rating;
     if (rating.end != Rating::End::solved || rating.tenths < r.min_tenths ||
@@ -116,4 +116,5 @@ GeneratedPuzzle PuzzleGenerator::generate(const PuzzleRequest& r) {
     const ChainUse use = chain_use(p.clues);
     if (use.completed() && use.uses_technique(r.technique)) return p;
   }
+  return std::nullopt;
 }

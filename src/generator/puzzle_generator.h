@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct PuzzleRequest {
   // A technique the hint chain must use on its way to the solution, by its name in the chain,
   // or none.
   std::string_view technique;
+  // How many minimal puzzles to make before giving up: some requests no puzzle meets (a
+  // jellyfish in an easy puzzle).
+  long tries = 200000;
 };
 
 struct GeneratedPuzzle {
@@ -35,9 +39,9 @@ class PuzzleGenerator {
   // A random complete grid, then its clues taken away in random order, a cell with its mirror
   // images at a time, while the puzzle keeps one solution: no clue, or set of images, can go.
   GeneratedPuzzle minimal(Symmetry s);
-  // Minimal puzzles until one fits the request; a rating of more than our techniques reach
-  // never fits.
-  GeneratedPuzzle generate(const PuzzleRequest& r);
+  // Minimal puzzles until one fits the request, or none after its number of tries; a rating of
+  // more than our techniques reach never fits.
+  std::optional<GeneratedPuzzle> generate(const PuzzleRequest& r);
 
  private:
   std::array<std::uint8_t, 81> full_grid();

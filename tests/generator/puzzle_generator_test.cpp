@@ -59,7 +59,7 @@ TEST(PuzzleGenerator, KeepsOnlyPuzzlesOfTheRatingAndTechniqueAsked) {
   PuzzleRequest r;
   r.min_tenths = 30;
   r.max_tenths = 42;
-  const GeneratedPuzzle rated = g.generate(r);
+  const GeneratedPuzzle rated = g.generate(r).value();
   EXPECT_EQ(rated.rating.end, Rating::End::solved);
   EXPECT_GE(rated.rating.tenths, 30);
   EXPECT_LE(rated.rating.tenths, 42);
@@ -67,9 +67,18 @@ TEST(PuzzleGenerator, KeepsOnlyPuzzlesOfTheRatingAndTechniqueAsked) {
   PuzzleRequest wing;
   wing.technique = "XY_Wing";
   wing.symmetry = Symmetry::central;
-  const ChainUse use = chain_use(g.generate(wing).clues);
+  const ChainUse use = chain_use(g.generate(wing).value().clues);
   EXPECT_TRUE(use.completed());
   EXPECT_TRUE(use.uses_technique("XY_Wing"));
+}
+
+TEST(PuzzleGenerator, GivesUpOnARequestNoPuzzleMeets) {
+  PuzzleGenerator g(5);
+  PuzzleRequest r;
+  r.technique = "Jellyfish";
+  r.max_tenths = 20;  // a puzzle that needs a jellyfish is never this easy
+  r.tries = 50;
+  EXPECT_FALSE(g.generate(r).has_value());
 }
 
 }  // namespace

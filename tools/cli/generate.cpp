@@ -103,10 +103,11 @@ std::uint64_t seed_of(std::uint64_t base, long i) {
   return z ^ (z >> 31);
 }
 
-std::string puzzle_line(const GeneratedPuzzle& p) {
+std::string puzzle_line(const std::optional<GeneratedPuzzle>& p, long tries) {
+  if (!p) return "= error: no puzzle met the request in " + std::to_string(tries) + " tries\n";
   std::string line;
-  for (std::uint8_t d : p.clues) line += d == 0 ? '.' : char('0' + d);
-  return line + ' ' + rating_summary(p.rating) + '\n';
+  for (std::uint8_t d : p->clues) line += d == 0 ? '.' : char('0' + d);
+  return line + ' ' + rating_summary(p->rating) + '\n';
 }
 
 }  // namespace
@@ -121,6 +122,7 @@ int run_generate(std::vector<std::string> args, int jobs) {
   for (int t = 0; t < jobs; ++t) generators.push_back(std::make_unique<PuzzleGenerator>(0));
   // A batch at a time, printed in order as soon as it is done.
   const long batch = jobs == 1 ? 1 : 4L * jobs;
+  bool failed = false;
   for (long first = 0; first < o.count; first += batch) {
     const long size = std::min(batch, o.count - first);
     std::vector<std::string> lines(static_cast<std::size_t>(size));
@@ -128,7 +130,7 @@ int run_generate(std::vector<std::string> args, int jobs) {
     const auto work = [&](PuzzleGenerator& g) {
       for (long i; (i = next++) < size;) {
         g.seed(seed_of(base, first + i));
-        lines[std::size_t(i)] = puzzle_line(g.generate(o.request));
+        lines[std::size_t(i)] = puzzle_line(g.generate(o.request), o.request.tries);
       }
     };
     std::vector<std::thread> threads;
@@ -136,11 +138,14 @@ int run_generate(std::vector<std::string> args, int jobs) {
       threads.emplace_back(work, std::ref(*generators[t]));
     work(*generators.front());
     for (std::thread& t : threads) t.join();
-    for (const std::string& line : lines) std::cout << line;
+    for (const std::string& line : lines) {
+      std::cout << line;
+      if (line[0] == '=') failed = true;
+    }
     if (!std::cout.flush()) {
       std::cerr << "sudoku-cli: cannot write standard output: " << std::strerror(errno) << '\n';
       return 1;
     }
   }
-  return 0;
+  return failed ? 1 : 0;
 }
