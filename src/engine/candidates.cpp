@@ -112,8 +112,7 @@ void PasAPas::refresh_cell(const PlacedDigits& placed, int l, int c) {
     vide_cellule(l, c);
     return;
   }
-  for (unsigned seen = placed.seen_by(l, c) & possibles.held(l, c); seen != 0; seen &= seen - 1)
-    possibles(l, c, __builtin_ctz(seen)) = 0;
+  possibles.clear_flags(l, c, placed.seen_by(l, c) & possibles.held(l, c));
   possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
 }
 

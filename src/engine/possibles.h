@@ -100,6 +100,22 @@ class Possibles {
     return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
   }
 
+  // Planes k of (l, c) set to 0 for each bit k of `digits` (bits 1..9): planes 1..8 in one word,
+  // each bit spread to an all-ones byte of a mask.
+  void clear_flags(int l, int c, unsigned digits) {
+    if (digits == 0) return;
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t top = 0x8080808080808080u, low7 = 0x7f7f7f7f7f7f7f7fu;
+    const std::uint64_t spread = ((digits >> 1 & 0xffu) * 0x0101010101010101u) & 0x8040201008040201u;
+    const std::uint64_t held = ((spread + low7) | spread) & top;  // top bit of each chosen byte
+    x &= ~((held >> 7) * 0xffu);
+    std::memcpy(p, &x, sizeof x);
+    if ((digits >> 9 & 1u) != 0) p[8] = 0;
+    written_ = written_.with(9 * l + c - 9);
+  }
+
   // The cell as a new store lays it: every digit a candidate of an empty cell, none of a filled
   // one.
   void lay_cell(int l, int c, int digit) {

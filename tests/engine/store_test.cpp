@@ -149,3 +149,21 @@ TEST(CandidateMasksTest, UnitStampsChangeWithTheUnitsOwnCells) {
   }
   EXPECT_EQ(m.count(5, 6), 8);
 }
+
+// Every set of planes is cleared, and those planes alone: neighbouring planes and cells keep their
+// values.
+TEST(PossiblesTest, ClearingFlagsTouchesTheChosenPlanesOnly) {
+  for (unsigned digits = 0; digits < 1024; digits += 2) {
+    Possibles p;
+    for (int c = 4; c <= 6; ++c) {
+      for (int k = 1; k <= 11; ++k) p(5, c, k) = std::uint8_t(k == 7 ? 255 : k);
+    }
+    p.clear_flags(5, 5, digits);
+    for (int c = 4; c <= 6; ++c) {
+      for (int k = 1; k <= 11; ++k) {
+        const bool cleared = c == 5 && k <= 9 && (digits >> k & 1u) != 0;
+        ASSERT_EQ(p(5, c, k), cleared ? 0 : (k == 7 ? 255 : k)) << digits << " c" << c << " k" << k;
+      }
+    }
+  }
+}
