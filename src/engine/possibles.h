@@ -108,7 +108,8 @@ class Possibles {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
     constexpr std::uint64_t top = 0x8080808080808080u, low7 = 0x7f7f7f7f7f7f7f7fu;
-    const std::uint64_t spread = ((digits >> 1 & 0xffu) * 0x0101010101010101u) & 0x8040201008040201u;
+    const std::uint64_t spread =
+        ((digits >> 1 & 0xffu) * 0x0101010101010101u) & 0x8040201008040201u;
     const std::uint64_t held = ((spread + low7) | spread) & top;  // top bit of each chosen byte
     x &= ~((held >> 7) * 0xffu);
     std::memcpy(p, &x, sizeof x);
