@@ -58,13 +58,13 @@ class CandidateMasks {
     const CellSet one = CellSet::of(int(i) + 1);
     filled_ = p(l, c, plan_chiffre) != 0 ? filled_ | one : filled_ - one;
     if (digits == cell_[i] && count == count_[i]) return;
-    const std::uint64_t stamp = new_unit_stamp();
-    stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
-    stamp_[std::size_t(17 + box_of[i])] = stamp;
-    count_[i] = count;
-    counted_ = count != 0 ? counted_ | one : counted_ - one;
-    singles_ = count == 1 ? singles_ | one : singles_ - one;
-    set(l, c, digits);
+    change(l, c, digits, count);
+  }
+
+  // What update reads once candidate d, which the masks hold in empty cell (l, c), is gone from
+  // the store and the cell counted `count`.
+  void take(int l, int c, int d, std::uint8_t count) {
+    change(l, c, cell_[std::size_t(9 * l + c - 10)] & ~(1u << d), count);
   }
 
  private:
@@ -79,6 +79,18 @@ class CandidateMasks {
     for (int i = 0; i < 81; ++i) t[std::size_t(i)] = std::uint8_t(3 * (i / 9 % 3) + i % 3);
     return t;
   }();
+
+  void change(int l, int c, unsigned digits, std::uint8_t count) {
+    const std::size_t i = std::size_t(9 * l + c - 10);
+    const CellSet one = CellSet::of(int(i) + 1);
+    const std::uint64_t stamp = new_unit_stamp();
+    stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
+    stamp_[std::size_t(17 + box_of[i])] = stamp;
+    count_[i] = count;
+    counted_ = count != 0 ? counted_ | one : counted_ - one;
+    singles_ = count == 1 ? singles_ | one : singles_ - one;
+    set(l, c, digits);
+  }
 
   void set(int l, int c, unsigned digits) {
     std::uint16_t& old = cell_[std::size_t(9 * l + c - 10)];

@@ -79,7 +79,7 @@ void PasAPas::place_in_basic(int l, int c, int d) {
     if ((i == l && j == c) || r.store(i, j, d) == 0) return;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
-    r.masks.update(r.store, i, j);
+    r.masks.take(i, j, d, r.store(i, j, plan_compte));
   };
   for (unsigned m = in_row; m != 0; m &= m - 1) take_from(l, __builtin_ctz(m));
   for (unsigned m = in_column; m != 0; m &= m - 1) take_from(__builtin_ctz(m), c);
