@@ -52,8 +52,6 @@ const TechniqueText* text_of(std::string_view chain_name) {
   return nullptr;
 }
 
-bool french(std::string_view langue) { return langue == "Fr"; }
-
 unsigned candidates(const Possibles& store, int l, int c) {
   unsigned mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= unsigned(store(l, c, k) == 1) << k;
@@ -191,22 +189,19 @@ std::string removals(const std::vector<Removal>& removed, std::string_view from)
   return s;
 }
 
-std::string technique_line(const JournalStep& s, std::string_view langue) {
-  const bool fr = french(langue);
-  std::string line = technique_name(s.technique, langue) + (fr ? " :" : ":");
+std::string technique_line(const JournalStep& s, const Messages& messages, Langue langue) {
+  std::string line = technique_name(s.technique, langue) + messages[Texte::journal_motif];
   const std::string cells = pattern_cells(s.pattern);
   if (!cells.empty()) line += ' ' + cells;
   if (s.digits != 0) line += " (" + digit_list(s.digits) + ")";
-  line += fr ? " ; retire " : "; removes ";
-  return line + removals(s.removed, fr ? "de" : "from");
+  line += messages[Texte::journal_retire];
+  return line + removals(s.removed, messages[Texte::journal_de]);
 }
 
-std::string single_line(const JournalStep& s, const Messages& messages, std::string_view langue) {
-  const bool fr = french(langue);
+std::string single_line(const JournalStep& s, const Messages& messages) {
   const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
-  const char* answer =
-      s.accepted ? (fr ? " : accepté" : ": accepted") : (fr ? " : refusé" : ": declined");
-  return messages[s.single] + place + answer;
+  return messages[s.single] + place +
+         messages[s.accepted ? Texte::journal_accepte : Texte::journal_refuse];
 }
 
 }  // namespace
@@ -273,20 +268,15 @@ void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
   steps_.push_back(std::move(s));
 }
 
-std::string journal_title(std::string_view langue) {
-  return french(langue) ? "Journal des indices" : "Hint log";
-}
-
-std::string technique_name(std::string_view chain_name, std::string_view langue) {
+std::string technique_name(std::string_view chain_name, Langue langue) {
   const TechniqueText* t = text_of(chain_name);
   if (t == nullptr) return std::string(chain_name);
-  return std::string(french(langue) ? t->fr : t->en);
+  return std::string(langue == Langue::fr ? t->fr : t->en);
 }
 
-std::string journal_line(const JournalStep& step, const Messages& messages,
-                         std::string_view langue) {
-  return step.kind == JournalStep::Kind::single ? single_line(step, messages, langue)
-                                                : technique_line(step, langue);
+std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
+  return step.kind == JournalStep::Kind::single ? single_line(step, messages)
+                                                : technique_line(step, messages, langue);
 }
 
 std::vector<PaintedCell> step_highlights(const JournalStep& step) {

@@ -119,7 +119,7 @@ unsigned GridModel::shown_marks(int row, int col) const {
 
 QColor GridModel::background(int row, int col) const {
   if (grid_ == Grille::MSF) {
-    return game_.cell(row, col).indice ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
+    return game_.cell(row, col).indice() ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
   }
   switch (game_.highlight(row, col)) {
     case code_magenta:

@@ -19,6 +19,7 @@
 #include "game/game_model.h"
 #include "game/grid_check.h"
 #include "generator/module1.h"
+#include "io/external_solver.h"
 #include "io/printing.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
@@ -43,7 +44,7 @@ inline QString qtext(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-class sudoku : public QWidget, public GameHost {
+class sudoku : public QWidget, public GameHost, public GameObserver {
   Q_OBJECT
 
  public:
@@ -53,14 +54,13 @@ class sudoku : public QWidget, public GameHost {
   QString titre;
   int taille_case = 780;  // twips
   bool arret_demande = false;
-  bool grille_valide = false;
 
   // The game shown.  The texts below are views of it.
   GameModel& partie() { return partie_; }
   const GameModel& partie() const { return partie_; }
-  QString langue() const { return qtext(partie_.langue()); }
+  Langue langue() const { return partie_.langue(); }
   QString chaine_grille() const;  // the cells' digits, a blank for an empty cell
-  QString chaine_solution() const { return qtext(partie_.chaine_solution); }
+  QString chaine_solution() const { return qtext(partie_.chaine_solution()); }
 
   QToolButton* Command1;
   QToolButton* Command2;
@@ -95,7 +95,7 @@ class sudoku : public QWidget, public GameHost {
   QWidget* rect2;
   QLabel* Label3;
 
-  PasAPas& moteur() { return moteur_; }
+  PasAPas& moteur() { return partie_.moteur(); }
   const Messages& messages() const { return partie_.messages(); }
   int largeur() const { return largeur_; }  // the window's width in twips, its frame included
   int hauteur() const;                      // the window's height in twips, its frame included
@@ -105,16 +105,13 @@ class sudoku : public QWidget, public GameHost {
   void Form_KeyDown(int key);  // a Qt key code
   void inactive();
   void active();
-  void CreateGrille(const QString& grille);  // 81 symbols, a blank for an empty cell
-  void actualise_possibles();
-  void Check2_Click();
+  void Check2_Click(bool shown);
   void Command1_Click();
 
   // Entry and verification.
   bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
-  void verify_valide();
-  void Check1_Click();
-  void Check3_Click();
+  void Check1_Click(bool on);
+  void Check3_Click(bool on);
   void Command7_Click();
   void essai();
 
@@ -150,21 +147,14 @@ class sudoku : public QWidget, public GameHost {
   // A file or a text dropped on the window, as a move.
   bool depose(const QMimeData& data);
 
-  // What the game asks of its window while the engine runs.
+  // What the game asks of its window, and what it tells it.
   void focus_playing_grid() override;
-  void maj_indices() override;
-  void Lire_Grille_Initiale(int row, int col) override;
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
-  const std::string& message_text(Texte key) const { return partie_.message_text(key); }
+  Reponse offer_single(const Singleton& single, std::string_view text) override;
+  void game_changed(unsigned changes) override;
 
-  void suggestion_placee() override;
-
-  // Draws the game again: both grids, the selection and the caption.
-  void trace_ligne();
-
-  // The moves of the game in progress, each taken back and played again as a whole.
+  // The moves of the game, as the undo stack shows them.
   QUndoStack& historique() { return historique_; }
-  void restore(const GameModel::Etat& etat);
 
  signals:
   void fin_programme();  // the player confirmed quitting: the program ends at once
@@ -182,49 +172,35 @@ class sudoku : public QWidget, public GameHost {
   void build_grids();
   void set_largeur(int twips);
   void place_frame(QWidget* frame, const GridView* grid);
-  void set_clue_count(int count);
+  void show_clue_count();
   void connect_controls();
   void copy_rows();
   void select_all();
-  void clear_range();
-  void enter_digit(int digit);
   Reponse quit_question();
   void commit_data(QSessionManager& manager);
   void normal_pointer();
   void build_actions();
-  void translate_actions(bool french);
+  void translate_actions();
   void show_grid_menu();
-  void play_move(const std::function<void()>& change);
-  void push_move(const GameModel::Etat& before);
-  void fresh_history();
+  void push_move_command();
+  void show_history_labels();
   void take_selection();
-  void toggle_mark(int digit);
-  void clear_marks(Cellule from, Cellule to);
-  void fill_marks();
+  void draw_selection();
   void translate_qt_texts(bool french);
   std::optional<GridRead> lis_fichier(const QString& path);
   std::optional<GridRead> choisit_grille(const GridRead& read);
   bool colle_texte(const QString& text, bool dropped);
-  void lay_grid(const GridRead& read, const std::string& caption);
-  void place_cells(const GridRead& read);
+  void lay_grid(const GridRead& read, const std::string& caption, const Libelle& label);
   void montre_en_tetes();
   void message_box(const QString& text, Icone icon);
 
   // Hints.  The window plays the hint runs one after another: each starts only on a grid that
   // still has a completion, and the single the player accepts is placed between two runs.
-  struct Hint {
-    Cellule cell;
-    int digit;
-  };
-  Reponse offer_single(std::string_view text, Icone icon);
   QList<QRect> hint_keep_clear(Cellule hinted) const;
-  void take_hint(const Hint& hint);
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
-  void clear_journal();
-  void refresh_journal();
-  bool hint_run_ = false;
-  std::optional<Hint> accepted_;
+  void refresh_journal(unsigned changes);
+  std::optional<Singleton> accepted_;
   QPointer<JournalWindow> journal_;
 
   Dialogs& dialogs_;
@@ -236,13 +212,10 @@ class sudoku : public QWidget, public GameHost {
   QPointer<about> about_;
   Module1 module1_;
   GameModel partie_;
-  PasAPas moteur_{partie_};
   GridModel* msf_model_;
   GridModel* msr_model_;
   bool drawing_ = false;  // the selection is being drawn from the game, not chosen by the player
   QUndoStack historique_;
-  int history_epoch_ = 0;         // counts the fresh histories
-  GameModel::Etat hint_start_{};  // the game before the hint being offered
   int largeur_ = 10035;
   const QEvent* last_key_event_ = nullptr;
   QObject* last_key_receiver_ = nullptr;
@@ -259,30 +232,14 @@ class sudoku : public QWidget, public GameHost {
   QString program_folder() const;
   void Bouton_GO_Click();
   void resout_grille();
-  void Afficher_resGrille(const Cells& grille_initiale, const Cells& resGrille);
 
  private:
-  enum class Outcome {
-    answered,
-    no_solution,
-    stopped,
-    abandoned,
-    no_files,
-    not_started,
-    crashed,
-    unusable
-  };
-  QString external_solver() const;
   void solve_externally(const QString& program);
-  Outcome ask_external_solver(const QString& program, const Cells& asked, Cells& answer);
-  Outcome run_external_solver(const QString& program, const QString& folder, const QString& output);
-  bool sauve_sudo(const QString& path, const Cells& grille_initiale);
-  Outcome read_sudo(const QString& path, const Cells& grille_initiale, Cells& answer);
   void handle_events_while_solving();
   void enter_passive_state();
   void leave_passive_state();
   void show_solution(const Cells& asked, const Cells& resGrille);
-  QString bridge_failure_text(Outcome outcome, const QString& program) const;
+  QString bridge_failure_text(ExternalSolver::Outcome outcome, const QString& program) const;
   QString program_folder_;
   bool solving_ = false;
 };
