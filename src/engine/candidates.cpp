@@ -67,12 +67,15 @@ void PasAPas::lay_again(int l, int c, int d) {
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.  The
 // refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate; a peer in
-// two of the units is met twice and passed over the second time.
+// two of the units is met twice and passed over the second time.  A value outside 1..9 in the
+// grid is no candidate of any peer.
 void PasAPas::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
   const int b = carre_de(l, c);
-  const unsigned in_row = r.masks.row(d, l), in_column = r.masks.column(d, c);
-  const unsigned in_box = r.masks.box(d, b);
+  const bool digit = d >= 1 && d <= 9;
+  const unsigned in_row = digit ? r.masks.row(d, l) : 0;
+  const unsigned in_column = digit ? r.masks.column(d, c) : 0;
+  const unsigned in_box = digit ? r.masks.box(d, b) : 0;
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
   const auto take_from = [&](int i, int j) {

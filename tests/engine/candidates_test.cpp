@@ -119,9 +119,9 @@ TEST_F(RefreshMemoryTest, NewRunMatchesAFreshEngineWhateverTheGridBecame) {
   lay_puzzle(masked(kNewbieMask, kNewbieSolution));
   for (int step = 0; step < 200; ++step) {
     // Mostly a digit placed in an empty cell, as an accepted single does; sometimes one cleared
-    // or changed, as the player may do between two hints.
+    // or changed, as the player may do between two hints, or a value no digit at all.
     const int row = below(9), col = below(9);
-    const int digit = below(4) == 0                      ? below(10)
+    const int digit = below(4) == 0                      ? below(11)
                       : game.cell(row, col).chiffre == 0 ? below(9) + 1
                                                          : 0;
     if (digit != 0 || below(3) == 0) game.place_suggestion(row, col, digit);
