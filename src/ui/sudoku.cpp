@@ -100,10 +100,12 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
   partie_.add_observer(this);
   build_controls();
   build_actions();
+  build_aids();
   connect_controls();
   qApp->installEventFilter(this);
   setAcceptDrops(true);
   Form_Load();
+  place_aids();
 }
 
 void sudoku::build_controls() {
@@ -214,6 +216,7 @@ void sudoku::langage(const QString& code) {
   auteur->adjustSize();
   translate_qt_texts(langue() == Langue::fr);
   translate_actions();
+  translate_aids();
 }
 
 // Qt's own texts, such as the Yes, No and OK buttons of the message boxes, follow the language.
@@ -280,6 +283,7 @@ void sudoku::Check2_Click(bool shown) {
     MSF->move(px((largeur_ - 9 * taille_case) / 2), MSF->y());
   }
   place_frame(rect, MSF);
+  place_aids();
   partie_.set_montre_possibles(shown);
 }
 
@@ -313,6 +317,7 @@ void sudoku::Command1_Click() {
     }
   }
   partie_.nouvelle_grille(puzzle, digits);
+  new_game_started(partie_.num_niveau());
   active();
   normal_pointer();
 }
@@ -341,6 +346,7 @@ void sudoku::game_changed(unsigned changes) {
   if (changes & change_historique) push_move_command();
   if (changes & change_langue) montre_en_tetes();
   if (changes & (change_journal | change_langue)) refresh_journal(changes);
+  if (changes & (change_cases | change_champs)) follow_game();
 }
 
 // The selection drawn from the game does not count as the player's choice.
@@ -350,8 +356,11 @@ void sudoku::draw_selection() {
   drawing_ = false;
 }
 
+// The highlights follow the current cell.
 void sudoku::take_selection() {
-  if (!drawing_) partie_.select(MSF->current(), MSF->selection_end());
+  if (drawing_) return;
+  partie_.select(MSF->current(), MSF->selection_end());
+  MSF->redraw();
 }
 
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {
