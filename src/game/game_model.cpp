@@ -87,6 +87,7 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
 }
 
 void GameModel::tape(int digit) {
+  if (digit < 1 || digit > 9) return;  // the keys and the pad give 1..9; nothing else is a move
   begin_move();
   const Cellule here = courante();
   const Cellule end = fin_selection();
