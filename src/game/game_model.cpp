@@ -167,6 +167,12 @@ void GameModel::technique_applied(std::string_view nom, const Possibles& avant,
   journal.add_technique(nom, recorded_pattern(), avant, apres);
 }
 
+void GameModel::advanced_applied(const PasAvance& pas, const Possibles& avant,
+                                 const Possibles& apres) {
+  recording_ = false;
+  journal.add_advanced(pas, recorded_pattern(), avant, apres);
+}
+
 void GameModel::show_step(const JournalStep& step) {
   show_store(step.before);
   for (int row = 0; row < 9; ++row) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/pas_a_pas.h"
+
 namespace {
 
 // Which candidates make the digits of a technique's pattern.
@@ -39,6 +41,19 @@ constexpr TechniqueText techniques[] = {
     {"X_Wing_Aileron",    "Finned X-wing",     "X-wing à aileron",    PatternDigits::removed},
     {"W_Wing",            "W-wing",            "W-wing",              PatternDigits::twin_pair},
     {"Coloriage",         "Simple colouring",  "Coloriage",           PatternDigits::removed},
+    {"X_Chain",                 "X-chain",                 "X-chain",                 PatternDigits::removed},
+    {"X_Cycle",                 "X-cycle",                 "X-cycle",                 PatternDigits::removed},
+    {"XY_Chain",                "XY-chain",                "XY-chain",                PatternDigits::removed},
+    {"ALS_XZ",                  "ALS-XZ",                  "ALS-XZ",                  PatternDigits::removed},
+    {"AIC",                     "AIC",                     "Chaîne AIC",              PatternDigits::removed},
+    {"Grouped_AIC",             "Grouped AIC",             "Chaîne AIC groupée",      PatternDigits::removed},
+    {"Continuous_Nice_Loop",    "Continuous nice loop",    "Boucle continue",         PatternDigits::removed},
+    {"Discontinuous_Nice_Loop", "Discontinuous nice loop", "Boucle discontinue",      PatternDigits::removed},
+    {"Cell_Forcing_Chain",      "Cell forcing chain",      "Chaîne forcée de case",   PatternDigits::removed},
+    {"Unit_Forcing_Chain",      "Unit forcing chain",      "Chaîne forcée d'unité",   PatternDigits::removed},
+    {"Contradiction_Net",       "Contradiction net",       "Réseau de contradiction", PatternDigits::removed},
+    {"Cell_Forcing_Net",        "Cell forcing net",        "Réseau forcé de case",    PatternDigits::removed},
+    {"Unit_Forcing_Net",        "Unit forcing net",        "Réseau forcé d'unité",    PatternDigits::removed},
 };
 // clang-format on
 
@@ -160,6 +175,41 @@ std::string technique_line(const JournalStep& s, std::string_view langue) {
   return line + removals(s.removed, fr ? "de" : "from");
 }
 
+// What ends a line of proof in a contradiction: "L5C5 has no candidate", "no place for 3 in row 4".
+std::string proof_end(const LigneDePreuve& p, bool fr) {
+  switch (p.fin) {
+    case LigneDePreuve::Fin::case_vide:
+      return " ⇒ " + cell_name(ligne_de(p.n), colonne_de(p.n)) +
+             (fr ? " n'a plus de candidat" : " has no candidate");
+    case LigneDePreuve::Fin::chiffre_sans_place: {
+      static constexpr const char* units_en[] = {"row", "column", "box"};
+      static constexpr const char* units_fr[] = {"ligne", "colonne", "carré"};
+      const std::size_t kind = std::size_t(p.unite / 9);
+      return std::string(fr ? " ⇒ plus de place pour " : " ⇒ no place for ") + char('0' + p.d) +
+             (fr ? " en " : " in ") + (fr ? units_fr : units_en)[kind] + ' ' +
+             char('1' + p.unite % 9);
+    }
+    case LigneDePreuve::Fin::rien:
+      break;
+  }
+  return {};
+}
+
+std::string advanced_line(const JournalStep& s, std::string_view langue) {
+  const bool fr = french(langue);
+  const PasAvance& a = s.avance;
+  std::string line = technique_name(s.technique, langue);
+  if (a.chiffre != 0) line += std::string(fr ? " sur " : " on ") + char('0' + a.chiffre);
+  line += fr ? " : " : ": ";
+  for (std::size_t i = 0; i < a.preuve.size(); ++i) {
+    if (i > 0) line += " | ";
+    line += a.preuve[i].chaine + proof_end(a.preuve[i], fr);
+  }
+  if (a.place.n == 0) return line + (fr ? " ; retire " : "; removes ") + removals(s.removed, fr ? "de" : "from");
+  return line + (fr ? " ; place " : "; places ") + char('0' + a.place.d) + (fr ? " en " : " in ") +
+         cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
+}
+
 std::string single_line(const JournalStep& s, const Messages& messages, std::string_view langue) {
   const bool fr = french(langue);
   const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
@@ -189,6 +239,13 @@ void Journal::add_technique(std::string_view name, std::vector<PaintedCell> pain
   steps_.push_back(std::move(s));
 }
 
+void Journal::add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted,
+                           const Possibles& before, const Possibles& after) {
+  add_technique(pas.nom, std::move(painted), before, after);
+  steps_.back().advanced = true;
+  steps_.back().avance = pas;
+}
+
 void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
   JournalStep s;
   s.kind = JournalStep::Kind::single;
@@ -210,8 +267,8 @@ std::string technique_name(std::string_view chain_name, std::string_view langue)
 
 std::string journal_line(const JournalStep& step, const Messages& messages,
                          std::string_view langue) {
-  return step.kind == JournalStep::Kind::single ? single_line(step, messages, langue)
-                                                : technique_line(step, langue);
+  if (step.kind == JournalStep::Kind::single) return single_line(step, messages, langue);
+  return step.advanced ? advanced_line(step, langue) : technique_line(step, langue);
 }
 
 std::vector<PaintedCell> step_highlights(const JournalStep& step) {
