@@ -74,12 +74,13 @@ bool distinct_nodes(const std::vector<int>& states) {
   return true;
 }
 
-// A chain whose end sees its start is a loop of alternating links: each weak link of it has one
-// true end.
+// A chain of four nodes or more whose end sees its start is a loop of alternating links: each
+// weak link of it has one true end.
 void close_loop(const LinkGraph& g, Chain& chain) {
   const int start = chain.states.front() / 2, end = chain.states.back() / 2;
   const std::vector<int>& back = g.weak(end);
-  if (chain.places || std::find(back.begin(), back.end(), start) == back.end() ||
+  if (chain.places || chain.states.size() < 4 ||
+      std::find(back.begin(), back.end(), start) == back.end() ||
       !distinct_nodes(chain.states)) {
     return;
   }

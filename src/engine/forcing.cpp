@@ -66,7 +66,9 @@ class ChainBranch {
 // or the grid breaks.
 class NetBranch {
  public:
-  NetBranch(const GrilleAvancee& g, int candidate) : g_(g) {
+  // With locked, the net also takes a digit of a box confined to one line from the rest of that
+  // line, and a digit of a line confined to one box from the rest of that box.
+  NetBranch(const GrilleAvancee& g, int candidate, bool locked) : g_(g) {
     on_at_.fill(-1);
     off_at_.fill(-1);
     for (int u = 0; u < 27; ++u) {
@@ -75,8 +77,11 @@ class NetBranch {
       });
     }
     make_on(candidate, -1);
-    for (std::size_t i = 0; i < facts_.size() && broken_ < 0; ++i) {
-      if (!facts_[i].on) follow_removal(int(i));
+    for (std::size_t i = 0;;) {
+      for (; i < facts_.size() && broken_ < 0; ++i) {
+        if (!facts_[i].on) follow_removal(int(i));
+      }
+      if (broken_ >= 0 || !locked || !lock_candidates()) break;
     }
   }
   int contradiction = -1;  // the length of the implications that break the grid, -1 if none
@@ -166,6 +171,35 @@ class NetBranch {
       if (places.empty()) return break_at(f, LigneDePreuve::Fin::chiffre_sans_place, 0, u, x.d);
       if (cell_count(places) == 1) make_on(candidate_index({places.next(0), x.d}), f);
     }
+  }
+
+  // The first confinement in order (digits, then boxes against their lines, then lines against
+  // their boxes) that removes something, told as following from the latest removal that made it.
+  bool lock_candidates() {
+    for (int d = 1; d <= 9; ++d) {
+      for (int b = 18; b < 27; ++b) {
+        for (int line = 0; line < 18; ++line) {
+          if (confine(d, b, line) || confine(d, line, b)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
+  bool confine(int d, int within, int across) {
+    if (placed_[std::size_t(within)] >> d & 1u) return false;
+    const CellSet places = places_of(g_, within, d);
+    const CellSet shared = cellules_unite[std::size_t(within)] & cellules_unite[std::size_t(across)];
+    if (places.empty() || !(places - shared).empty()) return false;
+    const CellSet gone = places_of(g_, across, d) - shared;
+    if (gone.empty()) return false;
+    int reason = 0;
+    (cellules_unite[std::size_t(within)] - shared).for_each([&](int n) {
+      reason = std::max(reason, off_at_[std::size_t(candidate_index({n, d}))]);
+    });
+    gone.for_each([&](int n) { make_off(candidate_index({n, d}), reason); });
+    return true;
   }
 
   void break_at(int f, LigneDePreuve::Fin how, int n, int unite, int d) {
@@ -290,16 +324,20 @@ bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
   return forcing_step(g, branches, names, pas);
 }
 
+// Nets of singles first, then nets that also lock candidates.
 bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
-  std::vector<NetBranch> all;
-  all.reserve(729);
-  std::vector<NetBranch*> branches(729, nullptr);
-  for (int x = 0; x < 729; ++x) {
-    if (!g.has(candidate_at(x))) continue;
-    all.emplace_back(g, x);
-    branches[std::size_t(x)] = &all.back();
-  }
   static constexpr std::string_view names[3] = {"Contradiction_Net", "Cell_Forcing_Net",
                                                 "Unit_Forcing_Net"};
-  return forcing_step(g, branches, names, pas);
+  for (bool locked : {false, true}) {
+    std::vector<NetBranch> all;
+    all.reserve(729);
+    std::vector<NetBranch*> branches(729, nullptr);
+    for (int x = 0; x < 729; ++x) {
+      if (!g.has(candidate_at(x))) continue;
+      all.emplace_back(g, x, locked);
+      branches[std::size_t(x)] = &all.back();
+    }
+    if (forcing_step(g, branches, names, pas)) return true;
+  }
+  return false;
 }
