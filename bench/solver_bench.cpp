@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "io/reference_search.h"
-#include "io/solver.h"
+#include "solver/reference_search.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "core/rules.h"
 #include "game/game_model.h"
-#include "game/rules.h"
 #include "removal_check.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/rules.h"
-#include "io/reference_search.h"
-#include "io/solver.h"
+#include "core/rules.h"
+#include "solver/reference_search.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/bits.h"
+#include "core/cells.h"
 #include "engine/advanced_step.h"
-#include "engine/cell_set.h"
 #include "engine/possibles.h"
 
 // The grid as the tier reads it, cells 1..81: the digit placed in each cell (0 when empty) and the

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/cells.h"
+#include "core/cell_set.h"
+#include "core/cells.h"
+#include "core/text_keys.h"
 #include "engine/possibles.h"
-#include "game/messages.h"
 
 struct Rgb {
   std::uint8_t r, g, b;
@@ -48,8 +49,8 @@ class Board {
  public:
   virtual ~Board() = default;
 
-  // The digits of every cell of MSF at once, cell (row, col) at 9 * row + col.
-  virtual std::array<std::uint8_t, 81> chiffres() const = 0;
+  // The digits of every cell of MSF at once, 0 for an empty cell.
+  virtual Cells digits() const = 0;
   virtual void place_suggestion(int row, int col, int digit) = 0;  // an accepted single
 
   // The candidate grid: emptied, or drawn from the store (each empty cell its candidates, each

@@ -1,12 +1,13 @@
 // The candidate flags of a store as bit masks, by cell and by digit over each unit, for the
 // searches that ask which cells of a unit hold a digit, or which digits a cell holds; and the
-// cells with a digit placed, and those with a count.
+// cells with a digit placed, and those with a count.  The bits of each mask are drawn in
+// core/bits.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "engine/cells.h"
+#include "core/cell_set.h"
 #include "engine/possibles.h"
 
 class CandidateMasks {

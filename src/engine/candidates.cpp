@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/cell_set.h"
+#include "engine/digit_cells.h"
 
 // Every cell of MSR loses its text and its highlight.
 void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
@@ -11,7 +11,9 @@ void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
 void PasAPas::init_possibles() {
   vide_grille_possibles();
   possibles = basic_.laid;
-  const std::array<std::uint8_t, 81> digits = board_.chiffres();
+  const Cells cells = board_.digits();
+  std::array<std::uint8_t, 81> digits{};
+  for (std::size_t i = 0; i < cells.size(); ++i) digits[i] = std::uint8_t(cells[i]);
   for (std::size_t i = 0; i < digits.size(); ++i) {
     // Eight cells at a time while their digits are as laid last time.
     std::uint64_t now, before;

@@ -2,7 +2,7 @@
 // cells (a, b) in number order, colours the cluster of a and b in two alternating colours and
 // removes the digit from the cells that see both colours (trap), or else from every cell of a
 // colour two of whose cells see each other (wrap).
-#include "engine/cell_set.h"
+#include "engine/digit_cells.h"
 
 namespace {
 

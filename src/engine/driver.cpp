@@ -1,8 +1,8 @@
 // The hint driver: refresh, stop on a complete grid (a contradiction when it repeats a digit) or
 // a contradictory one, look for a single, else try the techniques in chain order until one
 // removes candidates, and start the pass again.
+#include "core/rules.h"
 #include "engine/pas_a_pas.h"
-#include "game/rules.h"
 
 // clang-format off
 const std::array<PasAPas::Technique, PasAPas::taille_chaine> PasAPas::chaine = {{

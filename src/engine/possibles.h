@@ -7,14 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-// The number of bits set in a mask of bits 0..9 (cells of a unit, or digits); a table, since the
-// build targets processors without a population-count instruction.
-inline constexpr auto bits_in_mask = [] {
-  std::array<std::uint8_t, 1024> t{};
-  for (unsigned m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m & (m - 1)] + 1);
-  return t;
-}();
-constexpr int bit_count(unsigned mask) { return bits_in_mask[mask & 1023u]; }
+#include "core/bits.h"
+
+// flags and held read planes 1..8 of a cell as the bytes of one word, plane 1 in the lowest byte.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the store's planes are read as words");
 
 // The planes past the nine candidate flags.
 inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
@@ -76,6 +72,7 @@ class Possibles {
 
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
+  static_assert(plan_compte < stride, "a cell's planes stay within its slots");
   static constexpr int index(int l, int c, int p) {
     // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
     assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);

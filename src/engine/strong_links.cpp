@@ -3,7 +3,7 @@
 // every pair of cells that see each other.
 #include <cstring>
 
-#include "engine/cell_set.h"
+#include "engine/digit_cells.h"
 
 // Always false: the table is the result, and the driver ignores the Boolean.
 bool PasAPas::calcule_liens_forts() {

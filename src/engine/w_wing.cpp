@@ -4,7 +4,7 @@
 // The first (c, d) that removes something makes all its removals and ends the search.
 #include <utility>
 
-#include "engine/cell_set.h"
+#include "engine/digit_cells.h"
 
 namespace {
 

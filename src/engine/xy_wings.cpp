@@ -4,7 +4,7 @@
 // XYZ-wing, the pivot as well).
 #include <utility>
 
-#include "engine/cell_set.h"
+#include "engine/digit_cells.h"
 
 namespace {
 

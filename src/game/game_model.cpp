@@ -22,7 +22,7 @@ GameModel::Etat GameModel::etat() const {
   return {cells_, chaine_solution, fichier, en_tetes, couleur_indices_, courante_, fin_};
 }
 
-void GameModel::restaure(const Etat& e) {
+void GameModel::restore(const Etat& e) {
   cells_ = e.cells;
   chaine_solution = e.chaine_solution;
   fichier = e.fichier;
@@ -69,12 +69,6 @@ void GameModel::efface_marques_voisines(int row, int col) {
 Cells GameModel::digits() const {
   Cells d{};
   for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = cells_[k].chiffre;
-  return d;
-}
-
-std::array<std::uint8_t, 81> GameModel::chiffres() const {
-  std::array<std::uint8_t, 81> d{};
-  for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = std::uint8_t(cells_[k].chiffre);
   return d;
 }
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules.h"
 #include "engine/board.h"
 #include "engine/pas_a_pas.h"
 #include "game/journal.h"
 #include "game/messages.h"
-#include "game/rules.h"
 
 enum class Origine : std::uint8_t { aucune, indice, joueur, suggestion, solveur };
 
@@ -80,8 +80,8 @@ class GameModel : public Board, public TechniqueObserver {
   // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour
   // given, with every look reset; the candidate grid is emptied.
   void lay(std::string_view puzzle, Rgb clue_colour);
-  Cells digits() const;      // the playing grid's digits, 0 for an empty cell
-  std::string grid() const;  // the same as 81 characters, '.' for an empty cell
+  Cells digits() const override;  // the playing grid's digits, 0 for an empty cell
+  std::string grid() const;       // the same as 81 characters, '.' for an empty cell
   int filled_count() const;
   Rgb couleur_indices() const { return couleur_indices_; }
   void set_couleur_indices(Rgb colour) { couleur_indices_ = colour; }
@@ -116,7 +116,7 @@ class GameModel : public Board, public TechniqueObserver {
     friend bool operator!=(const Etat& a, const Etat& b) { return !(a == b); }
   };
   Etat etat() const;
-  void restaure(const Etat& e);
+  void restore(const Etat& e);
 
   // Colours every digit by the rule in force: red when it repeats in its row, column or box, or,
   // with verification on the fly and a known solution on a grid with no repeat, when it is not
@@ -156,7 +156,6 @@ class GameModel : public Board, public TechniqueObserver {
   void show_step(const JournalStep& step);
 
   // The board.
-  std::array<std::uint8_t, 81> chiffres() const override;
   void place_suggestion(int row, int col, int digit) override;
   void clear_candidate_grid() override;
   void show_store(const Possibles& store) override;

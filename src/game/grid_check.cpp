@@ -1,7 +1,6 @@
 #include "game/grid_check.h"
 
-#include "io/solution_count.h"
-#include "io/solver.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bits.h"
 #include "engine/pas_a_pas.h"
 
 namespace {
@@ -78,7 +79,7 @@ unsigned twin_pair(const JournalStep& s) {
   std::vector<unsigned> pairs;
   for (const PaintedCell& p : s.pattern) {
     const unsigned mask = candidates(s.before, p.l, p.c);
-    if (!is_pattern(p) || __builtin_popcount(mask) != 2) continue;
+    if (!is_pattern(p) || bit_count(mask) != 2) continue;
     if (std::find(pairs.begin(), pairs.end(), mask) != pairs.end()) return mask;
     pairs.push_back(mask);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/bits.h"
+
 namespace {
 
 constexpr std::string_view kStatePrefix = "#~";
@@ -24,7 +26,7 @@ std::string state_token(const CaseJeu& x) {
 }
 
 std::string grid_token(const CaseJeu& x) {
-  if (x.chiffre == 0) return __builtin_popcount(x.marques) > 1 ? marks_text(x.marques) : "123456789";
+  if (x.chiffre == 0) return bit_count(x.marques) > 1 ? marks_text(x.marques) : "123456789";
   const std::string digit(1, char('0' + x.chiffre));
   return x.origine == Origine::indice ? digit : "u" + digit;
 }

@@ -53,9 +53,6 @@ class sudoku : public QWidget, public GameHost {
   QString titre;
   int taille_case = 780;  // twips
   bool arret_demande = false;
-  int ligne_case = 0;
-  int colonne_case = 0;
-  int num_case = 0;
   bool grille_valide = false;
 
   // The game shown.  The texts below are views of it.
@@ -115,9 +112,7 @@ class sudoku : public QWidget, public GameHost {
 
   // Entry and verification.
   bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
-  bool Valide();
   void verify_valide();
-  void Extraire_Ligne_Colonne();
   void Check1_Click();
   void Check3_Click();
   void Command7_Click();

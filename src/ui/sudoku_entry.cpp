@@ -143,17 +143,7 @@ void sudoku::Lire_Grille_Initiale(int, int) {
   partie_.colore_selon_regle();
 }
 
-// The cell (ligne_case, colonne_case) holds a digit that repeats in no unit.
-bool sudoku::Valide() {
-  return !se_repete(partie_.digits(), 9 * (ligne_case - 1) + colonne_case - 1);
-}
-
 void sudoku::verify_valide() { grille_valide = sans_conflit(partie_.digits()); }
-
-void sudoku::Extraire_Ligne_Colonne() {
-  ligne_case = (num_case - 1) / 9 + 1;
-  colonne_case = num_case % 9 == 0 ? 9 : num_case % 9;
-}
 
 // Counts every filled cell.
 void sudoku::maj_indices() {

@@ -170,7 +170,7 @@ void sudoku::suggestion_placee() {
 }
 
 void sudoku::restore(const GameModel::Etat& etat) {
-  partie_.restaure(etat);
+  partie_.restore(etat);
   set_clue_count(partie_.filled_count());
   actualise_possibles();
   trace_ligne();

@@ -9,7 +9,7 @@
 
 #include "io/process_group.h"
 #include "io/saved_file.h"
-#include "io/solver.h"
+#include "solver/solver.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -72,8 +72,6 @@ QString sudoku::external_solver() const {
 // Clues that already break a rule get no solution; the grid is only changed when solved.
 void sudoku::resout_grille() {
   Lire_Grille_Initiale(0, 0);
-  num_case = 1;
-  Extraire_Ligne_Colonne();
   const Cells asked = partie_.digits();
   enter_passive_state();
   update();
@@ -97,8 +95,6 @@ void sudoku::resout_grille() {
     active();
     return;
   }
-  num_case = 82;
-  Extraire_Ligne_Colonne();
   show_solution(asked, result.cells);
 }
 

@@ -201,6 +201,28 @@ TEST_F(SubsetsTest, StaleCountIsNoRemovalOfASubset) {
   }
 }
 
+// A search that starts on a store the refresh would still change (r4c9 holds 9, its peers keep 9
+// as a candidate) refreshes after a fruitless attempt, and what the refresh takes out of the unit
+// counts as the technique's finding.
+TEST_F(SubsetsTest, FruitlessSubsetOnAStoreDueForARefreshReportsTheRefreshsRemovals) {
+  for (bool (PasAPas::*technique)() : {&PasAPas::Triplet_Nu, &PasAPas::Triplet_Cache}) {
+    load(std::string(81, '.'));
+    for (int c = 4; c <= 8; ++c) {
+      for (int k : {1, 2, 3}) remove_candidate(4, c, k);
+    }
+    set_candidates(4, 1, {1, 2});
+    set_candidates(4, 2, {2, 3});
+    set_candidates(4, 3, {1, 3});
+    set_candidates(4, 9, {});
+    engine.possibles(4, 9, plan_chiffre) = 9;
+    const Possibles before = engine.possibles;
+    EXPECT_TRUE((engine.*technique)());
+    EXPECT_EQ(removed_between(before, engine.possibles),
+              "r1c9-9 r2c9-9 r3c9-9 r4c4-9 r4c5-9 r4c6-9 r4c7-9 r4c8-9 r5c7-9 r5c8-9 r5c9-9 "
+              "r6c7-9 r6c8-9 r6c9-9 r7c9-9 r8c9-9 r9c9-9");
+  }
+}
+
 // Collects the names of the techniques that fired during a hint run.
 class FiredNames : public TechniqueObserver {
  public:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../engine/fixtures.h"
-#include "game/rules.h"
+#include "core/rules.h"
 
 namespace {
 

@@ -380,14 +380,4 @@ TEST_F(PlayTest, Close_FromCodeOrOtherMeansAsksNothing) {
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
-TEST_F(PlayTest, ExtraireLigneColonne_NumbersCellsRowByRow) {
-  const int cases[][3] = {{1, 1, 1}, {9, 1, 9}, {10, 2, 1}, {81, 9, 9}, {82, 10, 1}};
-  for (const auto& k : cases) {
-    w.num_case = k[0];
-    w.Extraire_Ligne_Colonne();
-    EXPECT_EQ(w.ligne_case, k[1]);
-    EXPECT_EQ(w.colonne_case, k[2]);
-  }
-}
-
 }  // namespace

@@ -125,8 +125,6 @@ TEST_F(SolveTest, BuiltIn_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
   EXPECT_EQ(w.chaine_solution(), kSolution);
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_EQ(text_colours(), colours);
-  EXPECT_EQ(w.ligne_case, 10);  // past the last cell
-  EXPECT_EQ(w.colonne_case, 1);
   EXPECT_TRUE(dialogs.shown.empty());
   expect_window_ready();
 }

@@ -19,9 +19,9 @@
 #include "game/game_model.h"
 #include "game/journal.h"
 #include "io/regular_file.h"
-#include "io/solver.h"
 #include "line_reader.h"
 #include "puzzle_line.h"
+#include "solver/solver.h"
 
 namespace {
 

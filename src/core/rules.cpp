@@ -1,4 +1,6 @@
-#include "game/rules.h"
+#include "core/rules.h"
+
+#include <array>
 
 bool se_repete(const Cells& grid, int k) {
   const int v = grid[std::size_t(k)];

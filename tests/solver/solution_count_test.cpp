@@ -1,8 +1,8 @@
-#include "io/solution_count.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "solver/solver.h"
 
 namespace {
 

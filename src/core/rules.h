@@ -1,10 +1,7 @@
 // The rule of Sudoku on a grid of 81 cells: no digit twice in a row, a column or a box.
 #pragma once
 
-#include <array>
-
-// The 81 cells in reading order (row 1 left to right, then row 2, ...), 0 for an empty cell.
-using Cells = std::array<int, 81>;
+#include "core/cells.h"
 
 // Whether the digit of cell k (0..80) appears again in its row, column or box; an empty cell
 // repeats nothing.

@@ -1,6 +1,8 @@
-#include "io/solver.h"
+#include "solver/solver.h"
 
 #include <cstdint>
+
+#include "core/bits.h"
 
 namespace {
 
@@ -28,11 +30,6 @@ constexpr Bits bit_of_cell(int cell) { return 1u << (cell % 27); }
 constexpr int cell_of(int band, int bit) { return band * 27 + bit; }
 
 int lowest(Bits b) { return __builtin_ctz(b); }
-int bits_in(Bits b) {  // without a popcount instruction in the target, faster than the builtin
-  b -= (b >> 1) & 0x55555555;
-  b = (b & 0x33333333) + ((b >> 2) & 0x33333333);
-  return int(((b + (b >> 4)) & 0x0F0F0F0F) * 0x01010101 >> 24);
-}
 int lowest_digit(Mask m) { return lowest(m) + 1; }
 
 struct Tables {
@@ -125,7 +122,7 @@ class UnitMatching {
       const Mask cells = where[d] & open;
       if (cells != 0) digit_[size_] = d, options_[size_++] = cells;
     }
-    complete_ = size_ == bits_in(open);  // else a digit fits nowhere
+    complete_ = size_ == bit_count(open);  // else a digit fits nowhere
     for (int i = 0; i < size_ && complete_; ++i) {
       Mask seen = 0;
       complete_ = assign(i, &seen);
@@ -255,8 +252,8 @@ class Board {
       for (Bits pairs = counts.two & ~counts.three & open_[band]; pairs != 0; pairs &= pairs - 1) {
         const int j = lowest(pairs);
         const Bits column = column_bits << (j % 9);
-        const int seen = bits_in(tables.seen_in_band[j] & open_[band]) +
-                         bits_in((other_a & column) | (other_b & column) << 1);
+        const int seen = bit_count(tables.seen_in_band[j] & open_[band]) +
+                         bit_count((other_a & column) | (other_b & column) << 1);
         if (seen > best_seen) best = cell_of(band, j), best_seen = seen;
       }
     }
@@ -264,7 +261,7 @@ class Board {
     int best_count = 10;
     for (int cell = 0; cell < 81; ++cell) {
       if (value(cell) != 0) continue;
-      const int n = bits_in(candidates(cell));
+      const int n = bit_count(candidates(cell));
       if (n < best_count) best = cell, best_count = n;
     }
     return best;
@@ -556,4 +553,16 @@ SolveResult smallest_completion(const Cells& grid, const StopCheck& stop) {
   if (search.stopped()) return SolveResult{SolveStatus::stopped, grid};
   if (completions == 0) return SolveResult{SolveStatus::no_solution, grid};
   return SolveResult{SolveStatus::solved, answer.cells()};
+}
+
+SolutionCount count_solutions(const Cells& grid, int limit) {
+  Board board;
+  if (!board.load(grid)) return {};
+  const StopCheck never;
+  Search search(never);
+  Board first;
+  SolutionCount result;
+  result.count = search.count(board, limit, &first);
+  if (result.count > 0) result.first = first.cells();
+  return result;
 }

@@ -1,11 +1,11 @@
-#include "io/solver.h"
+#include "solver/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "io/reference_search.h"
+#include "solver/reference_search.h"
 
 namespace {
 

@@ -9,8 +9,7 @@
 #include <functional>
 #include <string_view>
 
-// The 81 cells in reading order (row 1 left to right, then row 2, ...), 0 for an empty cell.
-using Cells = std::array<int, 81>;
+#include "core/cells.h"
 
 // A grid written as 81 symbols in reading order: digits 1-9 for clues, anything else empty.
 Cells cells_of(std::string_view text);
@@ -33,3 +32,12 @@ struct StopCheck {
 
 // Clues that break a rule among themselves, or values outside 0..9, give no solution.
 SolveResult smallest_completion(const Cells& grid, const StopCheck& stop = {});
+
+// Whether a grid has no completion, exactly one or several: the same search, stopped at `limit`.
+struct SolutionCount {
+  int count = 0;  // 0, 1, or the limit when there are at least that many
+  Cells first{};  // the first completion found, when count > 0
+};
+
+// Clues that break a rule among themselves, or values outside 0..9, give no completion.
+SolutionCount count_solutions(const Cells& grid, int limit = 2);

@@ -4,7 +4,7 @@
 // 81-digit number.  It can take billions of steps on a sparse grid.
 #pragma once
 
-#include "io/solver.h"
+#include "solver/solver.h"
 
 // Clues that repeat a digit already give no solution, as with the built-in solver.
 SolveResult plain_completion(const Cells& clues);

@@ -1,6 +1,6 @@
-#include "io/reference_search.h"
+#include "solver/reference_search.h"
 
-#include "game/rules.h"
+#include "core/rules.h"
 
 SolveResult plain_completion(const Cells& clues) {
   if (!sans_conflit(clues)) return {SolveStatus::no_solution, clues};

@@ -1,0 +1,14 @@
+// The candidates and strong links of a digit, as sets of cells.
+#pragma once
+
+#include <array>
+
+#include "core/cells.h"
+#include "engine/pas_a_pas.h"
+
+// The cells whose flag k is 1.
+CellSet candidate_cells(const PasAPas& engine, int k);
+
+// links[i]: the cells j with liens_forts(i, j, k) = 1, read from the table as it stands.
+using DigitLinks = std::array<CellSet, 82>;
+DigitLinks strong_links_of(PasAPas& engine, int k);
