@@ -104,59 +104,69 @@ class AdvancedRunTest : public EngineTest {
   }
 };
 
-// Sample puzzles on which the chain gives up (hints taken until then).
+// Puzzles on which the chain gives up (hints taken until then): bank entries 30 and 32, and a
+// puzzle made from entry 8's grid by taking clues away while its solution stays unique.
+const std::string kBank30 = masked(
+    "001100000110010100010000100010011000000010000000110010001000010001010011000001100",
+    "539426178246718359871593624192875436687234915453169287768341592324957861915682743");
+const std::string kBank32Solution =
+    "761259348283614795549738261315947682824361579697582134456193827932875416178426953";
+const std::string kBank32 = masked(
+    "100100001010011000000110010100000011101000101110000001010011000000110010100001001",
+    kBank32Solution);
 const std::string kUnitForcing =
-    ".814........8..3.9.5...7..8..82.9.37.........59.7.48..8..9...5.4.3..1........814.";
-const std::string kCellForcing =
-    "4.1..73......1.9.46...4.....4..93.7...31.64...7.82..3.....8...57.2.6......54..7.2";
-const std::string kContradiction =
-    "7..6......9...36..3...8..5..591...2.....5.....1...957..8..2...1..47...6......4..3";
-const std::string kContradictionSolution =
-    "745692138198573642362481957859147326473256819216839574687325491934718265521964783";
+    ".6..95.1.95....8..7.1.3..5....3...8...7.....46...1......21..9.63.....14..9..6..3.";
 
 }  // namespace
 
-TEST_F(AdvancedRunTest, ForcingStepsComeLastInTheTierAndRemoveWhatEveryBranchProves) {
+TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
   struct Case {
     const std::string& puzzle;
+    Technique technique;  // none: the tier's first step
     std::string nom, removed;
   };
   const std::vector<Case> cases = {
-      {kUnitForcing, "Unit_Forcing_Chain", "r7c3-2"},
-      {kCellForcing, "Cell_Forcing_Chain", "r4c1-8"},
-      {kContradiction, "Contradiction_Net", "r1c3-2"},
+      {kBank30, nullptr, "X_Chain", "r8c4-8"},
+      {kBank32, nullptr, "XY_Chain", "r7c8-4"},
+      {kUnitForcing, nullptr, "Unit_Forcing_Chain", "r2c3-4"},
+      {kBank30, Forcing_Chain, "Unit_Forcing_Chain", "r8c4-8"},
+      {kBank32, Forcing_Net, "Contradiction_Net", "r1c7-4"},
+      {kUnitForcing, Forcing_Net, "Contradiction_Net", "r1c4-4"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.nom);
     ASSERT_EQ(play(t.puzzle), FinSuggestion::aucune_suggestion);
+    const GrilleAvancee g = GrilleAvancee::of(engine.possibles);
     PasAvance pas;
-    ASSERT_TRUE(pas_avance(GrilleAvancee::of(engine.possibles), pas));
+    ASSERT_TRUE(t.technique ? t.technique(g, pas) : pas_avance(g, pas));
     EXPECT_EQ(pas.nom, t.nom);
     EXPECT_EQ(removals(pas), t.removed);
-    EXPECT_GE(pas.preuve.size(), 2u);
   }
 }
 
 TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
-  ASSERT_EQ(play(kContradiction), FinSuggestion::aucune_suggestion);
+  ASSERT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
   EXPECT_EQ(host.shown_messages.back().text, game.message_text(Texte::plus_de_suggestion));
   host.clear();
   game.journal.clear();
   EXPECT_EQ(engine.suggestion_avancee(), FinSuggestion::grille_complete);
-  EXPECT_EQ(game.grid(), kContradictionSolution);
+  EXPECT_EQ(game.grid(), kBank32Solution);
   for (const ShownMessage& m : host.shown_messages) {
     EXPECT_NE(m.text, game.message_text(Texte::plus_de_suggestion));
   }
   const auto advanced = std::find_if(game.journal.steps().begin(), game.journal.steps().end(),
                                      [](const JournalStep& s) { return s.advanced; });
   ASSERT_NE(advanced, game.journal.steps().end());
-  EXPECT_EQ(advanced->technique, "Contradiction_Net");
-  const std::string proof = "Réseau de contradiction : L1C3=2 ⇒ L3C3≠2 ⇒ L3C3=1";
-  EXPECT_EQ(journal_line(*advanced, game.messages(), "Fr").substr(0, proof.size()), proof);
-  EXPECT_NE(std::find(advanced->pattern.begin(), advanced->pattern.end(), PaintedCell{1, 3, 4}),
-            advanced->pattern.end());
+  EXPECT_EQ(advanced->technique, "XY_Chain");
+  EXPECT_EQ(journal_line(*advanced, game.messages(), "Fr"),
+            "XY-chain : (4)L1C8 = (5)L1C8 - (5)L9C8 = (9)L9C8 - (9)L9C7 = (7)L9C7 - (7)L9C2 = "
+            "(2)L9C2 - (2)L7C1 = (4)L7C1 ; retire 4 de L7C8");
+  const std::vector<PaintedCell>& p = advanced->pattern;
+  for (PaintedCell cell : {PaintedCell{1, 8, 4}, PaintedCell{9, 8, 4}, PaintedCell{7, 8, 3}}) {
+    EXPECT_NE(std::find(p.begin(), p.end(), cell), p.end()) << cell.l << cell.c;
+  }
   // The next run is the chain's alone again.
-  EXPECT_EQ(play(kContradiction), FinSuggestion::aucune_suggestion);
+  EXPECT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
 }
 
 TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlaces) {
