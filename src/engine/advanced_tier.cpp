@@ -36,9 +36,8 @@ bool pas_avance(const GrilleAvancee& g, PasAvance& pas) {
   for (const TechniqueAvancee& t : palier_avance) {
     pas = PasAvance{};
     if (!t.appel(g, pas)) continue;
-    std::sort(pas.retraits.begin(), pas.retraits.end(), [](Candidat a, Candidat b) {
-      return a.n != b.n ? a.n < b.n : a.d < b.d;
-    });
+    std::sort(pas.retraits.begin(), pas.retraits.end(),
+              [](Candidat a, Candidat b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
     return true;
   }
   return false;

@@ -52,7 +52,8 @@ std::vector<Als> almost_locked_sets(const GrilleAvancee& g) {
       if (bit_count(a.digits) == a.size + 1 && (u < 18 || !in_one_line(a.cells))) sets.push_back(a);
     }
   }
-  std::stable_sort(sets.begin(), sets.end(), [](const Als& a, const Als& b) { return a.size < b.size; });
+  std::stable_sort(sets.begin(), sets.end(),
+                   [](const Als& a, const Als& b) { return a.size < b.size; });
   return sets;
 }
 
@@ -73,7 +74,8 @@ CandidateBits removals_of(const GrilleAvancee& g, const Als& a, const Als& b, in
 
 std::string als_text(const Als& a) {
   std::string cells;
-  a.cells.for_each([&](int n) { cells += (cells.empty() ? "" : " ") + cells_name(CellSet::of(n)); });
+  a.cells.for_each(
+      [&](int n) { cells += (cells.empty() ? "" : " ") + cells_name(CellSet::of(n)); });
   std::string digits;
   for (int d = 1; d <= 9; ++d) {
     if (a.digits >> d & 1u) digits += char('0' + d);
@@ -105,8 +107,8 @@ bool ALS_XZ(const GrilleAvancee& g, PasAvance& pas) {
           for (std::size_t k = 0; k < r.size(); ++k) {
             if (r.test(k)) pas.retraits.push_back(candidate_at(int(k)));
           }
-          pas.preuve.emplace_back(als_text(a) + " - " + als_text(b) + ", x = " +
-                                std::to_string(x) + ", z = " + std::to_string(z));
+          pas.preuve.emplace_back(als_text(a) + " - " + als_text(b) + ", x = " + std::to_string(x) +
+                                  ", z = " + std::to_string(z));
           a.cells.for_each([&](int n) { pas.peintes.push_back({n, 4}); });
           b.cells.for_each([&](int n) { pas.peintes.push_back({n, 6}); });
           for (const Candidat& c : pas.retraits) pas.peintes.push_back({c.n, 3});

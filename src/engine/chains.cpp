@@ -56,7 +56,8 @@ bool chain_from(const LinkGraph& g, int start, int limit, Chain& found) {
       const CandidateBits removals = end_removals(g, start, y, &places);
       if (removals.none()) continue;
       found = Chain{{}, removals, places, false};
-      for (int u = t; u >= 0; u = parent[std::size_t(u)]) found.states.insert(found.states.begin(), u);
+      for (int u = t; u >= 0; u = parent[std::size_t(u)])
+        found.states.insert(found.states.begin(), u);
       return true;
     }
   }
@@ -80,8 +81,7 @@ void close_loop(const LinkGraph& g, Chain& chain) {
   const int start = chain.states.front() / 2, end = chain.states.back() / 2;
   const std::vector<int>& back = g.weak(end);
   if (chain.places || chain.states.size() < 4 ||
-      std::find(back.begin(), back.end(), start) == back.end() ||
-      !distinct_nodes(chain.states)) {
+      std::find(back.begin(), back.end(), start) == back.end() || !distinct_nodes(chain.states)) {
     return;
   }
   chain.loop = true;
@@ -91,17 +91,22 @@ void close_loop(const LinkGraph& g, Chain& chain) {
   chain.removals |= g.falsified(end) & g.falsified(start);
 }
 
+// Chains of fewer links than a cap are looked for from every start first: the shortest over all
+// starts is the same, and most searches end early.
 bool shortest_chain(const LinkGraph& g, Chain& best) {
-  int limit = INT_MAX;
-  for (int start = 0; start < g.size(); ++start) {
-    Chain c;
-    if (!chain_from(g, start, limit, c)) continue;
-    limit = int(c.states.size()) - 1;
-    best = c;
+  for (int cap : {8, 16, INT_MAX}) {
+    int limit = cap;
+    for (int start = 0; start < g.size(); ++start) {
+      Chain c;
+      if (!chain_from(g, start, limit, c)) continue;
+      limit = int(c.states.size()) - 1;
+      best = c;
+    }
+    if (limit == cap) continue;
+    close_loop(g, best);
+    return true;
   }
-  if (limit == INT_MAX) return false;
-  close_loop(g, best);
-  return true;
+  return false;
 }
 
 std::string chain_text(const LinkGraph& g, const Chain& chain, bool with_digit) {

@@ -48,7 +48,8 @@ class ChainBranch {
     std::string text;
     for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
       const Noeud& a = g_->node(s / 2);
-      text.insert(0, (parent_[std::size_t(s)] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
+      text.insert(
+          0, (parent_[std::size_t(s)] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
     }
     return text;
   }
@@ -190,7 +191,8 @@ class NetBranch {
   bool confine(int d, int within, int across) {
     if (placed_[std::size_t(within)] >> d & 1u) return false;
     const CellSet places = places_of(g_, within, d);
-    const CellSet shared = cellules_unite[std::size_t(within)] & cellules_unite[std::size_t(across)];
+    const CellSet shared =
+        cellules_unite[std::size_t(within)] & cellules_unite[std::size_t(across)];
     if (places.empty() || !(places - shared).empty()) return false;
     const CellSet gone = places_of(g_, across, d) - shared;
     if (gone.empty()) return false;

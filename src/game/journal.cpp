@@ -206,7 +206,8 @@ std::string advanced_line(const JournalStep& s, std::string_view langue) {
     if (i > 0) line += " | ";
     line += a.preuve[i].chaine + proof_end(a.preuve[i], fr);
   }
-  if (a.place.n == 0) return line + (fr ? " ; retire " : "; removes ") + removals(s.removed, fr ? "de" : "from");
+  if (a.place.n == 0)
+    return line + (fr ? " ; retire " : "; removes ") + removals(s.removed, fr ? "de" : "from");
   return line + (fr ? " ; place " : "; places ") + char('0' + a.place.d) + (fr ? " en " : " in ") +
          cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
 }

@@ -49,29 +49,66 @@ struct ChainCase {
 
 TEST(AdvancedTierTest, ChainTechniquesRemoveWhatTheirChainProvesAndNothingOnANearMiss) {
   const std::vector<ChainCase> cases = {
-      {"skyscraper on 7", X_Chain,
-       {{"L1C2", "17"}, {"L1C8", "27"}, {"L4C2", "37"}, {"L4C9", "47"}, {"L2C9", "57"},
-        {"L7C2", "67"}, {"L3C7", "78"}, {"L8C9", "17"}},
-       "X_Chain", "L1C8 = L1C2 - L4C2 = L4C9", "r2c9-7", {"L1C5", "78"}},
-      {"XY-chain of three cells", XY_Chain,
+      {"skyscraper on 7",
+       X_Chain,
+       {{"L1C2", "17"},
+        {"L1C8", "27"},
+        {"L4C2", "37"},
+        {"L4C9", "47"},
+        {"L2C9", "57"},
+        {"L7C2", "67"},
+        {"L3C7", "78"},
+        {"L8C9", "17"}},
+       "X_Chain",
+       "L1C8 = L1C2 - L4C2 = L4C9",
+       "r2c9-7",
+       {"L1C5", "78"}},
+      {"XY-chain of three cells",
+       XY_Chain,
        {{"L1C1", "12"}, {"L1C5", "23"}, {"L5C5", "13"}, {"L5C1", "145"}},
-       "XY_Chain", "(1)L1C1 = (2)L1C1 - (2)L1C5 = (3)L1C5 - (3)L5C5 = (1)L5C5", "r5c1-1",
+       "XY_Chain",
+       "(1)L1C1 = (2)L1C1 - (2)L1C5 = (3)L1C5 - (3)L5C5 = (1)L5C5",
+       "r5c1-1",
        {"L5C5", "34"}},
-      {"chain of conjugates and cells", AIC,
+      {"chain of conjugates and cells",
+       AIC,
        {{"L1C1", "127"}, {"L1C3", "128"}, {"L4C1", "135"}, {"L4C3", "236"}, {"L1C2", "1249"}},
-       "AIC", "(1)L1C1 = (1)L4C1 - (3)L4C1 = (3)L4C3 - (2)L4C3 = (2)L1C3", "r1c1-2 r1c3-1",
+       "AIC",
+       "(1)L1C1 = (1)L4C1 - (3)L4C1 = (3)L4C3 - (2)L4C3 = (2)L1C3",
+       "r1c1-2 r1c3-1",
        {"L4C3", "26"}},
-      {"chain through a group of a box", Grouped_AIC,
-       {{"L1C1", "15"}, {"L1C7", "25"}, {"L1C8", "35"}, {"L3C9", "45"}, {"L7C9", "56"},
-        {"L7C1", "57"}, {"L5C1", "58"}},
-       "Grouped_AIC", "(5)L1C1 = (5)L1C78 - (5)L3C9 = (5)L7C9", "r7c1-5", {"L7C9", "6"}},
-      {"X-wing as a loop of four", X_Chain,
-       {{"L1C2", "17"}, {"L1C8", "27"}, {"L5C2", "37"}, {"L5C8", "47"}, {"L7C2", "57"},
+      {"chain through a group of a box",
+       Grouped_AIC,
+       {{"L1C1", "15"},
+        {"L1C7", "25"},
+        {"L1C8", "35"},
+        {"L3C9", "45"},
+        {"L7C9", "56"},
+        {"L7C1", "57"},
+        {"L5C1", "58"}},
+       "Grouped_AIC",
+       "(5)L1C1 = (5)L1C78 - (5)L3C9 = (5)L7C9",
+       "r7c1-5",
+       {"L7C9", "6"}},
+      {"X-wing as a loop of four",
+       X_Chain,
+       {{"L1C2", "17"},
+        {"L1C8", "27"},
+        {"L5C2", "37"},
+        {"L5C8", "47"},
+        {"L7C2", "57"},
         {"L8C8", "67"}},
-       "X_Cycle", "L1C2 = L1C8 - L5C8 = L5C2 - L1C2", "r7c2-7 r8c8-7", {"L5C5", "78"}},
-      {"two sets sharing a restricted digit", ALS_XZ,
+       "X_Cycle",
+       "L1C2 = L1C8 - L5C8 = L5C2 - L1C2",
+       "r7c2-7 r8c8-7",
+       {"L5C5", "78"}},
+      {"two sets sharing a restricted digit",
+       ALS_XZ,
        {{"L1C1", "12"}, {"L5C1", "13"}, {"L5C2", "23"}, {"L1C2", "245"}},
-       "ALS_XZ", "{L1C1} (12) - {L5C1 L5C2} (123), x = 1, z = 2", "r1c2-2", {"L5C1", "134"}},
+       "ALS_XZ",
+       "{L1C1} (12) - {L5C1 L5C2} (123), x = 1, z = 2",
+       "r1c2-2",
+       {"L5C1", "134"}},
   };
   for (const ChainCase& t : cases) {
     SCOPED_TRACE(t.what);
@@ -83,7 +120,8 @@ TEST(AdvancedTierTest, ChainTechniquesRemoveWhatTheirChainProvesAndNothingOnANea
     Open missed = t.open;
     missed.push_back(t.near_miss);
     PasAvance none;
-    EXPECT_FALSE(t.technique(laid(missed), none)) << removals(none) << " " << none.preuve.at(0).chaine;
+    EXPECT_FALSE(t.technique(laid(missed), none))
+        << removals(none) << " " << none.preuve.at(0).chaine;
   }
 }
 
@@ -106,14 +144,14 @@ class AdvancedRunTest : public EngineTest {
 
 // Puzzles on which the chain gives up (hints taken until then): bank entries 30 and 32, and a
 // puzzle made from entry 8's grid by taking clues away while its solution stays unique.
-const std::string kBank30 = masked(
-    "001100000110010100010000100010011000000010000000110010001000010001010011000001100",
-    "539426178246718359871593624192875436687234915453169287768341592324957861915682743");
+const std::string kBank30 =
+    masked("001100000110010100010000100010011000000010000000110010001000010001010011000001100",
+           "539426178246718359871593624192875436687234915453169287768341592324957861915682743");
 const std::string kBank32Solution =
     "761259348283614795549738261315947682824361579697582134456193827932875416178426953";
-const std::string kBank32 = masked(
-    "100100001010011000000110010100000011101000101110000001010011000000110010100001001",
-    kBank32Solution);
+const std::string kBank32 =
+    masked("100100001010011000000110010100000011101000101110000001010011000000110010100001001",
+           kBank32Solution);
 const std::string kUnitForcing =
     ".6..95.1.95....8..7.1.3..5....3...8...7.....46...1......21..9.63.....14..9..6..3.";
 
@@ -194,13 +232,16 @@ TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlace
   broken.preuve.back().unite = 13;
   broken.preuve.back().d = 1;
   const std::vector<Case> cases = {
-      {chain, {{numero_de(7, 2), 7}},
+      {chain,
+       {{numero_de(7, 2), 7}},
        "X-chain sur 7 : L1C2 = L1C8 - L4C8 = L4C2 ; retire 7 de L7C2",
        "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2"},
-      {placing, {{numero_de(3, 4), 1}, {numero_de(3, 4), 7}},
+      {placing,
+       {{numero_de(3, 4), 1}, {numero_de(3, 4), 7}},
        "Réseau forcé de case : L1C1=3 ⇒ L3C4=5 | L1C1=4 ⇒ L3C4=5 ; place 5 en L3C4",
        "Cell forcing net: L1C1=3 ⇒ L3C4=5 | L1C1=4 ⇒ L3C4=5; places 5 in L3C4"},
-      {broken, {{numero_de(7, 2), 7}},
+      {broken,
+       {{numero_de(7, 2), 7}},
        "Réseau de contradiction : L7C2=7 ⇒ L5C5≠1 ⇒ plus de place pour 1 en colonne 5 ; retire 7 "
        "de L7C2",
        "Contradiction net: L7C2=7 ⇒ L5C5≠1 ⇒ no place for 1 in column 5; removes 7 from L7C2"},
