@@ -1,5 +1,6 @@
 // The grid-text reader on any bytes: from a stream and from a text it reads the same grid, a
-// grid read is 81 cell symbols that its cells agree with, a collection is whole puzzles, and the
+// grid read is 81 cell symbols that its cells agree with, a collection is whole puzzles and its
+// bad lines in order, a fault leaves nothing read, and the
 // file image, the copied rows and the game file of what was read read back as the same.
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,6 @@ void require(bool holds) {
 }
 
 bool is_cell_symbol(char ch) { return ch == '.' || (ch >= '1' && ch <= '9'); }
-bool is_empty_symbol(char ch) { return std::string_view("0.xX_").find(ch) != std::string_view::npos; }
 
 void check_grid(const GridRead& r) {
   require(r.grid.size() == 81);
@@ -36,19 +36,26 @@ void check_read(const GridRead& r) {
   switch (r.error) {
     case GridRead::Error::none:
       check_grid(r);
-      require(r.collection.size() % 81 == 0 && r.collection_size() != 1);
+      require(r.collection.size() % 81 == 0);
+      require(r.collection_size() + r.bad_lines.size() >= 2 || r.collection.empty());
       for (std::size_t k = 0; k < r.collection_size(); ++k) check_grid(collection_puzzle(r, k));
       require(r.collection.empty() || r.collection.substr(0, 81) == r.grid);
+      for (std::size_t i = 0; i < r.bad_lines.size(); ++i) {
+        require(r.bad_lines[i].before <= r.collection_size());
+        require(i == 0 || r.bad_lines[i].line > r.bad_lines[i - 1].line);
+      }
       break;
     case GridRead::Error::bad_symbol:
-      require(r.grid.empty() && !is_cell_symbol(r.bad) && !is_empty_symbol(r.bad));
-      break;
-    case GridRead::Error::no_symbol:
-      require(r.grid.empty());
+      require(r.line > 0 && !is_cell_symbol(r.bad));
       break;
     case GridRead::Error::unreadable:
-      require(false);  // a string stream always reads
+    case GridRead::Error::too_large:
+      require(false);  // a text is always there, and whole
+      break;
+    default:
+      break;
   }
+  if (r.error != GridRead::Error::none) require(r.grid.empty() && r.collection.empty() && !r.game);
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in{std::string(text)};
   const GridRead from_stream = read_grid(in);
   require(from_stream.error == from_text.error && from_stream.grid == from_text.grid &&
-          from_stream.bad == from_text.bad);
+          from_stream.bad == from_text.bad && from_stream.line == from_text.line);
 
   if (from_text.error == GridRead::Error::none) {
     const GridRead again = read_grid_text(grid_file_image(from_text.grid, from_text.en_tetes));

@@ -2,17 +2,17 @@
 # Builds the libFuzzer harnesses with clang into build-fuzz/ and runs them side by side for
 # SECONDS each (default 60), every harness on a scratch copy of its seed corpus so that the
 # corpus kept in fuzz/corpus/ only ever holds our own seeds.  Names after SECONDS pick harnesses.
-#   bash scripts/fuzz.sh [SECONDS] [grid_file|puzzle_line|hint_run|techniques|solver|advanced ...]
+#   bash scripts/fuzz.sh [SECONDS] [grid_file|game_load|puzzle_line|hint_run|techniques|solver|advanced ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(grid_file puzzle_line hint_run techniques solver advanced)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(grid_file game_load puzzle_line hint_run techniques solver advanced)
 
-# The longest input worth trying: a grid file with room for comments and blanks, a few CLI
+# The longest input worth trying: a grid or game file with room for comments and blanks, a few CLI
 # lines, a puzzle and its answers, four bytes a cell of a candidate store, a form byte and a grid.
-declare -A max_len=([grid_file]=4096 [puzzle_line]=1024 [hint_run]=256 [techniques]=324 [solver]=82
+declare -A max_len=([grid_file]=4096 [game_load]=4096 [puzzle_line]=1024 [hint_run]=256 [techniques]=324 [solver]=82
                   [advanced]=256)
 
 dir=build-fuzz

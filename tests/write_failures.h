@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,10 +35,12 @@ class FileSizeLimit {
 };
 
 // A 64 KiB tmpfs mounted on an empty folder, with `keep` written to the file `kept_name` in it
-// and the rest filled, as a full disk is.  Mounting needs root: `why_not` says when it failed.
+// and the rest filled but for `room` bytes, as a full disk is.  Mounting needs root: `why_not`
+// says when it failed.
 class FullDisk {
  public:
-  FullDisk(const std::string& folder, const std::string& kept_name, const std::string& keep)
+  FullDisk(const std::string& folder, const std::string& kept_name, const std::string& keep,
+           std::size_t room = 0)
       : folder_(folder) {
     if (geteuid() != 0) {
       why_not = "mounting a small file system needs root";
@@ -52,6 +55,12 @@ class FullDisk {
     std::ofstream filler(folder + "/filler", std::ios::binary);
     const std::string block(4096, 'x');
     for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
+    filler.close();
+    const std::string filled = folder + "/filler";
+    struct stat st {};
+    if (room > 0 && ::stat(filled.c_str(), &st) == 0) {
+      ::truncate(filled.c_str(), st.st_size > off_t(room) ? st.st_size - off_t(room) : 0);
+    }
   }
   ~FullDisk() {
     if (mounted_) umount(folder_.c_str());

@@ -36,7 +36,6 @@ bool read_state_token(std::string_view token, CaseJeu& x) {
       token.empty() ? std::string_view::npos : kOrigins.find(char(std::tolower(token[0])));
   if (origin == std::string_view::npos) return false;
   x.origine = Origine(origin);
-  if (x.origine == Origine::aucune) x.chiffre = 0;
   x.indice = std::isupper(static_cast<unsigned char>(token[0])) != 0;
   token.remove_prefix(1);
   x.corps = !token.empty() && token[0] == '^' ? Corps::suggestion : Corps::grille;
@@ -71,19 +70,52 @@ std::string game_file_image(const std::array<CaseJeu, 81>& cells,
 
 bool is_state_line(std::string_view line) { return line.substr(0, 2) == kStatePrefix; }
 
-bool apply_state_lines(const std::vector<std::string_view>& lines, std::array<CaseJeu, 81>& cells) {
-  std::array<CaseJeu, 81> read = cells;
+namespace {
+
+// The kind of cell the grid line gives: a clue, a digit of someone else, or none.
+bool same_kind(const CaseJeu& grid, Origine said) {
+  if (grid.chiffre == 0) return said == Origine::aucune;
+  if (grid.origine == Origine::indice) return said == Origine::indice;
+  return said != Origine::indice && said != Origine::aucune;
+}
+
+// Row `row` of the cells from one "#~" line: exactly nine tokens.
+bool read_state_row(std::string_view line, std::size_t row, std::array<CaseJeu, 81>& read) {
+  line.remove_prefix(kStatePrefix.size());
   std::size_t n = 0;
-  for (std::string_view line : lines) {
-    line.remove_prefix(kStatePrefix.size());
-    for (std::size_t at = 0; (at = line.find_first_not_of(" \t", at)) != std::string_view::npos;) {
-      const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-      if (n == 81 || !read_state_token(line.substr(at, end - at), read[n])) return false;
-      ++n;
-      at = end;
+  for (std::size_t at = 0; (at = line.find_first_not_of(" \t", at)) != std::string_view::npos;) {
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    if (n == 9 || !read_state_token(line.substr(at, end - at), read[9 * row + n])) return false;
+    ++n;
+    at = end;
+  }
+  return n == 9;
+}
+
+}  // namespace
+
+bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 81>& cells,
+                       GridRead& fault) {
+  std::array<CaseJeu, 81> read = cells;
+  for (std::size_t row = 0; row < lines.size() && row < 9; ++row) {
+    if (!read_state_row(lines[row].text, row, read)) {
+      fault.error = GridRead::Error::bad_state_line;
+      fault.line = lines[row].number;
+      return false;
     }
   }
-  if (n != 81) return false;
+  if (lines.size() != 9) {
+    fault.error = GridRead::Error::state_rows;
+    fault.count = lines.size();
+    return false;
+  }
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (same_kind(cells[k], read[k].origine)) continue;
+    fault.error = GridRead::Error::state_disagrees;
+    fault.line = lines[k / 9].number;
+    fault.cell = int(k);
+    return false;
+  }
   cells = read;
   return true;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game_model.h"
+#include "io/grid_file.h"
 
 std::string game_file_image(const std::array<CaseJeu, 81>& cells,
                             const std::vector<std::string>& en_tetes);
@@ -20,6 +21,15 @@ std::string game_file_image(const std::array<CaseJeu, 81>& cells,
 // True for a "#~" line (the reader takes them up).
 bool is_state_line(std::string_view line);
 
-// Applies the nine "#~" lines to cells read from the grid lines; false, with nothing changed,
-// when they do not describe 81 cells that agree with the grid.
-bool apply_state_lines(const std::vector<std::string_view>& lines, std::array<CaseJeu, 81>& cells);
+// A "#~" line and its number in the file (1-based).
+struct StateLine {
+  std::string_view text;
+  std::size_t number = 0;
+};
+
+// Applies the nine "#~" lines, nine tokens each, to cells read from the grid lines.  A token
+// must say the kind of cell its grid line says (a clue g, a digit of the player u, h or s, an
+// open cell e): a file whose lines say otherwise would change the puzzle it holds.  False, with
+// the cells unchanged and the fault in `fault`, when the lines cannot be read or disagree.
+bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 81>& cells,
+                       GridRead& fault);

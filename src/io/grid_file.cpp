@@ -42,6 +42,25 @@ std::string one_line_puzzle(std::string_view line, std::size_t* bad_at) {
   return puzzle;
 }
 
+LineFault line_fault(std::string_view line) {
+  std::size_t at = 0;
+  one_line_puzzle(line, &at);
+  const std::size_t first = line.find_first_not_of(" \t\r\n");
+  LineFault fault;
+  fault.length = first == std::string_view::npos ? 0 : line.find_last_not_of(" \t\r\n") - first + 1;
+  fault.at = at;
+  if (at != std::string_view::npos) fault.bad = line[first + at];
+  return fault;
+}
+
+CollectionLine collection_line(std::string_view line, std::string* puzzle) {
+  if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') {
+    return CollectionLine::nothing;
+  }
+  *puzzle = one_line_puzzle(line);
+  return puzzle->empty() ? CollectionLine::fault : CollectionLine::puzzle;
+}
+
 std::string grid_file_image(std::string_view grid, const std::vector<std::string>& en_tetes) {
   std::string image;
   for (const std::string& line : en_tetes) image += line + "\r\n";

@@ -11,28 +11,64 @@
 
 #include "game/game_model.h"
 
+// Why a line is no one-line puzzle: its length, blanks around it aside, when that is not 81;
+// else the first character that is no cell symbol and its position (0-based).
+struct LineFault {
+  std::size_t length = 0;
+  std::size_t at = std::string_view::npos;
+  char bad = 0;
+};
+
+// A line of a collection that holds no puzzle: its number (1-based), how many good puzzles come
+// before it, and why.
+struct BadLine {
+  std::size_t line = 0;
+  std::size_t before = 0;
+  LineFault fault;
+};
+
 struct GridRead {
-  enum class Error { none, unreadable, no_symbol, bad_symbol };
+  enum class Error {
+    none,
+    unreadable,
+    too_large,  // `count` bytes, more than the reader takes
+    no_symbol,
+    bad_symbol,       // the byte `bad` on `line`
+    bad_group,        // the group `group` on `line` is no cell of a candidate grid
+    too_many_cells,   // a candidate grid or game file goes on past its 81st cell on `line`
+    too_few_cells,    // a game file's grid has only `count` cells
+    bad_state_line,   // the game file's "#~" line `line` does not describe a row of 9 cells
+    state_rows,       // the game file has `count` "#~" lines instead of 9
+    state_disagrees,  // `cell` of the "#~" line `line` says another kind of cell than the grid
+  };
   std::string grid;  // 81 characters, '.' for an empty cell
   Error error = Error::none;
-  char bad = 0;  // the offending byte for bad_symbol
+  char bad = 0;
+  std::size_t line = 0;
+  std::size_t count = 0;
+  int cell = -1;      // 0-based, rows outer
+  std::string group;  // at most the first few characters of it
   // Each cell as the text gives it: digits of a plain grid are clues; a candidate grid adds
   // pencil marks, a game file the player's digits, who placed them and how they are drawn.
   std::array<CaseJeu, 81> cells{};
   bool game = false;                  // the cells' origins and looks come from a game file
   std::vector<std::string> en_tetes;  // the puzzle's header lines ("#A author", ...)
-  // A text of more than one one-line puzzle: all of them, 81 characters each, one after another.
+  // A text of one-line puzzles, one per line, more than one line of them: the good puzzles,
+  // 81 characters each, one after another, and the lines that hold none.
   std::string collection;
+  std::vector<BadLine> bad_lines;
+  bool is_collection() const { return !collection.empty(); }
   std::size_t collection_size() const { return collection.size() / 81; }
 };
 
-// No grid needs more of a file than this; a collection may be larger.
+// No grid needs more of a file than this; a collection may be larger, up to the second bound.
 constexpr std::size_t grid_file_max_bytes = std::size_t(1) << 20;
 constexpr std::size_t grid_text_max_bytes = std::size_t(1) << 26;
 
 // Reads any of the forms of grid text:
 // - a one-line puzzle of 81 symbols, '0', '.', 'x', 'X', '*' or '_' for an empty cell;
-// - one such puzzle per line, more than one: a collection, whose first puzzle is the grid;
+// - one such puzzle per line, more than one line, at least one of them a puzzle: a collection,
+//   whose first good puzzle is the grid; its other lines are told in bad_lines;
 // - the window's copied rows: up to 9 lines of 9 tab-separated fields, a blank field empty;
 // - 81 blank-separated groups of digits: a digit alone is placed, a longer group an open cell
 //   with those pencil marks, "u<digit>" a digit of the player (a candidate grid, a game file);
@@ -51,6 +87,13 @@ GridRead collection_puzzle(const GridRead& read, std::size_t k);
 // The 81 symbols of a one-line puzzle, '.' for an empty cell; else empty, with the position of
 // the first character that is no cell symbol in `bad_at` (npos for a line of another length).
 std::string one_line_puzzle(std::string_view line, std::size_t* bad_at = nullptr);
+// Why `line` is no one-line puzzle (one_line_puzzle gave nothing for it).
+LineFault line_fault(std::string_view line);
+
+// A line of a collection read on its own: blank lines and lines starting with '#' hold nothing,
+// the others a puzzle or a fault.
+enum class CollectionLine { nothing, puzzle, fault };
+CollectionLine collection_line(std::string_view line, std::string* puzzle);
 
 // The file image of a grid of 81 symbols (digits; anything else is an empty cell), after the
 // puzzle's header lines.

@@ -29,27 +29,38 @@ bool is_header(std::string_view line) {
 }
 
 struct Lines {
+  std::string_view text;                  // the whole text, that faults are placed in
   std::vector<std::string_view> content;  // neither blank nor comments
-  std::vector<std::string_view> states;   // the game file's own lines
+  std::vector<std::size_t> content_line;  // the number of each (1-based)
+  std::vector<StateLine> states;          // the game file's own lines
   std::vector<std::string> en_tetes;
+  std::size_t line_of(const char* at) const {
+    const std::size_t k = std::size_t(
+        std::upper_bound(content.begin(), content.end(), at,
+                         [](const char* p, std::string_view l) { return p < l.data(); }) -
+        content.begin());
+    return k == 0 ? 1 : content_line[k - 1];
+  }
 };
 
 // Lines end at CR, LF or CR LF; '#' opens a comment only as the first character of a line.
 Lines sort_lines(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   Lines lines;
-  while (!text.empty()) {
+  lines.text = text;
+  for (std::size_t number = 1; !text.empty(); ++number) {
     const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end);
     if (text.substr(0, 2) == "\r\n") text.remove_prefix(1);
     if (!text.empty()) text.remove_prefix(1);
     if (is_state_line(line)) {
-      lines.states.push_back(line);
+      lines.states.push_back({line, number});
     } else if (!line.empty() && line[0] == '#') {
       if (is_header(line)) lines.en_tetes.emplace_back(line);
     } else if (line.find_first_not_of(' ') != std::string_view::npos) {  // copied rows keep tabs
       lines.content.push_back(line);
+      lines.content_line.push_back(number);
     }
   }
   return lines;
@@ -70,16 +81,27 @@ void take_cells(GridRead& r, const std::array<CaseJeu, 81>& cells) {
   for (const CaseJeu& x : cells) r.grid += x.chiffre == 0 ? '.' : char('0' + x.chiffre);
 }
 
-bool read_collection(const std::vector<std::string_view>& content, GridRead& r) {
-  if (content.size() < 2) return false;
+// More than one line, at least one of them a puzzle: every line is read, none is dropped.
+bool read_collection(const Lines& lines, GridRead& r) {
+  if (lines.content.size() < 2 || !lines.states.empty()) return false;
   std::string all;
-  all.reserve(81 * content.size());
-  for (std::string_view line : content) {
-    const std::string puzzle = one_line_puzzle(line);
-    if (puzzle.empty()) return false;
-    all += puzzle;
+  std::vector<BadLine> bad;
+  std::string puzzle;
+  for (std::size_t i = 0; i < lines.content.size(); ++i) {
+    switch (collection_line(lines.content[i], &puzzle)) {
+      case CollectionLine::puzzle:
+        all += puzzle;
+        break;
+      case CollectionLine::fault:
+        bad.push_back({lines.content_line[i], all.size() / 81, line_fault(lines.content[i])});
+        break;
+      case CollectionLine::nothing:
+        break;
+    }
   }
+  if (all.empty() || all.size() + 81 * bad.size() < 2 * 81) return false;
   r.collection = std::move(all);
+  r.bad_lines = std::move(bad);
   lay_clues(r, std::string_view(r.collection).substr(0, 81));
   return true;
 }
@@ -123,8 +145,35 @@ bool read_group(std::string_view group, CaseJeu& x) {
   return true;
 }
 
+// Where and why a text is no candidate grid: a group that is no cell, a cell past the 81st,
+// or too few of them.
+struct GroupFault {
+  const char* at = nullptr;
+  GridRead fault;
+};
+
+GroupFault group_fault(const Lines& lines, std::string_view group, std::size_t n) {
+  GroupFault f{group.data(), {}};
+  GridRead& r = f.fault;
+  r.line = lines.line_of(group.data());
+  const auto odd =
+      std::find_if(group.begin(), group.end(), [](char ch) { return !is_digit(ch) && ch != 'u'; });
+  if (n == 81) {
+    r.error = GridRead::Error::too_many_cells;
+  } else if (odd != group.end()) {
+    r.error = GridRead::Error::bad_symbol;
+    r.bad = *odd;
+    f.at = &*odd;
+  } else {
+    r.error = GridRead::Error::bad_group;
+    r.group = std::string(group.substr(0, 12));
+  }
+  return f;
+}
+
 // A candidate grid or a game file.  Frames of candidate grids use '.', ':' and '\'' as well.
-bool read_groups(const Lines& lines, GridRead& r) {
+// False when the text is none, with the fault that stopped the reading.
+bool read_groups(const Lines& lines, GridRead& r, GroupFault& fault) {
   std::array<CaseJeu, 81> cells{};
   std::size_t n = 0;
   bool more_than_digits = false;
@@ -136,6 +185,7 @@ bool read_groups(const Lines& lines, GridRead& r) {
     for (std::size_t at = 0; (at = spaced.find_first_not_of(" \t", at)) != std::string::npos;) {
       const std::size_t end = std::min(spaced.find_first_of(" \t", at), spaced.size());
       if (n == 81 || !read_group(std::string_view(spaced).substr(at, end - at), cells[n])) {
+        fault = group_fault(lines, line.substr(at, end - at), n);
         return false;
       }
       more_than_digits = more_than_digits || end - at > 1;
@@ -143,8 +193,19 @@ bool read_groups(const Lines& lines, GridRead& r) {
       at = end;
     }
   }
-  if (n != 81) return false;
-  const bool game = !lines.states.empty() && apply_state_lines(lines.states, cells);
+  if (n != 81) {
+    // Only marks or a player's digits make a short text a candidate grid rather than a short
+    // grid file with a stray character.
+    fault.at = more_than_digits ? lines.text.data() + lines.text.size() : nullptr;
+    fault.fault.error = GridRead::Error::too_few_cells;
+    fault.fault.count = n;
+    return false;
+  }
+  const bool game = !lines.states.empty();
+  if (game && !apply_state_lines(lines.states, cells, fault.fault)) {
+    fault.at = lines.text.data() + lines.text.size();
+    return false;
+  }
   if (!more_than_digits && !game) return false;
   take_cells(r, cells);
   r.game = game;
@@ -162,11 +223,12 @@ void read_one_line(std::string_view line, GridRead& r) {
   }
 }
 
-// The first 81 symbols, whatever the layout; nothing after them is looked at.
-void read_loosely(const std::vector<std::string_view>& content, GridRead& r) {
+// The first 81 symbols, whatever the layout; nothing after them is looked at.  Returns where a
+// bad symbol stopped the reading.
+const char* read_loosely(const Lines& lines, GridRead& r) {
   std::string grid;
-  for (std::string_view line : content) {
-    for (char ch : line) {
+  for (std::size_t i = 0; i < lines.content.size(); ++i) {
+    for (const char& ch : lines.content[i]) {
       if (grid.size() == 81) break;
       if (is_blank(ch) || is_frame(ch)) continue;
       if (is_digit(ch) || is_empty_symbol(ch)) {
@@ -175,7 +237,8 @@ void read_loosely(const std::vector<std::string_view>& content, GridRead& r) {
       }
       r.error = GridRead::Error::bad_symbol;
       r.bad = ch;
-      return;
+      r.line = lines.content_line[i];
+      return &ch;
     }
   }
   if (grid.empty()) {
@@ -183,6 +246,25 @@ void read_loosely(const std::vector<std::string_view>& content, GridRead& r) {
   } else {
     lay_clues(r, grid);
   }
+  return nullptr;
+}
+
+// A text that is no grid of any form is blamed on what stopped its reading the furthest in: a
+// game file or a candidate grid is not blamed on a "u" the loose reading cannot take.
+void read_other_forms(const Lines& lines, GridRead& r) {
+  GroupFault groups;
+  if (read_groups(lines, r, groups)) return;
+  if (!lines.states.empty()) {
+    r = groups.fault;
+    return;
+  }
+  if (lines.content.size() == 1 && trimmed(lines.content[0]).size() == 81) {
+    read_one_line(lines.content[0], r);
+    r.line = lines.content_line[0];
+    return;
+  }
+  const char* stop = read_loosely(lines, r);
+  if (stop != nullptr && groups.at != nullptr && groups.at > stop) r = groups.fault;
 }
 
 }  // namespace
@@ -190,19 +272,15 @@ void read_loosely(const std::vector<std::string_view>& content, GridRead& r) {
 GridRead read_grid_text(std::string_view text) {
   Lines lines = sort_lines(text);
   GridRead r;
-  if (!read_collection(lines.content, r) && !read_copied_rows(lines.content, r) &&
-      !read_groups(lines, r)) {
-    if (lines.content.size() == 1 && trimmed(lines.content[0]).size() == 81) {
-      read_one_line(lines.content[0], r);
-    } else {
-      read_loosely(lines.content, r);
-    }
+  if (!read_collection(lines, r) && !read_copied_rows(lines.content, r)) {
+    read_other_forms(lines, r);
   }
   if (r.error != GridRead::Error::none) {
-    GridRead failed;
-    failed.error = r.error;
-    failed.bad = r.bad;
-    return failed;
+    r.grid.clear();
+    r.cells = {};
+    r.collection.clear();
+    r.game = false;
+    return r;
   }
   r.en_tetes = std::move(lines.en_tetes);
   return r;

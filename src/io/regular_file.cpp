@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -49,9 +50,10 @@ FileBytes read_regular_file(const std::string& path, std::size_t max_bytes) {
   out.why = file.why;
   if (file.fd < 0) return out;
   char buffer[4096];
-  while (out.bytes.size() < max_bytes) {
+  // One byte more than the bound tells a file that is too large from one that fills it.
+  while (out.bytes.size() <= max_bytes) {
     const ssize_t n =
-        ::read(file.fd, buffer, std::min(sizeof buffer, max_bytes - out.bytes.size()));
+        ::read(file.fd, buffer, std::min(sizeof buffer, max_bytes + 1 - out.bytes.size()));
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -61,6 +63,15 @@ FileBytes read_regular_file(const std::string& path, std::size_t max_bytes) {
       break;
     }
     out.bytes.append(buffer, std::size_t(n));
+  }
+  if (out.bytes.size() > max_bytes) {
+    struct stat st {};
+    out.problem = FileProblem::too_large;
+    out.size = ::fstat(file.fd, &st) == 0 && std::size_t(st.st_size) > max_bytes
+                   ? std::size_t(st.st_size)
+                   : out.bytes.size();
+    out.why = "larger than " + std::to_string(max_bytes >> 20) + " MiB";
+    out.bytes.clear();
   }
   ::close(file.fd);
   return out;

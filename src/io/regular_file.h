@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-enum class FileProblem { none, missing, not_regular, failed };
+enum class FileProblem { none, missing, not_regular, failed, too_large };
 
 struct OpenedFile {
   int fd = -1;  // open for reading when the problem is none; the caller closes it
@@ -19,7 +19,9 @@ struct FileBytes {
   std::string bytes;
   FileProblem problem = FileProblem::none;
   std::string why;
+  std::size_t size = 0;  // of a file too large, in bytes
 };
 
-// The first `max_bytes` of a regular file, or why it cannot be read.
+// A regular file of at most `max_bytes`, or why it cannot be read: a larger one is too large,
+// never cut.
 FileBytes read_regular_file(const std::string& path, std::size_t max_bytes);

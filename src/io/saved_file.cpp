@@ -1,9 +1,12 @@
 #include "io/saved_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -17,18 +20,30 @@ void keep_mode(const QString& path, const QSaveFile& file) {
   }
 }
 
+// Every byte or the reason why not.  QFileDevice's own write tells no reason when only part of
+// the data fits on the disk.
+int write_all(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    done += n;
+  }
+  return 0;
+}
+
 }  // namespace
 
-QString save_whole_file(const QString& path, const QByteArray& bytes) {
+QString save_whole_file(const QString& path, const QByteArray& bytes, bool* disk_full) {
+  if (disk_full != nullptr) *disk_full = false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   keep_mode(path, file);
-  // The write only fills a buffer, and commit does not fail on a buffer that could not be
-  // written out: the data must reach the temporary file before it may replace the old one.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    const QString why = file.errorString();
+  const int error = write_all(file.handle(), bytes);
+  if (error != 0) {
+    if (disk_full != nullptr) *disk_full = error == ENOSPC || error == EDQUOT;
     file.cancelWriting();
-    return why;
+    return QString::fromLocal8Bit(std::strerror(error));
   }
   return file.commit() ? QString() : file.errorString();
 }

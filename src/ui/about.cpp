@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <cmath>
 
+#include "io/document_handler.h"
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -56,7 +58,11 @@ QPixmap painting(QSize size, qreal ratio) {
 
 }  // namespace
 
-bool SystemDesktop::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+// A document that nothing handles is not handed to the opener, which would fail out of sight.
+bool SystemDesktop::open(const QUrl& url) {
+  if (url.isLocalFile() && !has_handler_for_file(url.toLocalFile())) return false;
+  return QDesktopServices::openUrl(url);
+}
 
 QString page_auteur() { return QStringLiteral(SUDOKU_AUTHOR_URL); }
 

@@ -43,22 +43,99 @@ Source file_source(const QString& path) {
           QStringLiteral("The file \"%1\"").arg(path)};
 }
 
+// One MiB and a decimal, in the language's own way of writing it.
+QString mebibytes(std::size_t bytes, bool fr) {
+  QString n = QString::number(double(bytes) / double(1 << 20), 'f', 1);
+  return fr ? n.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" Mio")
+            : n + QStringLiteral(" MiB");
+}
+
+// What keeps a text from being a grid; empty for the faults told another way.
+QString grid_fault_text(const GridRead& read, bool fr) {
+  const QString line = QString::number(read.line);
+  switch (read.error) {
+    case GridRead::Error::bad_symbol:
+      return fr ? QStringLiteral("le caractère « %1 » de la ligne %2 n'y a pas de sens.")
+                      .arg(shown_byte(read.bad), line)
+                : QStringLiteral("the character \"%1\" on line %2 has no meaning in one.")
+                      .arg(shown_byte(read.bad), line);
+    case GridRead::Error::bad_group:
+      return fr ? QStringLiteral("le groupe « %1 » de la ligne %2 n'est pas une case.")
+                      .arg(qtext(read.group), line)
+                : QStringLiteral("the group \"%1\" on line %2 is no cell.")
+                      .arg(qtext(read.group), line);
+    case GridRead::Error::too_many_cells:
+      return fr ? QStringLiteral("ses cases continuent au-delà de la 81e, à la ligne %1.").arg(line)
+                : QStringLiteral("its cells go on past the 81st, on line %1.").arg(line);
+    case GridRead::Error::too_few_cells:
+      return fr ? QStringLiteral("elle n'a que %1 cases sur 81.").arg(read.count)
+                : QStringLiteral("it has only %1 cells of 81.").arg(read.count);
+    default:
+      return {};
+  }
+}
+
+// Why a game file's own "#~" lines are refused.
+QString state_fault_text(const GridRead& read, bool fr) {
+  const QString line = QString::number(read.line);
+  switch (read.error) {
+    case GridRead::Error::bad_state_line:
+      return fr ? QStringLiteral("sa ligne %1 (#~) ne décrit pas une rangée de 9 cases.").arg(line)
+                : QStringLiteral("its line %1 (#~) does not describe a row of 9 cells.").arg(line);
+    case GridRead::Error::state_rows:
+      return fr ? QStringLiteral("il a %1 lignes #~ au lieu de 9.").arg(read.count)
+                : QStringLiteral("it has %1 #~ lines instead of 9.").arg(read.count);
+    case GridRead::Error::state_disagrees: {
+      const QString row = QString::number(read.cell / 9 + 1),
+                    col = QString::number(read.cell % 9 + 1);
+      return fr ? QStringLiteral("sa ligne %1 (#~) contredit sa grille pour la case L%2 C%3.")
+                      .arg(line, row, col)
+                : QStringLiteral("its line %1 (#~) disagrees with its grid on cell L%2 C%3.")
+                      .arg(line, row, col);
+    }
+    default:
+      return {};
+  }
+}
+
 QString read_error_text(const GridRead& read, const Source& from, const QString& why, bool fr) {
   switch (read.error) {
     case GridRead::Error::unreadable:
       return fr ? QStringLiteral("%1 ne peut pas être lu : %2").arg(from.fr, why)
                 : QStringLiteral("%1 cannot be read: %2").arg(from.en, why);
+    case GridRead::Error::too_large:
+      return fr ? QStringLiteral("%1 est trop grand (%2) : il n'en est lu que %3 au plus.")
+                      .arg(from.fr, mebibytes(read.count, fr), mebibytes(grid_text_max_bytes, fr))
+                : QStringLiteral("%1 is too large (%2): no more than %3 of a file is read.")
+                      .arg(from.en, mebibytes(read.count, fr), mebibytes(grid_text_max_bytes, fr));
     case GridRead::Error::no_symbol:
       return fr ? QStringLiteral("%1 ne contient aucune grille.").arg(from.fr)
                 : QStringLiteral("%1 holds no grid.").arg(from.en);
     default:
       break;
   }
-  return fr ? QStringLiteral(
-                  "%1 ne contient pas une grille : le caractère « %2 » n'y a pas de sens.")
-                  .arg(from.fr, shown_byte(read.bad))
-            : QStringLiteral("%1 holds no grid: the character \"%2\" has no meaning in one.")
-                  .arg(from.en, shown_byte(read.bad));
+  const QString state = state_fault_text(read, fr);
+  if (!state.isEmpty()) {
+    return fr ? QStringLiteral("%1 ne peut pas être ouvert : %2").arg(from.fr, state)
+              : QStringLiteral("%1 cannot be opened: %2").arg(from.en, state);
+  }
+  return fr ? QStringLiteral("%1 ne contient pas une grille : %2")
+                  .arg(from.fr, grid_fault_text(read, fr))
+            : QStringLiteral("%1 holds no grid: %2").arg(from.en, grid_fault_text(read, fr));
+}
+
+// The collection's lines that hold no puzzle: how many, and the first of them.
+QString bad_lines_text(const std::vector<BadLine>& bad, bool fr) {
+  if (bad.empty()) return {};
+  const QString first = QString::number(bad.front().line);
+  if (bad.size() == 1) {
+    return fr ? QStringLiteral(" La ligne %1 n'en est pas une.").arg(first)
+              : QStringLiteral(" Line %1 is not one.").arg(first);
+  }
+  return fr ? QStringLiteral(" %1 lignes n'en sont pas, la première est la ligne %2.")
+                  .arg(bad.size())
+                  .arg(first)
+            : QStringLiteral(" %1 lines are not, the first is line %2.").arg(bad.size()).arg(first);
 }
 
 struct HeaderName {
@@ -115,9 +192,13 @@ bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
                                 ? game_file_image(partie_.etat().cells, partie_.en_tetes)
                                 : grid_file_image(partie_.grid(), partie_.en_tetes);
-  const QString why = save_whole_file(path, QByteArray::fromStdString(image));
+  bool disk_full = false;
+  QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
   if (why.isEmpty()) return true;
   const bool fr = langue() == QStringLiteral("Fr");
+  if (disk_full) {
+    why = fr ? QStringLiteral("le disque est plein.") : QStringLiteral("the disk is full.");
+  }
   message_box(
       fr ? QStringLiteral("La grille n'a pas pu être enregistrée dans « %1 » : %2").arg(path, why)
          : QStringLiteral("The grid could not be saved to \"%1\": %2").arg(path, why),
@@ -159,7 +240,9 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   if (file.problem == FileProblem::none) {
     read = read_grid_text(file.bytes);
   } else {
-    read.error = GridRead::Error::unreadable;
+    read.error = file.problem == FileProblem::too_large ? GridRead::Error::too_large
+                                                        : GridRead::Error::unreadable;
+    read.count = file.size;
   }
   if (read.error != GridRead::Error::none) {
     message_box(read_error_text(read, file_source(path), why_unreadable(file, fr), fr),
@@ -169,15 +252,22 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   return choisit_grille(read);
 }
 
-// A collection: the player picks one of its puzzles, the first by default.
+// A collection: the player picks one of its good puzzles, the first by default, told of the
+// lines that hold none.
 std::optional<GridRead> sudoku::choisit_grille(const GridRead& read) {
   const std::size_t count = read.collection_size();
-  if (count < 2) return read;
+  if (!read.is_collection()) return read;
   const bool fr = langue() == QStringLiteral("Fr");
-  const QString text =
-      fr ? QStringLiteral("Ce recueil contient %1 grilles. Quel numéro ouvrir ?").arg(count)
-         : QStringLiteral("This collection holds %1 puzzles. Which number do you want to open?")
-               .arg(count);
+  const QString held =
+      fr ? QStringLiteral("Ce recueil contient %1 %2.")
+               .arg(count)
+               .arg(count == 1 ? QStringLiteral("grille") : QStringLiteral("grilles"))
+         : QStringLiteral("This collection holds %1 %2.")
+               .arg(count)
+               .arg(count == 1 ? QStringLiteral("puzzle") : QStringLiteral("puzzles"));
+  const QString text = held + bad_lines_text(read.bad_lines, fr) +
+                       (fr ? QStringLiteral(" Quel numéro ouvrir ?")
+                           : QStringLiteral(" Which number do you want to open?"));
   const int k = dialogs_.number(text, titre, int(count));
   if (k < 1 || std::size_t(k) > count) return std::nullopt;
   return collection_puzzle(read, std::size_t(k - 1));

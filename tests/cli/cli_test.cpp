@@ -172,7 +172,16 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   EXPECT_EQ(cli("hints " + good).lines, cli("hints " + kNewbie).lines);
   const CliRun bad = cli("solve " + letters);
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.lines, std::vector<std::string>{"= error: invalid character 'a' in " + letters});
+  EXPECT_EQ(bad.lines,
+            std::vector<std::string>{"= error: invalid character 'a' on line 1 of " + letters});
+  const std::string game = dir + "_game.sdx";
+  std::string rows;
+  for (std::size_t k = 0; k < 81; ++k)
+    rows += (kNewbie[k] == '.' ? "12" : kNewbie.substr(k, 1)) + ' ';
+  std::ofstream(game, std::ios::binary) << "#~ G e\n" << rows;
+  EXPECT_EQ(cli("solve " + game).lines,
+            std::vector<std::string>{"= error: unreadable #~ line 1 in " + game});
+  std::remove(game.c_str());
   for (const std::string& missing : {dir + "_missing.sdk", dir + "/missing"}) {
     EXPECT_EQ(cli("solve " + missing).lines,
               std::vector<std::string>{"= error: cannot read " + missing +
@@ -279,6 +288,36 @@ TEST(CliTest, PuzzleArgumentMayBeAnyGridText) {
   std::string xs = kNewbie;
   std::replace(xs.begin(), xs.end(), '.', 'x');
   EXPECT_EQ(cli("solve", xs + "\n" + std::string(81, '_') + "\n").lines.front(), kNewbieSolution);
+}
+
+// A collection file is read as the lines it has, however large: each line that holds no puzzle,
+// a cut last line too, is an error naming it, and the others are played.
+TEST(CliTest, CollectionFileTellsEveryBadLine) {
+  const std::string bad = kNewbie.substr(0, 4) + "y" + kNewbie.substr(5);
+  const std::string small = temp_path("cut.sdm");
+  std::ofstream(small, std::ios::binary) << kNewbie << "\r\n"
+                                         << bad << "\r\n\r\n# a comment\r\n"
+                                         << kNewbie << "\r\n"
+                                         << kNewbie.substr(0, 40);
+  const CliRun run = cli("solve " + small);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           kNewbieSolution, "= error: line 2: invalid character 'y' at position 5",
+                           kNewbieSolution, "= error: line 6: expected 81 characters, got 40"}));
+  // Larger than any grid: read as it goes.
+  const std::string large = temp_path("large.sdm");
+  {
+    std::ofstream out(large, std::ios::binary);
+    for (int i = 0; i < 13000; ++i) out << kNewbie << '\n';
+    out << kNewbie.substr(0, 40);
+  }
+  const CliRun all = cli("solve --jobs 4 " + large);
+  EXPECT_EQ(all.status, 1);
+  ASSERT_EQ(all.lines.size(), 13001u);
+  EXPECT_EQ(all.lines[12999], kNewbieSolution);
+  EXPECT_EQ(all.lines.back(), "= error: line 13001: expected 81 characters, got 40");
+  std::remove(small.c_str());
+  std::remove(large.c_str());
 }
 
 TEST(CliTest, FifoFolderAndDeviceAreNoPuzzleFiles) {

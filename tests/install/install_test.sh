@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file is in place:
-# install_test.sh BUILD_DIR BINDIR DATADIR APP_ID
+# install_test.sh BUILD_DIR BINDIR DATADIR MANDIR APP_ID
 set -euo pipefail
-build=$1 bindir=$2 datadir=$3 id=$4
+build=$1 bindir=$2 datadir=$3 mandir=$4 id=$5
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -18,6 +18,14 @@ for f in "$bindir/../$datadir/sudoku/Sudoku_Fr.pdf" "$bindir/../$datadir/sudoku/
          "$datadir/applications/$id.desktop" "$datadir/metainfo/$id.metainfo.xml" \
          "$datadir/mime/packages/$id.xml" "$datadir/icons/hicolor/scalable/apps/$id.svg"; do
   [ -s "$prefix/$f" ] || fail "$f is missing"
+done
+for page in sudoku sudoku-cli; do
+  man_page="$prefix/$mandir/man6/$page.6.gz"
+  [ -s "$man_page" ] || { fail "the manual page $page(6) is missing"; continue; }
+  if command -v man > /dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "$page(6) has roff warnings: $warnings"
+  fi
 done
 for size in 16 22 24 32 48 64 128 256; do
   png="$share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -37,6 +37,7 @@ deb="$work/${name}_${version}_${arch}.deb"
   for size in 16 22 24 32 48 64 128 256; do
     echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
   done
+  for page in sudoku sudoku-cli; do echo "-rw-r--r-- root/root ./usr/share/man/man6/$page.6.gz"; done
 } | sort > "$work/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort > "$work/files"
 diff -u "$work/expected" "$work/files" > "$work/files.diff" ||
@@ -74,6 +75,7 @@ solved=$("$work/root/usr/bin/sudoku-cli" solve \
 if command -v lintian > /dev/null; then
   lintian --fail-on error "$deb" > "$work/lintian" 2>&1 || fail "lintian finds errors"
   grep -v '^running with root privileges' "$work/lintian" || true
+  ! grep -q 'no-manual-page\|manpage' "$work/lintian" || fail "lintian finds fault with the manual pages"
 else
   echo "lintian check skipped: lintian is not installed (scripts/deps.sh installs it)"
 fi

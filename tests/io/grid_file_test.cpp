@@ -63,6 +63,8 @@ TEST(GridFileTest, BadContentIsRejected) {
       {"|4.7|5a.|", GridRead::Error::bad_symbol, 'a'},
       {"1\t2\t3\t4\t5\t6\t7\t8\ty", GridRead::Error::bad_symbol, 'y'},
       {std::string(80, '.') + "-", GridRead::Error::bad_symbol, '-'},  // no frame in one line
+      {"5 3 : 7", GridRead::Error::bad_symbol, ':'},       // a short grid file, not 3 cells
+      {"u5 3 12", GridRead::Error::too_few_cells, '\0'},  // a short candidate grid
   };
   for (const Case& c : cases) {
     const GridRead r = read_grid_text(c.text);
@@ -200,10 +202,32 @@ TEST(GridTextTest, CollectionHoldsEveryLine) {
   EXPECT_EQ(collection_puzzle(r, 1).grid, second);
   EXPECT_EQ(collection_puzzle(r, 2).grid, kGrid);
   EXPECT_EQ(collection_puzzle(r, 1).cells[80].chiffre, 7);
-  // One line that is no puzzle makes it a plain grid file again, read as today.
-  const GridRead mixed = read_grid_text(kGrid + "\n123\n" + kGrid);
-  EXPECT_TRUE(mixed.collection.empty());
-  EXPECT_EQ(mixed.grid, kGrid);
+  EXPECT_TRUE(r.bad_lines.empty());
+}
+
+// Every line is read: a bad or cut line is told with its number and place, never dropped, and
+// never makes the text another grid.
+TEST(GridTextTest, CollectionTellsItsBadLines) {
+  const std::string second = std::string(80, '.') + "7";
+  const GridRead r =
+      read_grid_text("#A someone\r\n" + kGrid + "\r\n" + kGrid.substr(0, 5) + "y" +
+                     kGrid.substr(6) + "\r\n\t\r\n" + second + "\r\n" + kGrid.substr(0, 40));
+  ASSERT_EQ(r.error, GridRead::Error::none);
+  EXPECT_EQ(r.collection_size(), 2u);
+  EXPECT_EQ(collection_puzzle(r, 1).grid, second);
+  ASSERT_EQ(r.bad_lines.size(), 2u);
+  EXPECT_EQ(r.bad_lines[0].line, 3u);
+  EXPECT_EQ(r.bad_lines[0].before, 1u);
+  EXPECT_EQ(r.bad_lines[0].fault.at, 5u);
+  EXPECT_EQ(r.bad_lines[0].fault.bad, 'y');
+  EXPECT_EQ(r.bad_lines[1].line, 6u);
+  EXPECT_EQ(r.bad_lines[1].before, 2u);
+  EXPECT_EQ(r.bad_lines[1].fault.length, 40u);
+  EXPECT_EQ(r.bad_lines[1].fault.at, std::string::npos);
+  // One good puzzle and a cut one is still a collection, of one puzzle.
+  const GridRead cut = read_grid_text(kGrid + "\n" + kGrid.substr(0, 70));
+  EXPECT_EQ(cut.collection_size(), 1u);
+  EXPECT_EQ(cut.bad_lines.size(), 1u);
 }
 
 TEST(GameFileTest, RoundTripKeepsEveryCell) {
@@ -249,9 +273,4 @@ TEST(GameFileTest, SdxWithoutOurLinesReadsAsAGame) {
   EXPECT_EQ(r.cells[1], (CaseJeu{8, false, Origine::joueur}));
   EXPECT_EQ(r.cells[4].marques, (1u << 3) | (1u << 6) | (1u << 9));
   EXPECT_EQ(r.cells[0], (CaseJeu{4, true, Origine::indice}));
-  // Our own lines that do not describe 81 cells are left aside.
-  const GridRead bad = read_grid_text("#~ G u x\r\n" + text);
-  EXPECT_EQ(bad.error, GridRead::Error::none);
-  EXPECT_FALSE(bad.game);
-  EXPECT_EQ(bad.cells, r.cells);
 }

@@ -17,7 +17,7 @@ TEST(RegularFileTest, OnlyRegularFilesAreRead) {
     FileProblem problem;
     std::string bytes;
   } cases[] = {
-      {file, FileProblem::none, "1234"},
+      {file, FileProblem::too_large, ""},  // never cut to the bound
       {base + ".missing", FileProblem::missing, ""},
       {file + "/below", FileProblem::missing, ""},
       {fifo, FileProblem::not_regular, ""},
@@ -30,6 +30,8 @@ TEST(RegularFileTest, OnlyRegularFilesAreRead) {
     EXPECT_EQ(read.problem, c.problem) << c.path;
     EXPECT_EQ(read.bytes, c.bytes) << c.path;
   }
+  EXPECT_EQ(read_regular_file(file, 4).size, 9u);
+  EXPECT_EQ(read_regular_file(file, 9).bytes, "123456789");
   std::remove(file.c_str());
   std::remove(fifo.c_str());
 }

@@ -71,12 +71,17 @@ TEST(SavedFileTest, FailedWriteKeepsTheOldFile_FileSizeLimit) {
   expect_old_file_kept(path, why);
 }
 
+// A disk with no room at all, or with room for part of the file only, is told as full.
 TEST(SavedFileTest, FailedWriteKeepsTheOldFile_FullDisk) {
-  QTemporaryDir dir;
-  const FullDisk disk(dir.path().toStdString(), "grid.sdk", kOld.toStdString());
-  if (!disk.why_not.empty()) GTEST_SKIP() << disk.why_not;
-  const QString path = dir.filePath("grid.sdk");
-  expect_old_file_kept(path, save_whole_file(path, kNew));
+  for (std::size_t room : {0, 8 << 10}) {
+    QTemporaryDir dir;
+    const FullDisk disk(dir.path().toStdString(), "grid.sdk", kOld.toStdString(), room);
+    if (!disk.why_not.empty()) GTEST_SKIP() << disk.why_not;
+    const QString path = dir.filePath("grid.sdk");
+    bool full = false;
+    expect_old_file_kept(path, save_whole_file(path, QByteArray(20000, '5'), &full));
+    EXPECT_TRUE(full) << room;
+  }
 }
 
 TEST(SavedFileTest, UnwritableFolderOrMissingFolderKeepsEverything) {

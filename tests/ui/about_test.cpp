@@ -4,10 +4,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <iterator>
+#include <vector>
 
+#include "io/document_handler.h"
 #include "pdf_tools.h"
 #include "window_fixture.h"
 
@@ -164,6 +168,69 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("No program could open the help document: "));
   EXPECT_TRUE(dialogs.shown[0].text.endsWith("Sudoku_En.pdf"));
+}
+
+// A desktop of its own, in a temporary folder: applications and their associations are only
+// those the test writes there.
+class BareDesktop {
+ public:
+  BareDesktop() {
+    for (const char* name : kVariables) {
+      saved_.push_back(qgetenv(name));
+      qputenv(name, root_.filePath(QLatin1String(name)).toUtf8());
+    }
+    QDir().mkpath(applications());
+  }
+  ~BareDesktop() {
+    for (std::size_t i = 0; i < std::size(kVariables); ++i) qputenv(kVariables[i], saved_[i]);
+  }
+  QString applications() const { return root_.filePath("XDG_DATA_DIRS/applications"); }
+  void write(const QString& path, const QByteArray& text) const {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+ private:
+  static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME",
+                                               "XDG_CONFIG_DIRS"};
+  QTemporaryDir root_;
+  std::vector<QByteArray> saved_;
+};
+
+TEST(DocumentHandlerTest, SomeInstalledApplicationMustTakeTheType) {
+  const BareDesktop bare;
+  EXPECT_FALSE(has_document_handler("application/pdf"));
+  const QString viewer = bare.applications() + "/viewer.desktop";
+  // Associations that name an application no longer installed do not count.
+  bare.write(bare.applications() + "/mimeinfo.cache",
+             "[MIME Cache]\napplication/pdf=viewer.desktop;\n");
+  bare.write(bare.applications() + "/mimeapps.list",
+             "[Default Applications]\napplication/pdf=viewer.desktop\n");
+  EXPECT_FALSE(has_document_handler("application/pdf"));
+  bare.write(viewer, "[Desktop Entry]\nType=Application\nExec=viewer %f\n");
+  EXPECT_TRUE(has_document_handler("application/pdf"));  // as the cache and the list say
+  QFile::remove(bare.applications() + "/mimeinfo.cache");
+  QFile::remove(bare.applications() + "/mimeapps.list");
+  EXPECT_FALSE(has_document_handler("application/pdf"));
+  bare.write(viewer, "[Desktop Entry]\nType=Application\nMimeType=image/png;application/pdf;\n");
+  EXPECT_TRUE(has_document_handler("application/pdf"));
+  EXPECT_TRUE(has_handler_for_file("/anywhere/Sudoku_Fr.pdf"));
+  EXPECT_FALSE(has_document_handler("application/postscript"));
+}
+
+// With no PDF viewer installed, Help names the document instead of doing nothing to be seen.
+TEST_F(WindowTest, Help_WithNoPdfHandlerNamesTheDocument) {
+  const BareDesktop bare;
+  SystemDesktop system;
+  sudoku window(dialogs, clipboard, hasard, printer, system);
+  dialogs.shown.clear();
+  window.aide->click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text,
+            "Aucun programme n'a pu ouvrir l'aide : " +
+                help_document(QCoreApplication::applicationDirPath(), "Sudoku_Fr.pdf"));
 }
 
 // Every button, option and level the player meets is explained in the document of its language.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 #include "../write_failures.h"
 #include "window_fixture.h"
@@ -152,7 +153,92 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   dialogs.shown.clear();
   w.ouvrir(paths[2]);
   EXPECT_EQ(dialogs.shown[0].text,
-            "The file \"" + paths[2] + "\" holds no grid: the character \"a\" has no meaning in one.");
+            "The file \"" + paths[2] +
+                "\" holds no grid: the character \"a\" on line 1 has no meaning in one.");
+}
+
+namespace {
+
+// kPuzzle as a game file with the player's 8 in L1 C2: nine "#~" lines, then the nine rows.
+QList<QByteArray> game_lines() {
+  QList<QByteArray> states, rows;
+  for (int r = 0; r < 9; ++r) {
+    QByteArray state = "#~", row;
+    for (int c = 0; c < 9; ++c) {
+      const int k = 9 * r + c;
+      const char ch = kPuzzle[k].toLatin1();
+      state += k == 1 ? " u" : ch == '.' ? " e" : " G";
+      row += (c > 0 ? " " : "") + (k == 1      ? QByteArray("u8")
+                                   : ch == '.' ? "123456789"
+                                               : QByteArray(1, ch));
+    }
+    states << state;
+    rows << row;
+  }
+  return states + rows;
+}
+
+void set_token(QList<QByteArray>& lines, int row, int col, const QByteArray& token) {
+  QList<QByteArray> tokens = lines[row].split(' ');
+  tokens[col + 1] = token;
+  lines[row] = tokens.join(' ');
+}
+
+}  // namespace
+
+// Files that would change the puzzle they hold, or that cannot be read as what they claim to
+// be, are refused with the line or cell at fault.
+TEST_F(FilesTest, HostileGameFilesAreRefusedWithTheirFault) {
+  using Edit = std::function<void(QList<QByteArray>&)>;
+  const struct {
+    const char* name;
+    Edit edit;
+    QString message;
+  } cases[] = {
+      {"e on a clue", [](auto& l) { set_token(l, 0, 0, "e"); },
+       "cannot be opened: its line 1 (#~) disagrees with its grid on cell L1 C1."},
+      {"u on a clue", [](auto& l) { set_token(l, 0, 2, "u"); },
+       "cannot be opened: its line 1 (#~) disagrees with its grid on cell L1 C3."},
+      {"g on a player's digit", [](auto& l) { set_token(l, 0, 1, "g"); },
+       "cannot be opened: its line 1 (#~) disagrees with its grid on cell L1 C2."},
+      {"G on an open cell", [](auto& l) { set_token(l, 1, 0, "G"); },
+       "cannot be opened: its line 2 (#~) disagrees with its grid on cell L2 C1."},
+      {"eight #~ lines", [](auto& l) { l.removeAt(8); },
+       "cannot be opened: it has 8 #~ lines instead of 9."},
+      {"a bad letter", [](auto& l) { set_token(l, 2, 3, "x"); },
+       "cannot be opened: its line 3 (#~) does not describe a row of 9 cells."},
+      {"a short row", [](auto& l) { l[3].chop(2); },
+       "cannot be opened: its line 4 (#~) does not describe a row of 9 cells."},
+      {"a NUL at a line's end", [](auto& l) { l[11] += '\0'; },
+       "holds no grid: the character \"0x00\" on line 12 has no meaning in one."},
+      {"a tenth grid row", [](auto& l) { l << l.back(); },
+       "holds no grid: its cells go on past the 81st, on line 19."},
+  };
+  w.Form_KeyDown(Qt::Key_F1);
+  const QString good = write("good.sdx", game_lines().join("\r\n") + "\r\n");
+  ASSERT_TRUE(w.ouvrir(good));
+  const Screen before = screen();
+  for (const auto& c : cases) {
+    QList<QByteArray> lines = game_lines();
+    c.edit(lines);
+    const QString path = write("hostile.sdx", lines.join("\r\n") + "\r\n");
+    dialogs.shown.clear();
+    EXPECT_FALSE(w.ouvrir(path)) << c.name;
+    ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
+    EXPECT_EQ(dialogs.shown[0].text, "The file \"" + path + "\" " + c.message) << c.name;
+    EXPECT_TRUE(screen() == before) << c.name;
+  }
+
+  QFile large(dir.filePath("large.sdm"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(65 << 20));
+  large.close();
+  dialogs.shown.clear();
+  EXPECT_FALSE(w.ouvrir(large.fileName()));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "The file \"" + large.fileName() +
+                                       "\" is too large (65.0 MiB): no more than 64.0 MiB of a "
+                                       "file is read.");
+  EXPECT_TRUE(screen() == before);
 }
 
 TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
@@ -244,7 +330,8 @@ TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(read(dialogs.file_name), "OLD\n");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
-  EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
+  EXPECT_EQ(dialogs.shown[0].text, "La grille n'a pas pu être enregistrée dans « " +
+                                       dialogs.file_name + " » : le disque est plein.");
 }
 
 TEST_F(FilesTest, CancelledDialogsChangeNothing) {
@@ -402,6 +489,24 @@ TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
   EXPECT_EQ(dialogs.asked[1].text,
             "This collection holds 3 puzzles. Which number do you want to open?");
   EXPECT_TRUE(screen() == before);
+
+  // Bad and cut lines are named, and the good puzzles offered.
+  const QString bad = QString(kPuzzle).replace(5, 1, "y");
+  const QString cut = write("cut.sdm", kPuzzle.toLatin1() + "\n" + bad.toLatin1() + "\n" +
+                                           second.toLatin1() + "\n" + kPuzzle.left(40).toLatin1());
+  dialogs.number_answer = 2;
+  EXPECT_TRUE(w.ouvrir(cut));
+  EXPECT_EQ(dialogs.count_asked, 2);
+  EXPECT_EQ(dialogs.asked[2].text,
+            "This collection holds 2 puzzles. 2 lines are not, the first is line 2. Which number "
+            "do you want to open?");
+  EXPECT_EQ(grid(), second);
+  w.Form_KeyDown(Qt::Key_F2);
+  dialogs.number_answer = 1;
+  EXPECT_TRUE(w.ouvrir(write("one.sdm", kPuzzle.toLatin1() + "\n" + kPuzzle.left(70).toLatin1())));
+  EXPECT_EQ(dialogs.asked[3].text,
+            "Ce recueil contient 1 grille. La ligne 2 n'en est pas une. Quel numéro ouvrir ?");
+  EXPECT_EQ(grid(), kPuzzle);
 }
 
 TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../write_failures.h"
+#include "io/quit_signals.h"
 #include "window_fixture.h"
 
 namespace {
@@ -398,6 +399,44 @@ TEST_F(SolveTest, External_QuittingTheProgramKillsTheSolverSilently) {
   ASSERT_EQ(dialogs.shown.size(), 1u);  // the quit question alone
   EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
+}
+
+// A logout or a kill during a solve ends the solver and what it started, removes its folder and
+// quits without a question.
+TEST_F(SolveTest, External_EndingSignalsKillTheSolverAndQuit) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    lay(puzzle());
+    dialogs.shown.clear();
+    QFile::remove(programs.filePath("helper"));
+    write_solver("(sleep 999 & echo $! > helper)\necho $$ > pid\nexec sleep 600");
+    const QuitSignals quit_signals;
+    int endings = 0;
+    QObject::connect(&quit_signals, &QuitSignals::received, &w, &sudoku::fin_programme);
+    QObject::connect(&w, &sudoku::fin_programme, &quit_signals, [&] { ++endings; });
+    bool sent = false;
+    int polls = 0;
+    w.while_solving = [&] {
+      if (sent || ((!QFile::exists(programs.filePath("pid")) ||
+                    !QFile::exists(programs.filePath("helper"))) &&
+                   ++polls < 4000)) {
+        return;
+      }
+      sent = true;
+      ::kill(::getpid(), signal);
+    };
+    w.Bouton_GO_Click();
+    EXPECT_EQ(endings, 1);
+    for (const char* name : {"pid", "helper"}) {
+      const pid_t pid = pid_t(seen(name).trimmed().toInt());
+      ASSERT_GT(pid, 0);
+      EXPECT_TRUE(ends(pid)) << name;
+      if (running(pid)) ::kill(pid, SIGKILL);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
+    QFile::remove(programs.filePath("pid"));
+  }
 }
 
 #endif

@@ -37,9 +37,7 @@ int usage_error(const std::string& why) {
   return 2;
 }
 
-// No puzzle line comes near this; a longer line is not held in memory.
-constexpr std::size_t max_line_bytes = std::size_t(1) << 16;
-constexpr const char* line_too_long = "line too long";
+constexpr std::size_t max_line_bytes = max_puzzle_line_bytes;
 
 // Each block goes out as soon as it is done, so that a pipe sees the answers while the input
 // is still coming.  False, with the reason told, when the output cannot be written.
@@ -92,14 +90,18 @@ bool answer_batch(const std::vector<PuzzleLine>& batch, const Workers& workers, 
 }
 
 // The puzzles to play: the one PUZZLE argument, or standard input for "-" or no argument, read
-// and answered line by line; with several jobs, a few lines per thread at a time.
+// and answered line by line (a file's collection too); with several jobs, a few lines per
+// thread at a time.
 int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, int jobs) {
   int status = 0;
   const Workers all = workers(make, jobs);
-  if (!args.empty() && args[0] != "-") {
-    return answer_batch(read_puzzle_argument(args[0]), all, &status) ? status : 1;
-  }
   const std::size_t batch_size = jobs == 1 ? 1 : std::size_t(32 * jobs);
+  if (!args.empty() && args[0] != "-") {
+    const auto answer = [&](const std::vector<PuzzleLine>& batch) {
+      return answer_batch(batch, all, &status);
+    };
+    return read_puzzle_argument(args[0], batch_size, answer) ? status : 1;
+  }
   LineReader in(STDIN_FILENO, max_line_bytes);
   std::vector<PuzzleLine> batch;
   std::string line;

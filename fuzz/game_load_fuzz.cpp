@@ -1,0 +1,102 @@
+// Any bytes loaded as the window loads a file: the reader; for a collection its first puzzle;
+// the game laid (clues, the solution learnt from them, the player's digits and marks), coloured
+// by the rule; saved as a game file and read back as the same game; then one hint, answered No,
+// when the grid can still be completed.  What is laid is what was read: no digit is a clue
+// but the clues the text gave, and an open cell holds no digit.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/rules.h"
+#include "game/game_model.h"
+#include "game/grid_check.h"
+#include "io/game_file.h"
+#include "io/grid_file.h"
+#include "removal_check.h"
+#include "solver/solver.h"
+
+namespace {
+
+// What a game file keeps of a cell: all but its colour, which the rule in force gives again.
+bool same_kept(const CaseJeu& a, const CaseJeu& b) {
+  return a.chiffre == b.chiffre && a.indice == b.indice && a.origine == b.origine &&
+         a.corps == b.corps && a.marques == b.marques;
+}
+
+void check_cell(const CaseJeu& x) {
+  require(x.chiffre >= 0 && x.chiffre <= 9);
+  require((x.chiffre == 0) == (x.origine == Origine::aucune));
+  require(x.marques < (1u << 10) && (x.marques & 1u) == 0);
+}
+
+// The window's load: clues first and their solution, then the cells as read.
+void lay_as_the_window(GameModel& game, const GridRead& read) {
+  std::string clues;
+  for (const CaseJeu& x : read.cells) {
+    clues += x.chiffre != 0 && x.origine == Origine::indice ? char('0' + x.chiffre) : '.';
+  }
+  game.lay(clues, couleur_grille_lue);
+  game.en_tetes = read.en_tetes;
+  const SolveResult solved = smallest_completion(cells_of(clues));
+  if (solved.status == SolveStatus::solved) {
+    for (int v : solved.cells) game.chaine_solution += char('0' + v);
+  }
+  for (std::size_t k = 0; k < 81; ++k) {
+    CaseJeu& x = game.cell(int(k / 9), int(k % 9));
+    const CaseJeu& from = read.cells[k];
+    x.chiffre = from.chiffre;
+    x.indice = from.indice;
+    x.origine = from.origine;
+    x.marques = from.marques;
+    if (read.game) x.corps = from.corps;
+  }
+  game.colore_selon_regle();
+}
+
+// The player who asks for one hint and declines it.
+class Declining : public GameHost {
+ public:
+  void maj_indices() override {}
+  void Lire_Grille_Initiale(int, int) override {}
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    return buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const GridRead first =
+      read_grid_text(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (first.error != GridRead::Error::none) return 0;
+  const GridRead read = first.is_collection() ? collection_puzzle(first, 0) : first;
+
+  auto game = std::make_unique<GameModel>();
+  lay_as_the_window(*game, read);
+  const Cells digits = game->digits();
+  for (std::size_t k = 0; k < 81; ++k) {
+    const CaseJeu& x = game->cell(int(k / 9), int(k % 9));
+    check_cell(x);
+    require(same_kept(x, read.cells[k]));
+    require((x.encre == Encre::rouge) == (x.chiffre != 0 && se_repete(digits, int(k))));
+  }
+
+  const GridRead again = read_grid_text(game_file_image(game->etat().cells, game->en_tetes));
+  require(again.error == GridRead::Error::none && again.game && again.en_tetes == game->en_tetes);
+  for (std::size_t k = 0; k < 81; ++k) require(same_kept(again.cells[k], game->etat().cells[k]));
+
+  if (check_completion(*game).verdict != Completion::possible) return 0;
+  Declining player;
+  game->set_host(&player);
+  auto engine = std::make_unique<PasAPas>(*game);
+  engine->mode_suggestion = true;
+  engine->suggestion();
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (read.cells[k].origine == Origine::indice)
+      require(game->digits()[k] == read.cells[k].chiffre);
+  }
+  return 0;
+}
