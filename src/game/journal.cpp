@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bits.h"
-#include "engine/pas_a_pas.h"
+#include "core/cells.h"
 
 namespace {
 
