@@ -33,9 +33,9 @@ std::string cells_name(const CellSet& cells) {
 }
 
 bool pas_avance(const GrilleAvancee& g, PasAvance& pas) {
-  for (const TechniqueAvancee& t : palier_avance) {
+  for (Technique t : palier_avance) {
     pas = PasAvance{};
-    if (!t.appel(g, pas)) continue;
+    if (!t(g, pas)) continue;
     std::sort(pas.retraits.begin(), pas.retraits.end(),
               [](Candidat a, Candidat b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
     return true;

@@ -61,19 +61,10 @@ bool Grouped_AIC(const GrilleAvancee& g, PasAvance& pas);
 bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas);
 bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas);
 
-struct TechniqueAvancee {
-  std::string_view nom;
-  Technique appel;
+// The tier in its order, simplest first.
+inline constexpr std::array<Technique, 7> palier_avance = {
+    X_Chain, XY_Chain, ALS_XZ, AIC, Grouped_AIC, Forcing_Chain, Forcing_Net,
 };
-inline constexpr std::array<TechniqueAvancee, 7> palier_avance = {{
-    {"X_Chain", X_Chain},
-    {"XY_Chain", XY_Chain},
-    {"ALS_XZ", ALS_XZ},
-    {"AIC", AIC},
-    {"Grouped_AIC", Grouped_AIC},
-    {"Forcing_Chain", Forcing_Chain},
-    {"Forcing_Net", Forcing_Net},
-}};
 
 // The first step of the tier, its removals sorted; false when no technique finds one.
 bool pas_avance(const GrilleAvancee& g, PasAvance& pas);
