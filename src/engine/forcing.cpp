@@ -4,7 +4,9 @@
 // naked and hidden singles included, and an assumption that empties a cell or leaves a digit
 // without a place in a unit is false.  Search order: the conclusion whose longest branch is
 // shortest; among equals, contradictions by candidate, then cells 1..81, then units (rows,
-// columns, boxes) by digit, then the conclusion's candidate, false before true.
+// columns, boxes) by digit, then the conclusion's candidate, false before true.  Nets of singles
+// first, then of locked candidates too; then nested nets, whose first candidate in order that
+// breaks the grid is the step, before any cell or unit.
 #include <algorithm>
 #include <climits>
 #include <type_traits>
@@ -67,9 +69,15 @@ class ChainBranch {
 // or the grid breaks.
 class NetBranch {
  public:
-  // With locked, the net also takes a digit of a box confined to one line from the rest of that
-  // line, and a digit of a line confined to one box from the rest of that box.
-  NetBranch(const GrilleAvancee& g, int candidate, bool locked) : g_(g) {
+  // How far a net goes besides singles.
+  enum class Force {
+    singles,
+    locked,  // a digit of a box confined to one line goes from the rest of that line, and a digit
+             // of a line confined to one box from the rest of that box
+    nested,  // and a candidate whose net of locked candidates breaks the grid goes
+  };
+
+  NetBranch(const GrilleAvancee& g, int candidate, Force force) : g_(g) {
     on_at_.fill(-1);
     off_at_.fill(-1);
     for (int u = 0; u < 27; ++u) {
@@ -82,7 +90,9 @@ class NetBranch {
       for (; i < facts_.size() && broken_ < 0; ++i) {
         if (!facts_[i].on) follow_removal(int(i));
       }
-      if (broken_ >= 0 || !locked || !lock_candidates()) break;
+      if (broken_ >= 0) break;
+      if (force >= Force::locked && lock_candidates()) continue;
+      if (force < Force::nested || !nested_contradictions()) break;
     }
   }
   int contradiction = -1;  // the length of the implications that break the grid, -1 if none
@@ -150,6 +160,7 @@ class NetBranch {
     (voisins[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
       make_off(candidate_index({n, x.d}), f);
     });
+    g_.candidats[std::size_t(x.n)] = 0;  // a placed digit is no candidate
   }
 
   void make_off(int candidate, int parent) {
@@ -185,6 +196,19 @@ class NetBranch {
       }
     }
     return false;
+  }
+
+  // Every candidate, in order, that a net of locked candidates on the grid as it stands proves
+  // false, told as following from the latest fact.
+  bool nested_contradictions() {
+    bool removed = false;
+    for (int x = 0; x < 729 && broken_ < 0; ++x) {
+      if (!g_.has(candidate_at(x)) || NetBranch(g_, x, Force::locked).contradiction < 0) continue;
+      make_off(x, int(facts_.size()) - 1);
+      follow_removal(int(facts_.size()) - 1);
+      removed = true;
+    }
+    return removed;
   }
 
   // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
@@ -234,7 +258,8 @@ void weigh(const GrilleAvancee& g, const std::vector<Branch*>& branches,
     for (bool on : {false, true}) {
       int cost = 0;
       for (int s : starts) {
-        const int d = branches[std::size_t(s)]->depth(z, on);
+        const Branch* b = branches[std::size_t(s)];
+        const int d = b == nullptr ? -1 : b->depth(z, on);
         cost = d < 0 ? INT_MAX : std::max(cost, d);
         if (cost >= best.cost) break;
       }
@@ -326,17 +351,24 @@ bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
   return forcing_step(g, branches, names, pas);
 }
 
-// Nets of singles first, then nets that also lock candidates.
+// Nets of singles first, then nets that also lock candidates, then nets that also try nets.
 bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
   static constexpr std::string_view names[3] = {"Contradiction_Net", "Cell_Forcing_Net",
                                                 "Unit_Forcing_Net"};
-  for (bool locked : {false, true}) {
+  for (NetBranch::Force force :
+       {NetBranch::Force::singles, NetBranch::Force::locked, NetBranch::Force::nested}) {
     std::vector<NetBranch> all;
     all.reserve(729);
     std::vector<NetBranch*> branches(729, nullptr);
     for (int x = 0; x < 729; ++x) {
       if (!g.has(candidate_at(x))) continue;
-      all.emplace_back(g, x, locked);
+      all.emplace_back(g, x, force);
+      // Nested nets take too long to weigh them all: the first that breaks the grid is the step.
+      if (force == NetBranch::Force::nested && all.back().contradiction >= 0) {
+        std::vector<NetBranch*> first(729, nullptr);
+        first[std::size_t(x)] = &all.back();
+        return forcing_step(g, first, names, pas);
+      }
       branches[std::size_t(x)] = &all.back();
     }
     if (forcing_step(g, branches, names, pas)) return true;
