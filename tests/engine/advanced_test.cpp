@@ -152,6 +152,9 @@ const std::string kBank32Solution =
 const std::string kBank32 =
     masked("100100001010011000000110010100000011101000101110000001010011000000110010100001001",
            kBank32Solution);
+const std::string kBank40 = masked(
+    "000000011000000001001100100001100001010010100000001000001100000100010100110001000",
+    "839465712146782953752391486391824675564173829287659341628537194913248567475916238");
 const std::string kUnitForcing =
     ".6..95.1.95....8..7.1.3..5....3...8...7.....46...1......21..9.63.....14..9..6..3.";
 
@@ -170,6 +173,7 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
       {kBank30, Forcing_Chain, "Unit_Forcing_Chain", "r8c4-8"},
       {kBank32, Forcing_Net, "Contradiction_Net", "r1c7-4"},
       {kUnitForcing, Forcing_Net, "Contradiction_Net", "r1c4-4"},
+      {kBank40, nullptr, "Contradiction_Net", "r1c1-6"},  // a nested net
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.nom);
