@@ -106,9 +106,10 @@ class NetBranch {
     std::string text;
     for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
          f = facts_[std::size_t(f)].parent) {
-      const Candidat x = candidate_at(facts_[std::size_t(f)].candidate);
-      text.insert(0, (facts_[std::size_t(f)].parent >= 0 ? " ⇒ " : "") +
-                         fact_name(CellSet::of(x.n), x.d, facts_[std::size_t(f)].on));
+      const Fact& fact = facts_[std::size_t(f)];
+      const Candidat x = candidate_at(fact.candidate);
+      const std::string name = fact_name(CellSet::of(x.n), x.d, fact.on);
+      text.insert(0, (fact.parent >= 0 ? " ⇒ " : "") + (fact.nested ? "[" + name + "]" : name));
     }
     return text;
   }
@@ -134,15 +135,18 @@ class NetBranch {
   }
 
  private:
+  // A fact shown in brackets was proved by a net of its own, on the grid as the assumption had
+  // left it so far.
   struct Fact {
     int candidate;
     bool on;
     int parent, depth;
+    bool nested;
   };
 
   int add(int candidate, bool on, int parent) {
     const int depth = parent < 0 ? 0 : facts_[std::size_t(parent)].depth + 1;
-    facts_.push_back({candidate, on, parent, depth});
+    facts_.push_back({candidate, on, parent, depth, false});
     const int f = int(facts_.size()) - 1;
     (on ? on_at_ : off_at_)[std::size_t(candidate)] = f;
     return f;
@@ -199,12 +203,13 @@ class NetBranch {
   }
 
   // Every candidate, in order, that a net of locked candidates on the grid as it stands proves
-  // false, told as following from the latest fact.
+  // false, told as following from the assumption.
   bool nested_contradictions() {
     bool removed = false;
     for (int x = 0; x < 729 && broken_ < 0; ++x) {
       if (!g_.has(candidate_at(x)) || NetBranch(g_, x, Force::locked).contradiction < 0) continue;
-      make_off(x, int(facts_.size()) - 1);
+      make_off(x, 0);
+      facts_.back().nested = true;
       follow_removal(int(facts_.size()) - 1);
       removed = true;
     }
@@ -355,8 +360,11 @@ bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
 bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
   static constexpr std::string_view names[3] = {"Contradiction_Net", "Cell_Forcing_Net",
                                                 "Unit_Forcing_Net"};
+  static constexpr std::string_view nested_names[3] = {
+      "Nested_Contradiction_Net", "Nested_Cell_Forcing_Net", "Nested_Unit_Forcing_Net"};
   for (NetBranch::Force force :
        {NetBranch::Force::singles, NetBranch::Force::locked, NetBranch::Force::nested}) {
+    const bool nested = force == NetBranch::Force::nested;
     std::vector<NetBranch> all;
     all.reserve(729);
     std::vector<NetBranch*> branches(729, nullptr);
@@ -364,14 +372,14 @@ bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
       if (!g.has(candidate_at(x))) continue;
       all.emplace_back(g, x, force);
       // Nested nets take too long to weigh them all: the first that breaks the grid is the step.
-      if (force == NetBranch::Force::nested && all.back().contradiction >= 0) {
+      if (nested && all.back().contradiction >= 0) {
         std::vector<NetBranch*> first(729, nullptr);
         first[std::size_t(x)] = &all.back();
-        return forcing_step(g, first, names, pas);
+        return forcing_step(g, first, nested_names, pas);
       }
       branches[std::size_t(x)] = &all.back();
     }
-    if (forcing_step(g, branches, names, pas)) return true;
+    if (forcing_step(g, branches, nested ? nested_names : names, pas)) return true;
   }
   return false;
 }

@@ -55,6 +55,9 @@ constexpr TechniqueText techniques[] = {
     {"Contradiction_Net",       "Contradiction net",       "Réseau de contradiction", PatternDigits::removed},
     {"Cell_Forcing_Net",        "Cell forcing net",        "Réseau forcé de case",    PatternDigits::removed},
     {"Unit_Forcing_Net",        "Unit forcing net",        "Réseau forcé d'unité",    PatternDigits::removed},
+    {"Nested_Contradiction_Net", "Nested contradiction net", "Réseau de contradiction imbriqué", PatternDigits::removed},
+    {"Nested_Cell_Forcing_Net",  "Nested cell forcing net",  "Réseau forcé de case imbriqué",    PatternDigits::removed},
+    {"Nested_Unit_Forcing_Net",  "Nested unit forcing net",  "Réseau forcé d'unité imbriqué",    PatternDigits::removed},
 };
 // clang-format on
 
