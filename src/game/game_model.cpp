@@ -111,11 +111,13 @@ void GameModel::place_suggestion(int row, int col, int digit) {
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
   highlights_.fill(code_efface);
+  removed_marks_.fill(0);
 }
 
 void GameModel::show_store(const Possibles& store) {
   drawn_ = store;
   candidates_drawn_ = true;
+  removed_marks_.fill(0);
 }
 
 void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col), code); }
@@ -178,6 +180,7 @@ void GameModel::show_step(const JournalStep& step) {
   for (const PaintedCell& p : step_highlights(step)) {
     highlights_[index(p.l - 1, p.c - 1)] = std::uint8_t(p.code);
   }
+  for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {

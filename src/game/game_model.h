@@ -97,6 +97,9 @@ class GameModel : public Board, public TechniqueObserver {
   bool candidates_drawn() const { return candidates_drawn_; }
   const Possibles& drawn_store() const { return drawn_; }
   int highlight(int row, int col) const { return highlights_[index(row, col)]; }
+  // The digits a journal step shown again took from the cell, pattern cells included (bits
+  // 1..9): drawn marked among the candidates it had, until the grid is drawn anew.
+  unsigned removed_marks(int row, int col) const { return removed_marks_[index(row, col)]; }
   std::string candidate_text(int row, int col) const;
 
   // What a move of the player can change, so that it can be taken back: the cells, the known
@@ -181,6 +184,7 @@ class GameModel : public Board, public TechniqueObserver {
   bool candidates_drawn_ = false;
   Possibles drawn_;
   std::array<std::uint8_t, 81> highlights_{};
+  std::array<std::uint16_t, 81> removed_marks_{};
   // The codes painted since the technique started.  A technique may clear its highlights after an
   // attempt that removed nothing, or as it ends: the codes standing when a clearing began are
   // kept, and are the pattern when the call ends in a clearing.

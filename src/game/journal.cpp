@@ -1,6 +1,7 @@
 #include "game/journal.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/bits.h"
 #include "core/cells.h"
@@ -78,11 +79,19 @@ unsigned candidates(const Possibles& store, int l, int c) {
 
 bool is_pattern(const PaintedCell& p) { return p.code != 3; }
 
+unsigned removed_digits(const std::vector<Removal>& removed) {
+  unsigned digits = 0;
+  for (const Removal& r : removed) digits |= 1u << r.k;
+  return digits;
+}
+
+// The wing's pair holds the digit it removes; the link's cells may be a pair of their own.
 unsigned twin_pair(const JournalStep& s) {
   std::vector<unsigned> pairs;
+  const unsigned removed = removed_digits(s.removed);
   for (const PaintedCell& p : s.pattern) {
     const unsigned mask = candidates(s.before, p.l, p.c);
-    if (!is_pattern(p) || bit_count(mask) != 2) continue;
+    if (!is_pattern(p) || bit_count(mask) != 2 || (mask & removed) == 0) continue;
     if (std::find(pairs.begin(), pairs.end(), mask) != pairs.end()) return mask;
     pairs.push_back(mask);
   }
@@ -109,9 +118,7 @@ unsigned pattern_digits(PatternDigits rule, const JournalStep& s, const Possible
     case PatternDigits::removed:
       break;
   }
-  unsigned removed = 0;
-  for (const Removal& r : s.removed) removed |= 1u << r.k;
-  return removed;
+  return removed_digits(s.removed);
 }
 
 // Pointing in a column paints nothing; its pattern is the cells of that column keeping the digit.
@@ -124,6 +131,38 @@ std::vector<PaintedCell> column_keeping(const std::vector<Removal>& removed,
     if (after(l, c, k) == 1) kept.push_back({l, c, 4});
   }
   return kept;
+}
+
+// The cells of unit u (rows 1..9, columns, boxes) in walk order.
+PaintedCell unit_cell(int u, int i) {
+  if (u < 9) return {u + 1, i + 1, 4};
+  if (u < 18) return {i + 1, u - 8, 4};
+  const int b = u - 18;
+  return {3 * (b / 3) + i / 3 + 1, 3 * (b % 3) + i % 3 + 1, 4};
+}
+
+// A hidden pair marks only the cells it strips: when one of its two cells held nothing but the
+// pair already, that cell is found again in the first unit, in search order, where the two digits
+// share the same two cells, one of them the marked cell.
+void complete_hidden_pair(std::vector<PaintedCell>& pattern, const Possibles& before,
+                          unsigned pair) {
+  if (pattern.size() != 1 || bit_count(pair) != 2) return;
+  const PaintedCell marked = pattern.front();
+  for (int u = 0; u < 27; ++u) {
+    std::vector<PaintedCell> cells;
+    bool in_unit = false, pair_only = true;
+    for (int i = 0; i < 9 && pair_only; ++i) {
+      const PaintedCell x = unit_cell(u, i);
+      const unsigned held = candidates(before, x.l, x.c) & pair;
+      if (held == 0) continue;
+      pair_only = held == pair;
+      cells.push_back(x);
+      in_unit = in_unit || (x.l == marked.l && x.c == marked.c);
+    }
+    if (!pair_only || !in_unit || cells.size() != 2) continue;
+    pattern = cells;
+    return;
+  }
 }
 
 std::string cell_name(int l, int c) { return "L" + std::to_string(l) + "C" + std::to_string(c); }
@@ -241,6 +280,8 @@ void Journal::add_technique(std::string_view name, std::vector<PaintedCell> pain
   s.pattern = std::move(painted);
   const TechniqueText* text = text_of(name);
   s.digits = pattern_digits(text ? text->digits : PatternDigits::removed, s, after);
+  if (name == "Paire_Cachee") complete_hidden_pair(s.pattern, s.before, s.digits);
+  s.repeat = found_in_last_run(s);
   steps_.push_back(std::move(s));
 }
 
@@ -249,6 +290,38 @@ void Journal::add_advanced(const PasAvance& pas, std::vector<PaintedCell> painte
   add_technique(pas.nom, std::move(painted), before, after);
   steps_.back().advanced = true;
   steps_.back().avance = pas;
+}
+
+namespace {
+
+std::vector<PaintedCell> pattern_only(const std::vector<PaintedCell>& painted) {
+  std::vector<PaintedCell> cells;
+  std::copy_if(painted.begin(), painted.end(), std::back_inserter(cells), is_pattern);
+  return cells;
+}
+
+// The same technique on the same pattern and digits, removing nothing it did not remove then.
+bool same_find(const JournalStep& now, const JournalStep& then) {
+  if (then.kind != JournalStep::Kind::technique || now.technique != then.technique ||
+      now.digits != then.digits || pattern_only(now.pattern) != pattern_only(then.pattern)) {
+    return false;
+  }
+  const auto removed_then = [&then](const Removal& r) {
+    return std::any_of(then.removed.begin(), then.removed.end(),
+                       [&r](const Removal& t) { return t.l == r.l && t.c == r.c && t.k == r.k; });
+  };
+  return std::all_of(now.removed.begin(), now.removed.end(), removed_then);
+}
+
+}  // namespace
+
+// The steps of the run before the current one: a run ends with the single it offers.
+bool Journal::found_in_last_run(const JournalStep& step) const {
+  const auto is_single = [](const JournalStep& s) { return s.kind == JournalStep::Kind::single; };
+  const auto end = std::find_if(steps_.rbegin(), steps_.rend(), is_single);
+  if (end == steps_.rend()) return false;
+  const auto begin = std::find_if(end + 1, steps_.rend(), is_single);
+  return std::any_of(end + 1, begin, [&](const JournalStep& s) { return same_find(step, s); });
 }
 
 void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {

@@ -38,6 +38,9 @@ struct JournalStep {
   // A step of the advanced tier: its proof, and the digit it places or the digit it is on.
   bool advanced = false;
   PasAvance avance;
+  // Found again: each hint run lays the candidates anew, so the run after a single finds the
+  // same pattern again, and removes what it removed then, or part of it.
+  bool repeat = false;
 
   // A single: naked or hidden, its cell and digit, and whether the player took it.
   Texte single = Texte::singleton_nu;
@@ -56,6 +59,8 @@ class Journal {
   const std::vector<JournalStep>& steps() const { return steps_; }
 
  private:
+  bool found_in_last_run(const JournalStep& step) const;
+
   std::vector<JournalStep> steps_;
 };
 

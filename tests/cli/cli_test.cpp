@@ -193,13 +193,48 @@ TEST(CliTest, PuzzleArgumentMayBeAGridFile) {
   std::remove(letters.c_str());
 }
 
+TEST(CliTest, RatePrintsTheRatingAndTheStepsTaken) {
+  const std::string conflict = "55" + std::string(79, '.');
+  const CliRun run = cli("rate", kNewbie + "\n" + conflict + "\n123\n");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> expected = {"1.2 hidden_single_box:47", "= contradiction",
+                                             "= error: expected 81 characters, got 3"};
+  EXPECT_EQ(run.lines, expected);
+}
+
+// Seeded, the puzzles are the same whatever the threads; each one is rated as rate rates it.
+TEST(CliTest, GenerateIsReproducibleWithASeed) {
+  const CliRun one = cli("generate --count 6 --seed 9 --rating 2.0-4.6 --symmetry central");
+  ASSERT_EQ(one.status, 0);
+  ASSERT_EQ(one.lines.size(), 6u);
+  EXPECT_EQ(cli("generate --count 6 --seed 9 --rating 2.0-4.6 --symmetry central --jobs 3").lines,
+            one.lines);
+  EXPECT_NE(cli("generate --count 6 --seed 10 --rating 2.0-4.6 --symmetry central").lines,
+            one.lines);
+  for (const std::string& line : one.lines) {
+    const std::string puzzle = line.substr(0, 81);
+    EXPECT_EQ(line.substr(82), cli("rate " + puzzle).lines.at(0));
+    const double rating = std::stod(line.substr(82, 3));
+    EXPECT_GE(rating, 2.0);
+    EXPECT_LE(rating, 4.6);
+    for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(puzzle[i] == '.', puzzle[80 - i] == '.');
+  }
+  for (const char* args :
+       {"generate --count x", "generate --rating 4x", "generate --rating 5-4",
+        "generate --rating 6.0-7.0", "generate --rating 0-1.1", "generate --technique Bogus",
+        "generate --technique calcule_liens_forts", "generate --symmetry odd", "generate --seed",
+        "generate --colour red", "rate a b"}) {
+    EXPECT_EQ(cli(args).status, 2) << args;
+  }
+}
+
 // Many puzzles, bad lines among them, over several threads: the same bytes as one thread.
 TEST(CliTest, JobsShareThePuzzlesAndKeepTheOrder) {
   std::string input;
   for (int i = 0; i < 100; ++i) {
     input += i % 7 == 3 ? "bad\n" : i % 2 == 0 ? kNewbie + "\n" : std::string(81, '.') + "\n";
   }
-  for (const std::string command : {"hints --lang fr", "trace", "solve"}) {
+  for (const std::string command : {"hints --lang fr", "trace", "solve", "rate"}) {
     const CliRun one = cli(command, input);
     for (const char* jobs : {"2", "7", "0"}) {
       const CliRun many = cli(command + " --jobs " + jobs, input);
@@ -230,7 +265,7 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "play", "hints --lang de -", "hints a b", "explain --lang de -", "explain a b",
         "bench hints", "solve a b", "bench solve", "solve --jobs", "solve --jobs x",
-        "hints --jobs -1", "solve --advanced -", "bench --advanced solve x"}) {
+        "hints --jobs -1", "solve --advanced -", "rate --advanced -", "bench --advanced solve x"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,4 +202,91 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
   EXPECT_EQ(painted(game, code_vert_clair), "r2c2 r2c6 r5c2 r5c6");
   EXPECT_EQ(painted(game, code_magenta),
             "r1c2 r1c6 r3c2 r3c6 r4c2 r4c6 r6c2 r6c6 r7c2 r7c6 r8c2 r8c6 r9c2 r9c6");
+}
+
+// A whole game of hints answered Yes, with the game as the driver's observer, and each single
+// journaled as the window does (its cell and digit do not matter here).
+class PlayedJournalTest : public EngineTest {
+ protected:
+  const std::vector<JournalStep>& play(const std::string& puzzle) {
+    engine.mode_suggestion = true;
+    engine.set_observer(&game);
+    host.answer = [this](const ShownMessage& m) {
+      if (m.buttons != Boutons::oui_non) return Reponse::ok;
+      game.journal.add_single(Texte::singleton_nu, 1, 1, 1, true);
+      return Reponse::oui;
+    };
+    lay_puzzle(puzzle);
+    engine.suggestion();
+    return game.journal.steps();
+  }
+
+  // The line of the first step of the technique.
+  std::string first_line(const std::string& technique) const {
+    for (const JournalStep& s : game.journal.steps()) {
+      if (s.technique == technique) return journal_line(s, game.messages(), "En");
+    }
+    return {};
+  }
+};
+
+const std::string kWWingPuzzle =
+    "..31.85...6.....2.....2....63.....54.82...96...5...3..9.67341.28...5...9...9.6...";
+const std::string kHiddenPairPuzzle =
+    "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....";
+
+// The link's two cells hold 7 and 9; the wing's pair is 4 and 7, and 4 goes.
+TEST_F(PlayedJournalTest, WWingLineNamesTheWingsPairNotTheLinksDigits) {
+  play(kWWingPuzzle);
+  EXPECT_EQ(first_line("W_Wing"),
+            "W-wing: L4C3 L5C5 / L4C6 L6C1 (4 7); removes 4 from L5C1 L6C4 L6C5");
+}
+
+// L5C9 already holds only 5 and 7, so only L5C6 loses candidates.
+TEST_F(PlayedJournalTest, HiddenPairLineNamesBothCellsWhenOneHeldOnlyThePair) {
+  const std::vector<JournalStep>& steps = play(kHiddenPairPuzzle);
+  const auto pair = std::find_if(steps.begin(), steps.end(), [&](const JournalStep& s) {
+    return journal_line(s, game.messages(), "En") ==
+           "Hidden pair: L5C6 L5C9 (5 7); removes 1 from L5C6, 4 from L5C6, 9 from L5C6";
+  });
+  ASSERT_NE(pair, steps.end());
+  game.show_step(*pair);
+  EXPECT_EQ(highlight(5, 6), code_vert_clair);
+  EXPECT_EQ(highlight(5, 9), code_vert_clair);
+  // The digits it took are marked inside the pattern cell too, until the grid is drawn anew.
+  EXPECT_EQ(game.removed_marks(4, 5), 1u << 1 | 1u << 4 | 1u << 9);
+  EXPECT_EQ(game.removed_marks(4, 8), 0u);
+  game.show_store(pair->before);
+  EXPECT_EQ(game.removed_marks(4, 5), 0u);
+}
+
+// Each run lays the candidates anew and finds the last run's patterns again.
+TEST_F(PlayedJournalTest, AStepFoundAgainInTheNextRunIsARepeat) {
+  const std::vector<JournalStep>& steps = play(kHiddenPairPuzzle);
+  int runs = 0, repeats = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const JournalStep& s = steps[i];
+    if (s.kind == JournalStep::Kind::single) {
+      ++runs;
+      continue;
+    }
+    if (runs == 0) {
+      EXPECT_FALSE(s.repeat) << i;
+    }
+    repeats += s.repeat ? 1 : 0;
+  }
+  EXPECT_GT(repeats, 0);
+  // The first pointing comes back in the next run, with one cell fewer to take 5 from; the
+  // naked pair that follows it there is news.
+  const std::vector<std::string> second_run = {
+      "Pointing (row): L2C1 L2C2 (5); removes 5 from L2C6 L2C7 repeat",
+      "Pointing (row): L3C8 L3C9 (4); removes 4 from L3C4 L3C5 L3C6 repeat",
+      "Pointing (row): L3C8 L3C9 (8); removes 8 from L3C4 L3C5 L3C6 repeat",
+      "Naked single L1 C1 1: accepted new",
+  };
+  std::vector<std::string> lines;
+  for (std::size_t i = 15; i < 19; ++i)
+    lines.push_back(journal_line(steps[i], game.messages(), "En") +
+                    (steps[i].repeat ? " repeat" : " new"));
+  EXPECT_EQ(lines, second_run);
 }

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/pas_a_pas.h"
+#include "engine/rater.h"
 #include "game/game_model.h"
 #include "game/journal.h"
+#include "generate.h"
 #include "io/regular_file.h"
 #include "line_reader.h"
 #include "puzzle_line.h"
@@ -30,6 +32,9 @@ constexpr const char* usage_text =
     "       sudoku-cli trace [--jobs N] [--advanced] [PUZZLE | -]\n"
     "       sudoku-cli explain [--lang en|fr] [--jobs N] [--advanced] [PUZZLE | -]\n"
     "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli rate [--jobs N] [PUZZLE | -]\n"
+    "       sudoku-cli generate [--count N] [--rating A-B] [--technique T] [--symmetry S]\n"
+    "                           [--jobs N] [--seed S]\n"
     "       sudoku-cli bench [--jobs N] [--advanced] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
@@ -231,6 +236,18 @@ AnswerMaker hint_answers(const char* lang, Report report, bool advanced) {
   };
 }
 
+AnswerMaker rate_answers() {
+  return []() -> Answer {
+    auto rater = std::make_shared<Rater>();
+    return [rater](const std::string& puzzle) {
+      std::array<std::uint8_t, 81> grid{};
+      const Cells cells = cells_of(puzzle);
+      std::copy(cells.begin(), cells.end(), grid.begin());
+      return rating_summary(rater->rate(grid)) + '\n';
+    };
+  };
+}
+
 AnswerMaker solve_answers() {
   return [] { return [](const std::string& puzzle) { return solution_line(puzzle) + '\n'; }; };
 }
@@ -367,10 +384,12 @@ int main(int argc, char** argv) {
     if (advanced && args[0] != "hints") return usage_error("--advanced goes with bench hints");
     return run_bench(args[0], args[1], jobs, advanced);
   }
-  if (command == "solve") {
-    if (advanced) return usage_error("--advanced goes with hints, trace and explain");
+  if (advanced && command != "hints" && command != "trace" && command != "explain")
+    return usage_error("--advanced goes with hints, trace, explain and bench hints");
+  if (command == "generate") return run_generate(args, jobs);
+  if (command == "solve" || command == "rate") {
     if (args.size() > 1) return usage_error("too many arguments");
-    return run_puzzles(args, solve_answers(), jobs);
+    return run_puzzles(args, command == "solve" ? solve_answers() : rate_answers(), jobs);
   }
   if (command != "hints" && command != "trace" && command != "explain")
     return usage_error("unknown command " + command);

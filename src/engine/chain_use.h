@@ -1,0 +1,24 @@
+// Which techniques of the hint chain a puzzle needs: those the chain uses on the way to the
+// solution, played as a player answering Yes to every hint.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/pas_a_pas.h"
+
+struct ChainUse {
+  FinSuggestion fin = FinSuggestion::aucune_suggestion;
+  std::array<int, PasAPas::taille_chaine> uses{};  // by chain position 0..19
+
+  bool completed() const { return fin == FinSuggestion::grille_complete; }
+  // Whether the chain used the technique of that name on the way to the end it reached.
+  bool uses_technique(std::string_view nom) const;
+};
+
+// The position in the chain of the technique of that name, or -1.
+int chain_position(std::string_view nom);
+
+// Cell (l, c) at 9 (l - 1) + c - 1, 0 for an empty cell.
+ChainUse chain_use(const std::array<std::uint8_t, 81>& grid);

@@ -1,0 +1,61 @@
+#include "game/rating_text.h"
+
+#include <array>
+
+namespace {
+
+struct StepName {
+  std::string_view en, fr;
+};
+
+// In the order of RatedStep.
+// clang-format off
+constexpr std::array<StepName, rated_step_count> names = {{
+    {"Hidden single in a box",           "Singleton caché dans un carré"},
+    {"Hidden single in a row or column", "Singleton caché dans une ligne ou une colonne"},
+    {"Direct pointing",                  "Pointage direct"},
+    {"Direct claiming",                  "Réduction directe"},
+    {"Direct hidden pair",               "Paire cachée directe"},
+    {"Naked single",                     "Singleton nu"},
+    {"Direct hidden triple",             "Triplet caché direct"},
+    {"Pointing",                         "Pointage"},
+    {"Claiming",                         "Réduction"},
+    {"Naked pair",                       "Paire nue"},
+    {"X-wing",                           "X-wing"},
+    {"Hidden pair",                      "Paire cachée"},
+    {"Naked triple",                     "Triplet nu"},
+    {"Swordfish",                        "Swordfish"},
+    {"Hidden triple",                    "Triplet caché"},
+    {"Sashimi X-wing",                   "X-wing sashimi"},
+    {"Finned X-wing",                    "X-wing à aileron"},
+    {"XY-wing",                          "XY-wing"},
+    {"XYZ-wing",                         "XYZ-wing"},
+    {"Unique rectangle",                 "Rectangle unique"},
+    {"W-wing",                           "W-wing"},
+    {"Naked quad",                       "Quadruplet nu"},
+    {"Jellyfish",                        "Jellyfish"},
+    {"Simple colouring (trap)",          "Coloriage (piège)"},
+    {"Simple colouring (wrap)",          "Coloriage (conflit)"},
+    {"Hidden quad",                      "Quadruplet caché"},
+}};
+// clang-format on
+
+}  // namespace
+
+std::string rated_step_name(RatedStep s, std::string_view langue) {
+  const StepName& n = names[std::size_t(s)];
+  return std::string(langue == "Fr" ? n.fr : n.en);
+}
+
+std::string rating_text(const Rating& r, std::string_view langue) {
+  const bool fr = langue == "Fr";
+  if (r.end == Rating::End::contradiction) {
+    return fr ? "Difficulté : aucune, la grille n'a pas de solution"
+              : "Difficulty: none, the grid has no solution";
+  }
+  std::string text = fr ? "Difficulté " : "Difficulty ";
+  if (r.end == Rating::End::beyond) text += fr ? "supérieure à " : "more than ";
+  text += tenths_text(r.tenths, fr ? ',' : '.');
+  if (r.tenths == 0) return text;
+  return text + (fr ? " : " : ": ") + rated_step_name(r.hardest, langue);
+}

@@ -1,0 +1,13 @@
+// The rating of a puzzle as the player reads it, under the grid and in the journal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/rater.h"
+
+// "Difficulty 4.2: XY-wing" / "Difficulté 4,2 : XY-wing", in the language of the code given ("Fr"
+// exactly is French); "more than 4.2" when the puzzle needs more than our techniques.
+std::string rating_text(const Rating& r, std::string_view langue);
+// The step's name: "XY-wing", "Hidden single in a box" / "Singleton caché dans un carré".
+std::string rated_step_name(RatedStep s, std::string_view langue);

@@ -1,0 +1,20 @@
+#include "game/rating_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RatingText, NamesTheHardestStepInEitherLanguage) {
+  Rating r;
+  r.tenths = 42;
+  r.hardest = RatedStep::xy_wing;
+  EXPECT_EQ(rating_text(r, "En"), "Difficulty 4.2: XY-wing");
+  EXPECT_EQ(rating_text(r, "Fr"), "Difficulté 4,2 : XY-wing");
+  r.end = Rating::End::beyond;
+  r.hardest = RatedStep::hidden_pair;
+  r.tenths = 34;
+  EXPECT_EQ(rating_text(r, "En"), "Difficulty more than 3.4: Hidden pair");
+  EXPECT_EQ(rating_text(r, "Fr"), "Difficulté supérieure à 3,4 : Paire cachée");
+}
+
+}  // namespace

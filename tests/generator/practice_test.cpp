@@ -1,0 +1,86 @@
+#include "generator/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "engine/chain_use.h"
+#include "solver/solver.h"
+
+namespace {
+
+std::array<std::uint8_t, 81> grid_of(std::string_view text) {
+  std::array<std::uint8_t, 81> g{};
+  for (std::size_t i = 0; i < 81; ++i) g[i] = text[i] == '.' ? 0 : std::uint8_t(text[i] - '0');
+  return g;
+}
+
+// A source that always plays the same draws for a seed.
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+  void reseed() override {}
+  double next() override { return double(engine_() >> 11) * 0x1.0p-53; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+std::string puzzle_text(const SolutionGeneree& solution, const MasqueGenere& masque) {
+  std::string t;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) t += masque(l, c) ? char('0' + solution(l, c)) : '.';
+  }
+  return t;
+}
+
+TEST(PracticeBank, HoldsThirtyPuzzlesWithOneSolutionNeedingEachTechnique) {
+  for (const PasAPas::Technique& t : PasAPas::chaine) {
+    if (t.resultat_ignore) continue;
+    SCOPED_TRACE(std::string(t.nom));
+    const std::vector<PracticeEntry> entries = practice_entries(t.nom);
+    EXPECT_GE(entries.size(), 30u);
+    for (const PracticeEntry& e : entries) {
+      SCOPED_TRACE(std::string(e.puzzle));
+      Cells clues{};
+      const std::array<std::uint8_t, 81> g = grid_of(e.puzzle);
+      std::copy(g.begin(), g.end(), clues.begin());
+      const SolutionCount count = count_solutions(clues);
+      ASSERT_EQ(count.count, 1);
+      for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(count.first[i], e.solution[i] - '0');
+      const ChainUse use = chain_use(g);
+      EXPECT_TRUE(use.completed());
+      EXPECT_TRUE(use.uses_technique(t.nom));
+    }
+  }
+}
+
+TEST(PracticeBank, GivesADisguisedPuzzleThatStillNeedsItsTechnique) {
+  for (const char* technique : {"X_Wing", "W_Wing", "Quadruplet_Cache", "Coloriage"}) {
+    SCOPED_TRACE(technique);
+    SeededRandom random(7), again(7);
+    SolutionGeneree solution, other_solution;
+    MasqueGenere masque, other_masque;
+    const int clues = practice_puzzle(technique, random, solution, masque);
+    const std::string puzzle = puzzle_text(solution, masque);
+    EXPECT_EQ(clues, 81 - int(std::count(puzzle.begin(), puzzle.end(), '.')));
+    const ChainUse use = chain_use(grid_of(puzzle));
+    EXPECT_TRUE(use.completed());
+    EXPECT_TRUE(use.uses_technique(technique));
+    bool in_bank = false;
+    for (const PracticeEntry& e : practice_entries(technique))
+      in_bank = in_bank || e.puzzle == puzzle;
+    EXPECT_FALSE(in_bank) << "not disguised";
+    // The same draws give the same puzzle.
+    practice_puzzle(technique, again, other_solution, other_masque);
+    EXPECT_EQ(puzzle_text(other_solution, other_masque), puzzle);
+  }
+  SeededRandom random(1);
+  SolutionGeneree solution;
+  MasqueGenere masque;
+  EXPECT_EQ(practice_puzzle("calcule_liens_forts", random, solution, masque), 0);
+}
+
+}  // namespace
