@@ -219,11 +219,10 @@ TEST(CliTest, GenerateIsReproducibleWithASeed) {
     EXPECT_LE(rating, 4.6);
     for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(puzzle[i] == '.', puzzle[80 - i] == '.');
   }
-  for (const char* args :
-       {"generate --count x", "generate --rating 4x", "generate --rating 5-4",
-        "generate --rating 6.0-7.0", "generate --rating 0-1.1", "generate --technique Bogus",
-        "generate --technique calcule_liens_forts", "generate --symmetry odd", "generate --seed",
-        "generate --colour red", "rate a b"}) {
+  for (const char* args : {"generate --count x", "generate --rating 4x", "generate --rating 5-4",
+                           "generate --rating 6.0-7.0", "generate --rating 0-1.1", "generate --technique Bogus",
+                           "generate --technique calcule_liens_forts", "generate --symmetry odd",
+                           "generate --seed", "generate --colour red", "rate a b"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
 }
