@@ -74,7 +74,8 @@ class NetBranch {
     singles,
     locked,  // a digit of a box confined to one line goes from the rest of that line, and a digit
              // of a line confined to one box from the rest of that box
-    nested,  // and a candidate whose net of locked candidates breaks the grid goes
+    nested,  // and a candidate of a cell of two or three whose net of locked candidates breaks the
+             // grid goes
   };
 
   NetBranch(const GrilleAvancee& g, int candidate, Force force) : g_(g) {
@@ -202,12 +203,15 @@ class NetBranch {
     return false;
   }
 
-  // Every candidate, in order, that a net of locked candidates on the grid as it stands proves
-  // false, told as following from the assumption.
+  // Every candidate, in order, of a cell left with two or three, that a net of locked candidates
+  // on the grid as it stands proves false, told as following from the assumption.  Wider cells
+  // are left out: on an open grid they would cost nets by the hundred thousand for nothing.
   bool nested_contradictions() {
     bool removed = false;
     for (int x = 0; x < 729 && broken_ < 0; ++x) {
-      if (!g_.has(candidate_at(x)) || NetBranch(g_, x, Force::locked).contradiction < 0) continue;
+      const Candidat c = candidate_at(x);
+      if (!g_.has(c) || bit_count(g_.candidats[std::size_t(c.n)]) > 3) continue;
+      if (NetBranch(g_, x, Force::locked).contradiction < 0) continue;
       make_off(x, 0);
       facts_.back().nested = true;
       follow_removal(int(facts_.size()) - 1);

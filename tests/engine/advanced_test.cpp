@@ -173,7 +173,7 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
       {kBank30, Forcing_Chain, "Unit_Forcing_Chain", "r8c4-8"},
       {kBank32, Forcing_Net, "Contradiction_Net", "r1c7-4"},
       {kUnitForcing, Forcing_Net, "Contradiction_Net", "r1c4-4"},
-      {kBank40, nullptr, "Nested_Contradiction_Net", "r1c1-6"},
+      {kBank40, nullptr, "Nested_Contradiction_Net", "r2c8-6"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.nom);
