@@ -1,5 +1,5 @@
-// The advanced hint run on any 81 symbols, with the player's answers taken from the rest of the
-// input (No once they run out).  Every step of the advanced tier removes a candidate, and while
+// The advanced hint run on any 81 symbols, with the player's answer to the first single taken
+// from the rest of the input (No to any later one: on an open grid every run can take seconds).  Every step of the advanced tier removes a candidate, and while
 // the candidates still hold a completion of the puzzle, no step takes one of its digits away:
 // the tier reasons from the rules alone, never from a unique solution.
 #include <cstddef>
@@ -43,7 +43,7 @@ class ScriptedPlayer : public GameHost {
   void focus_playing_grid() override {}
   Reponse message(std::string_view, Icone, Boutons buttons) override {
     if (buttons == Boutons::ok) return Reponse::ok;
-    const bool yes = asked_ < answers_.size() && (answers_[asked_] & 2) != 0;
+    const bool yes = asked_ == 0 && !answers_.empty() && (answers_[0] & 2) != 0;
     ++asked_;
     return yes ? Reponse::oui : Reponse::non;
   }

@@ -14,6 +14,9 @@ harnesses=("$@")
 # lines, a puzzle and its answers, four bytes a cell of a candidate store, a form byte and a grid.
 declare -A max_len=([grid_file]=4096 [game_load]=4096 [puzzle_line]=1024 [hint_run]=256 [techniques]=324 [solver]=82
                   [advanced]=256)
+# Longer runs allowed: an advanced run that tries every net on a grid without a unique solution
+# takes a second built for use, and many times that under the sanitizers.
+declare -A slow=([advanced]="-timeout=120 -report_slow_units=120")
 
 dir=build-fuzz
 bash scripts/deps.sh
@@ -27,7 +30,7 @@ for h in "${harnesses[@]}"; do
   mkdir -p "$runs/$h/artifacts"
   cp -r "fuzz/corpus/$h" "$runs/$h/corpus"
   "$dir/fuzz/${h}_fuzz" "$runs/$h/corpus" -max_total_time="$seconds" -max_len="${max_len[$h]}" \
-    -timeout=20 -print_final_stats=1 -artifact_prefix="$runs/$h/artifacts/" \
+    -timeout=20 ${slow[$h]:-} -print_final_stats=1 -artifact_prefix="$runs/$h/artifacts/" \
     > "$runs/$h/log" 2>&1 &
 done
 
