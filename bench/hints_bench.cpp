@@ -42,8 +42,6 @@ struct Player : GameHost {
     return advanced ? engine.suggestion_avancee() : engine.suggestion();
   }
 
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
   void focus_playing_grid() override {}
   Reponse message(std::string_view, Icone, Boutons buttons) override {
     return buttons == Boutons::oui_non ? to_hints : Reponse::ok;

@@ -21,45 +21,31 @@ namespace {
 
 // What a game file keeps of a cell: all but its colour, which the rule in force gives again.
 bool same_kept(const CaseJeu& a, const CaseJeu& b) {
-  return a.chiffre == b.chiffre && a.indice == b.indice && a.origine == b.origine &&
-         a.corps == b.corps && a.marques == b.marques;
+  return a.chiffre == b.chiffre && a.origine == b.origine && a.corps == b.corps &&
+         a.marques == b.marques;
 }
 
 void check_cell(const CaseJeu& x) {
   require(x.chiffre >= 0 && x.chiffre <= 9);
-  require((x.chiffre == 0) == (x.origine == Origine::aucune));
+  // An open cell was never filled, or is a clue cleared on its colour.
+  require(x.chiffre != 0 || x.origine == Origine::aucune || x.origine == Origine::indice);
+  require(x.chiffre == 0 || x.origine != Origine::aucune);
   require(x.marques < (1u << 10) && (x.marques & 1u) == 0);
 }
 
-// The window's load: clues first and their solution, then the cells as read.
+// The window's load, one move: clues first and their solution, then the cells as read.
 void lay_as_the_window(GameModel& game, const GridRead& read) {
-  std::string clues;
-  for (const CaseJeu& x : read.cells) {
-    clues += x.chiffre != 0 && x.origine == Origine::indice ? char('0' + x.chiffre) : '.';
-  }
-  game.lay(clues, couleur_grille_lue);
-  game.en_tetes = read.en_tetes;
-  const SolveResult solved = smallest_completion(cells_of(clues));
-  if (solved.status == SolveStatus::solved) {
-    for (int v : solved.cells) game.chaine_solution += char('0' + v);
-  }
-  for (std::size_t k = 0; k < 81; ++k) {
-    CaseJeu& x = game.cell(int(k / 9), int(k % 9));
-    const CaseJeu& from = read.cells[k];
-    x.chiffre = from.chiffre;
-    x.indice = from.indice;
-    x.origine = from.origine;
-    x.marques = from.marques;
-    if (read.game) x.corps = from.corps;
-  }
-  game.colore_selon_regle();
+  game.begin_move();
+  game.pose_grille(read.cells, "fuzz.sdx", read.en_tetes);
+  const SolveResult solved = smallest_completion(game.digits());
+  if (solved.status == SolveStatus::solved) game.apprend_solution(solved.cells);
+  game.place_cases(read.cells, read.game);
+  game.end_move(libelle_chargement);
 }
 
 // The player who asks for one hint and declines it.
 class Declining : public GameHost {
  public:
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
   void focus_playing_grid() override {}
   Reponse message(std::string_view, Icone, Boutons buttons) override {
     return buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
@@ -84,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require((x.encre == Encre::rouge) == (x.chiffre != 0 && se_repete(digits, int(k))));
   }
 
-  const GridRead again = read_grid_text(game_file_image(game->etat().cells, game->en_tetes));
-  require(again.error == GridRead::Error::none && again.game && again.en_tetes == game->en_tetes);
-  for (std::size_t k = 0; k < 81; ++k) require(same_kept(again.cells[k], game->etat().cells[k]));
+  const GridRead again = read_grid_text(game_file_image(game->cells(), game->en_tetes()));
+  require(again.error == GridRead::Error::none && again.game && again.en_tetes == game->en_tetes());
+  for (std::size_t k = 0; k < 81; ++k) require(same_kept(again.cells[k], game->cells()[k]));
 
   if (check_completion(*game).verdict != Completion::possible) return 0;
   Declining player;

@@ -32,8 +32,6 @@ class ScriptedPlayer : public GameHost {
   int placements = 0;
   std::size_t asked = 0;
 
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
   void focus_playing_grid() override {}
   Reponse message(std::string_view, Icone, Boutons buttons) override {
     if (buttons == Boutons::ok) return Reponse::ok;

@@ -29,4 +29,112 @@ enum class Texte {
   plus_de_suggestion = 32,
   singleton_nu = 33,
   singleton_cache = 34,
+  // The program's own texts; %1 and %2 stand for what the text is completed with.
+  tous_justes = 35,
+  aide_introuvable,  // %1 the help document
+  document_aide,     // the help document's file name
+  source_fichier,    // %1 the path
+  source_texte_depose,
+  source_presse_papiers,
+  illisible,            // %1 the source, %2 why
+  aucune_grille,        // %1 the source
+  pas_une_grille,        // %1 the source, %2 why
+  ouverture_impossible,  // %1 the source, %2 why
+  trop_grand,            // %1 the source, %2 its size, %3 the most of a file that is read
+  taille_mio,            // %1 a number of mebibytes
+  virgule,               // the decimal separator
+  caractere_ligne,       // %1 the character, %2 its line
+  groupe_ligne,          // %1 the group, %2 its line
+  cases_en_trop,         // %1 the line
+  cases_manquantes,      // %1 the number of cells
+  ligne_etat_illisible,  // %1 the line
+  lignes_etat,           // %1 their number
+  ligne_etat_contredit,  // %1 the line, %2 the row, %3 the column
+  disque_plein,
+  inexistant,
+  pas_un_fichier,
+  sauvegarde_impossible,  // %1 the path, %2 why
+  recueil_une,             // %1 the number of puzzles, 1
+  recueil_plusieurs,       // %1 the number of puzzles
+  recueil_ligne,           // %1 the line that holds no puzzle
+  recueil_lignes,          // %1 the number of lines that hold no puzzle, %2 the first
+  recueil_numero,
+  separateur_en_tete,     // between a header line's name and what it says
+  en_tete_auteur,         // the names of the header lines #A #D #C #B #S #L #U
+  en_tete_description,
+  en_tete_commentaire,
+  en_tete_date,
+  en_tete_source,
+  en_tete_niveau,
+  en_tete_adresse,
+  solveur_non_lance,     // %1 the solver program
+  solveur_arrete,        // %1 the solver program
+  solveur_inutilisable,  // %1 the solver program
+  echange_impossible,
+  pas_d_imprimante,
+  erreur_imprimante,
+  menu_annuler,
+  menu_retablir,
+  menu_copier,
+  menu_coller,
+  menu_tout_selectionner,
+  menu_effacer_marques,
+  menu_effacer_toutes_marques,
+  menu_remplir_marques,
+  menu_nettoyer_marques,
+  separateur_coup,  // between Undo or Redo and the move it names
+  journal_titre,
+  sans_solution_chiffres,  // followed by the digits to blame
+  chiffre_en,              // between a digit and its cell
+  entree_bloquante,
+  contradiction,  // %1 the cell
+  journal_motif,  // after a technique's name
+  journal_retire,
+  journal_de,
+  journal_accepte,
+  journal_refuse,
+  journal_sur,            // between an advanced technique's name and its digit
+  journal_place,          // before the digit an advanced step places
+  journal_sans_candidat,  // %1 the cell a proof empties
+  journal_sans_place,     // %1 the digit a proof leaves without a place, before its unit
+  journal_ligne,          // the three kinds of unit follow one another
+  journal_colonne,
+  journal_carre,
+  // What a screen reader hears of a cell: "Row 3, column 4: 5, clue".
+  parole_ligne,
+  parole_colonne,
+  parole_deux_points,
+  parole_indice,
+  parole_faux,
+  parole_vide,
+  parole_marques,
+  // The digit pad.
+  pave_chiffre,            // %1 the digit, %2 how many are left to place
+  pave_complet,            // %1 the digit
+  pave_effacer,
+  pave_marques,
+  pave_pause,
+  pave_reprendre,
+  // The record of finished games.
+  records_titre,
+  records_parties,
+  records_meilleur,
+  records_median,
+  records_sans_aide,
+  records_avec_aides,
+  // The kept game, the clock and the highlights.
+  partie_reprise,
+  partie_mise_de_cote,     // %1 the file it was renamed to
+  partie_pas_mise_de_cote,
+  partie_non_gardee,       // %1 why
+  voile_pause,
+  menu_records,
+  menu_pause,
+  menu_eclairer_unites,
+  menu_eclairer_chiffre,
+  menu_encadrer_fautes,
+  menu_temps,
+  bulle_temps,
+  terminee_en,             // %1 the time, after the completion message
+  nom_suggestion,          // the hint button's accessible name
 };

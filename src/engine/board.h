@@ -44,6 +44,13 @@ enum class Icone { aucune, exclamation, question, critique };
 enum class Boutons { ok, oui_non };
 enum class Reponse { ok, oui, non };
 
+// A naked or hidden single the engine offers: its kind (the message that names it), its cell,
+// rows and columns 1..9, and its digit.
+struct Singleton {
+  Texte kind;
+  int l, c, k;
+};
+
 // Rows and columns are 0-based here, as the grids address their cells.
 class Board {
  public:
@@ -68,7 +75,11 @@ class Board {
   virtual void maj_indices() = 0;
   virtual void Lire_Grille_Initiale(int row, int col) = 0;
 
-  // A message box titled with the window title.
+  // A message box titled with the window title; a single offered with Yes and No, with the text
+  // that names it.
   virtual Reponse message(std::string_view text, Icone icon, Boutons buttons) = 0;
+  virtual Reponse offer_single(const Singleton&, std::string_view text) {
+    return message(text, Icone::aucune, Boutons::oui_non);
+  }
   virtual const std::string& message_text(Texte key) const = 0;
 };

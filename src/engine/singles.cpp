@@ -48,7 +48,7 @@ void PasAPas::show_single(int l, int c, int k, Texte message) {
   colore_cellule(l, c, code_vert_clair);
   const char place[] = {char('0' + l), ' ', 'C', char('0' + c), ' ', char('0' + k)};
   message_.assign(board_.message_text(message)).append(place, sizeof place);
-  if (board_.message(message_, Icone::aucune, Boutons::oui_non) != Reponse::oui) return;
+  if (board_.offer_single({message, l, c, k}, message_) != Reponse::oui) return;
   board_.place_suggestion(l - 1, c - 1, k);
   board_.maj_indices();
   board_.focus_playing_grid();

@@ -1,45 +1,398 @@
 #include "game/game_model.h"
 
-GameModel::GameModel() { langage("En"); }
+#include <algorithm>
 
-void GameModel::langage(std::string_view code) {
-  langue_.assign(code);
-  messages_.langage(code);
+namespace {
+
+std::shared_ptr<const std::vector<std::string>> no_headers() {
+  return std::make_shared<const std::vector<std::string>>();
+}
+
+std::string solution_text(const Cells& solution) {
+  std::string text;
+  for (int v : solution) text += char('0' + v);
+  return text;
+}
+
+}  // namespace
+
+GameModel::GameModel() {
+  champs_.couleur_indices = couleur_de_niveau[1];
+  champs_.en_tetes = no_headers();
+  langage(Langue::en);
+  moteur_.set_observer(this);
+}
+
+void GameModel::langage(Langue langue) {
+  langue_ = langue;
+  messages_.langage(langue);
+  touch(change_langue | change_journal);
+  if (depth_ == 0) publish();
+}
+
+void GameModel::set_verif_continue(bool on) {
+  verif_continue_ = on;
+  colore_selon_regle();
+  touch(change_cases);
+  if (depth_ == 0) publish();
+}
+
+void GameModel::set_montre_possibles(bool on) {
+  montre_possibles_ = on;
+  actualise_possibles();
+  if (depth_ == 0) publish();
+}
+
+void GameModel::choisit_niveau(int level) {
+  if (level < 0 || level > 4) return;
+  num_niveau_ = level;
+  couleur_niveau_ = couleur_de_niveau[level];
+}
+
+void GameModel::actualise_possibles() {
+  moteur_.init_possibles();
+  moteur_.maj_possibles();
+  moteur_.trace_possibles();
+  touch(change_candidats);
+}
+
+// The clues take the colour given, every text is black, the marks go; a cell painted by a hint
+// keeps its font size.
+void GameModel::CreateGrille(const std::array<int, 81>& clues, Rgb colour) {
+  champs_.couleur_indices = colour;
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    CaseJeu& x = cells_[k];
+    x.chiffre = clues[k];
+    x.origine = clues[k] != 0 ? Origine::indice : Origine::aucune;
+    x.encre = Encre::noir;
+    x.marques = 0;
+  }
+  selection_ = {{8, 8}, {8, 8}};
 }
 
 void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
-  couleur_indices_ = clue_colour;
+  std::array<int, 81> clues{};
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     const char ch = k < puzzle.size() ? puzzle[k] : '.';
-    const bool clue = ch >= '1' && ch <= '9';
-    cells_[k] = clue ? CaseJeu{ch - '0', true, Origine::indice} : CaseJeu{};
+    clues[k] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
+    cells_[k].corps = Corps::grille;
   }
+  const Selection kept = selection_;
+  CreateGrille(clues, clue_colour);
+  selection_ = kept;
   clear_candidate_grid();
-  journal.clear();
+  journal_.clear();
+  touch(change_cases | change_journal);
 }
 
-GameModel::Etat GameModel::etat() const {
-  return {cells_, chaine_solution, fichier, en_tetes, couleur_indices_, courante_, fin_};
+void GameModel::tape(int digit) {
+  begin_move();
+  const Cellule here = courante();
+  const Cellule end = fin_selection();
+  if (writable(here) && writable(end)) {
+    CaseJeu& first = at(here);
+    if (first.indice()) first.origine = first.chiffre != 0 ? Origine::joueur : Origine::aucune;
+    CaseJeu& typed = at(end);
+    typed.chiffre = digit;
+    typed.origine = Origine::joueur;
+    efface_marques_voisines(end);
+    colore_selon_regle();
+  }
+  maj_indices();
+  end_move(libelle_chiffre(digit, end));
 }
 
-void GameModel::restore(const Etat& e) {
-  cells_ = e.cells;
-  chaine_solution = e.chaine_solution;
-  fichier = e.fichier;
-  en_tetes = e.en_tetes;
-  couleur_indices_ = e.couleur_indices;
-  select(e.courante, e.fin);
+void GameModel::efface_selection() {
+  begin_move();
+  const Cellule from = courante();
+  const Cellule to = fin_selection();
+  for (int r = from.row; r <= to.row; ++r) {
+    for (int c = from.col; c <= to.col; ++c) {
+      CaseJeu& x = at({r, c});
+      if (protege_grille_ && x.indice()) continue;
+      x.chiffre = 0;
+      if (!x.indice()) x.origine = Origine::aucune;
+    }
+  }
+  colore_selon_regle();
+  select(from, from);
+  maj_indices();
+  end_move(libelle_effacement(from, to));
+}
+
+// Without protection the grid keeps no puzzle: no clue, no solution, nothing to hint on.
+void GameModel::efface_grille() {
+  begin_move();
+  const bool protege = protege_grille_;
+  champs_.suggestion_possible = protege;
+  for (CaseJeu& x : cells_) {
+    x.marques = 0;
+    if (protege && x.indice()) continue;
+    x.chiffre = 0;
+    x.origine = Origine::aucune;
+  }
+  selection_ = {{8, 8}, {8, 8}};
+  if (!protege) champs_.chaine_solution.clear();
+  colore_selon_regle();
+  journal_.clear();
+  touch(change_journal);
+  maj_indices();
+  end_move(libelle_effacer_grille);
+}
+
+void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view solution) {
+  begin_move();
+  champs_.suggestion_possible = true;
+  couleur_niveau_ = couleur_de_niveau[num_niveau_];
+  champs_.fichier.clear();
+  champs_.en_tetes = no_headers();
+  champs_.chaine_solution.assign(solution);
+  journal_.clear();
+  touch(change_journal);
+  std::array<int, 81> clues{};
+  for (std::size_t k = 0; k < clues.size() && k < puzzle.size(); ++k) {
+    clues[k] = puzzle[k] >= '1' && puzzle[k] <= '9' ? puzzle[k] - '0' : 0;
+  }
+  CreateGrille(clues, couleur_niveau_);
+  end_move(libelle_nouvelle_grille);
+}
+
+// The solution is forgotten until learnt: an unsolvable grid keeps none of the grid before it.
+void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string caption,
+                            std::vector<std::string> en_tetes) {
+  begin_move();
+  champs_.fichier = std::move(caption);
+  champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
+  champs_.suggestion_possible = true;
+  champs_.chaine_solution.clear();
+  std::array<int, 81> clues{};
+  for (std::size_t k = 0; k < clues.size(); ++k)
+    clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
+  couleur_niveau_ = couleur_grille_lue;
+  CreateGrille(clues, couleur_niveau_);
+  colore_selon_regle();  // clues that repeat show it at once
+  journal_.clear();
+  touch(change_journal);
+  end_move();
+}
+
+void GameModel::place_cases(const std::array<CaseJeu, 81>& cells, bool looks) {
+  begin_move();
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const CaseJeu& from = cells[k];
+    CaseJeu& x = cells_[k];
+    x.chiffre = from.chiffre;
+    x.origine = from.origine;
+    x.marques = from.marques;
+    if (looks) x.corps = from.corps;
+  }
+  colore_selon_regle();
+  end_move();
+}
+
+void GameModel::apprend_solution(const Cells& solution) {
+  begin_move();
+  champs_.chaine_solution = solution_text(solution);
+  end_move();
+}
+
+// The solver's digits are green; the clues and the player's digits keep theirs.
+void GameModel::Afficher_resGrille(const Cells& asked, const Cells& solution) {
+  begin_move();
+  champs_.chaine_solution = solution_text(solution);
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    CaseJeu& x = cells_[k];
+    if (asked[k] == 0) {
+      x.encre = Encre::vert;
+      if (solution[k] != 0) x.origine = Origine::solveur;
+    }
+    if (solution[k] != 0) x.chiffre = solution[k];
+  }
+  colore_selon_regle();
+  selection_ = {{8, 8}, {8, 8}};
+  maj_indices();
+  end_move(libelle_resolution);
+}
+
+void GameModel::bascule_marque(int digit) {
+  const Cellule end = fin_selection();
+  CaseJeu& x = at(end);
+  if (x.chiffre != 0) return;
+  begin_move();
+  x.marques ^= std::uint16_t(1u << digit);
+  end_move(libelle_marque(digit, end));
+}
+
+// The rectangle between the two cells, whichever way it was selected.
+void GameModel::efface_marques(Cellule from, Cellule to) {
+  begin_move();
+  for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r) {
+    for (int c = std::min(from.col, to.col); c <= std::max(from.col, to.col); ++c) {
+      at({r, c}).marques = 0;
+    }
+  }
+  end_move(libelle_marques_effacees);
+}
+
+void GameModel::remplit_marques() {
+  begin_move();
+  actualise_possibles();
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    CaseJeu& x = cells_[k];
+    const int l = int(k / 9) + 1, c = int(k % 9) + 1;
+    if (x.chiffre == 0) x.marques = std::uint16_t(moteur_.possibles.flags(l, c));
+  }
+  end_move(libelle_marques_remplies);
+}
+
+void GameModel::accepte_suggestion(Cellule cell, int digit) {
+  begin_move();
+  place_suggestion(cell.row, cell.col, digit);
+  colore_selon_regle();
+  maj_indices();
+  focus_playing_grid();
+  end_move(libelle_suggestion(digit, cell));
+}
+
+void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
+                        Rgb clue_colour, std::string solution) {
+  begin_move();
+  champs_.fichier.clear();
+  champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
+  champs_.suggestion_possible = true;
+  champs_.chaine_solution = std::move(solution);
+  champs_.couleur_indices = clue_colour;
+  cells_ = cells;
+  colore_selon_regle();
+  selection_ = {{0, 0}, {0, 0}};
+  journal_.clear();
+  touch(change_journal);
+  end_move();
+  historique_ = Historique();
+}
+
+void GameModel::begin_move() {
+  if (depth_++ > 0) return;
+  cells_before_ = cells_;
+  champs_before_ = champs_;
+  selection_before_ = selection_;
+}
+
+EtapeHistorique GameModel::step_since_begin() const {
+  EtapeHistorique step;
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    if (cells_[k] != cells_before_[k])
+      step.cases.push_back({std::uint8_t(k), cells_before_[k], cells_[k]});
+  }
+  step.cases.shrink_to_fit();
+  if (champs_ != champs_before_) {
+    step.champs_avant = std::make_unique<const ChampsPartie>(champs_before_);
+    step.champs_apres = std::make_unique<const ChampsPartie>(champs_);
+  }
+  step.selection_avant = selection_before_;
+  step.selection_apres = selection_;
+  return step;
+}
+
+void GameModel::end_move(const Libelle& label) {
+  if (depth_ > 1) {
+    --depth_;
+    return;
+  }
+  EtapeHistorique step = step_since_begin();
+  if (!step.cases.empty() || step.champs_avant) {
+    step.libelle = label;
+    historique_.ajoute(std::move(step));
+    touch(change_historique);
+  }
+  end_move();
+}
+
+void GameModel::end_move() {
+  if (--depth_ > 0) return;
+  bool digits_changed = false;
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    digits_changed = digits_changed || cells_[k].chiffre != cells_before_[k].chiffre;
+  }
+  if (digits_changed) actualise_possibles();
+  if (cells_ != cells_before_) touch(change_cases);
+  if (champs_ != champs_before_) touch(change_champs);
+  if (selection_.courante != selection_before_.courante || selection_.fin != selection_before_.fin)
+    touch(change_selection);
+  publish();
+}
+
+void GameModel::montre_progres() {
+  touch(change_cases | change_selection | change_champs);
+  publish();
+}
+
+void GameModel::annule() {
+  if (depth_ > 0) return;
+  if (const EtapeHistorique* step = historique_.annule()) apply(*step, false);
+}
+
+void GameModel::retablit() {
+  if (depth_ > 0) return;
+  if (const EtapeHistorique* step = historique_.retablit()) apply(*step, true);
+}
+
+void GameModel::apply(const EtapeHistorique& step, bool forward) {
+  bool digits_changed = false;
+  for (const EtapeHistorique::CaseChangee& x : step.cases) {
+    const CaseJeu& to = forward ? x.apres : x.avant;
+    digits_changed = digits_changed || cells_[x.cell].chiffre != to.chiffre;
+    cells_[x.cell] = to;
+  }
+  if (step.champs_avant) champs_ = forward ? *step.champs_apres : *step.champs_avant;
+  selection_ = forward ? step.selection_apres : step.selection_avant;
+  if (digits_changed) actualise_possibles();
+  touch(change_cases | change_selection | change_champs);
+  publish();
+}
+
+void GameModel::touch(unsigned changes) { pending_ |= changes; }
+
+void GameModel::publish() {
+  const unsigned changes = pending_;
+  pending_ = 0;
+  if (changes == 0) return;
+  for (GameObserver* observer : observers_) observer->game_changed(changes);
+}
+
+bool GameModel::montre_valeurs_fausses() {
+  const std::string& solution = champs_.chaine_solution;
+  if (solution.empty()) return false;
+  bool all_right = true;
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    CaseJeu& x = cells_[k];
+    const bool right =
+        k < solution.size() && x.chiffre != 0 && solution[k] == char('0' + x.chiffre);
+    x.encre = !right ? Encre::rouge : x.indice() ? Encre::noir : Encre::vert;
+    if (x.chiffre != 0 && !right) all_right = false;
+  }
+  touch(change_cases);
+  if (depth_ == 0) publish();
+  return all_right;
+}
+
+void GameModel::signale(const std::vector<Cellule>& wrong) {
+  for (Cellule x : wrong) at(x).encre = Encre::rouge;
+  if (!wrong.empty()) select(wrong.front(), wrong.front());
+  touch(change_cases | change_selection);
+  if (depth_ == 0) publish();
 }
 
 void GameModel::colore_selon_regle() {
   const Cells grid = digits();
-  const bool compare = verif_continue && chaine_solution.size() == grid.size() && sans_conflit(grid);
+  const std::string& solution = champs_.chaine_solution;
+  const bool compare = verif_continue_ && solution.size() == grid.size() && sans_conflit(grid);
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     CaseJeu& x = cells_[k];
     if (x.chiffre == 0) continue;
-    const bool wrong = se_repete(grid, int(k)) ||
-                       (compare && !x.indice && chaine_solution[k] != char('0' + x.chiffre));
-    x.encre = wrong ? Encre::rouge : x.indice ? Encre::noir : Encre::vert;
+    const bool wrong =
+        se_repete(grid, int(k)) || (compare && !x.indice() && solution[k] != char('0' + x.chiffre));
+    x.encre = wrong ? Encre::rouge : x.indice() ? Encre::noir : Encre::vert;
   }
 }
 
@@ -55,13 +408,14 @@ unsigned GameModel::marques_en_conflit(int row, int col) const {
   return clash;
 }
 
-void GameModel::efface_marques_voisines(int row, int col) {
-  const int digit = cell(row, col).chiffre;
-  if (!nettoyage_auto || digit == 0) return;
+// A placed digit takes its mark from the empty cells that see it, when the player wants it.
+void GameModel::efface_marques_voisines(Cellule x) {
+  const int digit = at(x).chiffre;
+  if (!nettoyage_auto_ || digit == 0) return;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const bool sees = r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3);
-      if (sees && cell(r, c).chiffre == 0) cell(r, c).marques &= std::uint16_t(~(1u << digit));
+      const bool sees = r == x.row || c == x.col || (r / 3 == x.row / 3 && c / 3 == x.col / 3);
+      if (sees && cell(r, c).chiffre == 0) at({r, c}).marques &= std::uint16_t(~(1u << digit));
     }
   }
 }
@@ -101,22 +455,24 @@ std::string GameModel::candidate_text(int row, int col) const {
 }
 
 void GameModel::place_suggestion(int row, int col, int digit) {
-  CaseJeu& x = cell(row, col);
+  CaseJeu& x = at({row, col});
   x.chiffre = digit;
   x.origine = Origine::suggestion;
-  efface_marques_voisines(row, col);
-  if (host_) host_->suggestion_placee();
+  efface_marques_voisines({row, col});
+  touch(change_cases);
 }
 
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
   highlights_.fill(code_efface);
+  touch(change_candidats);
   removed_marks_.fill(0);
 }
 
 void GameModel::show_store(const Possibles& store) {
   drawn_ = store;
   candidates_drawn_ = true;
+  touch(change_candidats);
   removed_marks_.fill(0);
 }
 
@@ -124,6 +480,7 @@ void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col
 
 void GameModel::paint(std::size_t cell, int code) {
   highlights_[cell] = std::uint8_t(code);
+  pending_ |= change_candidats;
   if (recording_) record_paint(cell, code);
 }
 
@@ -160,13 +517,20 @@ std::vector<PaintedCell> GameModel::recorded_pattern() const {
 void GameModel::technique_applied(std::string_view nom, const Possibles& avant,
                                   const Possibles& apres) {
   recording_ = false;
-  journal.add_technique(nom, recorded_pattern(), avant, apres);
+  journal_.add_technique(nom, recorded_pattern(), avant, apres);
+  touch(change_journal);
+}
+
+void GameModel::note_single(const Singleton& single, bool accepted) {
+  journal_.add_single(single.kind, single.l, single.c, single.k, accepted);
+  touch(change_journal);
 }
 
 void GameModel::advanced_applied(const PasAvance& pas, const Possibles& avant,
                                  const Possibles& apres) {
   recording_ = false;
-  journal.add_advanced(pas, recorded_pattern(), avant, apres);
+  journal_.add_advanced(pas, recorded_pattern(), avant, apres);
+  touch(change_journal);
 }
 
 void GameModel::show_step(const JournalStep& step) {
@@ -181,6 +545,7 @@ void GameModel::show_step(const JournalStep& step) {
     highlights_[index(p.l - 1, p.c - 1)] = std::uint8_t(p.code);
   }
   for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
+  if (depth_ == 0) publish();
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {
@@ -188,26 +553,44 @@ void GameModel::set_highlights(const CellSet& cells, int code) {
 }
 
 void GameModel::paint_pattern_cell(int row, int col) {
-  select({row, col});
-  CaseJeu& x = cell(row, col);
-  x.indice = false;
+  select({row, col}, {row, col});
+  CaseJeu& x = at({row, col});
+  if (x.indice()) x.origine = Origine::aucune;
   x.encre = Encre::vert;
   x.corps = Corps::suggestion;
+  touch(change_cases | change_selection);
 }
 
 void GameModel::focus_playing_grid() {
   if (host_) host_->focus_playing_grid();
 }
 
+// Counts every filled cell; a full grid is told whether it keeps the rule.
 void GameModel::maj_indices() {
-  if (host_) host_->maj_indices();
+  touch(change_cases);
+  if (filled_count() != 81) return;
+  const bool valide = sans_conflit(digits());
+  const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
+  message(messages_[valide ? Texte::terminee : Texte::impossible] + after, Icone::exclamation,
+          Boutons::ok);
 }
 
-void GameModel::Lire_Grille_Initiale(int row, int col) {
-  if (host_) host_->Lire_Grille_Initiale(row, col);
+void GameModel::Lire_Grille_Initiale(int, int) {
+  colore_selon_regle();
+  touch(change_cases);
 }
 
+// The views show the game as it stands under the message box.
 Reponse GameModel::message(std::string_view text, Icone icon, Boutons buttons) {
+  if (depth_ > 0) montre_progres();
+  publish();
   if (host_) return host_->message(text, icon, buttons);
   return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+}
+
+Reponse GameModel::offer_single(const Singleton& single, std::string_view text) {
+  if (depth_ > 0) montre_progres();
+  publish();
+  if (host_) return host_->offer_single(single, text);
+  return Reponse::oui;
 }

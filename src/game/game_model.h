@@ -1,11 +1,13 @@
-// The state of a game in progress, without Qt: every cell of the playing grid with its digit,
-// whether it is a clue, who placed it and how it is drawn; the candidate grid as the engine last
-// drew it; the known solution, the options, the level, the language, the file in the caption and
-// the current cell and selection.  It is the engine's board, and the window draws it.
+// The game in progress, without Qt: every cell of the playing grid with its digit, whether it is
+// a clue, who placed it and how it is drawn; the candidate grid as the engine last drew it; the
+// known solution, the options, the level, the language, the file in the caption and the current
+// cell and selection.  Every change the player makes is one of its moves, kept in its history;
+// it is the engine's board, and tells its observers once per move what changed.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,49 +15,39 @@
 #include "core/rules.h"
 #include "engine/board.h"
 #include "engine/pas_a_pas.h"
+#include "game/case_jeu.h"
+#include "game/history.h"
 #include "game/journal.h"
 #include "game/messages.h"
 
-enum class Origine : std::uint8_t { aucune, indice, joueur, suggestion, solveur };
-
-// The display roles of a cell of the playing grid.
-enum class Encre : std::uint8_t { noir, vert, rouge };   // its text colour
-enum class Corps : std::uint8_t { grille, suggestion };  // the grid's own font size, or 20 points
-
-struct CaseJeu {
-  int chiffre = 0;  // 0: empty
-  // Drawn on the clue colour, and kept from the player while the grid is protected.
-  bool indice = false;
-  Origine origine = Origine::aucune;
-  Encre encre = Encre::noir;
-  Corps corps = Corps::grille;
-  // The player's own pencil marks, bits 1..9; shown only while the cell is empty, and read by
-  // nothing but the player.
-  std::uint16_t marques = 0;
-
-  friend bool operator==(const CaseJeu& a, const CaseJeu& b) {
-    return a.chiffre == b.chiffre && a.indice == b.indice && a.origine == b.origine &&
-           a.encre == b.encre && a.corps == b.corps && a.marques == b.marques;
-  }
-  friend bool operator!=(const CaseJeu& a, const CaseJeu& b) { return !(a == b); }
+// What a move, or a batch of the engine's changes, changed.
+enum Changement : unsigned {
+  change_cases = 1u << 0,       // digits, looks or marks of the playing grid
+  change_candidats = 1u << 1,   // the candidate grid and its highlights
+  change_selection = 1u << 2,   // the current cell or the selection
+  change_champs = 1u << 3,      // the solution, the file, the header lines, the hint's offer
+  change_journal = 1u << 4,     // the hint journal
+  change_historique = 1u << 5,  // a step was added to the history
+  change_langue = 1u << 6,
 };
 
-struct Cellule {
-  int row, col;  // 0-based
-  friend bool operator==(Cellule a, Cellule b) { return a.row == b.row && a.col == b.col; }
-  friend bool operator!=(Cellule a, Cellule b) { return !(a == b); }
+class GameObserver {
+ public:
+  virtual ~GameObserver() = default;
+  virtual void game_changed(unsigned changes) = 0;  // a set of Changement
 };
 
-// What the game asks of the window it is shown in while the engine runs.
+// What the game asks of the window it is shown in.
 class GameHost {
  public:
   virtual ~GameHost() = default;
-  virtual void maj_indices() = 0;
-  virtual void Lire_Grille_Initiale(int row, int col) = 0;
   virtual void focus_playing_grid() = 0;
   virtual Reponse message(std::string_view text, Icone icon, Boutons buttons) = 0;
-  // The player accepted a hint: its digit is in the grid.
-  virtual void suggestion_placee() {}
+  virtual Reponse offer_single(const Singleton&, std::string_view text) {
+    return message(text, Icone::aucune, Boutons::oui_non);
+  }
+  // The grid is full and keeps the rule: what to say after the completion message.
+  virtual std::string grille_terminee() { return {}; }
 };
 
 // The clue background of each level, 0 (Newbie) to 4 (Diabolic), and of a grid read from a file.
@@ -68,29 +60,29 @@ inline constexpr Rgb couleur_grille_lue = couleur::gris_clair;
 class GameModel : public Board, public TechniqueObserver {
  public:
   GameModel();
+  GameModel(const GameModel&) = delete;
+  GameModel& operator=(const GameModel&) = delete;
 
-  // The window the game is shown in; without one, main-window calls do nothing and every message
+  // The window the game is shown in; without one, focus requests do nothing and every message
   // is answered Yes, or OK.
   void set_host(GameHost* host) { host_ = host; }
+  void add_observer(GameObserver* observer) { observers_.push_back(observer); }
+  PasAPas& moteur() { return moteur_; }
 
   // The playing grid.
   const CaseJeu& cell(int row, int col) const { return cells_[index(row, col)]; }
   int chiffre(int row, int col) const { return cell(row, col).chiffre; }
-  CaseJeu& cell(int row, int col) { return cells_[index(row, col)]; }
-  // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour
-  // given, with every look reset; the candidate grid is emptied.
-  void lay(std::string_view puzzle, Rgb clue_colour);
   Cells digits() const override;  // the playing grid's digits, 0 for an empty cell
   std::string grid() const;       // the same as 81 characters, '.' for an empty cell
+  const std::array<CaseJeu, 81>& cells() const { return cells_; }
   int filled_count() const;
-  Rgb couleur_indices() const { return couleur_indices_; }
-  void set_couleur_indices(Rgb colour) { couleur_indices_ = colour; }
+  Rgb couleur_indices() const { return champs_.couleur_indices; }
 
-  // The current cell (the anchor of the selection) and the selection's other end.
-  Cellule courante() const { return courante_; }
-  Cellule fin_selection() const { return fin_; }
-  void select(Cellule anchor, Cellule end) { courante_ = anchor, fin_ = end; }
-  void select(Cellule cell) { select(cell, cell); }
+  // The current cell (the anchor of the selection) and the selection's other end, as the player
+  // chose them.
+  Cellule courante() const { return selection_.courante; }
+  Cellule fin_selection() const { return selection_.fin; }
+  void select(Cellule anchor, Cellule end) { selection_ = {anchor, end}; }
 
   // The candidate grid as last drawn: nothing, or the store's candidates and digits; and each
   // cell's background by its colour code.
@@ -101,55 +93,82 @@ class GameModel : public Board, public TechniqueObserver {
   // 1..9): drawn marked among the candidates it had, until the grid is drawn anew.
   unsigned removed_marks(int row, int col) const { return removed_marks_[index(row, col)]; }
   std::string candidate_text(int row, int col) const;
+  // The candidate grid drawn again from the playing grid.
+  void actualise_possibles();
 
-  // What a move of the player can change, so that it can be taken back: the cells, the known
-  // solution, the clue colour, the file in the caption, the puzzle's header lines and the
-  // selection.
-  struct Etat {
-    std::array<CaseJeu, 81> cells;
-    std::string chaine_solution, fichier;
-    std::vector<std::string> en_tetes;
-    Rgb couleur_indices;
-    Cellule courante, fin;
-    friend bool operator==(const Etat& a, const Etat& b) {
-      return a.cells == b.cells && a.chaine_solution == b.chaine_solution &&
-             a.fichier == b.fichier && a.en_tetes == b.en_tetes &&
-             a.couleur_indices == b.couleur_indices && a.courante == b.courante && a.fin == b.fin;
-    }
-    friend bool operator!=(const Etat& a, const Etat& b) { return !(a == b); }
-  };
-  Etat etat() const;
-  void restore(const Etat& e);
+  // The known solution (81 digits, or empty), the file shown in the caption (empty: the
+  // program's title), the puzzle's header lines as read ("#A author", ...), written back on
+  // save, and whether the grid holds a puzzle that hints can be asked on.
+  const std::string& chaine_solution() const { return champs_.chaine_solution; }
+  const std::string& fichier() const { return champs_.fichier; }
+  const std::vector<std::string>& en_tetes() const { return *champs_.en_tetes; }
+  bool suggestion_possible() const { return champs_.suggestion_possible; }
+
+  // The options, the level in force and the language.
+  bool protege_grille() const { return protege_grille_; }
+  void set_protege_grille(bool on) { protege_grille_ = on; }
+  bool verif_continue() const { return verif_continue_; }
+  void set_verif_continue(bool on);  // every digit takes the colour of the rule now in force
+  bool montre_possibles() const { return montre_possibles_; }
+  void set_montre_possibles(bool on);
+  void set_nettoyage_auto(bool on) { nettoyage_auto_ = on; }
+  int num_niveau() const { return num_niveau_; }
+  Rgb couleur_niveau() const { return couleur_niveau_; }  // the clue colour of the next grid laid
+  void choisit_niveau(int level);                         // 0..4; another number changes nothing
+  Langue langue() const { return langue_; }
+  void langage(Langue langue);
+  const Messages& messages() const { return messages_; }
+
+  // The moves.  Each one is a step of the history when it changes the game.
+  void tape(int digit);     // into the selection's end, the colours to the current cell
+  void efface_selection();  // a protected clue stays
+  void efface_grille();     // without protection, the clues and the solution go too
+  // A puzzle of 81 symbols (a digit a clue, a blank an empty cell) and its solution.
+  void nouvelle_grille(std::string_view puzzle, std::string_view solution);
+  // A grid read: its clues on the light grey of a read grid, under the caption given; then,
+  // once its solution is learnt, the player's digits and marks it holds, and with `looks` their
+  // font sizes.
+  void pose_grille(const std::array<CaseJeu, 81>& cells, std::string caption,
+                   std::vector<std::string> en_tetes);
+  void place_cases(const std::array<CaseJeu, 81>& cells, bool looks);
+  void apprend_solution(const Cells& solution);
+  // A solve's result: `solution` fills the cells that were empty in `asked`.
+  void Afficher_resGrille(const Cells& asked, const Cells& solution);
+  void bascule_marque(int digit);  // in the empty cell at the selection's end
+  void efface_marques(Cellule from, Cellule to);
+  void remplit_marques();  // each empty cell gets its candidates as the rules leave them
+  void accepte_suggestion(Cellule cell, int digit);
+  // A game kept from an earlier run, as it was left: no move, and the history starts afresh.
+  void reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
+               Rgb clue_colour, std::string solution);
+
+  // Several calls as one move: the outermost end records the step with its label, or, without a
+  // label, keeps the changes out of the history.  The observers hear of the changes at the end,
+  // or at once through montre_progres().
+  void begin_move();
+  void end_move(const Libelle& label);
+  void end_move();
+  void montre_progres();
+  const Historique& historique() const { return historique_; }
+  void annule();
+  void retablit();
+
+  // Marks that are no move: every wrong digit red, the right ones in their colours, the current
+  // cell left where it was (true when every digit is right); the digits blamed for a grid
+  // without completion red, the first of them current.
+  bool montre_valeurs_fausses();
+  void signale(const std::vector<Cellule>& wrong);
 
   // Colours every digit by the rule in force: red when it repeats in its row, column or box, or,
   // with verification on the fly and a known solution on a grid with no repeat, when it is not
   // the solution's digit; otherwise a clue is black and any other digit green.
   void colore_selon_regle();
-
-  // Pencil marks.  The marks of a cell that clash with a digit placed in its row, column or box;
-  // a digit's mark taken from the empty cells that see (row, col), when the player wants it.
+  // The marks of a cell that clash with a digit placed in its row, column or box.
   unsigned marques_en_conflit(int row, int col) const;
-  void efface_marques_voisines(int row, int col);
-  bool nettoyage_auto = false;
-
-  // The known solution, 81 digits, or empty when none is known.
-  std::string chaine_solution;
-
-  // The options, the level in force, the language and the file shown in the caption.
-  bool protege_grille = true;
-  bool verif_continue = false;
-  bool montre_possibles = false;
-  int num_niveau = 1;
-  Rgb couleur_niveau = couleur_de_niveau[1];  // the clue colour of the next grid laid
-  std::string fichier;                        // empty: the caption is the program's title
-  // The puzzle's header lines as read ("#A author", "#D description", ...), written back on save.
-  std::vector<std::string> en_tetes;
-  const std::string& langue() const { return langue_; }
-  void langage(std::string_view code);
-  const Messages& messages() const { return messages_; }
 
   // The steps of this game's hint runs.
-  Journal journal;
+  const Journal& journal() const { return journal_; }
+  void note_single(const Singleton& single, bool accepted);
   void technique_starting() override;
   void technique_applied(std::string_view nom, const Possibles& avant,
                          const Possibles& apres) override;
@@ -157,6 +176,9 @@ class GameModel : public Board, public TechniqueObserver {
                         const Possibles& apres) override;
   // The candidate grid as a technique step of the journal saw it, with that step's highlights.
   void show_step(const JournalStep& step);
+  // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour
+  // given, with every look reset, the candidate grid and the journal emptied; no move.
+  void lay(std::string_view puzzle, Rgb clue_colour);
 
   // The board.
   void place_suggestion(int row, int col, int digit) override;
@@ -169,18 +191,46 @@ class GameModel : public Board, public TechniqueObserver {
   void maj_indices() override;
   void Lire_Grille_Initiale(int row, int col) override;
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
+  Reponse offer_single(const Singleton& single, std::string_view text) override;
   const std::string& message_text(Texte key) const override { return messages_[key]; }
 
  private:
   static std::size_t index(int row, int col) { return std::size_t(row * 9 + col); }
+  static std::size_t index(Cellule x) { return index(x.row, x.col); }
+  CaseJeu& at(Cellule x) { return cells_[index(x)]; }
+  bool writable(Cellule x) const { return !protege_grille_ || !cells_[index(x)].indice(); }
+  void CreateGrille(const std::array<int, 81>& clues, Rgb colour);
+  void efface_marques_voisines(Cellule x);
+  EtapeHistorique step_since_begin() const;
+  void apply(const EtapeHistorique& step, bool forward);
+  void touch(unsigned changes);
+  void publish();
   void paint(std::size_t cell, int code);  // a highlight, recorded while a technique runs
   void record_paint(std::size_t cell, int code);
   std::vector<PaintedCell> recorded_pattern() const;
 
   GameHost* host_ = nullptr;
+  std::vector<GameObserver*> observers_;
   std::array<CaseJeu, 81> cells_{};
-  Rgb couleur_indices_ = couleur_de_niveau[1];
-  Cellule courante_{0, 0}, fin_{0, 0};
+  ChampsPartie champs_;
+  Selection selection_{{0, 0}, {0, 0}};
+  bool protege_grille_ = true;
+  bool verif_continue_ = false;
+  bool montre_possibles_ = false;
+  bool nettoyage_auto_ = false;
+  int num_niveau_ = 1;
+  Rgb couleur_niveau_ = couleur_de_niveau[1];
+  Langue langue_ = Langue::en;
+  Messages messages_;
+  Journal journal_;
+  Historique historique_;
+  // The move in progress: how deep its calls nest, the game as it began, and what changed that
+  // the observers have not heard of.
+  int depth_ = 0;
+  std::array<CaseJeu, 81> cells_before_{};
+  ChampsPartie champs_before_;
+  Selection selection_before_{};
+  unsigned pending_ = 0;
   bool candidates_drawn_ = false;
   Possibles drawn_;
   std::array<std::uint8_t, 81> highlights_{};
@@ -192,6 +242,5 @@ class GameModel : public Board, public TechniqueObserver {
   bool clearing_ = false;
   std::array<std::uint8_t, 81> painted_{};
   std::array<std::uint8_t, 81> before_clearing_{};
-  std::string langue_;
-  Messages messages_;
+  PasAPas moteur_{*this};
 };

@@ -42,34 +42,25 @@ GridCheck blame_entries(const GameModel& game) {
 }
 
 std::string no_completion_text(const GridCheck& check, const GameModel& game) {
-  const bool fr = game.langue() == "Fr";
+  const Messages& m = game.messages();
   switch (check.verdict) {
     case Completion::wrong_entries: {
-      std::string text = fr ? "Cette grille n'a plus de solution. Chiffres différents de la "
-                              "solution :"
-                            : "This grid has no solution any more. Digits that differ from the "
-                              "solution:";
+      std::string text = m[Texte::sans_solution_chiffres];
       for (std::size_t i = 0; i < check.wrong.size(); ++i) {
         const Cellule x = check.wrong[i];
         text += i == 0 ? " " : ", ";
-        text += char('0' + game.chiffre(x.row, x.col));
-        text += (fr ? " en " : " in ") + cell_name(x);
+        text += char('0' + game.cell(x.row, x.col).chiffre);
+        text += m[Texte::chiffre_en] + cell_name(x);
       }
       return text;
     }
     case Completion::entry_breaks_all:
-      return fr ? "Cette grille n'a plus de solution : une de vos entrées rend impossible toute "
-                  "solution de la grille."
-                : "This grid has no solution any more: one of your entries breaks every "
-                  "solution of the puzzle.";
+      return m[Texte::entree_bloquante];
     default:
-      return game.message_text(Texte::impossible);
+      return m[Texte::impossible];
   }
 }
 
-std::string contradiction_text(Cellule cell, std::string_view langue) {
-  return langue == "Fr"
-             ? "Les indices s'arrêtent ici : la case " + cell_name(cell) +
-                   " n'a plus aucun candidat."
-             : "The hints stop here: cell " + cell_name(cell) + " has no candidate left.";
+std::string contradiction_text(Cellule cell, const Messages& messages) {
+  return messages.fill(Texte::contradiction, cell_name(cell));
 }

@@ -25,4 +25,4 @@ GridCheck blame_entries(const GameModel& game);
 // no entry is to blame.
 std::string no_completion_text(const GridCheck& check, const GameModel& game);
 // What the player is told when a hint run ends on a cell without candidates.
-std::string contradiction_text(Cellule cell, std::string_view langue);
+std::string contradiction_text(Cellule cell, const Messages& messages);

@@ -69,8 +69,6 @@ const TechniqueText* text_of(std::string_view chain_name) {
   return nullptr;
 }
 
-bool french(std::string_view langue) { return langue == "Fr"; }
-
 unsigned candidates(const Possibles& store, int l, int c) {
   unsigned mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= unsigned(store(l, c, k) == 1) << k;
@@ -208,29 +206,24 @@ std::string removals(const std::vector<Removal>& removed, std::string_view from)
   return s;
 }
 
-std::string technique_line(const JournalStep& s, std::string_view langue) {
-  const bool fr = french(langue);
-  std::string line = technique_name(s.technique, langue) + (fr ? " :" : ":");
+std::string technique_line(const JournalStep& s, const Messages& messages, Langue langue) {
+  std::string line = technique_name(s.technique, langue) + messages[Texte::journal_motif];
   const std::string cells = pattern_cells(s.pattern);
   if (!cells.empty()) line += ' ' + cells;
   if (s.digits != 0) line += " (" + digit_list(s.digits) + ")";
-  line += fr ? " ; retire " : "; removes ";
-  return line + removals(s.removed, fr ? "de" : "from");
+  line += messages[Texte::journal_retire];
+  return line + removals(s.removed, messages[Texte::journal_de]);
 }
 
 // What ends a line of proof in a contradiction: "L5C5 has no candidate", "no place for 3 in row 4".
-std::string proof_end(const LigneDePreuve& p, bool fr) {
+std::string proof_end(const LigneDePreuve& p, const Messages& messages) {
   switch (p.fin) {
     case LigneDePreuve::Fin::case_vide:
-      return " ⇒ " + cell_name(ligne_de(p.n), colonne_de(p.n)) +
-             (fr ? " n'a plus de candidat" : " has no candidate");
+      return messages.fill(Texte::journal_sans_candidat, cell_name(ligne_de(p.n), colonne_de(p.n)));
     case LigneDePreuve::Fin::chiffre_sans_place: {
-      static constexpr const char* units_en[] = {"row", "column", "box"};
-      static constexpr const char* units_fr[] = {"ligne", "colonne", "carré"};
-      const std::size_t kind = std::size_t(p.unite / 9);
-      return std::string(fr ? " ⇒ plus de place pour " : " ⇒ no place for ") + char('0' + p.d) +
-             (fr ? " en " : " in ") + (fr ? units_fr : units_en)[kind] + ' ' +
-             char('1' + p.unite % 9);
+      const Texte unit = Texte(int(Texte::journal_ligne) + p.unite / 9);
+      return messages.fill(Texte::journal_sans_place, std::string(1, char('0' + p.d))) +
+             messages[Texte::chiffre_en] + messages[unit] + ' ' + char('1' + p.unite % 9);
     }
     case LigneDePreuve::Fin::rien:
       break;
@@ -238,28 +231,26 @@ std::string proof_end(const LigneDePreuve& p, bool fr) {
   return {};
 }
 
-std::string advanced_line(const JournalStep& s, std::string_view langue) {
-  const bool fr = french(langue);
+std::string advanced_line(const JournalStep& s, const Messages& messages, Langue langue) {
   const PasAvance& a = s.avance;
   std::string line = technique_name(s.technique, langue);
-  if (a.chiffre != 0) line += std::string(fr ? " sur " : " on ") + char('0' + a.chiffre);
-  line += fr ? " : " : ": ";
+  if (a.chiffre != 0) line += messages[Texte::journal_sur] + char('0' + a.chiffre);
+  line += messages[Texte::journal_motif] + ' ';
   for (std::size_t i = 0; i < a.preuve.size(); ++i) {
     if (i > 0) line += " | ";
-    line += a.preuve[i].chaine + proof_end(a.preuve[i], fr);
+    line += a.preuve[i].chaine + proof_end(a.preuve[i], messages);
   }
-  if (a.place.n == 0)
-    return line + (fr ? " ; retire " : "; removes ") + removals(s.removed, fr ? "de" : "from");
-  return line + (fr ? " ; place " : "; places ") + char('0' + a.place.d) + (fr ? " en " : " in ") +
-         cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
+  if (a.place.n == 0) {
+    return line + messages[Texte::journal_retire] + removals(s.removed, messages[Texte::journal_de]);
+  }
+  return line + messages[Texte::journal_place] + char('0' + a.place.d) +
+         messages[Texte::chiffre_en] + cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
 }
 
-std::string single_line(const JournalStep& s, const Messages& messages, std::string_view langue) {
-  const bool fr = french(langue);
+std::string single_line(const JournalStep& s, const Messages& messages) {
   const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
-  const char* answer =
-      s.accepted ? (fr ? " : accepté" : ": accepted") : (fr ? " : refusé" : ": declined");
-  return messages[s.single] + place + answer;
+  return messages[s.single] + place +
+         messages[s.accepted ? Texte::journal_accepte : Texte::journal_refuse];
 }
 
 }  // namespace
@@ -333,20 +324,16 @@ void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
   steps_.push_back(std::move(s));
 }
 
-std::string journal_title(std::string_view langue) {
-  return french(langue) ? "Journal des indices" : "Hint log";
-}
-
-std::string technique_name(std::string_view chain_name, std::string_view langue) {
+std::string technique_name(std::string_view chain_name, Langue langue) {
   const TechniqueText* t = text_of(chain_name);
   if (t == nullptr) return std::string(chain_name);
-  return std::string(french(langue) ? t->fr : t->en);
+  return std::string(langue == Langue::fr ? t->fr : t->en);
 }
 
-std::string journal_line(const JournalStep& step, const Messages& messages,
-                         std::string_view langue) {
-  if (step.kind == JournalStep::Kind::single) return single_line(step, messages, langue);
-  return step.advanced ? advanced_line(step, langue) : technique_line(step, langue);
+std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
+  if (step.kind == JournalStep::Kind::single) return single_line(step, messages);
+  return step.advanced ? advanced_line(step, messages, langue)
+                       : technique_line(step, messages, langue);
 }
 
 std::vector<PaintedCell> step_highlights(const JournalStep& step) {

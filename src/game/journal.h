@@ -2,6 +2,7 @@
 // single offered to the player, and the line that tells each step in French or English.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,29 +51,31 @@ struct JournalStep {
 
 class Journal {
  public:
-  void clear() { steps_.clear(); }
+  void clear() {
+    steps_.clear();
+    ++restarts_;
+  }
   void add_technique(std::string_view name, std::vector<PaintedCell> painted,
                      const Possibles& before, const Possibles& after);
   void add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted, const Possibles& before,
                     const Possibles& after);
   void add_single(Texte kind, int l, int c, int k, bool accepted);
   const std::vector<JournalStep>& steps() const { return steps_; }
+  std::size_t restarts() const { return restarts_; }  // how many times it was begun again
 
  private:
   bool found_in_last_run(const JournalStep& step) const;
 
   std::vector<JournalStep> steps_;
+  std::size_t restarts_ = 0;
 };
 
-// The journal's texts in the language of the code given: "Fr" exactly is French, any other code
-// English, as in the message table.
-std::string journal_title(std::string_view langue);
-std::string technique_name(std::string_view chain_name, std::string_view langue);
+// A technique's name in the language given.
+std::string technique_name(std::string_view chain_name, Langue langue);
 // A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  An
 // advanced step: "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2", the lines of a
 // proof parted by " | ".  A single: its message as the hint box shows it, and the player's answer.
-std::string journal_line(const JournalStep& step, const Messages& messages,
-                         std::string_view langue);
+std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue);
 // The highlights of a technique step: its painted cells, and code 3 on each other cell it took
 // candidates from.
 std::vector<PaintedCell> step_highlights(const JournalStep& step);

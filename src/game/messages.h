@@ -7,13 +7,18 @@
 
 #include "core/text_keys.h"
 
+enum class Langue { fr, en };
+// "Fr" exactly is French; any other code is English.
+Langue langue_de(std::string_view code);
+
 class Messages {
  public:
-  static constexpr int taille = 35;
+  static constexpr int taille = int(Texte::nom_suggestion) + 1;
 
-  // "Fr" exactly loads French; any other code loads English.
-  void langage(std::string_view code);
+  void langage(Langue langue);
   const std::string& operator[](Texte key) const { return texts_[std::size_t(key)]; }
+  // The text with its %1 replaced by `arg`.
+  std::string fill(Texte key, std::string_view arg) const;
   // The name of level 0 (Newbie) to 4 (Diabolic).
   const std::string& niveau(int level) const {
     return texts_[std::size_t(int(Texte::niveau_debutant) + level)];

@@ -19,8 +19,9 @@ std::string marks_text(unsigned marks) {
 }
 
 std::string state_token(const CaseJeu& x) {
-  const char letter = kOrigins[std::size_t(x.origine)];
-  std::string token(1, x.indice ? char(std::toupper(letter)) : letter);
+  const bool cleared = x.indice() && x.chiffre == 0;
+  const char letter = kOrigins[std::size_t(cleared ? Origine::aucune : x.origine)];
+  std::string token(1, x.indice() ? char(std::toupper(letter)) : letter);
   if (x.corps == Corps::suggestion) token += '^';
   return token + marks_text(x.marques);
 }
@@ -31,12 +32,13 @@ std::string grid_token(const CaseJeu& x) {
   return x.origine == Origine::indice ? digit : "u" + digit;
 }
 
-bool read_state_token(std::string_view token, CaseJeu& x) {
+// The origin the token's letter says; `capital` when it is drawn on the clue colour.
+bool read_state_token(std::string_view token, CaseJeu& x, bool& capital) {
   const std::size_t origin =
       token.empty() ? std::string_view::npos : kOrigins.find(char(std::tolower(token[0])));
   if (origin == std::string_view::npos) return false;
   x.origine = Origine(origin);
-  x.indice = std::isupper(static_cast<unsigned char>(token[0])) != 0;
+  capital = std::isupper(static_cast<unsigned char>(token[0])) != 0;
   token.remove_prefix(1);
   x.corps = !token.empty() && token[0] == '^' ? Corps::suggestion : Corps::grille;
   if (x.corps == Corps::suggestion) token.remove_prefix(1);
@@ -80,12 +82,14 @@ bool same_kind(const CaseJeu& grid, Origine said) {
 }
 
 // Row `row` of the cells from one "#~" line: exactly nine tokens.
-bool read_state_row(std::string_view line, std::size_t row, std::array<CaseJeu, 81>& read) {
+bool read_state_row(std::string_view line, std::size_t row, std::array<CaseJeu, 81>& read,
+                    std::array<bool, 81>& capitals) {
   line.remove_prefix(kStatePrefix.size());
   std::size_t n = 0;
   for (std::size_t at = 0; (at = line.find_first_not_of(" \t", at)) != std::string_view::npos;) {
     const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-    if (n == 9 || !read_state_token(line.substr(at, end - at), read[9 * row + n])) return false;
+    const std::size_t k = 9 * row + n;
+    if (n == 9 || !read_state_token(line.substr(at, end - at), read[k], capitals[k])) return false;
     ++n;
     at = end;
   }
@@ -97,8 +101,9 @@ bool read_state_row(std::string_view line, std::size_t row, std::array<CaseJeu, 
 bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 81>& cells,
                        GridRead& fault) {
   std::array<CaseJeu, 81> read = cells;
+  std::array<bool, 81> capitals{};
   for (std::size_t row = 0; row < lines.size() && row < 9; ++row) {
-    if (!read_state_row(lines[row].text, row, read)) {
+    if (!read_state_row(lines[row].text, row, read, capitals)) {
       fault.error = GridRead::Error::bad_state_line;
       fault.line = lines[row].number;
       return false;
@@ -115,6 +120,12 @@ bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 
     fault.line = lines[k / 9].number;
     fault.cell = int(k);
     return false;
+  }
+  // A clue keeps its colour once cleared; one drawn as an entry is the player's digit.
+  for (std::size_t k = 0; k < 81; ++k) {
+    Origine& origine = read[k].origine;
+    if (capitals[k] && read[k].chiffre == 0) origine = Origine::indice;
+    if (!capitals[k] && origine == Origine::indice) origine = Origine::joueur;
   }
   cells = read;
   return true;

@@ -2,7 +2,8 @@
 // cells: a clue its digit, a digit of the player "u<digit>", an open cell its pencil marks), after
 // the puzzle's header lines and nine "#~" lines of our own, which .sdx readers skip as comments.
 // Each "#~" token tells a cell what the grid line cannot:
-//   g clue, u player, h hint, s solver, e open cell; in capitals when drawn on the clue colour;
+//   g clue, u player, h hint, s solver, e open cell; in capitals when drawn on the clue colour,
+//   so G for a clue and E for a clue cleared without protection;
 //   then '^' when drawn in the hint's large type; then the pencil marks, kept under a digit too.
 // An open cell with no mark or a single one is written 123456789 in its row (a digit alone would
 // be a clue to other readers), and its marks in its "#~" token.
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_model.h"
+#include "game/case_jeu.h"
 #include "io/grid_file.h"
 
 std::string game_file_image(const std::array<CaseJeu, 81>& cells,

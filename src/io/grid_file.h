@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_model.h"
+#include "game/case_jeu.h"
 
 // Why a line is no one-line puzzle: its length, blanks around it aside, when that is not 81;
 // else the first character that is no cell symbol and its position (0-based).

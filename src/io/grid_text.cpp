@@ -71,7 +71,7 @@ void lay_clues(GridRead& r, std::string_view grid) {
   r.grid.resize(81, '.');
   for (std::size_t k = 0; k < 81; ++k) {
     const char ch = r.grid[k];
-    r.cells[k] = is_digit(ch) ? CaseJeu{ch - '0', true, Origine::indice} : CaseJeu{};
+    r.cells[k] = is_digit(ch) ? CaseJeu{ch - '0', Origine::indice} : CaseJeu{};
   }
 }
 
@@ -132,12 +132,12 @@ bool read_copied_rows(const std::vector<std::string_view>& content, GridRead& r)
 // One blank-separated group: a digit alone, "u" and a digit, or the marks of an open cell.
 bool read_group(std::string_view group, CaseJeu& x) {
   if (group.size() == 2 && group[0] == 'u' && is_digit(group[1])) {
-    x = {group[1] - '0', false, Origine::joueur};
+    x = {group[1] - '0', Origine::joueur};
     return true;
   }
   if (group.size() > 9 || !std::all_of(group.begin(), group.end(), is_digit)) return false;
   if (group.size() == 1) {
-    x = {group[0] - '0', true, Origine::indice};
+    x = {group[0] - '0', Origine::indice};
     return true;
   }
   x = {};

@@ -65,15 +65,10 @@ PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page) {
   return p.end() ? PrintResult::printed : PrintResult::failed;
 }
 
-QString print_failure_text(PrintResult result, const QString& langue) {
-  const bool fr = langue == QStringLiteral("Fr");
-  if (result == PrintResult::no_printer) {
-    return fr ? QStringLiteral(
-                    "Aucune imprimante n'est installée : la grille n'a pas été imprimée.")
-              : QStringLiteral("No printer is installed: the grid was not printed.");
-  }
-  return fr ? QStringLiteral("L'imprimante a signalé une erreur : la grille n'a pas été imprimée.")
-            : QStringLiteral("The printer reported an error: the grid was not printed.");
+QString print_failure_text(PrintResult result, const Messages& messages) {
+  return QString::fromStdString(
+      messages[result == PrintResult::no_printer ? Texte::pas_d_imprimante
+                                                 : Texte::erreur_imprimante]);
 }
 
 PrintResult DefaultPrinter::print(const PrintedPage& page) {

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include "game/messages.h"
+
 class QPagedPaintDevice;
 
 struct PrintedPage {
@@ -22,8 +24,8 @@ enum class PrintResult { printed, no_printer, failed };
 // Paints the page on the device, begun and ended here: one page, sent when the device ends.
 PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page);
 
-// The message for a page that was not printed; "Fr" exactly gives French, any other code English.
-QString print_failure_text(PrintResult result, const QString& langue);
+// The message for a page that was not printed.
+QString print_failure_text(PrintResult result, const Messages& messages);
 
 // Where the program sends its page.
 class Printer {

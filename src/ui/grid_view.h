@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "game/game_model.h"
+#include "game/highlights.h"
 
 enum class Grille { MSF, MSR };
 
@@ -23,8 +24,9 @@ class GridModel : public QAbstractTableModel {
 
  public:
   // The pencil marks an empty cell of the playing grid shows, and those of them that clash with
-  // a placed digit, as bits 1..9.
-  enum Role { MarksRole = Qt::UserRole, ClashRole };
+  // a placed digit, as bits 1..9; and what the playing grid lights up around the current cell
+  // (a Tint, the marks of the current digit, the sign of a red digit).
+  enum Role { MarksRole = Qt::UserRole, ClashRole, TintRole, DigitMarksRole, ConflictSignRole };
 
   // points: the grid's own font size.
   GridModel(const GameModel& game, Grille grid, double points, QObject* parent);
@@ -37,6 +39,9 @@ class GridModel : public QAbstractTableModel {
   // The game changed: every cell is drawn again.
   void refresh();
   QFont grid_font() const { return arial(points_); }
+  // What the playing grid lights up; nothing for a picture of the grid.
+  void set_highlights(HighlightOptions options) { highlights_ = options; }
+  HighlightOptions highlights() const { return highlights_; }
 
  private:
   QString text(int row, int col) const;
@@ -48,6 +53,7 @@ class GridModel : public QAbstractTableModel {
   const GameModel& game_;
   Grille grid_;
   double points_;
+  HighlightOptions highlights_;
 };
 
 class GridView : public QTableView {

@@ -1,25 +1,50 @@
-// The hint journal's window: one line per step of the game's hint runs, newest at the bottom.
-// Choosing a line asks the main window to show that step again.
+// The hint journal's window: one line per step of the game's hint runs, newest at the bottom,
+// over a list model of the game's journal.  Choosing a line asks the main window to show that
+// step again.
 #pragma once
 
-#include <QStringList>
+#include <QAbstractListModel>
 #include <QWidget>
+#include <cstddef>
 
-class QListWidget;
+#include "game/game_model.h"
+
+class QListView;
+
+// The journal's steps as lines in the game's language.
+class JournalModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  JournalModel(const GameModel& game, QObject* parent);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  // The journal changed: new steps are added at the bottom, a journal begun again replaces
+  // every line; in another language every line is told again.
+  void follow_journal();
+  void follow_language();
+
+ private:
+  const GameModel& game_;
+  std::size_t shown_ = 0;
+  std::size_t restarts_ = 0;
+};
 
 class JournalWindow : public QWidget {
   Q_OBJECT
 
  public:
   // A window of its own over the parent, hidden until shown, that never blocks the parent.
-  explicit JournalWindow(QWidget* parent);
+  JournalWindow(const GameModel& game, QWidget* parent);
 
-  QListWidget* lignes;
-
-  // The lines as they stand: new lines at the bottom are shown, scrolled to; lines that changed
-  // (another language, a new game) replace the whole list.
-  void set_lines(const QStringList& lines);
+  QListView* lignes;
+  JournalModel* model() const { return model_; }
 
  signals:
   void step_chosen(int index);
+
+ private:
+  JournalModel* model_;
 };

@@ -97,13 +97,15 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
       bureau_(bureau),
       module1_(hasard) {
   partie_.set_host(this);
-  moteur_.set_observer(&partie_);
+  partie_.add_observer(this);
   build_controls();
   build_actions();
+  build_aids();
   connect_controls();
   qApp->installEventFilter(this);
   setAcceptDrops(true);
   Form_Load();
+  place_aids();
 }
 
 void sudoku::build_controls() {
@@ -163,18 +165,16 @@ void sudoku::build_grids() {
 void sudoku::Form_Load() {
   titre = QStringLiteral("SuDoKu " SUDOKU_VERSION);
   langage(QStringLiteral("Fr"));
-  partie_.verif_continue = false;
-  partie_.protege_grille = true;
+  partie_.set_verif_continue(false);
+  partie_.set_protege_grille(true);
   inactive();
-  partie_.montre_possibles = false;
   Command1->show();
   Command6->show();
-  partie_.num_niveau = 1;
+  partie_.choisit_niveau(1);
   if (const QScreen* s = screen()) {
     const QRect area = s->availableGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  partie_.couleur_niveau = couleur_de_niveau[1];
   taille_case = 780;
   Label3->setText(titre + qtext(messages()[Texte::credit]));
   Label3->adjustSize();
@@ -196,7 +196,7 @@ void sudoku::Form_Load() {
 }
 
 void sudoku::langage(const QString& code) {
-  partie_.langage(code.toStdString());
+  partie_.langage(langue_de(code.toStdString()));
   const Messages& m = messages();
   for (const Tooltip& t : kTooltips) (this->*t.button)->setToolTip(qtext(m[t.message]));
   const auto caption = [&m](QCheckBox* box, Texte key) {
@@ -214,9 +214,9 @@ void sudoku::langage(const QString& code) {
   QLabel* auteur = fenetre_about().Label2;
   auteur->setText(qtext(m[Texte::auteur]));
   auteur->adjustSize();
-  translate_qt_texts(code == QStringLiteral("Fr"));
-  translate_actions(code == QStringLiteral("Fr"));
-  refresh_journal();
+  translate_qt_texts(langue() == Langue::fr);
+  translate_actions();
+  translate_aids();
 }
 
 // Qt's own texts, such as the Yes, No and OK buttons of the message boxes, follow the language.
@@ -272,33 +272,7 @@ void sudoku::active() {
   for (QToolButton* b : {Command2, sauve, Bouton_GO, Command4, Command6}) b->show();
 }
 
-// The clues take the level's colour; a cell painted by a hint keeps its font size.
-void sudoku::CreateGrille(const QString& grille) {
-  partie_.set_couleur_indices(partie_.couleur_niveau);
-  for (int k = 0; k < 81; ++k) {
-    CaseJeu& x = partie_.cell(k / 9, k % 9);
-    const int digit = k < grille.size() ? grille[k].digitValue() : 0;
-    x.chiffre = digit > 0 ? digit : 0;
-    x.indice = x.chiffre != 0;
-    x.origine = x.indice ? Origine::indice : Origine::aucune;
-    x.encre = Encre::noir;
-    x.marques = 0;
-  }
-  partie_.select({8, 8});
-  update();
-  trace_ligne();
-}
-
-void sudoku::actualise_possibles() {
-  moteur_.init_possibles();
-  moteur_.maj_possibles();
-  moteur_.trace_possibles();
-  MSR->redraw();
-}
-
-void sudoku::Check2_Click() {
-  const bool shown = Check2->isChecked();
-  partie_.montre_possibles = shown;
+void sudoku::Check2_Click(bool shown) {
   MSR->setVisible(shown);
   rect2->setVisible(shown);
   if (shown) {
@@ -309,9 +283,8 @@ void sudoku::Check2_Click() {
     MSF->move(px((largeur_ - 9 * taille_case) / 2), MSF->y());
   }
   place_frame(rect, MSF);
-  MSF->redraw();
-  actualise_possibles();
-  trace_ligne();
+  place_aids();
+  partie_.set_montre_possibles(shown);
 }
 
 int sudoku::hauteur() const { return frameGeometry().height() * kTwipsPerPixel; }
@@ -327,38 +300,26 @@ void sudoku::place_frame(QWidget* frame, const GridView* grid) {
   frame->raise();
 }
 
-void sudoku::set_clue_count(int count) {
-  Label->setText(QStringLiteral(" %1 indices").arg(count));
+void sudoku::show_clue_count() {
+  Label->setText(QStringLiteral(" %1 indices").arg(partie_.filled_count()));
   Label->adjustSize();
 }
 
 void sudoku::Command1_Click() {
-  Command8->show();
-  const int level = partie_.num_niveau;
-  if (level >= 0 && level <= 4) partie_.couleur_niveau = couleur_de_niveau[level];
   SolutionGeneree solution;
   MasqueGenere masque;
-  set_clue_count(module1_.nouvelle_grille(level, solution, masque));
-  partie_.fichier.clear();
-  partie_.en_tetes.clear();
-  partie_.chaine_solution.clear();
-  clear_journal();
-  QString grille;
+  module1_.nouvelle_grille(partie_.num_niveau(), solution, masque);
+  std::string puzzle, digits;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      const char digit = char('0' + solution(l, c));
-      partie_.chaine_solution += digit;
-      grille += masque(l, c) ? QLatin1Char(digit) : QLatin1Char(' ');
+      digits += char('0' + solution(l, c));
+      puzzle += masque(l, c) ? digits.back() : ' ';
     }
   }
-  CreateGrille(grille);
-  fresh_history();
+  partie_.nouvelle_grille(puzzle, digits);
+  new_game_started(partie_.num_niveau());
   active();
-  MSF->redraw();
-  moteur_.init_possibles();
   normal_pointer();
-  actualise_possibles();
-  trace_ligne();
 }
 
 QString sudoku::chaine_grille() const {
@@ -369,27 +330,39 @@ QString sudoku::chaine_grille() const {
 
 void sudoku::focus_playing_grid() { MSF->setFocus(); }
 
+// Each view draws again what the game says has changed.
+void sudoku::game_changed(unsigned changes) {
+  if (changes & change_cases) {
+    msf_model_->refresh();
+    show_clue_count();
+  }
+  if (changes & change_candidats) msr_model_->refresh();
+  if (changes & (change_cases | change_selection)) draw_selection();
+  if (changes & change_champs) {
+    setWindowTitle(partie_.fichier().empty() ? titre : qtext(partie_.fichier()));
+    montre_en_tetes();
+    Command8->setVisible(partie_.suggestion_possible());
+  }
+  if (changes & change_historique) push_move_command();
+  if (changes & change_langue) montre_en_tetes();
+  if (changes & (change_journal | change_langue)) refresh_journal(changes);
+  if (changes & (change_cases | change_champs)) follow_game();
+}
+
 // The selection drawn from the game does not count as the player's choice.
-void sudoku::trace_ligne() {
-  msf_model_->refresh();
-  msr_model_->refresh();
+void sudoku::draw_selection() {
   drawing_ = true;
   MSF->select_range(partie_.courante(), partie_.fin_selection());
   drawing_ = false;
-  setWindowTitle(partie_.fichier.empty() ? titre : qtext(partie_.fichier));
-  montre_en_tetes();
-  MSF->redraw();
-  if (MSR->isVisible()) MSR->redraw();
-  refresh_journal();
 }
 
+// The highlights follow the current cell.
 void sudoku::take_selection() {
-  if (!drawing_) partie_.select(MSF->current(), MSF->selection_end());
+  if (drawing_) return;
+  partie_.select(MSF->current(), MSF->selection_end());
+  MSF->redraw();
 }
 
-// The grids show the game as it stands under the message box.
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {
-  trace_ligne();
-  if (hint_run_ && buttons == Boutons::oui_non) return offer_single(text, icon);
   return dialogs_.message(qtext(text), titre, icon, buttons);
 }

@@ -9,21 +9,30 @@
 #include <QTranslator>
 #include <QUndoStack>
 #include <QWidget>
+#include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
+#include "game/clock.h"
 #include "game/grid_check.h"
+#include "game/preferences.h"
+#include "game/records.h"
 #include "generator/module1.h"
+#include "io/external_solver.h"
 #include "io/printing.h"
+#include "io/autosave.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/digit_pad.h"
 #include "ui/grid_view.h"
 #include "ui/journal.h"
+#include "ui/records_window.h"
 
 struct GridRead;
 class QAction;
@@ -43,7 +52,7 @@ inline QString qtext(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-class sudoku : public QWidget, public GameHost {
+class sudoku : public QWidget, public GameHost, public GameObserver {
   Q_OBJECT
 
  public:
@@ -53,14 +62,13 @@ class sudoku : public QWidget, public GameHost {
   QString titre;
   int taille_case = 780;  // twips
   bool arret_demande = false;
-  bool grille_valide = false;
 
   // The game shown.  The texts below are views of it.
   GameModel& partie() { return partie_; }
   const GameModel& partie() const { return partie_; }
-  QString langue() const { return qtext(partie_.langue()); }
+  Langue langue() const { return partie_.langue(); }
   QString chaine_grille() const;  // the cells' digits, a blank for an empty cell
-  QString chaine_solution() const { return qtext(partie_.chaine_solution); }
+  QString chaine_solution() const { return qtext(partie_.chaine_solution()); }
 
   QToolButton* Command1;
   QToolButton* Command2;
@@ -95,7 +103,7 @@ class sudoku : public QWidget, public GameHost {
   QWidget* rect2;
   QLabel* Label3;
 
-  PasAPas& moteur() { return moteur_; }
+  PasAPas& moteur() { return partie_.moteur(); }
   const Messages& messages() const { return partie_.messages(); }
   int largeur() const { return largeur_; }  // the window's width in twips, its frame included
   int hauteur() const;                      // the window's height in twips, its frame included
@@ -105,16 +113,13 @@ class sudoku : public QWidget, public GameHost {
   void Form_KeyDown(int key);  // a Qt key code
   void inactive();
   void active();
-  void CreateGrille(const QString& grille);  // 81 symbols, a blank for an empty cell
-  void actualise_possibles();
-  void Check2_Click();
+  void Check2_Click(bool shown);
   void Command1_Click();
 
   // Entry and verification.
   bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
-  void verify_valide();
-  void Check1_Click();
-  void Check3_Click();
+  void Check1_Click(bool on);
+  void Check3_Click(bool on);
   void Command7_Click();
   void essai();
 
@@ -150,27 +155,22 @@ class sudoku : public QWidget, public GameHost {
   // A file or a text dropped on the window, as a move.
   bool depose(const QMimeData& data);
 
-  // What the game asks of its window while the engine runs.
+  // What the game asks of its window, and what it tells it.
   void focus_playing_grid() override;
-  void maj_indices() override;
-  void Lire_Grille_Initiale(int row, int col) override;
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
-  const std::string& message_text(Texte key) const { return partie_.message_text(key); }
+  Reponse offer_single(const Singleton& single, std::string_view text) override;
+  void game_changed(unsigned changes) override;
+  std::string grille_terminee() override;
 
-  void suggestion_placee() override;
-
-  // Draws the game again: both grids, the selection and the caption.
-  void trace_ligne();
-
-  // The moves of the game in progress, each taken back and played again as a whole.
+  // The moves of the game, as the undo stack shows them.
   QUndoStack& historique() { return historique_; }
-  void restore(const GameModel::Etat& etat);
 
  signals:
   void fin_programme();  // the player confirmed quitting: the program ends at once
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a minimised window stops the clock
   void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -182,49 +182,35 @@ class sudoku : public QWidget, public GameHost {
   void build_grids();
   void set_largeur(int twips);
   void place_frame(QWidget* frame, const GridView* grid);
-  void set_clue_count(int count);
+  void show_clue_count();
   void connect_controls();
   void copy_rows();
   void select_all();
-  void clear_range();
-  void enter_digit(int digit);
   Reponse quit_question();
   void commit_data(QSessionManager& manager);
   void normal_pointer();
   void build_actions();
-  void translate_actions(bool french);
+  void translate_actions();
   void show_grid_menu();
-  void play_move(const std::function<void()>& change);
-  void push_move(const GameModel::Etat& before);
-  void fresh_history();
+  void push_move_command();
+  void show_history_labels();
   void take_selection();
-  void toggle_mark(int digit);
-  void clear_marks(Cellule from, Cellule to);
-  void fill_marks();
+  void draw_selection();
   void translate_qt_texts(bool french);
   std::optional<GridRead> lis_fichier(const QString& path);
   std::optional<GridRead> choisit_grille(const GridRead& read);
   bool colle_texte(const QString& text, bool dropped);
-  void lay_grid(const GridRead& read, const std::string& caption);
-  void place_cells(const GridRead& read);
+  void lay_grid(const GridRead& read, const std::string& caption, const Libelle& label);
   void montre_en_tetes();
   void message_box(const QString& text, Icone icon);
 
   // Hints.  The window plays the hint runs one after another: each starts only on a grid that
   // still has a completion, and the single the player accepts is placed between two runs.
-  struct Hint {
-    Cellule cell;
-    int digit;
-  };
-  Reponse offer_single(std::string_view text, Icone icon);
   QList<QRect> hint_keep_clear(Cellule hinted) const;
-  void take_hint(const Hint& hint);
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
-  void clear_journal();
-  void refresh_journal();
-  bool hint_run_ = false;
-  std::optional<Hint> accepted_;
+  void refresh_journal(unsigned changes);
+  std::optional<Singleton> accepted_;
   QPointer<JournalWindow> journal_;
 
   Dialogs& dialogs_;
@@ -236,13 +222,10 @@ class sudoku : public QWidget, public GameHost {
   QPointer<about> about_;
   Module1 module1_;
   GameModel partie_;
-  PasAPas moteur_{partie_};
   GridModel* msf_model_;
   GridModel* msr_model_;
   bool drawing_ = false;  // the selection is being drawn from the game, not chosen by the player
   QUndoStack historique_;
-  int history_epoch_ = 0;         // counts the fresh histories
-  GameModel::Etat hint_start_{};  // the game before the hint being offered
   int largeur_ = 10035;
   const QEvent* last_key_event_ = nullptr;
   QObject* last_key_receiver_ = nullptr;
@@ -259,30 +242,69 @@ class sudoku : public QWidget, public GameHost {
   QString program_folder() const;
   void Bouton_GO_Click();
   void resout_grille();
-  void Afficher_resGrille(const Cells& grille_initiale, const Cells& resGrille);
 
  private:
-  enum class Outcome {
-    answered,
-    no_solution,
-    stopped,
-    abandoned,
-    no_files,
-    not_started,
-    crashed,
-    unusable
-  };
-  QString external_solver() const;
   void solve_externally(const QString& program);
-  Outcome ask_external_solver(const QString& program, const Cells& asked, Cells& answer);
-  Outcome run_external_solver(const QString& program, const QString& folder, const QString& output);
-  bool sauve_sudo(const QString& path, const Cells& grille_initiale);
-  Outcome read_sudo(const QString& path, const Cells& grille_initiale, Cells& answer);
   void handle_events_while_solving();
   void enter_passive_state();
   void leave_passive_state();
   void show_solution(const Cells& asked, const Cells& resGrille);
-  QString bridge_failure_text(Outcome outcome, const QString& program) const;
+  QString bridge_failure_text(ExternalSolver::Outcome outcome, const QString& program) const;
   QString program_folder_;
   bool solving_ = false;
+
+  // The session: the choices kept between runs, the game kept in the data folder and resumed at
+  // start, the clock and its pause, the record of finished games, the pad.  Without a session
+  // the window keeps nothing between runs.
+ public:
+  struct SessionFiles {
+    QString autosave, records;
+  };
+  // Reads the choices, then opens the file named, the saved game or a new puzzle; the game is
+  // kept from then on.  `force_new`: a new puzzle even when a game was left unfinished.
+  void start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
+                     const QString& named_file);
+  void save_session();
+  Preferences preferences() const;
+  DigitPad* pad;
+  QLabel* horloge;  // the time spent on the grid
+  QLabel* note;     // what the window has to say: a game resumed, a saved game set aside
+  QLabel* voile_pause;
+  QAction* pause_action;
+  QAction* montrer_records;
+  QAction* eclairer_unites;
+  QAction* eclairer_chiffre;
+  QAction* encadrer_fautes;
+  QAction* montrer_temps;
+  const GameClock& clock() const { return clock_; }
+  bool paused() const;
+  void set_paused(bool on);
+  void show_records();
+  RecordsWindow* records_existant() const { return records_window_; }
+  const GameRecords& records() const { return records_; }
+  void pad_digit(int digit);
+
+ private:
+  void build_aids();
+  void place_aids();
+  void translate_aids();
+  void show_time();
+  void new_game_started(int level, long long seconds = 0);
+  bool placed_by(Origine who) const;  // some digit of the grid
+  void follow_game();
+  GameDetails game_details(bool with_time) const;
+  QByteArray game_image(bool with_time = true) const;
+  void show_level(int level);
+  void apply_preferences(const Preferences& p);
+  void resume_game(const SavedRead& saved);
+  PreferenceStore* preferences_ = nullptr;
+  std::unique_ptr<Autosaver> autosaver_;
+  QByteArray saved_image_;  // the game as last kept, without its time
+  QString records_path_;
+  GameRecords records_;
+  QPointer<RecordsWindow> records_window_;
+  GameClock clock_;
+  QTimer clock_tick_;
+  int game_level_ = -1;  // the level the puzzle was made at; -1 for a grid read or pasted
+  bool recorded_ = false;
 };

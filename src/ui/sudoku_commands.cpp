@@ -13,7 +13,7 @@
 
 void sudoku::connect_controls() {
   connect(Command1, &QToolButton::clicked, this, &sudoku::Command1_Click);
-  connect(Command2, &QToolButton::clicked, this, [this] { play_move([this] { Command2_Click(); }); });
+  connect(Command2, &QToolButton::clicked, this, &sudoku::Command2_Click);
   connect(Command6, &QToolButton::clicked, this, &sudoku::Command6_Click);
   connect(sauve, &QToolButton::clicked, this, &sudoku::sauve_Click);
   connect(Bouton_GO, &QToolButton::clicked, this, &sudoku::Bouton_GO_Click);
@@ -35,53 +35,35 @@ void sudoku::connect_controls() {
           &sudoku::take_selection);
 }
 
-// Without protection the grid keeps no puzzle, so its solution is forgotten as well.
-void sudoku::Command2_Click() {
-  const bool protege = partie_.protege_grille;
-  Command8->setVisible(protege);
-  for (int k = 0; k < 81; ++k) {
-    CaseJeu& x = partie_.cell(k / 9, k % 9);
-    x.marques = 0;
-    if (protege && x.indice) continue;
-    x.chiffre = 0;
-    x.origine = Origine::aucune;
-    if (!protege) x.indice = false;
-  }
-  partie_.select({8, 8});
-  if (!protege) partie_.chaine_solution.clear();
-  partie_.colore_selon_regle();
-  clear_journal();
-  maj_indices();
-  MSF->redraw();
-  actualise_possibles();
-  trace_ligne();
-}
+void sudoku::Command2_Click() { partie_.efface_grille(); }
 
 // An item without a level number (none chosen) changes nothing.
 void sudoku::Niveau_Click(int index) {
   bool ok = false;
   const int level = Niveau->itemData(index).toInt(&ok);
   if (!ok || level < 0 || level > 4) return;
-  partie_.num_niveau = level;
-  partie_.couleur_niveau = couleur_de_niveau[level];
+  partie_.choisit_niveau(level);
 }
 
 void sudoku::Command4_Click() { imprime_grille(); }
 
-// The grid's picture is taken at four times the screen's resolution, so that it prints sharp.
+// The grid's picture is taken at four times the screen's resolution, so that it prints sharp,
+// without the tints that follow the current cell.
 void sudoku::imprime_grille() {
   constexpr int kSharpness = 4;
   constexpr int kTwipsPerPixel = 15;
   QImage picture(MSF->size() * kSharpness, QImage::Format_RGB32);
   picture.setDevicePixelRatio(kSharpness);
+  const HighlightOptions shown = msf_model_->highlights();
+  msf_model_->set_highlights({false, false, shown.conflict_sign});
   MSF->render(&picture);
+  msf_model_->set_highlights(shown);
   const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
                          qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);
   if (result != PrintResult::printed)
-    dialogs_.message(print_failure_text(result, langue()), titre, Icone::exclamation, Boutons::ok);
-  update();
-  trace_ligne();
+    dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation,
+                     Boutons::ok);
 }
 
 about& sudoku::fenetre_about() {
@@ -102,15 +84,11 @@ void sudoku::Command5_Click() {
 }
 
 void sudoku::aide_Click() {
-  const QString document = langue() == QStringLiteral("En") ? QStringLiteral("Sudoku_En.pdf")
-                                                            : QStringLiteral("Sudoku_Fr.pdf");
+  const QString document = qtext(messages()[Texte::document_aide]);
   const QString program_dir = QCoreApplication::applicationDirPath();
   const QString path = help_document(program_dir, document);
   if (bureau_.open(QUrl::fromLocalFile(path))) return;
-  const bool fr = langue() == QStringLiteral("Fr");
-  message_box(fr ? QStringLiteral("Aucun programme n'a pu ouvrir l'aide : %1").arg(path)
-                 : QStringLiteral("No program could open the help document: %1").arg(path),
-              Icone::exclamation);
+  message_box(qtext(messages()[Texte::aide_introuvable]).arg(path), Icone::exclamation);
 }
 
 Reponse sudoku::quit_question() {
@@ -121,10 +99,7 @@ Reponse sudoku::quit_question() {
 void sudoku::Command3_Click() {
   if (quit_question() == Reponse::oui) {
     emit fin_programme();
-    return;
   }
-  update();
-  trace_ligne();
 }
 
 void sudoku::DoUnLoadPreCheck(int unload_mode, bool& cancel) {

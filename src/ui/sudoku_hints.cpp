@@ -20,50 +20,46 @@ std::optional<Cellule> cell_without_candidates(const Possibles& store) {
 
 }  // namespace
 
+// Each run is one move: the formatting of a single declined stays out of the history, an
+// accepted single is a step of its own.
 void sudoku::Command8_Click() {
-  moteur_.mode_suggestion = true;
+  partie_.moteur().mode_suggestion = true;
   for (;;) {
     const GridCheck check = check_completion(partie_);
     if (check.verdict != Completion::possible) {
       tell_no_completion(check);
-      break;
+      return;
     }
-    hint_start_ = partie_.etat();  // an accepted hint is one move from here
     accepted_.reset();
-    hint_run_ = true;
-    const FinSuggestion fin = moteur_.suggestion();
-    hint_run_ = false;
-    if (fin == FinSuggestion::contradiction) {
-      tell_contradiction();
-      break;
+    partie_.begin_move();
+    const FinSuggestion fin = partie_.moteur().suggestion();
+    if (fin == FinSuggestion::contradiction || !accepted_) {
+      partie_.end_move();
+      if (fin == FinSuggestion::contradiction) tell_contradiction();
+      return;
     }
-    if (!accepted_) break;
-    take_hint(*accepted_);
+    const Cellule cell{accepted_->l - 1, accepted_->c - 1};
+    partie_.accepte_suggestion(cell, accepted_->k);
+    partie_.end_move(libelle_suggestion(accepted_->k, cell));
   }
-  trace_ligne();
 }
 
 // The engine has made the single's cell current and put its digit into the store.  It is told No
 // whatever the answer: an accepted digit is placed by the window, which checks the grid again
 // before the next run.
-Reponse sudoku::offer_single(std::string_view text, Icone icon) {
-  const Cellule x = partie_.courante();
-  const int digit = moteur_.possibles(x.row + 1, x.col + 1, plan_chiffre);
-  const std::string& hidden = messages()[Texte::singleton_cache];
-  const Texte kind =
-      text.substr(0, hidden.size()) == hidden ? Texte::singleton_cache : Texte::singleton_nu;
-  const bool yes = dialogs_.message_clear_of(qtext(text), titre, icon, Boutons::oui_non,
+Reponse sudoku::offer_single(const Singleton& single, std::string_view text) {
+  const Cellule x{single.l - 1, single.c - 1};
+  const bool yes = dialogs_.message_clear_of(qtext(text), titre, Icone::aucune, Boutons::oui_non,
                                              hint_keep_clear(x)) == Reponse::oui;
-  partie_.journal.add_single(kind, x.row + 1, x.col + 1, digit, yes);
-  refresh_journal();
-  if (yes) accepted_ = Hint{x, digit};
+  partie_.note_single(single, yes);
+  if (yes) accepted_ = single;
   return Reponse::non;
 }
 
 // The hinted cell, and the highlights of the candidate grid while it is shown.
 QList<QRect> sudoku::hint_keep_clear(Cellule hinted) const {
   QList<QRect> areas{MSF->screen_rect(hinted.row, hinted.col)};
-  if (!partie_.montre_possibles) return areas;
+  if (!partie_.montre_possibles()) return areas;
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
       const int code = partie_.highlight(row, col);
@@ -74,56 +70,40 @@ QList<QRect> sudoku::hint_keep_clear(Cellule hinted) const {
   return areas;
 }
 
-void sudoku::take_hint(const Hint& hint) {
-  partie_.place_suggestion(hint.cell.row, hint.cell.col, hint.digit);
-  maj_indices();
-  focus_playing_grid();
-}
-
 // The digits to blame turn red, the first of them becomes the current cell, and the box leaves
 // them in sight.
 void sudoku::tell_no_completion(const GridCheck& check) {
   QList<QRect> blamed_cells;
-  for (Cellule x : check.wrong) {
-    partie_.cell(x.row, x.col).encre = Encre::rouge;
-    blamed_cells.append(MSF->screen_rect(x.row, x.col));
-  }
-  if (!check.wrong.empty()) partie_.select(check.wrong.front());
+  for (Cellule x : check.wrong) blamed_cells.append(MSF->screen_rect(x.row, x.col));
+  partie_.signale(check.wrong);
   const bool blamed =
       check.verdict == Completion::wrong_entries || check.verdict == Completion::entry_breaks_all;
-  trace_ligne();
   dialogs_.message_clear_of(qtext(no_completion_text(check, partie_)), titre,
                             blamed ? Icone::exclamation : Icone::critique, Boutons::ok,
                             blamed_cells);
 }
 
 void sudoku::tell_contradiction() {
-  const std::optional<Cellule> empty = cell_without_candidates(moteur_.possibles);
+  const std::optional<Cellule> empty = cell_without_candidates(partie_.moteur().possibles);
   if (!empty) return;
-  partie_.select(*empty);
-  message(contradiction_text(*empty, partie_.langue()), Icone::exclamation, Boutons::ok);
+  partie_.select(*empty, *empty);
+  draw_selection();
+  message(contradiction_text(*empty, messages()), Icone::exclamation, Boutons::ok);
 }
 
-void sudoku::clear_journal() {
-  partie_.journal.clear();
-  refresh_journal();
-}
-
-void sudoku::refresh_journal() {
+void sudoku::refresh_journal(unsigned changes) {
   if (!journal_) return;
-  journal_->setWindowTitle(qtext(journal_title(partie_.langue())));
-  QStringList lines;
-  for (const JournalStep& step : partie_.journal.steps())
-    lines << qtext(journal_line(step, messages(), partie_.langue()));
-  journal_->set_lines(lines);
+  journal_->setWindowTitle(qtext(messages()[Texte::journal_titre]));
+  journal_->model()->follow_journal();
+  if (changes & change_langue) journal_->model()->follow_language();
 }
 
 // The journal opens beside the window the first time, and stays where the player puts it.
 void sudoku::show_journal() {
   if (!journal_) {
-    journal_ = new JournalWindow(this);
+    journal_ = new JournalWindow(partie_, this);
     connect(journal_, &JournalWindow::step_chosen, this, &sudoku::show_journal_step);
-    refresh_journal();
+    refresh_journal(change_langue);
     if (const QScreen* s = screen()) {
       const QRect frame = frameGeometry();
       journal_->move(place_clear_of(journal_->size(), s->availableGeometry(), frame, {frame}));
@@ -136,11 +116,10 @@ void sudoku::show_journal() {
 
 // The step's highlights stay until the next change of the game redraws the candidate grid.
 void sudoku::show_journal_step(int index) {
-  const auto& steps = partie_.journal.steps();
+  const auto& steps = partie_.journal().steps();
   if (index < 0 || std::size_t(index) >= steps.size()) return;
   const JournalStep& step = steps[std::size_t(index)];
   if (step.kind != JournalStep::Kind::technique) return;
-  if (!Check2->isChecked()) Check2->setChecked(true);
+  if (!partie_.montre_possibles()) Check2->setChecked(true);
   partie_.show_step(step);
-  trace_ligne();
 }

@@ -1,5 +1,6 @@
 // Undo and redo of the player's moves, the standard shortcuts, and the playing grid's context
-// menu.  A move is kept as the game before and after it.
+// menu.  The undo stack holds one command for each step of the game's history and hands undo
+// and redo on to the game.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,44 +14,19 @@ namespace {
 
 class Coup : public QUndoCommand {
  public:
-  Coup(sudoku& window, GameModel::Etat avant, GameModel::Etat apres)
-      : window_(window), avant_(std::move(avant)), apres_(std::move(apres)) {}
+  explicit Coup(GameModel& game) : game_(game) {}
 
-  void undo() override { window_.restore(avant_); }
+  void undo() override { game_.annule(); }
   // The move is already played when it is pushed.
   void redo() override {
-    if (played_) window_.restore(apres_);
+    if (played_) game_.retablit();
     played_ = true;
   }
 
  private:
-  sudoku& window_;
-  GameModel::Etat avant_, apres_;
+  GameModel& game_;
   bool played_ = false;
 };
-
-struct MenuTexts {
-  const char *undo, *redo, *copy, *paste, *select_all;
-  const char *clear_marks, *clear_all_marks, *fill_marks, *clean_marks;
-};
-constexpr MenuTexts kFrench{"Annuler",
-                            "Rétablir",
-                            "Copier",
-                            "Coller",
-                            "Tout sélectionner",
-                            "Effacer les marques des cases choisies",
-                            "Effacer toutes les marques",
-                            "Remplir les marques avec les candidats",
-                            "Retirer les marques d'un chiffre placé"};
-constexpr MenuTexts kEnglish{"Undo",
-                             "Redo",
-                             "Copy",
-                             "Paste",
-                             "Select all",
-                             "Clear the marks of the selected cells",
-                             "Clear all marks",
-                             "Fill the marks with the candidates",
-                             "Remove a placed digit's marks"};
 
 // The help key when the platform has one that is not taken by the language switch.
 QKeySequence free_help_key() {
@@ -89,10 +65,7 @@ void sudoku::build_actions() {
   connect(retablir, &QAction::triggered, this, [this] {
     if (!solving_) historique_.redo();
   });
-  connect(&historique_, &QUndoStack::canUndoChanged, annuler, &QAction::setEnabled);
-  connect(&historique_, &QUndoStack::canRedoChanged, retablir, &QAction::setEnabled);
-  annuler->setEnabled(false);
-  retablir->setEnabled(false);
+  connect(&historique_, &QUndoStack::indexChanged, this, &sudoku::show_history_labels);
 
   // Shown with their keys; the keys themselves are the grid's.
   menu_grille = new QMenu(this);
@@ -105,37 +78,35 @@ void sudoku::build_actions() {
   tout_selectionner = menu_grille->addAction({}, this, [this] { select_all(); });
   tout_selectionner->setShortcut(QKeySequence::SelectAll);
   menu_grille->addSeparator();
-  effacer_marques = menu_grille->addAction({}, this, [this] {
-    play_move([this] { clear_marks(partie_.courante(), partie_.fin_selection()); });
+  effacer_marques = menu_grille->addAction(
+      {}, this, [this] { partie_.efface_marques(partie_.courante(), partie_.fin_selection()); });
+  effacer_toutes_marques = menu_grille->addAction({}, this, [this] {
+    partie_.efface_marques({0, 0}, {8, 8});
   });
-  effacer_toutes_marques = menu_grille->addAction(
-      {}, this, [this] { play_move([this] { clear_marks({0, 0}, {8, 8}); }); });
-  remplir_marques =
-      menu_grille->addAction({}, this, [this] { play_move([this] { fill_marks(); }); });
+  remplir_marques = menu_grille->addAction({}, this, [this] { partie_.remplit_marques(); });
   nettoyer_marques = menu_grille->addAction(QString());
   menu_grille->addSeparator();
   ouvrir_journal = menu_grille->addAction({}, this, [this] { show_journal(); });
   ouvrir_journal->setShortcut(QKeySequence(Qt::Key_F3));
   nettoyer_marques->setCheckable(true);
   connect(nettoyer_marques, &QAction::toggled, this,
-          [this](bool on) { partie_.nettoyage_auto = on; });
+          [this](bool on) { partie_.set_nettoyage_auto(on); });
   MSF->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(MSF, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_grille->popup(MSF->viewport()->mapToGlobal(at)); });
 }
 
-void sudoku::translate_actions(bool french) {
-  const MenuTexts& t = french ? kFrench : kEnglish;
-  annuler->setText(QString::fromUtf8(t.undo));
-  retablir->setText(QString::fromUtf8(t.redo));
-  copier->setText(QString::fromUtf8(t.copy));
-  coller->setText(QString::fromUtf8(t.paste));
-  tout_selectionner->setText(QString::fromUtf8(t.select_all));
-  effacer_marques->setText(QString::fromUtf8(t.clear_marks));
-  effacer_toutes_marques->setText(QString::fromUtf8(t.clear_all_marks));
-  remplir_marques->setText(QString::fromUtf8(t.fill_marks));
-  nettoyer_marques->setText(QString::fromUtf8(t.clean_marks));
-  ouvrir_journal->setText(qtext(journal_title(french ? "Fr" : "En")));
+void sudoku::translate_actions() {
+  const auto text = [this](Texte key) { return qtext(messages()[key]); };
+  show_history_labels();
+  copier->setText(text(Texte::menu_copier));
+  coller->setText(text(Texte::menu_coller));
+  tout_selectionner->setText(text(Texte::menu_tout_selectionner));
+  effacer_marques->setText(text(Texte::menu_effacer_marques));
+  effacer_toutes_marques->setText(text(Texte::menu_effacer_toutes_marques));
+  remplir_marques->setText(text(Texte::menu_remplir_marques));
+  nettoyer_marques->setText(text(Texte::menu_nettoyer_marques));
+  ouvrir_journal->setText(text(Texte::journal_titre));
 }
 
 // The menu key opens the menu at the current cell.
@@ -145,55 +116,17 @@ void sudoku::show_grid_menu() {
   menu_grille->popup(MSF->viewport()->mapToGlobal(cell.center()));
 }
 
-// A move made while a new game started (during a solve) belongs to no history.
-void sudoku::play_move(const std::function<void()>& change) {
-  const GameModel::Etat before = partie_.etat();
-  const int epoch = history_epoch_;
-  change();
-  if (epoch == history_epoch_) push_move(before);
-}
+void sudoku::push_move_command() { historique_.push(new Coup(partie_)); }
 
-void sudoku::push_move(const GameModel::Etat& before) {
-  if (partie_.etat() != before) historique_.push(new Coup(*this, before, partie_.etat()));
-}
-
-void sudoku::fresh_history() {
-  historique_.clear();
-  ++history_epoch_;
-}
-
-// Each accepted hint is a move of its own.
-void sudoku::suggestion_placee() {
-  partie_.colore_selon_regle();
-  push_move(hint_start_);
-  hint_start_ = partie_.etat();
-}
-
-void sudoku::restore(const GameModel::Etat& etat) {
-  partie_.restore(etat);
-  set_clue_count(partie_.filled_count());
-  actualise_possibles();
-  trace_ligne();
-  MSF->setFocus();
-}
-
-// The rectangle between the two cells, whichever way it was selected.
-void sudoku::clear_marks(Cellule from, Cellule to) {
-  for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r) {
-    for (int c = std::min(from.col, to.col); c <= std::max(from.col, to.col); ++c) {
-      partie_.cell(r, c).marques = 0;
-    }
-  }
-  trace_ligne();
-}
-
-// Every empty cell marked with its candidates as the rules leave them, for the player to cross
-// out.
-void sudoku::fill_marks() {
-  actualise_possibles();
-  for (int k = 0; k < 81; ++k) {
-    CaseJeu& x = partie_.cell(k / 9, k % 9);
-    if (x.chiffre == 0) x.marques = std::uint16_t(moteur_.possibles.flags(k / 9 + 1, k % 9 + 1));
-  }
-  trace_ligne();
+// Undo and redo name the move they take back or play again.
+void sudoku::show_history_labels() {
+  const bool fr = langue() == Langue::fr;
+  const auto label = [this, fr](QAction* action, Texte verb, const Libelle* move) {
+    action->setEnabled(move != nullptr);
+    QString text = qtext(messages()[verb]);
+    if (move) text += qtext(messages()[Texte::separateur_coup]) + qtext(fr ? move->fr : move->en);
+    action->setText(text);
+  };
+  label(annuler, Texte::menu_annuler, partie_.historique().a_annuler());
+  label(retablir, Texte::menu_retablir, partie_.historique().a_retablir());
 }

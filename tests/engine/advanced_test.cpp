@@ -190,19 +190,20 @@ TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
   ASSERT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
   EXPECT_EQ(host.shown_messages.back().text, game.message_text(Texte::plus_de_suggestion));
   host.clear();
-  game.journal.clear();
+  const std::size_t earlier = game.journal().steps().size();
   EXPECT_EQ(engine.suggestion_avancee(), FinSuggestion::grille_complete);
   EXPECT_EQ(game.grid(), kBank32Solution);
   for (const ShownMessage& m : host.shown_messages) {
     EXPECT_NE(m.text, game.message_text(Texte::plus_de_suggestion));
   }
-  const auto advanced = std::find_if(game.journal.steps().begin(), game.journal.steps().end(),
+  const auto advanced = std::find_if(game.journal().steps().begin() + long(earlier),
+                                     game.journal().steps().end(),
                                      [](const JournalStep& s) { return s.advanced; });
-  ASSERT_NE(advanced, game.journal.steps().end());
+  ASSERT_NE(advanced, game.journal().steps().end());
   EXPECT_EQ(advanced->technique, "XY_Chain");
-  EXPECT_EQ(journal_line(*advanced, game.messages(), "Fr"),
-            "XY-chain : (4)L1C8 = (5)L1C8 - (5)L9C8 = (9)L9C8 - (9)L9C7 = (7)L9C7 - (7)L9C2 = "
-            "(2)L9C2 - (2)L7C1 = (4)L7C1 ; retire 4 de L7C8");
+  EXPECT_EQ(journal_line(*advanced, game.messages(), game.langue()),
+            "XY-chain: (4)L1C8 = (5)L1C8 - (5)L9C8 = (9)L9C8 - (9)L9C7 = (7)L9C7 - (7)L9C2 = "
+            "(2)L9C2 - (2)L7C1 = (4)L7C1; removes 4 from L7C8");
   const std::vector<PaintedCell>& p = advanced->pattern;
   for (PaintedCell cell : {PaintedCell{1, 8, 4}, PaintedCell{9, 8, 4}, PaintedCell{7, 8, 3}}) {
     EXPECT_NE(std::find(p.begin(), p.end(), cell), p.end()) << cell.l << cell.c;
@@ -250,13 +251,15 @@ TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlace
        "de L7C2",
        "Contradiction net: L7C2=7 ⇒ L5C5≠1 ⇒ no place for 1 in column 5; removes 7 from L7C2"},
   };
-  Messages messages;
+  Messages fr, en;
+  fr.langage(Langue::fr);
+  en.langage(Langue::en);
   for (const Case& t : cases) {
     Possibles after = before;
     for (const Candidat& g : t.gone) after(ligne_de(g.n), colonne_de(g.n), g.d) = 0;
     Journal journal;
     journal.add_advanced(t.pas, {}, before, after);
-    EXPECT_EQ(journal_line(journal.steps().back(), messages, "Fr"), t.fr);
-    EXPECT_EQ(journal_line(journal.steps().back(), messages, "En"), t.en);
+    EXPECT_EQ(journal_line(journal.steps().back(), fr, Langue::fr), t.fr);
+    EXPECT_EQ(journal_line(journal.steps().back(), en, Langue::en), t.en);
   }
 }

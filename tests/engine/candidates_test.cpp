@@ -24,7 +24,7 @@ TEST_F(CandidatesTest, LoneFiveRemovesItsDigitFromRowColumnAndBox) {
 
 TEST_F(CandidatesTest, BuildGivesNineCandidatesUntilTheFirstRefresh) {
   lay_puzzle("5..x" + std::string(77, '.'));  // any symbol but a digit is an empty cell
-  game.cell(0, 2).chiffre = 7;
+  game.place_suggestion(0, 2, 7);
   engine.init_possibles();
   EXPECT_EQ(engine.possibles(1, 2, plan_chiffre), 0);
   EXPECT_EQ(engine.possibles(1, 2, plan_compte), 9);
@@ -115,7 +115,7 @@ TEST_F(RefreshMemoryTest, NewRunMatchesAFreshEngineWhateverTheGridBecame) {
     const int digit = below(4) == 0                      ? below(10)
                       : game.cell(row, col).chiffre == 0 ? below(9) + 1
                                                          : 0;
-    if (digit != 0 || below(3) == 0) game.cell(row, col).chiffre = digit;
+    if (digit != 0 || below(3) == 0) game.place_suggestion(row, col, digit);
     if (below(5) == 0) scribble();  // a store left as a technique left it
     engine.init_possibles();
     engine.maj_possibles();

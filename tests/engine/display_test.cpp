@@ -24,7 +24,7 @@ TEST_F(DisplayTest, ColourCodesPaintTheirGrids) {
     EXPECT_EQ(game.highlight(code - 1, 1), code) << code;
   }
   const CaseJeu& hinted = game.cell(3, 1);
-  EXPECT_FALSE(hinted.indice);
+  EXPECT_FALSE(hinted.indice());
   EXPECT_EQ(hinted.encre, Encre::vert);
   EXPECT_EQ(hinted.corps, Corps::suggestion);
   EXPECT_EQ(game.courante(), (Cellule{3, 1}));

@@ -41,11 +41,7 @@ class RecordingHost : public GameHost {
     events.clear();
   }
 
-  void maj_indices() override { events.emplace_back("maj_indices"); }
   void focus_playing_grid() override { events.emplace_back("focus"); }
-  void Lire_Grille_Initiale(int row, int col) override {
-    events.push_back("Lire_Grille_Initiale " + std::to_string(row) + " " + std::to_string(col));
-  }
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override {
     shown_messages.push_back({std::string(text), icon, buttons});
     events.push_back("message " + std::string(text));

@@ -54,7 +54,7 @@ TEST_F(SinglesTest, BoxSingleAndItsDigitPlacedInTheStore) {
 }
 
 TEST_F(SinglesTest, FrenchTextsStartWithABlank) {
-  game.langage("Fr");
+  game.langage(Langue::fr);
   set_candidates(1, 2, {9});
   EXPECT_EQ(first_hint(), " Singleton nu L1 C2 9");
   host.shown_messages.clear();
@@ -70,7 +70,6 @@ TEST_F(SinglesTest, YesWritesTheDigitAndUpdatesTheWindow) {
   EXPECT_TRUE(engine.singleton_nu());
   EXPECT_EQ(game.chiffre(2, 3), 8);
   EXPECT_EQ(game.cell(2, 3).origine, Origine::suggestion);
-  const std::vector<std::string> expected = {"message Naked single L3 C4 8", "maj_indices",
-                                             "focus"};
+  const std::vector<std::string> expected = {"message Naked single L3 C4 8", "focus"};
   EXPECT_EQ(host.events, expected);
 }

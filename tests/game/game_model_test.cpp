@@ -23,10 +23,12 @@ TEST(RulesTest, RepeatInRowColumnOrBox) {
 
 TEST(GameModelTest, LayMakesCluesAndResetsLooks) {
   GameModel game;
-  game.cell(0, 1) = {3, false, Origine::joueur, Encre::rouge, Corps::suggestion};
+  game.select({0, 1}, {0, 1});
+  game.tape(3);
+  game.paint_pattern_cell(0, 1);
   game.lay("7.." + std::string(78, '.'), couleur::gris_clair);
   EXPECT_EQ(game.cell(0, 0).chiffre, 7);
-  EXPECT_TRUE(game.cell(0, 0).indice);
+  EXPECT_TRUE(game.cell(0, 0).indice());
   EXPECT_EQ(game.cell(0, 0).origine, Origine::indice);
   EXPECT_EQ(game.cell(0, 1).chiffre, 0);
   EXPECT_EQ(game.cell(0, 1).encre, Encre::noir);

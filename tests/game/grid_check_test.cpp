@@ -17,8 +17,8 @@ class GridCheckTest : public ::testing::Test {
   GameModel game;
 
   void type(int row, int col, int digit) {
-    game.cell(row, col).chiffre = digit;
-    game.cell(row, col).origine = Origine::joueur;
+    game.select({row, col}, {row, col});
+    game.tape(digit);
   }
 
   // A digit that breaks no rule in the cell but is not the solution's.
@@ -41,8 +41,7 @@ TEST_F(GridCheckTest, WrongEntryOnAPuzzleWithOneSolutionIsNamedRightOnesAreNot) 
   EXPECT_EQ(check_completion(game).verdict, Completion::possible);
   const int wrong = wrong_digit(0, 4);
   ASSERT_NE(wrong, 0);
-  type(0, 4, wrong);
-  game.cell(0, 4).origine = Origine::suggestion;  // a hint's digit is the player's as well
+  game.accepte_suggestion({0, 4}, wrong);  // a hint's digit is the player's as well
   const GridCheck check = check_completion(game);
   EXPECT_EQ(check.verdict, Completion::wrong_entries);
   ASSERT_EQ(check.wrong.size(), 1u);
@@ -51,7 +50,7 @@ TEST_F(GridCheckTest, WrongEntryOnAPuzzleWithOneSolutionIsNamedRightOnesAreNot) 
   EXPECT_EQ(no_completion_text(check, game),
             "This grid has no solution any more. Digits that differ from the solution: " + digit +
                 " in L1C5");
-  game.langage("Fr");
+  game.langage(Langue::fr);
   EXPECT_EQ(no_completion_text(check, game),
             "Cette grille n'a plus de solution. Chiffres différents de la solution : " + digit +
                 " en L1C5");
@@ -81,8 +80,10 @@ TEST_F(GridCheckTest, CluesWithoutSolutionGetMessage13) {
 }
 
 TEST_F(GridCheckTest, ContradictionTextNamesTheCell) {
-  EXPECT_EQ(contradiction_text({3, 5}, "En"),
-            "The hints stop here: cell L4C6 has no candidate left.");
-  EXPECT_EQ(contradiction_text({3, 5}, "Fr"),
+  Messages m;
+  m.langage(Langue::en);
+  EXPECT_EQ(contradiction_text({3, 5}, m), "The hints stop here: cell L4C6 has no candidate left.");
+  m.langage(Langue::fr);
+  EXPECT_EQ(contradiction_text({3, 5}, m),
             "Les indices s'arrêtent ici : la case L4C6 n'a plus aucun candidat.");
 }

@@ -106,8 +106,10 @@ TEST(JournalTest, TechniqueLineNamesThePatternItsDigitsAndTheRemovalsInBothLangu
     Journal journal;
     journal.add_technique(t.technique, t.painted, before, without(before, t.removed));
     ASSERT_EQ(journal.steps().size(), 1u);
-    EXPECT_EQ(journal_line(journal.steps()[0], messages, "En"), t.en);
-    EXPECT_EQ(journal_line(journal.steps()[0], messages, "Fr"), t.fr);
+    messages.langage(Langue::en);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en), t.en);
+    messages.langage(Langue::fr);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), t.fr);
   }
 }
 
@@ -116,14 +118,16 @@ TEST(JournalTest, SingleLineIsTheHintMessageWithTheAnswerInTheLanguageShown) {
   journal.add_single(Texte::singleton_nu, 3, 7, 5, true);
   journal.add_single(Texte::singleton_cache, 1, 2, 9, false);
   Messages messages;
-  messages.langage("En");
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, "En"), "Naked single L3 C7 5: accepted");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, "En"), "Hidden single L1 C2 9: declined");
-  messages.langage("Fr");
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, "Fr"), " Singleton nu L3 C7 5 : accepté");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, "Fr"), " Singleton caché L1 C2 9 : refusé");
-  EXPECT_EQ(journal_title("Fr"), "Journal des indices");
-  EXPECT_EQ(journal_title("En"), "Hint log");
+  messages.langage(Langue::en);
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en),
+            "Naked single L3 C7 5: accepted");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::en),
+            "Hidden single L1 C2 9: declined");
+  messages.langage(Langue::fr);
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr),
+            " Singleton nu L3 C7 5 : accepté");
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::fr),
+            " Singleton caché L1 C2 9 : refusé");
 }
 
 TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {
@@ -150,7 +154,7 @@ class JournalRecordingTest : public EngineTest {
   }
 
   std::string last_line() const {
-    return journal_line(game.journal.steps().back(), game.messages(), "En");
+    return journal_line(game.journal().steps().back(), game.messages(), Langue::en);
   }
 };
 
@@ -184,7 +188,7 @@ TEST_F(JournalRecordingTest, PatternIsTheLastAttemptStandingWithoutGrey) {
   after(5, 6, 1) = 0;
   game.technique_applied("Paire_Nue", store, after);
   const std::vector<PaintedCell> expected = {{5, 5, 4}, {5, 6, 3}};
-  EXPECT_EQ(game.journal.steps().back().pattern, expected);
+  EXPECT_EQ(game.journal().steps().back().pattern, expected);
 }
 
 TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
@@ -197,7 +201,7 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
   run("X_Wing", &PasAPas::X_Wing);
   engine.init_possibles();
   engine.trace_possibles();
-  game.show_step(game.journal.steps().back());
+  game.show_step(game.journal().steps().back());
   EXPECT_TRUE(game.drawn_store() == before);
   EXPECT_EQ(painted(game, code_vert_clair), "r2c2 r2c6 r5c2 r5c6");
   EXPECT_EQ(painted(game, code_magenta),
@@ -213,18 +217,18 @@ class PlayedJournalTest : public EngineTest {
     engine.set_observer(&game);
     host.answer = [this](const ShownMessage& m) {
       if (m.buttons != Boutons::oui_non) return Reponse::ok;
-      game.journal.add_single(Texte::singleton_nu, 1, 1, 1, true);
+      game.note_single({Texte::singleton_nu, 1, 1, 1}, true);
       return Reponse::oui;
     };
     lay_puzzle(puzzle);
     engine.suggestion();
-    return game.journal.steps();
+    return game.journal().steps();
   }
 
   // The line of the first step of the technique.
   std::string first_line(const std::string& technique) const {
-    for (const JournalStep& s : game.journal.steps()) {
-      if (s.technique == technique) return journal_line(s, game.messages(), "En");
+    for (const JournalStep& s : game.journal().steps()) {
+      if (s.technique == technique) return journal_line(s, game.messages(), Langue::en);
     }
     return {};
   }
@@ -246,7 +250,7 @@ TEST_F(PlayedJournalTest, WWingLineNamesTheWingsPairNotTheLinksDigits) {
 TEST_F(PlayedJournalTest, HiddenPairLineNamesBothCellsWhenOneHeldOnlyThePair) {
   const std::vector<JournalStep>& steps = play(kHiddenPairPuzzle);
   const auto pair = std::find_if(steps.begin(), steps.end(), [&](const JournalStep& s) {
-    return journal_line(s, game.messages(), "En") ==
+    return journal_line(s, game.messages(), Langue::en) ==
            "Hidden pair: L5C6 L5C9 (5 7); removes 1 from L5C6, 4 from L5C6, 9 from L5C6";
   });
   ASSERT_NE(pair, steps.end());
@@ -286,7 +290,7 @@ TEST_F(PlayedJournalTest, AStepFoundAgainInTheNextRunIsARepeat) {
   };
   std::vector<std::string> lines;
   for (std::size_t i = 15; i < 19; ++i)
-    lines.push_back(journal_line(steps[i], game.messages(), "En") +
+    lines.push_back(journal_line(steps[i], game.messages(), Langue::en) +
                     (steps[i].repeat ? " repeat" : " new"));
   EXPECT_EQ(lines, second_run);
 }

@@ -20,8 +20,8 @@ TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
       {Texte::singleton_cache, "Hidden single L", " Singleton caché L"},
   };
   Messages en, fr;
-  en.langage("En");
-  fr.langage("Fr");
+  en.langage(Langue::en);
+  fr.langage(Langue::fr);
   for (const Row& r : rows) {
     EXPECT_EQ(en[r.key], r.en) << int(r.key);
     EXPECT_EQ(fr[r.key], r.fr) << int(r.key);
@@ -29,12 +29,8 @@ TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
 }
 
 TEST(MessagesTest, OnlyFrExactlyGivesFrench) {
-  Messages m;
-  for (const char* code : {"fr", "FR", "Fr ", "", "De"}) {
-    m.langage("Fr");
-    m.langage(code);
-    EXPECT_EQ(m.niveau(1), "Easy") << code;
+  for (const char* code : {"fr", "FR", "Fr ", "", "De", "En"}) {
+    EXPECT_EQ(langue_de(code), Langue::en) << code;
   }
-  m.langage("Fr");
-  EXPECT_EQ(m.niveau(1), "Facile");
+  EXPECT_EQ(langue_de("Fr"), Langue::fr);
 }

@@ -128,7 +128,6 @@ TEST(GridTextTest, EveryFormOfGridTextGivesTheSameGrid) {
     EXPECT_TRUE(r.collection.empty()) << text;
     for (std::size_t k = 0; k < 81; ++k) {
       const bool clue = kGrid[k] != '.';
-      EXPECT_EQ(r.cells[k].indice, clue);
       EXPECT_EQ(r.cells[k].origine, clue ? Origine::indice : Origine::aucune);
       EXPECT_EQ(r.cells[k].marques, 0);
     }
@@ -187,7 +186,7 @@ TEST(GridTextTest, CandidateGridGivesDigitsAndMarks) {
   EXPECT_EQ(r.grid, kGrid);
   EXPECT_EQ(r.cells[1].marques, (1u << 1) | (1u << 2) | (1u << 8));
   EXPECT_EQ(r.cells[4].marques, (1u << 1) | (1u << 9));
-  EXPECT_TRUE(r.cells[0].indice);
+  EXPECT_TRUE(r.cells[0].indice());
   EXPECT_EQ(r.cells[0].marques, 0);
   EXPECT_FALSE(r.game);
 }
@@ -233,16 +232,15 @@ TEST(GridTextTest, CollectionTellsItsBadLines) {
 TEST(GameFileTest, RoundTripKeepsEveryCell) {
   std::array<CaseJeu, 81> cells{};
   for (std::size_t k = 0; k < 81; ++k) {
-    if (kGrid[k] != '.') cells[k] = {kGrid[k] - '0', true, Origine::indice};
+    if (kGrid[k] != '.') cells[k] = {kGrid[k] - '0', Origine::indice};
   }
-  cells[1] = {8, false, Origine::joueur};
-  cells[4] = {6, false, Origine::suggestion, Encre::noir, Corps::suggestion};
-  cells[5] = {3, false, Origine::solveur};
+  cells[1] = {8, Origine::joueur};
+  cells[4] = {6, Origine::suggestion, Encre::noir, Corps::suggestion};
+  cells[5] = {3, Origine::solveur};
   cells[7].marques = (1u << 1) | (1u << 3);
-  cells[8] = {0, false, Origine::aucune, Encre::noir, Corps::suggestion, 1u << 9};
-  cells[0].indice = false;                // a clue drawn as an entry after the player typed over it
-  cells[9] = {0, true, Origine::aucune};  // a clue cleared without protection keeps its colour
-  cells[10].marques = 1u << 5;            // kept under a digit
+  cells[8] = {0, Origine::aucune, Encre::noir, Corps::suggestion, 1u << 9};
+  cells[9] = {0, Origine::indice};  // a clue cleared without protection keeps its colour
+  cells[10].marques = 1u << 5;      // kept under a digit
   const std::vector<std::string> headers = {"#A someone", "#L Hard"};
   const std::string image = game_file_image(cells, headers);
   const GridRead r = read_grid_text(image);
@@ -250,6 +248,10 @@ TEST(GameFileTest, RoundTripKeepsEveryCell) {
   EXPECT_TRUE(r.game);
   EXPECT_EQ(r.cells, cells) << image;
   EXPECT_EQ(r.en_tetes, headers);
+  // A clue in small letters, as a clue the player typed over was once written, is the player's.
+  std::string older = image;
+  older.replace(older.find("#~ G"), 4, "#~ g");
+  EXPECT_EQ(read_grid_text(older).cells[0], (CaseJeu{4, Origine::joueur}));
 
   // The grid lines are SudoCue's: a clue its digit, the player's "u" and the digit, an open cell
   // its marks or every candidate.
@@ -270,7 +272,7 @@ TEST(GameFileTest, SdxWithoutOurLinesReadsAsAGame) {
   const GridRead r = read_grid_text(text);
   ASSERT_EQ(r.error, GridRead::Error::none);
   EXPECT_FALSE(r.game);
-  EXPECT_EQ(r.cells[1], (CaseJeu{8, false, Origine::joueur}));
+  EXPECT_EQ(r.cells[1], (CaseJeu{8, Origine::joueur}));
   EXPECT_EQ(r.cells[4].marques, (1u << 3) | (1u << 6) | (1u << 9));
-  EXPECT_EQ(r.cells[0], (CaseJeu{4, true, Origine::indice}));
+  EXPECT_EQ(r.cells[0], (CaseJeu{4, Origine::indice}));
 }

@@ -146,14 +146,11 @@ TEST(AboutWindow, AuthorsName_OpensTheBuiltInAddressOrNothing) {
 
 TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
   const struct {
-    const char* langue;
+    Langue langue;
     const char* document;
-  } cases[] = {{"En", "Sudoku_En.pdf"},
-               {"Fr", "Sudoku_Fr.pdf"},
-               {"en", "Sudoku_Fr.pdf"},
-               {"De", "Sudoku_Fr.pdf"}};
+  } cases[] = {{Langue::en, "Sudoku_En.pdf"}, {Langue::fr, "Sudoku_Fr.pdf"}};
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.langue);
+    SCOPED_TRACE(k.document);
     w.partie().langage(k.langue);
     desktop.opened.clear();
     w.aide->click();

@@ -70,7 +70,7 @@ class FilesTest : public WindowTest {
 };
 
 TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
-  w.CreateGrille(QString(kPuzzle).replace('.', ' '));
+  lay(w, QString(kPuzzle).replace('.', ' '));
   const QString path = dir.filePath("saved.sdk");
   dialogs.file_name = path;
   w.sauve_Click();
@@ -138,7 +138,7 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
                            write("frame.sdk", "*---*\n|---|\n"),
                            write("framed.sdk", "|4.7|5a.|\n"),
                            write("groups.sdx", "#~ G\n12 u8 ab\n")};
-  w.partie().chaine_solution = QString("123").toStdString();
+  lay(w, QString(81, ' '), "123");
   const Screen before = screen();
   for (const QString& path : paths) {
     dialogs.shown.clear();
@@ -374,16 +374,15 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   key(0, 5, Qt::Key_1, Qt::ControlModifier);  // marks
   key(0, 5, Qt::Key_3, Qt::ControlModifier);
   key(8, 0, Qt::Key_8, Qt::ControlModifier);  // one mark alone
-  w.partie().cell(1, 0) = {1, false, Origine::suggestion, Encre::noir, Corps::suggestion};
-  w.partie().cell(1, 1) = {2, false, Origine::solveur};
-  w.partie().colore_selon_regle();
-  const GameModel::Etat saved = w.partie().etat();
+  set_cells(w, {{{1, 0}, {1, Origine::suggestion, Encre::noir, Corps::suggestion}},
+                {{1, 1}, {2, Origine::solveur}}});
+  const std::array<CaseJeu, 81> saved = w.partie().cells();
 
   const QString path = dir.filePath("game.sdx");
   ASSERT_TRUE(w.Save_Grille(path));
   const QByteArray image = read(path);
-  EXPECT_TRUE(image.startsWith("#A someone\r\n#L Easy\r\n#~ G u G G u e13 G e e\r\n"))
-      << image.data();
+  EXPECT_TRUE(image.startsWith("#A someone\r\n#L Easy\r\n#@ level -1\r\n")) << image.data();
+  EXPECT_TRUE(image.contains("\r\n#~ G u G G u e13 G e e\r\n")) << image.data();
   EXPECT_TRUE(image.contains("\r\n4 u8 7 5 u9 13 2 123456789 123456789\r\n")) << image.data();
 
   w.Command1_Click();
@@ -391,18 +390,16 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   dialogs.file_name = path;
   w.Command6_Click();
   EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
-  const GameModel::Etat loaded = w.partie().etat();
-  EXPECT_EQ(loaded.cells, saved.cells);
-  EXPECT_EQ(loaded.en_tetes, saved.en_tetes);
+  EXPECT_EQ(w.partie().cells(), saved);
+  EXPECT_EQ(w.partie().en_tetes(), (std::vector<std::string>{"#A someone", "#L Easy"}));
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // from the clues, despite the wrong digit
   EXPECT_EQ(w.windowTitle(), path);
-  EXPECT_EQ(w.historique().count(), 0);
+  EXPECT_EQ(w.annuler->text(), "Annuler : Charger une grille");
   EXPECT_EQ(w.MSF->background(0, 0), kGrey);
   EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
 
   // The rule in force colours the digits; clues stay, entries can be changed.
   w.Check1->setChecked(true);
-  w.partie().colore_selon_regle();
   EXPECT_EQ(w.partie().cell(0, 4).encre, Encre::rouge);
   EXPECT_EQ(w.partie().cell(0, 1).encre, Encre::vert);
   key(0, 0, Qt::Key_Delete);
@@ -410,10 +407,15 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
   EXPECT_EQ(w.partie().cell(0, 4).chiffre, 0);
 
-  // Saved again as it was, byte for byte.
+  // Saved again as it was, with the options it was saved with, byte for byte but for the time.
   w.annuler->trigger();
+  w.Check1->setChecked(false);
   ASSERT_TRUE(w.Save_Grille(dir.filePath("again.sdx")));
-  EXPECT_EQ(read(dir.filePath("again.sdx")), image);
+  const auto timeless = [](QByteArray bytes) {
+    const qsizetype at = bytes.indexOf("#@ time ");
+    return bytes.remove(at, bytes.indexOf('\n', at) - at);
+  };
+  EXPECT_EQ(timeless(read(dir.filePath("again.sdx"))), timeless(image));
 }
 
 TEST_F(FilesTest, SaveOffersTheGameTypeAfterAGameAndWritesHeadersInTheGrid) {
@@ -421,7 +423,6 @@ TEST_F(FilesTest, SaveOffersTheGameTypeAfterAGameAndWritesHeadersInTheGrid) {
       w.ouvrir(write("headed.sdk", "#A someone <b>\r\n#D a puzzle\r\n" + image_of(kPuzzle))));
   EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone &lt;b&gt;<br>Description : a puzzle</qt>");
   w.Form_KeyDown(Qt::Key_F1);
-  w.trace_ligne();
   EXPECT_EQ(w.toolTip(), "<qt>Author: someone &lt;b&gt;<br>Description: a puzzle</qt>");
   dialogs.file_name = dir.filePath("plain.sdk");
   w.sauve_Click();
@@ -441,7 +442,7 @@ TEST_F(FilesTest, CopyThenPasteIsTheIdentity) {
                            holes,   QString(80, '.') + "9", "9" + QString(80, '.')};
   w.MSF->setFocus();
   for (const QString& g : grids) {
-    w.CreateGrille(QString(g).replace('.', ' '));
+    lay(w, QString(g).replace('.', ' '));
     QTest::keyClick(w.MSF, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w.MSF, Qt::Key_C, Qt::ControlModifier);
     w.Command1_Click();
@@ -465,7 +466,7 @@ TEST_F(FilesTest, CandidateGridGivesPencilMarks) {
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 1) | (1u << 8));
   EXPECT_EQ(w.partie().cell(0, 0).marques, 0);
-  EXPECT_TRUE(w.partie().cell(0, 0).indice);
+  EXPECT_TRUE(w.partie().cell(0, 0).indice());
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
 }
 
@@ -511,7 +512,8 @@ TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
 
 TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   const Screen first = screen();
-  const GameModel::Etat game = w.partie().etat();
+  const std::array<CaseJeu, 81> game = w.partie().cells();
+  const int steps = w.historique().count();
   const auto drop = [this](QMimeData& data) {
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &enter);
@@ -527,7 +529,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   EXPECT_EQ(w.windowTitle(), path);
   EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone</qt>");
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
-  ASSERT_EQ(w.historique().count(), 1);
+  ASSERT_EQ(w.historique().count(), steps + 1);
 
   QMimeData text;
   text.setText(QString(kNewbieSolution).replace(0, 1, "."));
@@ -537,7 +539,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   w.annuler->trigger();
   EXPECT_EQ(grid(), kPuzzle);
   w.annuler->trigger();
-  EXPECT_TRUE(w.partie().etat() == game);
+  EXPECT_EQ(w.partie().cells(), game);
   EXPECT_TRUE(screen() == first);
   EXPECT_TRUE(w.toolTip().isEmpty());
 
@@ -558,7 +560,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   drop(bad_text);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le texte déposé"))
       << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(w.historique().count(), 2);  // nothing was played
+  EXPECT_EQ(w.historique().count(), steps + 2);  // nothing was played
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ TEST_F(GridViewTest, MouseDrag_AnchorsAtThePressedCell) {
 // candidate grid its texts, highlights and sizes.
 TEST_F(GridViewTest, CellsShowTheGameAndAreNotEditable) {
   game.lay("7" + std::string(80, '.'), {255, 255, 192});
-  game.cell(1, 2) = {5, false, Origine::joueur, Encre::vert, Corps::suggestion};
+  game.select({1, 2}, {1, 2});
+  game.tape(5);
+  game.paint_pattern_cell(1, 2);
   model.refresh();
   EXPECT_EQ(grid.text(0, 0), "7");
   EXPECT_EQ(grid.background(0, 0), QColor(255, 255, 192));

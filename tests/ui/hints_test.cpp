@@ -1,6 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QToolButton>
 
@@ -20,18 +20,17 @@ const QString kPointingSolution =
 
 class HintsTest : public WindowTest {
  protected:
-  void lay(const QString& puzzle) {
+  void lay(const QString& puzzle, const QString& solution = {}) {
     QString grid;
     for (QChar ch : puzzle) grid += ch.isDigit() ? ch : QChar(' ');
-    w.CreateGrille(grid);
+    ::lay(w, grid, solution);
     dialogs.shown.clear();
   }
 
   void lay_newbie() {
     QString grid;
     for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    lay(grid);
-    w.partie().chaine_solution = QString(kNewbieSolution).toStdString();
+    lay(grid, kNewbieSolution);
   }
 
   void type(int row, int col, int digit) {
@@ -65,8 +64,8 @@ class HintsTest : public WindowTest {
 
   QStringList journal_lines() const {
     QStringList lines;
-    const QListWidget* list = w.journal_existant()->lignes;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    const QAbstractItemModel* list = w.journal_existant()->lignes->model();
+    for (int i = 0; i < list->rowCount(); ++i) lines << list->index(i, 0).data().toString();
     return lines;
   }
 
@@ -95,7 +94,7 @@ TEST_F(HintsTest, WrongEntryOnAPuzzleWithOneSolutionIsNamedMarkedRedAndMadeCurre
   EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
   EXPECT_NE(w.MSF->text_colour(0, 1), kRed);
   EXPECT_EQ(w.MSF->current(), (Cellule{0, 4}));
-  EXPECT_TRUE(w.partie().journal.steps().empty());  // no hint ran
+  EXPECT_TRUE(w.partie().journal().steps().empty());  // no hint ran
 }
 
 TEST_F(HintsTest, EntriesBreakingEverySolutionOfCluesWithSeveralGetTheGeneralMessage) {
@@ -193,9 +192,10 @@ TEST_F(HintsTest, ChoosingATechniqueLineShowsItsHighlightsUntilTheNextChange) {
   w.Command8_Click();
   w.show_journal();
   ASSERT_FALSE(w.Check2->isChecked());
-  w.journal_existant()->lignes->setCurrentRow(2);
+  QListView* lines = w.journal_existant()->lignes;
+  lines->setCurrentIndex(lines->model()->index(2, 0));
   EXPECT_TRUE(w.Check2->isChecked());
-  EXPECT_TRUE(w.partie().montre_possibles);
+  EXPECT_TRUE(w.partie().montre_possibles());
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
       const bool pattern = row == 2 && (col == 1 || col == 2);
@@ -219,14 +219,14 @@ TEST_F(HintsTest, NewPuzzleAndLoadEmptyTheJournal) {
   lay(kPointing);
   answer_yes(0);
   w.Command8_Click();
-  EXPECT_EQ(w.partie().journal.steps().size(), 1u);
+  EXPECT_EQ(w.partie().journal().steps().size(), 1u);
   w.Command1_Click();
-  EXPECT_TRUE(w.partie().journal.steps().empty());
+  EXPECT_TRUE(w.partie().journal().steps().empty());
   w.Command8_Click();
-  EXPECT_FALSE(w.partie().journal.steps().empty());
+  EXPECT_FALSE(w.partie().journal().steps().empty());
   clipboard.text = kPointing;
   ASSERT_TRUE(w.colle_grille());
-  EXPECT_TRUE(w.partie().journal.steps().empty());
+  EXPECT_TRUE(w.partie().journal().steps().empty());
 }
 
 TEST(PlaceClearOfTest, FirstPlaceOnTheScreenThatCoversNoArea) {

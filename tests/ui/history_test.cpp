@@ -16,15 +16,15 @@ class HistoryTest : public NewbieGameTest {
  protected:
   // The game without its looks and selection: the digits, who placed them, the clues, the
   // solution, the clue colour and the file.
-  static std::string game_of(const GameModel::Etat& e) {
+  std::string game() const {
+    const GameModel& e = w.partie();
     std::string s;
-    for (const CaseJeu& x : e.cells) {
+    for (const CaseJeu& x : e.cells()) {
       s += char('0' + x.chiffre);
-      s += x.indice ? 'c' : '-';
       s += char('0' + int(x.origine));
     }
-    const Rgb c = e.couleur_indices;
-    return s + e.chaine_solution + e.fichier + std::to_string(c.r + 256 * c.g + 65536 * c.b);
+    const Rgb c = e.couleur_indices();
+    return s + e.chaine_solution() + e.fichier() + std::to_string(c.r + 256 * c.g + 65536 * c.b);
   }
 };
 
@@ -73,30 +73,31 @@ TEST_F(HistoryTest, UndoThenRedoGivesBackTheGameBeforeAndAfterEachMove) {
     SetUp();
     w.Check3->setChecked(true);
     dialogs.answer = nullptr;
-    const std::string before = game_of(w.partie().etat());
+    const std::string before = game();
+    const int steps = w.historique().count();
     m.play();
-    const std::string after = game_of(w.partie().etat());
+    const std::string after = game();
     ASSERT_NE(after, before);
-    ASSERT_EQ(w.historique().count(), 1);
+    ASSERT_EQ(w.historique().count(), steps + 1);
     w.annuler->trigger();
-    EXPECT_EQ(game_of(w.partie().etat()), before);
+    EXPECT_EQ(game(), before);
     EXPECT_EQ(w.Label->text(), QStringLiteral(" %1 indices").arg(w.partie().filled_count()));
     EXPECT_EQ(w.MSR->text(0, 0), "4");  // the candidate grid follows
     w.retablir->trigger();
-    EXPECT_EQ(game_of(w.partie().etat()), after);
+    EXPECT_EQ(game(), after);
   }
 }
 
 TEST_F(HistoryTest, AClueTypedOverComesBackAsAClue) {
   w.Check3->setChecked(false);
   type(0, 0, Qt::Key_1);
-  EXPECT_FALSE(w.partie().cell(0, 0).indice);
+  EXPECT_FALSE(w.partie().cell(0, 0).indice());
   type(0, 0, Qt::Key_4);
   w.Command2->click();
   EXPECT_EQ(w.partie().cell(0, 0).chiffre, 0);
   for (int i = 0; i < 3; ++i) w.annuler->trigger();
   EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
-  EXPECT_TRUE(w.partie().cell(0, 0).indice);
+  EXPECT_TRUE(w.partie().cell(0, 0).indice());
   EXPECT_EQ(w.partie().cell(0, 0).origine, Origine::indice);
   EXPECT_EQ(w.MSF->background(0, 0), qrgb(255, 255, 192));
   EXPECT_EQ(w.MSF->text_colour(0, 0), QColor(Qt::black));
@@ -109,26 +110,28 @@ TEST_F(HistoryTest, EachAcceptedHintIsOneStep) {
     return ++yes <= 3 ? Reponse::oui : Reponse::non;
   };
   const int empty = 81 - w.partie().filled_count();
+  const int steps = w.historique().count();
   w.Command8->click();
-  EXPECT_EQ(w.historique().count(), 3);
+  EXPECT_EQ(w.historique().count(), steps + 3);
   w.annuler->trigger();
   EXPECT_EQ(81 - w.partie().filled_count(), empty - 2);
 }
 
-TEST_F(HistoryTest, NewPuzzleAndLoadStartAFreshHistory_ANewMoveDropsRedo) {
+TEST_F(HistoryTest, NewAndLoadAreUndone_ANewMoveDropsRedo) {
   type(0, 1, Qt::Key_8);
   type(0, 4, Qt::Key_1);
   w.annuler->trigger();
   EXPECT_TRUE(w.historique().canRedo());
   type(0, 5, Qt::Key_3);
   EXPECT_FALSE(w.historique().canRedo());
-  EXPECT_EQ(w.historique().count(), 2);
+  const std::string played = game();
 
   w.Command1->click();
-  EXPECT_EQ(w.historique().count(), 0);
-  EXPECT_FALSE(w.annuler->isEnabled());
+  EXPECT_EQ(w.annuler->text(), "Annuler : Nouvelle grille");
+  w.annuler->trigger();
+  EXPECT_EQ(game(), played);
+  EXPECT_EQ(w.MSF->text(0, 5), "3");
 
-  type(0, 1, Qt::Key_8);
   QTemporaryDir dir;
   const QString path = dir.filePath("g.sdk");
   QFile file(path);
@@ -136,7 +139,22 @@ TEST_F(HistoryTest, NewPuzzleAndLoadStartAFreshHistory_ANewMoveDropsRedo) {
   file.write(QByteArray(81, '.').replace(0, 1, "5"));
   file.close();
   ASSERT_TRUE(w.ouvrir(path));
-  EXPECT_EQ(w.historique().count(), 0);
+  EXPECT_EQ(w.windowTitle(), path);
+  w.annuler->trigger();
+  EXPECT_EQ(game(), played);
+  EXPECT_EQ(w.windowTitle(), w.titre);
+}
+
+// The hint button follows the grid: a clear without protection takes it, undo gives it back.
+TEST_F(HistoryTest, HintButtonComesBackWithTheCluesItWentWith) {
+  w.Check3->setChecked(false);
+  w.Command2->click();
+  EXPECT_TRUE(w.Command8->isHidden());
+  w.annuler->trigger();
+  EXPECT_FALSE(w.Command8->isHidden());
+  EXPECT_EQ(w.MSF->text(0, 0), "4");
+  w.retablir->trigger();
+  EXPECT_TRUE(w.Command8->isHidden());
 }
 
 TEST_F(HistoryTest, ShortcutsWorkFromTheWindow) {
@@ -202,15 +220,17 @@ TEST_F(HistoryTest, ContextMenuOffersTheEditCommandsInBothLanguages) {
     if (!a->isSeparator()) texts << a->text() + " " + a->shortcut().toString();
   }
   EXPECT_EQ(texts.mid(0, 5),
-            (QStringList{"Annuler Ctrl+Z", "Rétablir Ctrl+Shift+Z", "Copier Ctrl+C",
-                         "Coller Ctrl+V", "Tout sélectionner Ctrl+A"}));
+            (QStringList{"Annuler : Nouvelle grille Ctrl+Z", "Rétablir Ctrl+Shift+Z",
+                         "Copier Ctrl+C", "Coller Ctrl+V", "Tout sélectionner Ctrl+A"}));
   EXPECT_EQ(w.ouvrir_journal->text(), "Journal des indices");
+  type(0, 1, Qt::Key_8);
+  EXPECT_EQ(w.annuler->text(), "Annuler : 8 en L1C2");
   w.Form_KeyDown(Qt::Key_F1);
   EXPECT_EQ(w.ouvrir_journal->text(), "Hint log");
-  EXPECT_EQ(w.annuler->text(), "Undo");
+  EXPECT_EQ(w.annuler->text(), "Undo 8 in L1C2");
   EXPECT_EQ(w.tout_selectionner->text(), "Select all");
-  type(0, 1, Qt::Key_8);
   w.annuler->trigger();
+  EXPECT_EQ(w.retablir->text(), "Redo 8 in L1C2");
   w.tout_selectionner->trigger();
   EXPECT_EQ(w.partie().fin_selection(), (Cellule{8, 8}));
   w.copier->trigger();

@@ -95,14 +95,14 @@ TEST_F(MarksTest, EveryMarkMoveIsUndoneAndRedone) {
   };
   for (const auto& [name, move] : moves) {
     SCOPED_TRACE(name);
-    const GameModel::Etat before = w.partie().etat();
+    const std::array<CaseJeu, 81> before = w.partie().cells();
     move();
-    const GameModel::Etat after = w.partie().etat();
-    ASSERT_NE(after.cells, before.cells);
+    const std::array<CaseJeu, 81> after = w.partie().cells();
+    ASSERT_NE(after, before);
     w.annuler->trigger();
-    EXPECT_EQ(w.partie().etat().cells, before.cells);
+    EXPECT_EQ(w.partie().cells(), before);
     w.retablir->trigger();
-    EXPECT_EQ(w.partie().etat().cells, after.cells);
+    EXPECT_EQ(w.partie().cells(), after);
   }
 }
 

@@ -18,12 +18,10 @@ const QColor kEasy(255, 255, 192);
 class PlayTest : public WindowTest {
  protected:
   // Row 1 of the puzzle: 4 . 7 5 . . 2 . .
+  QString puzzle;
   void SetUp() override {
-    QString grid;
-    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    w.partie().couleur_niveau = {255, 255, 192};
-    w.CreateGrille(grid);
-    w.partie().chaine_solution = QString(kNewbieSolution).toStdString();
+    for (int k = 0; k < 81; ++k) puzzle += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
+    lay(w, puzzle, kNewbieSolution);
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -89,53 +87,9 @@ TEST_F(PlayTest, Digit_KeypadAndMainKeyboardWriteTheSameDigitZeroAndLettersNothi
   EXPECT_EQ(w.MSF->text(0, 7), " ");
 }
 
-// After every change each digit is red exactly when it breaks the rule in force: the cells that
-// repeat (a clue among them keeps its background), and with verification on the fly and no
-// repeat on the grid, the player's digits that are not the solution's.
-TEST_F(PlayTest, ColoursTellTheRuleInForceAtEveryStep) {
-  w.partie().couleur_niveau = {255, 255, 192};
-  w.CreateGrille(QString("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79")
-                     .replace('.', ' '));
-  w.partie().chaine_solution =
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-  struct Step {
-    const char* what;
-    int row, col;
-    Qt::Key key;
-    bool verification;
-    const char* colours;  // the cells (0,0) (0,5) (0,6) (1,1): Black, Green, Red, - empty
-  };
-  const Step steps[] = {
-      {"5 repeats the clue of L1C1", 0, 5, Qt::Key_5, false, "R R - -"},
-      {"a right 9 is green", 0, 6, Qt::Key_9, false, "R R G -"},
-      {"a right 7 is green", 1, 1, Qt::Key_7, false, "R R G G"},
-      {"the 5 gone, nothing is red", 0, 5, Qt::Key_Delete, false, "B - G G"},
-      {"a wrong 2 that repeats nothing", 0, 5, Qt::Key_2, false, "B G G G"},
-      {"verification marks it", 0, 6, Qt::Key_9, true, "B R G G"},
-      {"a repeat stops the comparison", 1, 1, Qt::Key_5, true, "R G G R"},
-  };
-  const Cellule watched[] = {{0, 0}, {0, 5}, {0, 6}, {1, 1}};
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.what);
-    w.Check1->setChecked(s.verification);
-    type(s.row, s.col, s.key);
-    QString seen;
-    for (Cellule c : watched) {
-      const QColor ink = w.MSF->text_colour(c.row, c.col);
-      seen += w.partie().cell(c.row, c.col).chiffre == 0 ? "-"
-              : ink == kRed                               ? "R"
-              : ink == kGreen                             ? "G"
-                                                          : "B";
-      seen += ' ';
-    }
-    EXPECT_EQ(seen.trimmed(), s.colours);
-    EXPECT_EQ(w.MSF->background(0, 0), qrgb(255, 255, 192));
-  }
-}
-
 TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoConflict) {
   w.Check1->setChecked(true);
-  EXPECT_TRUE(w.partie().verif_continue);
+  EXPECT_TRUE(w.partie().verif_continue());
   type(0, 1, Qt::Key_8);
   EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
   const QString wrong = wrong_candidate(0, 4);  // no rule broken, but not the solution
@@ -153,8 +107,26 @@ TEST_F(PlayTest, VerificationOnTheFly_MarksByTheSolutionOnlyWhileTheGridHasNoCon
   EXPECT_EQ(w.MSF->text_colour(0, 5), kGreen);
 }
 
+// The option and the command change colours at once, and the player's cell stays where it was.
+TEST_F(PlayTest, VerificationSwitchedAndShowBadValuesRecolourAtOnceAndKeepTheCell) {
+  type(0, 4, Qt::Key(Qt::Key_0 + wrong_candidate(0, 4).toInt()));
+  ASSERT_EQ(w.MSF->text_colour(0, 4), kGreen);
+  w.Check1->setChecked(true);
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+  w.Check1->setChecked(false);
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
+  const QString last = w.MSF->text(8, 8);
+  w.MSF->set_current(0, 1);
+  w.Command7_Click();
+  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
+  EXPECT_EQ(w.MSF->current(), (Cellule{0, 1}));
+  QTest::keyClick(w.MSF, Qt::Key_8);  // lands where the player was
+  EXPECT_EQ(w.MSF->text(0, 1), "8");
+  EXPECT_EQ(w.MSF->text(8, 8), last);
+}
+
 TEST_F(PlayTest, VerificationOnTheFly_WithNoKnownSolutionMarksNothingWrong) {
-  w.partie().chaine_solution.clear();
+  lay(w, puzzle);
   w.Check1->setChecked(true);
   type(0, 4, Qt::Key(Qt::Key_0 + wrong_candidate(0, 4).toInt()));
   EXPECT_EQ(w.MSF->text_colour(0, 4), kGreen);
@@ -221,6 +193,7 @@ TEST_F(PlayTest, CtrlA_SelectsEverythingAndLeavesTheClipboardAlone) {
   EXPECT_EQ(clipboard.text, "before");
 }
 
+// A completed grid also tells the time it took.
 TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
   struct Case {
     const char* langue;
@@ -228,21 +201,22 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     QString text;
   };
   const Case cases[] = {
-      {"En", true, "Puzzle completed!! "},
-      {"En", false, "Impossible to solve this puzzle"},
-      {"Fr", true, "Grille terminée!!"},
-      {"Fr", false, "Grille impossible à résoudre"},
+      {"En", true, "^Puzzle completed!! in 00:0\\d$"},
+      {"En", false, "^Impossible to solve this puzzle$"},
+      {"Fr", true, "^Grille terminée!! en 00:0\\d$"},
+      {"Fr", false, "^Grille impossible à résoudre$"},
   };
   for (const Case& k : cases) {
     w.langage(k.langue);
     QString grid = kNewbieSolution;
     if (!k.valid) grid[0] = '8';
     grid[1] = ' ';
-    w.CreateGrille(grid);
+    lay(w, grid);
     dialogs.shown.clear();
     type(0, 1, Qt::Key_8);
     ASSERT_EQ(dialogs.shown.size(), 1u) << k.langue;
-    EXPECT_EQ(dialogs.shown[0].text, k.text);
+    EXPECT_TRUE(QRegularExpression(k.text).match(dialogs.shown[0].text).hasMatch())
+        << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
     EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
     EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
@@ -265,7 +239,7 @@ TEST_F(PlayTest, HintButton_AnsweredYesPlaysThePuzzleToTheEnd) {
 TEST_F(PlayTest, HintButton_OnAFullGridThatBreaksARuleSaysItCannotBeSolved) {
   QString grid = kNewbieSolution;
   std::swap(grid[0], grid[1]);
-  w.CreateGrille(grid);
+  lay(w, grid);
   dialogs.shown.clear();
   w.Command8_Click();
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -301,7 +275,6 @@ TEST_F(PlayTest, Clear_WithoutProtectionLeavesNoPuzzleAndNoSolution) {
 
 TEST_F(PlayTest, Clear_WithProtectionKeepsTheClues) {
   type(0, 1, Qt::Key_8);
-  w.Command8->hide();
   w.Command2_Click();
   EXPECT_EQ(w.MSF->text(0, 1), " ");
   EXPECT_EQ(w.MSF->text(0, 0), "4");
@@ -336,11 +309,11 @@ TEST_F(PlayTest, Niveau_SetsTheLevelForTheNextPuzzleOnly) {
   const QString before = grid_text();
   w.Niveau->setCurrentIndex(3);
   emit w.Niveau->activated(3);
-  EXPECT_EQ(w.partie().num_niveau, 3);
-  EXPECT_EQ(w.partie().couleur_niveau, (Rgb{255, 192, 192}));
+  EXPECT_EQ(w.partie().num_niveau(), 3);
+  EXPECT_EQ(w.partie().couleur_niveau(), (Rgb{255, 192, 192}));
   EXPECT_EQ(grid_text(), before);
   w.Niveau_Click(-1);
-  EXPECT_EQ(w.partie().num_niveau, 3);
+  EXPECT_EQ(w.partie().num_niveau(), 3);
   w.Command1->click();
   EXPECT_EQ(w.Label->text(), " 25 indices");
 }

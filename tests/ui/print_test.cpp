@@ -103,8 +103,8 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
     w.Check2->setChecked(k.two_grids);
     if (k.english) w.Form_KeyDown(Qt::Key_F1);
     ASSERT_EQ(w.hauteur(), 10020);
-    w.partie().cell(0, 0).encre = Encre::rouge;
-    w.trace_ligne();
+    set_cells(w, {{{0, 0}, {w.partie().chaine_solution()[0] == '1' ? 2 : 1, Origine::joueur}}});
+    w.Command7_Click();  // a wrong digit shows red
     w.Command4->click();
     ASSERT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(printer.pages.size(), 1u);
@@ -157,9 +157,11 @@ bool has_red(const QImage& image, QRect area) {
 }
 
 TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
-  w.partie().cell(4, 4) = {7, false, Origine::joueur, Encre::rouge};
-  w.partie().cell(4, 5).chiffre = 8;
-  w.trace_ligne();
+  std::string solution(81, '1');
+  solution[41] = '8';
+  lay(w, QString(81, ' '), QString::fromStdString(solution));
+  set_cells(w, {{{4, 4}, {7, Origine::joueur}}, {{4, 5}, {8, Origine::joueur}}});
+  w.Command7_Click();  // the 7 is wrong, the 8 right
   w.Command4->click();
   ASSERT_EQ(printer.pages.size(), 1u);
   const PrintedPage& page = printer.pages.front();

@@ -54,8 +54,7 @@ class SolveTest : public WindowTest {
   void lay(const QString& grid) {
     QString grille;
     for (QChar ch : grid) grille += ch.isDigit() && ch != '0' ? ch : QChar(' ');
-    w.partie().couleur_niveau = {255, 255, 192};
-    w.CreateGrille(grille);
+    ::lay(w, grille);
   }
 
   QString grid_text() const {
@@ -119,7 +118,6 @@ TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
 
 // The Load command's way: the solution is learned, nothing of it shows.
 TEST_F(SolveTest, BuiltIn_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
-  w.partie().chaine_solution.clear();
   const std::vector<QColor> colours = text_colours();
   w.resolution_cachee = true;
   w.Bouton_GO_Click();
@@ -186,7 +184,6 @@ QString spaced(const QString& digits) {
 
 TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
   write_solver("echo '" + spaced(kSolution) + "'");
-  w.partie().chaine_solution.clear();
   w.Bouton_GO_Click();
   QString expected_input;
   for (QChar ch : puzzle()) expected_input += QString(ch == '.' ? QChar('0') : ch) + ' ';
@@ -204,7 +201,6 @@ TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
 
 TEST_F(SolveTest, External_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
   write_solver("echo '" + kSolution + "'");
-  w.partie().chaine_solution.clear();
   w.resolution_cachee = true;
   w.Bouton_GO_Click();
   EXPECT_EQ(w.chaine_solution(), kSolution);

@@ -102,6 +102,18 @@ inline const QString kNewbieMask =
 
 inline QColor qrgb(int r, int g, int b) { return QColor(r, g, b); }
 
+// A new puzzle of the level in force: 81 symbols, a digit a clue, a blank an empty cell.
+inline void lay(sudoku& w, const QString& grid, const QString& solution = {}) {
+  w.partie().nouvelle_grille(grid.toStdString(), solution.toStdString());
+}
+
+// The cells as given, as a game file lays the player's cells over its clues.
+inline void set_cells(sudoku& w, const std::vector<std::pair<Cellule, CaseJeu>>& changes) {
+  std::array<CaseJeu, 81> cells = w.partie().cells();
+  for (const auto& [at, x] : changes) cells[std::size_t(9 * at.row + at.col)] = x;
+  w.partie().place_cases(cells, true);
+}
+
 // All draws 0 at start-up: the Easy puzzle is bank entry 9 (30 clues) transposed, with every
 // shuffle reversed and the digits d renumbered 10 - d.
 class WindowTest : public ::testing::Test {
@@ -122,16 +134,15 @@ class WindowTest : public ::testing::Test {
   }
 };
 
-// The Newbie puzzle laid as the game, its solution known and a fresh history; keys are typed into
-// a cell made current first.  Row 1 of the puzzle: 4 . 7 5 . . 2 . .
+// The Newbie puzzle laid as a new game, its solution known; keys are typed into a cell made
+// current first.  Row 1 of the puzzle: 4 . 7 5 . . 2 . .
 class NewbieGameTest : public WindowTest {
  protected:
   void SetUp() override {
-    QString grid;
-    for (int k = 0; k < 81; ++k) grid += kNewbieMask[k] == '1' ? kNewbieSolution[k] : QChar(' ');
-    w.CreateGrille(grid);
-    w.partie().chaine_solution = kNewbieSolution.toStdString();
-    w.historique().clear();
+    std::string grid;
+    for (int k = 0; k < 81; ++k)
+      grid += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : ' ';
+    w.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

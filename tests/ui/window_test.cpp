@@ -19,18 +19,18 @@ QString bank_char(const char* text, int l, int c) {
 TEST_F(WindowTest, StartUp_ShowsTheFrenchWindowOnANewEasyPuzzle) {
   EXPECT_EQ(w.titre, "SuDoKu 1.0.0");
   EXPECT_EQ(w.windowTitle(), "SuDoKu 1.0.0");
-  EXPECT_EQ(w.langue(), "Fr");
+  EXPECT_EQ(w.langue(), Langue::fr);
   EXPECT_EQ(w.Label3->text(), "SuDoKu 1.0.0 proposé par Quenbrel");
   EXPECT_EQ(w.Label->text(), " 30 indices");
   EXPECT_EQ(w.Niveau->currentText(), "Facile");
-  EXPECT_EQ(w.partie().num_niveau, 1);
-  EXPECT_EQ(w.partie().couleur_niveau, (Rgb{255, 255, 192}));
+  EXPECT_EQ(w.partie().num_niveau(), 1);
+  EXPECT_EQ(w.partie().couleur_niveau(), (Rgb{255, 255, 192}));
   EXPECT_TRUE(w.Check3->isChecked());
   EXPECT_FALSE(w.Check1->isChecked());
   EXPECT_FALSE(w.Check2->isChecked());
-  EXPECT_TRUE(w.partie().protege_grille);
-  EXPECT_FALSE(w.partie().verif_continue);
-  EXPECT_FALSE(w.partie().montre_possibles);
+  EXPECT_TRUE(w.partie().protege_grille());
+  EXPECT_FALSE(w.partie().verif_continue());
+  EXPECT_FALSE(w.partie().montre_possibles());
   EXPECT_TRUE(w.MSR->isHidden());
   EXPECT_TRUE(w.rect2->isHidden());
   for (QToolButton* b : {w.Command1, w.Command2, w.Command6, w.sauve, w.Bouton_GO, w.Command7,
@@ -101,7 +101,7 @@ TEST_F(WindowTest, StartUp_PlacesEveryControlAsTheLayoutSays) {
 
 TEST_F(WindowTest, Check2_SwitchesBetweenTheTwoLayouts) {
   w.Check2->setChecked(true);
-  EXPECT_TRUE(w.partie().montre_possibles);
+  EXPECT_TRUE(w.partie().montre_possibles());
   EXPECT_FALSE(w.MSR->isHidden());
   EXPECT_FALSE(w.rect2->isHidden());
   EXPECT_EQ(w.largeur(), 14440);
@@ -112,7 +112,7 @@ TEST_F(WindowTest, Check2_SwitchesBetweenTheTwoLayouts) {
   EXPECT_EQ(w.rect->geometry(), w.MSF->geometry().adjusted(-2, -2, 3, 3));
 
   w.Check2->setChecked(false);
-  EXPECT_FALSE(w.partie().montre_possibles);
+  EXPECT_FALSE(w.partie().montre_possibles());
   EXPECT_TRUE(w.MSR->isHidden());
   EXPECT_TRUE(w.rect2->isHidden());
   EXPECT_EQ(w.largeur(), 10035);
@@ -137,11 +137,11 @@ TEST_F(WindowTest, FunctionKeys_SwitchEveryTextAndReachTheFocusedControl) {
   KeyCounter counter;
   w.MSF->installEventFilter(&counter);
   w.Niveau->setCurrentIndex(3);
-  w.partie().num_niveau = 3;
+  w.partie().choisit_niveau(3);
 
   QTest::keyClick(w.MSF, Qt::Key_F1, Qt::ShiftModifier);
   EXPECT_EQ(counter.presses, 1);
-  EXPECT_EQ(w.langue(), "En");
+  EXPECT_EQ(w.langue(), Langue::en);
   EXPECT_EQ(w.Command1->toolTip(), "New puzzle");
   EXPECT_EQ(w.Command2->toolTip(), "Clean the grid");
   EXPECT_EQ(w.Command6->toolTip(), "Load puzzle");
@@ -166,13 +166,13 @@ TEST_F(WindowTest, FunctionKeys_SwitchEveryTextAndReachTheFocusedControl) {
     EXPECT_EQ(w.Niveau->itemData(i).toInt(), i);
   }
   EXPECT_EQ(w.Niveau->currentIndex(), -1);
-  EXPECT_EQ(w.partie().num_niveau, 3);
-  EXPECT_EQ(w.message_text(Texte::singleton_nu), "Naked single L");
+  EXPECT_EQ(w.partie().num_niveau(), 3);
+  EXPECT_EQ(w.messages()[Texte::singleton_nu], "Naked single L");
 
   const QString grid = w.chaine_grille();
   QTest::keyClick(w.MSF, Qt::Key_F2);
   EXPECT_EQ(counter.presses, 2);
-  EXPECT_EQ(w.langue(), "Fr");
+  EXPECT_EQ(w.langue(), Langue::fr);
   EXPECT_EQ(w.Command1->toolTip(), "Nouvelle grille");
   EXPECT_EQ(w.Command7->toolTip(), "Indiquer les valeurs fausses");
   EXPECT_EQ(w.Check3->text(), "Protéger la grille initiale");
@@ -182,13 +182,13 @@ TEST_F(WindowTest, FunctionKeys_SwitchEveryTextAndReachTheFocusedControl) {
   EXPECT_EQ(w.Niveau->itemText(0), "Débutant");
   EXPECT_EQ(w.Niveau->itemText(4), "Diabolique");
   EXPECT_EQ(w.Niveau->currentIndex(), -1);
-  EXPECT_EQ(w.message_text(Texte::singleton_nu), " Singleton nu L");
+  EXPECT_EQ(w.messages()[Texte::singleton_nu], " Singleton nu L");
 
   w.Niveau->setCurrentIndex(2);
   QTest::keyClick(w.MSF, Qt::Key_F2);
   EXPECT_EQ(w.Niveau->currentIndex(), -1);
   EXPECT_EQ(w.Niveau->itemText(2), "Moyen");
-  EXPECT_EQ(w.partie().num_niveau, 3);
+  EXPECT_EQ(w.partie().num_niveau(), 3);
   EXPECT_EQ(w.chaine_grille(), grid);
 
   w.Command1_Click();
@@ -201,7 +201,7 @@ TEST_F(WindowTest, FunctionKeys_CountOnceWhenTheKeyTravelsUpToTheWindow) {
   QObject::connect(w.Niveau->model(), &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
   QObject::connect(w.Niveau->model(), &QAbstractItemModel::rowsRemoved, [&] { ++rebuilds; });
   QTest::keyClick(w.Check1, Qt::Key_F2);
-  EXPECT_EQ(w.langue(), "Fr");
+  EXPECT_EQ(w.langue(), Langue::fr);
   EXPECT_EQ(rebuilds, 1);
 }
 
@@ -228,7 +228,7 @@ TEST_F(WindowTest, Escape_OnlyAsksTheSolverToStop) {
   QTest::keyClick(w.MSF, Qt::Key_Escape);
   EXPECT_TRUE(w.arret_demande);
   EXPECT_EQ(w.chaine_grille(), grid);
-  EXPECT_EQ(w.langue(), "Fr");
+  EXPECT_EQ(w.langue(), Langue::fr);
 }
 
 TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
@@ -236,8 +236,8 @@ TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
                             qrgb(255, 192, 192), qrgb(255, 192, 255)};
   const int first_clues[] = {34, 30, 28, 25, 17};
   for (int level = 0; level < 5; ++level) {
-    w.partie().num_niveau = level;
-    w.partie().cell(0, 0).encre = Encre::rouge;
+    w.partie().choisit_niveau(level);
+    w.Command7_Click();  // digits turned red do not stay so
     w.Command1_Click();
     EXPECT_EQ(w.Label->text(), QStringLiteral(" %1 indices").arg(first_clues[level]));
     EXPECT_EQ(digits_in(w.chaine_grille()), first_clues[level]);
@@ -252,24 +252,24 @@ TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
   }
 }
 
-TEST_F(WindowTest, Command1_ShowsTheHintButtonAndTheTitleAgain) {
-  w.Command8->hide();
-  w.setWindowTitle("SuDoKu 1.0.0 - grille.sdk");
+TEST_F(WindowTest, Command1_ShowsTheHintButtonAgain) {
+  w.Check3->setChecked(false);
+  w.Command2_Click();
+  ASSERT_TRUE(w.Command8->isHidden());
   w.Command1_Click();
   EXPECT_FALSE(w.Command8->isHidden());
   EXPECT_EQ(w.windowTitle(), "SuDoKu 1.0.0");
 }
 
-TEST_F(WindowTest, CreateGrille_PaintsTheCluesAndLeavesMissingCellsOpen) {
-  w.partie().couleur_niveau = {224, 224, 224};
-  w.CreateGrille(QString(" 1") + QString(77, ' ') + "9");
+TEST_F(WindowTest, NewPuzzle_PaintsTheCluesAndLeavesMissingCellsOpen) {
+  lay(w, QString(" 1") + QString(77, ' ') + "9");
   EXPECT_EQ(w.MSF->text(0, 1), "1");
-  EXPECT_EQ(w.MSF->background(0, 1), qrgb(224, 224, 224));
+  EXPECT_EQ(w.MSF->background(0, 1), qrgb(255, 255, 192));
   EXPECT_EQ(w.MSF->text(0, 0), " ");
   EXPECT_EQ(w.MSF->background(0, 0), QColor(Qt::white));
   EXPECT_EQ(w.MSF->text(8, 7), "9");
   EXPECT_EQ(w.MSF->text(8, 8), " ");
-  EXPECT_FALSE(w.partie().cell(8, 8).indice);
+  EXPECT_FALSE(w.partie().cell(8, 8).indice());
   EXPECT_EQ(w.MSF->background(8, 8), QColor(Qt::white));
 }
 

@@ -155,12 +155,12 @@ class JournalPrinter : public TechniqueObserver {
   void technique_applied(std::string_view nom, const Possibles& avant,
                          const Possibles& apres) override {
     game_.technique_applied(nom, avant, apres);
-    out_ << journal_line(game_.journal.steps().back(), game_.messages(), game_.langue()) << '\n';
+    out_ << journal_line(game_.journal().steps().back(), game_.messages(), game_.langue()) << '\n';
   }
   void advanced_applied(const PasAvance& pas, const Possibles& avant,
                         const Possibles& apres) override {
     game_.advanced_applied(pas, avant, apres);
-    out_ << journal_line(game_.journal.steps().back(), game_.messages(), game_.langue()) << '\n';
+    out_ << journal_line(game_.journal().steps().back(), game_.messages(), game_.langue()) << '\n';
   }
 
  private:
@@ -188,7 +188,7 @@ class HintPlayer : public GameHost {
  public:
   HintPlayer(const char* lang, Report report, bool advanced)
       : advanced_(advanced), printer_(out_), journal_printer_(out_, game_), engine_(game_) {
-    game_.langage(lang);
+    game_.langage(langue_de(lang));
     game_.set_host(this);
     engine_.mode_suggestion = true;
     if (report == Report::trace) engine_.set_observer(&printer_);
@@ -203,8 +203,6 @@ class HintPlayer : public GameHost {
     return out_.str();
   }
 
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
   void focus_playing_grid() override {}
   Reponse message(std::string_view text, Icone, Boutons buttons) override {
     if (buttons != Boutons::oui_non) return Reponse::ok;

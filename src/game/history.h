@@ -1,0 +1,81 @@
+// The moves of a game, each kept as no more than what it changed: the cells it changed, before
+// and after, the few game fields it changed, and the selection around it, with a label in both
+// languages.  The header lines of a puzzle are shared, never copied, so a step stays small
+// whatever they hold.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "game/case_jeu.h"
+
+struct Libelle {
+  std::string fr, en;
+  friend bool operator==(const Libelle& a, const Libelle& b) {
+    return a.fr == b.fr && a.en == b.en;
+  }
+};
+
+// The game's fields besides its cells that a move can change.
+struct ChampsPartie {
+  std::string chaine_solution;  // 81 digits, or empty when no solution is known
+  std::string fichier;          // the file in the caption; empty: the program's title
+  std::shared_ptr<const std::vector<std::string>> en_tetes;  // the puzzle's header lines
+  Rgb couleur_indices;
+  bool suggestion_possible = true;  // the grid holds a puzzle to give hints on
+
+  friend bool operator==(const ChampsPartie& a, const ChampsPartie& b) {
+    return a.chaine_solution == b.chaine_solution && a.fichier == b.fichier &&
+           a.en_tetes == b.en_tetes && a.couleur_indices == b.couleur_indices &&
+           a.suggestion_possible == b.suggestion_possible;
+  }
+  friend bool operator!=(const ChampsPartie& a, const ChampsPartie& b) { return !(a == b); }
+};
+
+struct Selection {
+  Cellule courante, fin;
+};
+
+struct EtapeHistorique {
+  struct CaseChangee {
+    std::uint8_t cell;  // 0..80, row-major
+    CaseJeu avant, apres;
+  };
+  Libelle libelle;
+  std::vector<CaseChangee> cases;
+  std::unique_ptr<const ChampsPartie> champs_avant, champs_apres;  // both, or neither
+  Selection selection_avant, selection_apres;
+
+  // What the step holds, in bytes.
+  std::size_t taille() const;
+};
+
+class Historique {
+ public:
+  // A new step drops the steps that were undone.
+  void ajoute(EtapeHistorique etape);
+  // The step to take back, or to play again, moving past it; null when there is none.
+  const EtapeHistorique* annule();
+  const EtapeHistorique* retablit();
+  const Libelle* a_annuler() const;
+  const Libelle* a_retablir() const;
+  std::size_t taille() const { return etapes_.size(); }
+  std::size_t position() const { return faites_; }  // the steps done, not undone
+  std::size_t octets() const;
+
+ private:
+  std::vector<EtapeHistorique> etapes_;
+  std::size_t faites_ = 0;
+};
+
+// The labels of the moves.
+Libelle libelle_chiffre(int digit, Cellule cell);
+Libelle libelle_effacement(Cellule from, Cellule to);
+Libelle libelle_marque(int digit, Cellule cell);
+Libelle libelle_suggestion(int digit, Cellule cell);
+extern const Libelle libelle_effacer_grille, libelle_nouvelle_grille, libelle_resolution,
+    libelle_marques_effacees, libelle_marques_remplies, libelle_chargement, libelle_collage,
+    libelle_depot;

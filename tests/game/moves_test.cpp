@@ -1,0 +1,268 @@
+// The moves of the game and its history, without a window.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <functional>
+#include <string>
+
+#include "../engine/fixtures.h"
+#include "game/game_model.h"
+
+namespace {
+
+// Row 1 of the puzzle: 4 . 7 5 . . 2 . . (clues at columns 1, 3, 4 and 7).
+const std::string kPuzzle = masked(kNewbieMask, kNewbieSolution);
+
+Cells digits_of(const std::string& grid) {
+  Cells cells{};
+  for (std::size_t k = 0; k < cells.size(); ++k) cells[k] = grid[k] == '.' ? 0 : grid[k] - '0';
+  return cells;
+}
+
+class MovesTest : public ::testing::Test, public GameObserver {
+ protected:
+  GameModel game;
+  std::vector<unsigned> notices;
+
+  void SetUp() override {
+    game.add_observer(this);
+    game.nouvelle_grille(blanks(kPuzzle), kNewbieSolution);
+    notices.clear();
+  }
+  void game_changed(unsigned changes) override { notices.push_back(changes); }
+
+  static std::string blanks(std::string grid) {
+    for (char& ch : grid) ch = ch == '.' ? ' ' : ch;
+    return grid;
+  }
+  void at(int row, int col) { game.select({row, col}, {row, col}); }
+  // The digits, who placed them and the marks of every cell, the solution and the file.
+  std::string state() const {
+    std::string s;
+    for (const CaseJeu& x : game.cells()) {
+      s += char('0' + x.chiffre);
+      s += char('0' + int(x.origine));
+      s += std::to_string(x.marques) + ' ';
+    }
+    return s + game.chaine_solution() + '|' + game.fichier() +
+           (game.suggestion_possible() ? "+" : "-");
+  }
+};
+
+TEST_F(MovesTest, EachMoveIsOneStepThatUndoAndRedoTakeBackAndPlayAgain) {
+  std::array<CaseJeu, 81> read{};
+  read[0] = {9, Origine::indice};
+  read[1] = {3, Origine::joueur};
+  struct Move {
+    const char* fr;
+    const char* en;
+    std::function<void()> play;
+  };
+  const Move moves[] = {
+      {"8 en L1C2", "8 in L1C2", [&] { at(0, 1), game.tape(8); }},
+      {"1 en L1C1", "1 in L1C1", [&] { at(0, 0), game.set_protege_grille(false), game.tape(1); }},
+      {"Effacer L1C1-L3C9", "Clear L1C1-L3C9",
+       [&] {
+         game.set_protege_grille(false);
+         game.select({0, 0}, {2, 8});
+         game.efface_selection();
+       }},
+      {"Effacer la grille", "Clear the grid",
+       [&] { game.set_protege_grille(false), game.efface_grille(); }},
+      {"Marque 3 en L1C2", "Mark 3 in L1C2", [&] { at(0, 1), game.bascule_marque(3); }},
+      {"Remplir les marques", "Fill the marks", [&] { game.remplit_marques(); }},
+      {"Suggestion 8 en L1C2", "Hint 8 in L1C2",
+       [&] {
+         game.accepte_suggestion({0, 1}, 8);
+       }},
+      {"Résoudre la grille", "Solve the grid",
+       [&] { game.Afficher_resGrille(game.digits(), digits_of(kNewbieSolution)); }},
+      {"Nouvelle grille", "New puzzle",
+       [&] { game.nouvelle_grille(std::string(80, ' ') + "5", std::string(81, '1')); }},
+      {"Charger une grille", "Load a grid",
+       [&] {
+         game.begin_move();
+         game.pose_grille(read, "a.sdk", {"#A me"});
+         game.place_cases(read, false);
+         game.end_move(libelle_chargement);
+       }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.en);
+    SetUp();
+    game.set_protege_grille(true);
+    const std::size_t steps = game.historique().position();
+    const std::string before = state();
+    m.play();
+    const std::string after = state();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(game.historique().position(), steps + 1);
+    ASSERT_NE(game.historique().a_annuler(), nullptr);
+    EXPECT_EQ(*game.historique().a_annuler(), (Libelle{m.fr, m.en}));
+    game.annule();
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(*game.historique().a_retablir(), (Libelle{m.fr, m.en}));
+    game.retablit();
+    EXPECT_EQ(state(), after);
+  }
+}
+
+TEST_F(MovesTest, ASequenceUndoneAndRedoneStepByStep) {
+  at(0, 1), game.tape(8);
+  at(0, 4), game.bascule_marque(6);
+  at(0, 4), game.bascule_marque(1);
+  at(0, 2), game.tape(3);                       // a protected clue: no move
+  EXPECT_EQ(game.historique().position(), 4u);  // the New of the fixture, then three
+  game.annule();
+  EXPECT_EQ(game.cell(0, 4).marques, 1u << 6);
+  EXPECT_EQ(game.courante(), (Cellule{0, 4}));
+  game.annule();
+  game.annule();
+  EXPECT_EQ(game.cell(0, 1).chiffre, 0);
+  EXPECT_EQ(game.cell(0, 4).marques, 0u);
+  game.retablit();
+  EXPECT_EQ(game.cell(0, 1).chiffre, 8);
+  EXPECT_EQ(game.cell(0, 1).encre, Encre::vert);
+  at(0, 5), game.tape(2);  // a new move drops the moves undone
+  EXPECT_EQ(game.historique().a_retablir(), nullptr);
+  EXPECT_EQ(game.historique().taille(), 3u);
+}
+
+TEST_F(MovesTest, NewThenUndoGivesBackTheGameThePlayerHad) {
+  std::array<CaseJeu, 81> read{};
+  read[40] = {7, Origine::indice};
+  game.begin_move();
+  game.pose_grille(read, "mine.sdk", {"#C mine"});
+  game.end_move(libelle_chargement);
+  at(0, 0), game.tape(4);
+  const std::string had = state();
+  game.nouvelle_grille(blanks(kPuzzle), kNewbieSolution);
+  EXPECT_TRUE(game.fichier().empty());
+  EXPECT_TRUE(game.en_tetes().empty());
+  game.annule();
+  EXPECT_EQ(state(), had);
+  EXPECT_EQ(game.en_tetes(), std::vector<std::string>{"#C mine"});
+  EXPECT_EQ(game.couleur_indices(), couleur_grille_lue);
+  EXPECT_EQ(game.candidate_text(0, 0), "4");  // the candidate grid follows
+}
+
+TEST_F(MovesTest, ClearWithoutProtectionTakesTheHintAwayUntilUndone) {
+  game.set_protege_grille(false);
+  game.efface_grille();
+  EXPECT_FALSE(game.suggestion_possible());
+  EXPECT_TRUE(game.chaine_solution().empty());
+  EXPECT_NE(notices.back() & change_champs, 0u);
+  game.annule();
+  EXPECT_TRUE(game.suggestion_possible());
+  EXPECT_EQ(game.chaine_solution(), kNewbieSolution);
+  game.retablit();
+  EXPECT_FALSE(game.suggestion_possible());
+}
+
+// After every move each digit is red exactly when it breaks the rule in force: the cells that
+// repeat (a clue among them), and with verification on the fly and no repeat on the grid, the
+// player's digits that are not the solution's.
+TEST_F(MovesTest, ColoursTellTheRuleInForceAtEveryStep) {
+  game.nouvelle_grille(
+      blanks("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"),
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+  struct Step {
+    const char* what;
+    int row, col;
+    int digit;  // 0: the cell cleared
+    bool verification;
+    const char* colours;  // the cells (0,0) (0,5) (0,6) (1,1): Black, Green, Red, - empty
+  };
+  const Step steps[] = {
+      {"5 repeats the clue of L1C1", 0, 5, 5, false, "R R - -"},
+      {"a right 9 is green", 0, 6, 9, false, "R R G -"},
+      {"a right 7 is green", 1, 1, 7, false, "R R G G"},
+      {"the 5 gone, nothing is red", 0, 5, 0, false, "B - G G"},
+      {"a wrong 2 that repeats nothing", 0, 5, 2, false, "B G G G"},
+      {"verification marks it", 0, 6, 9, true, "B R G G"},
+      {"a repeat stops the comparison", 1, 1, 5, true, "R G G R"},
+  };
+  const Cellule watched[] = {{0, 0}, {0, 5}, {0, 6}, {1, 1}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    game.set_verif_continue(s.verification);
+    at(s.row, s.col);
+    s.digit == 0 ? game.efface_selection() : game.tape(s.digit);
+    std::string seen;
+    for (Cellule c : watched) {
+      const CaseJeu& x = game.cell(c.row, c.col);
+      seen += x.chiffre == 0                ? "- "
+              : x.encre == Encre::rouge     ? "R "
+              : x.encre == Encre::vert      ? "G "
+                                            : "B ";
+    }
+    EXPECT_EQ(seen.substr(0, seen.size() - 1), s.colours);
+    EXPECT_TRUE(game.cell(0, 0).indice());
+  }
+}
+
+TEST_F(MovesTest, VerificationSwitchedRecoloursAtOnce) {
+  int wrong = 1;  // breaks no rule, but is not the solution's
+  for (Cells probe = game.digits(); wrong <= 9; ++wrong) {
+    probe[1] = wrong;
+    if (!se_repete(probe, 1) && kNewbieSolution[1] - '0' != wrong) break;
+  }
+  at(0, 1), game.tape(wrong);
+  ASSERT_EQ(game.cell(0, 1).encre, Encre::vert);
+  game.set_verif_continue(true);
+  EXPECT_EQ(game.cell(0, 1).encre, Encre::rouge);
+  EXPECT_NE(notices.back() & change_cases, 0u);
+  game.set_verif_continue(false);
+  EXPECT_EQ(game.cell(0, 1).encre, Encre::vert);
+}
+
+TEST_F(MovesTest, MarksClearedOverARangeSelectedEitherWay) {
+  game.remplit_marques();
+  game.efface_marques({2, 2}, {0, 0});
+  EXPECT_EQ(game.cell(0, 1).marques, 0u);
+  EXPECT_NE(game.cell(3, 1).marques, 0u);
+  EXPECT_EQ(*game.historique().a_annuler(), libelle_marques_effacees);
+  game.annule();
+  EXPECT_NE(game.cell(0, 1).marques, 0u);
+}
+
+TEST_F(MovesTest, ShowWrongValuesLeavesTheCurrentCell) {
+  at(0, 1), game.tape(1);
+  at(3, 3);
+  EXPECT_FALSE(game.montre_valeurs_fausses());
+  EXPECT_EQ(game.cell(0, 1).encre, Encre::rouge);
+  EXPECT_EQ(game.courante(), (Cellule{3, 3}));
+}
+
+TEST_F(MovesTest, OneNoticePerMove) {
+  at(0, 1), game.tape(8);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0] & (change_cases | change_candidats | change_historique),
+            change_cases | change_candidats | change_historique);
+  notices.clear();
+  game.annule();
+  EXPECT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0] & change_historique, 0u);  // taking a step back adds none
+}
+
+// A 10 MB header line is shared by the steps, never copied into them.
+TEST_F(MovesTest, AStepStaysSmallWhateverTheHeaderLinesHold) {
+  std::array<CaseJeu, 81> read{};
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (kPuzzle[k] != '.') read[k] = {kPuzzle[k] - '0', Origine::indice};
+  }
+  game.begin_move();
+  game.pose_grille(read, "big.sdk", {"#C" + std::string(10 << 20, 'x')});
+  game.end_move(libelle_chargement);
+  const std::size_t steps = game.historique().taille();
+  const std::size_t bytes = game.historique().octets();
+  const std::size_t heap = mallinfo2().uordblks + mallinfo2().hblkhd;
+  for (int col : {1, 4, 5, 7, 8}) at(0, col), game.tape(kNewbieSolution[std::size_t(col)] - '0');
+  for (int col : {1, 4}) at(0, col), game.efface_selection();
+  const std::size_t moves = game.historique().taille() - steps;
+  ASSERT_EQ(moves, 7u);
+  EXPECT_LT((game.historique().octets() - bytes) / moves, 1024u);
+  EXPECT_LT((mallinfo2().uordblks + mallinfo2().hblkhd - heap) / moves, 4096u);
+}
+
+}  // namespace
