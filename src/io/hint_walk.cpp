@@ -50,7 +50,7 @@ HintWalk walk_hints(const std::string& puzzle) {
   game.lay(puzzle, couleur_grille_lue);
   PasAPas& engine = game.moteur();
   engine.mode_suggestion = true;
-  walk.end = engine.suggestion();
+  walk.end = engine.suggestion_avancee();
   walk.steps = game.journal().steps();
   return walk;
 }

@@ -1,5 +1,6 @@
-// The whole solve of a puzzle by hints, as a player answering Yes to every one: each step of
-// the game's hint journal in order, and the solution.
+// The whole solve of a puzzle by hints, as a player answering Yes to every one, the advanced tier
+// going on wherever the chain gives up: each step of the game's hint journal in order, and the
+// solution.
 #pragma once
 
 #include <string>

@@ -21,6 +21,9 @@ const std::string kPointing =
 // Singles alone play it to the end.
 const std::string kNewbie =
     "4.75..2....38.9.5.695.2....5.41...9..3.....1..1...43.6....4.861.5.3.69....6..75.3";
+// The chain gives up at once; a unit forcing chain goes on.
+const std::string kUnitForcing =
+    ".6..95.1.95....8..7.1.3..5....3...8...7.....46...1......21..9.63.....14..9..6..3.";
 // Seventeen clues and many solutions: the chain finds nothing.
 const std::string kSeveral =
     ".41............8......2.......3..1......5.......2..6.5..6....9..........3....9...";
@@ -53,23 +56,31 @@ QString drawn_text(const QString& pdf) {
 }
 
 struct WalkCase {
+  const std::string& puzzle;
   Langue langue;
   int pages;  // title, the steps, the solution
   const char* techniques;
   const char* again;
+  bool advanced;  // the advanced tier goes on where the chain gives up
 };
 
 const WalkCase kWalks[] = {
-    {Langue::en, 6, "Techniques needed: Pointing (row), Naked pair", "(again) "},
-    {Langue::fr, 6, "Techniques nécessaires : Pointage (ligne), Paire nue", "(à nouveau) "},
+    {kPointing, Langue::en, 6, "Techniques needed: Pointing (row), Naked pair", "(again) ", false},
+    {kPointing, Langue::fr, 6, "Techniques nécessaires : Pointage (ligne), Paire nue",
+     "(à nouveau) ", false},
+    {kUnitForcing, Langue::en, 19, "Techniques needed: Finned X-wing, Unit forcing chain",
+     "(again) ", true},
 };
 
 TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSolution) {
-  const HintWalk walk = walk_hints(kPointing);
-  ASSERT_EQ(walk.end, FinSuggestion::grille_complete);
-  ASSERT_EQ(walk.solution.size(), 81u);
   for (const WalkCase& k : kWalks) {
     SCOPED_TRACE(k.techniques);
+    const HintWalk walk = walk_hints(k.puzzle);
+    ASSERT_EQ(walk.end, FinSuggestion::grille_complete);
+    ASSERT_EQ(walk.solution.size(), 81u);
+    EXPECT_EQ(std::any_of(walk.steps.begin(), walk.steps.end(),
+                          [](const JournalStep& s) { return s.advanced; }),
+              k.advanced);
     const QString pdf = written(QStringLiteral("walk.pdf"), walkthrough_pdf(walk, k.langue));
     EXPECT_EQ(pages(pdf), k.pages);
     const QString text = drawn_text(pdf);
@@ -89,7 +100,7 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
       ASSERT_GE(next, at) << line.toStdString();
       at = next + line.size();
     }
-    EXPECT_EQ(singles, std::count(kPointing.begin(), kPointing.end(), '.'));  // one per empty cell
+    EXPECT_EQ(singles, std::count(k.puzzle.begin(), k.puzzle.end(), '.'));  // one per empty cell
     EXPECT_GT(repeats, 0);
     EXPECT_TRUE(text.mid(at).contains(QStringLiteral("Solution")));
   }
@@ -112,9 +123,9 @@ TEST_F(PaperTest, Walkthrough_WhereTheHintsStop_SaysSoBeforeTheSolversSolution) 
   EXPECT_EQ(pages(pdf), 3);
   const QString text = drawn_text(pdf);
   EXPECT_FALSE(text.contains(QStringLiteral("Singles only")));
-  EXPECT_TRUE(text.contains(QStringLiteral(
-      "The hints stop here: no technique of the chain finds the next digit. The solution that "
-      "follows is the solver's. Solution")))
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("The hints stop here: no technique finds the next digit. The solution that "
+                     "follows is the solver's. Solution")))
       << text.toStdString();
   EXPECT_TRUE(text.endsWith(
       QStringLiteral("The puzzle has more than one solution; this one is the first the solver "
