@@ -73,8 +73,7 @@ enum class Texte {
   echange_impossible,
   pas_d_imprimante,
   erreur_imprimante,
-  menu_image_grille,  // the playing grid as a picture
-  menu_copier_image,
+  menu_copier_image,  // the playing grid as a picture
   menu_copier_image_double,
   menu_enregistrer_image,
   menu_enregistrer_image_double,

@@ -100,8 +100,8 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* remplir_marques;         // with the candidates of the grid
   QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QAction* ouvrir_journal;          // the hint log, F3
-  QMenu* menu_image;                // the playing grid as a picture
-  QAction* copier_image;            // at the screen's resolution, or twice it
+  QAction* copier_image;            // the playing grid as a picture, at the screen's resolution
+                                    // or twice it
   QAction* copier_image_double;
   QAction* enregistrer_image;
   QAction* enregistrer_image_double;

@@ -35,19 +35,17 @@ QString offered_name(const QString& last, const QString& suffix) {
 
 void sudoku::build_paper_actions() {
   menu_grille->addSeparator();
-  menu_image = menu_grille->addMenu(QString());
-  copier_image = menu_image->addAction({}, this, [this] { copy_picture(1); });
+  copier_image = menu_grille->addAction({}, this, [this] { copy_picture(1); });
   copier_image_double =
-      menu_image->addAction({}, this, [this] { copy_picture(kDoubleResolution); });
-  enregistrer_image = menu_image->addAction({}, this, [this] { save_picture(1); });
+      menu_grille->addAction({}, this, [this] { copy_picture(kDoubleResolution); });
+  enregistrer_image = menu_grille->addAction({}, this, [this] { save_picture(1); });
   enregistrer_image_double =
-      menu_image->addAction({}, this, [this] { save_picture(kDoubleResolution); });
+      menu_grille->addAction({}, this, [this] { save_picture(kDoubleResolution); });
   imprimer_nouvelles = menu_grille->addAction({}, this, [this] { print_new_puzzles(); });
 }
 
 void sudoku::translate_paper_actions() {
   const Messages& m = messages();
-  menu_image->setTitle(phrase(m, Texte::menu_image_grille));
   copier_image->setText(phrase(m, Texte::menu_copier_image));
   copier_image_double->setText(phrase(m, Texte::menu_copier_image_double));
   enregistrer_image->setText(phrase(m, Texte::menu_enregistrer_image));
