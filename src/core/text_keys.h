@@ -137,4 +137,6 @@ enum class Texte {
   bulle_temps,
   terminee_en,             // %1 the time, after the completion message
   nom_suggestion,          // the hint button's accessible name
+  proposer_avance,         // after the chain gives up: go on with the advanced techniques?
+  nombre_de_textes         // not a text: how many there are; new keys go above
 };

@@ -171,8 +171,13 @@ constexpr OwnEntry own_texts[] = {
     {Texte::bulle_temps,             "Time spent on this grid", "Temps passé sur la grille"},
     {Texte::terminee_en,             "in %1", " en %1"},
     {Texte::nom_suggestion,          "Give a hint", "Faire une suggestion"},
+    {Texte::proposer_avance,         "Go on with the advanced techniques (chains, forcing chains)?",
+                                     "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
 };
 // clang-format on
+// One entry a key, from the first of the program's own texts to the last.
+static_assert(std::size(own_texts) ==
+              std::size_t(Texte::nombre_de_textes) - std::size_t(Texte::tous_justes));
 
 }  // namespace
 
