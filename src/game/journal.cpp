@@ -274,6 +274,12 @@ std::string technique_name(std::string_view chain_name, Langue langue) {
   return std::string(langue == Langue::fr ? t->fr : t->en);
 }
 
+std::vector<std::string_view> chain_techniques() {
+  std::vector<std::string_view> names;
+  for (const TechniqueText& t : techniques) names.push_back(t.chain);
+  return names;
+}
+
 std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
   return step.kind == JournalStep::Kind::single ? single_line(step, messages)
                                                 : technique_line(step, messages, langue);

@@ -129,6 +129,18 @@ constexpr OwnEntry own_texts[] = {
     {Texte::journal_de,              "from", "de"},
     {Texte::journal_accepte,         ": accepted", " : accepté"},
     {Texte::journal_refuse,          ": declined", " : refusé"},
+    {Texte::journal_repetition,      "Again: ", "De nouveau : "},
+    {Texte::petit_indice,            "Nudge", "Petit indice"},
+    {Texte::entrainement,            "Practice", "Entraînement"},
+    {Texte::indice_ligne,            "in row %1", "dans la ligne %1"},
+    {Texte::indice_colonne,          "in column %1", "dans la colonne %1"},
+    {Texte::indice_carre,            "in box %1", "dans le carré %1"},
+    {Texte::indice_lignes,           "in rows %1", "dans les lignes %1"},
+    {Texte::indice_colonnes,         "in columns %1", "dans les colonnes %1"},
+    {Texte::indice_carres,           "in boxes %1", "dans les carrés %1"},
+    {Texte::liste_et,                " and ", " et "},
+    {Texte::indice_singleton_nu,     "Naked single", "Singleton nu"},
+    {Texte::indice_singleton_cache,  "Hidden single", "Singleton caché"},
 };
 // clang-format on
 

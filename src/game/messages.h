@@ -13,7 +13,7 @@ Langue langue_de(std::string_view code);
 
 class Messages {
  public:
-  static constexpr int taille = int(Texte::journal_refuse) + 1;
+  static constexpr int taille = int(Texte::indice_singleton_cache) + 1;
 
   void langage(Langue langue);
   const std::string& operator[](Texte key) const { return texts_[std::size_t(key)]; }

@@ -12,6 +12,8 @@ const QColor kThinLine(160, 160, 160);
 const QColor kSelection(0, 100, 220, 60);
 const QColor kCurrentFrame(0, 90, 200);
 const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
+const QColor kPatternFrame(230, 110, 0);  // apart from the blue of the current cell
+const QColor kRemoved(255, 0, 0);
 
 // Digit d in its place of a 3x3 layout over the cell, 1 top left to 9 bottom right.
 void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash) {
@@ -25,6 +27,33 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash) {
     const QRect place(r.left() + w * ((d - 1) % 3), r.top() + h * ((d - 1) / 3), w, h);
     p->drawText(place, Qt::AlignCenter, QString::number(d));
   }
+}
+
+// A candidate text, three lines of three pieces, laid out as a centred text is, with the pieces
+// of the digits taken drawn struck out in red.
+void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned removed) {
+  const QStringList lines = text.split(QLatin1Char('\r'));
+  const QFontMetrics metrics(p->font());
+  const QPen pen = p->pen();
+  const QFont plain = p->font();
+  QFont struck = plain;
+  struck.setStrikeOut(true);
+  int y = r.top() + (r.height() - int(lines.size()) * metrics.height()) / 2 + metrics.ascent();
+  for (const QString& line : lines) {
+    int x = r.left() + (r.width() - metrics.horizontalAdvance(line)) / 2;
+    for (int at = 0; at < line.size(); at += 3) {
+      const QString piece = line.mid(at, 3);
+      const int digit = piece.trimmed().toInt();
+      const bool taken = digit != 0 && (removed & (1u << digit)) != 0;
+      p->setPen(taken ? QPen(kRemoved) : pen);
+      p->setFont(taken ? struck : plain);
+      p->drawText(QPoint(x, y), piece);
+      x += metrics.horizontalAdvance(piece);
+    }
+    y += metrics.height();
+  }
+  p->setPen(pen);
+  p->setFont(plain);
 }
 
 // Paints a cell exactly in its own colours: background, then the text centred, a carriage return
@@ -59,10 +88,19 @@ class CellDelegate : public QStyledItemDelegate {
     p->setFont(index.data(Qt::FontRole).value<QFont>());
     p->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
     QString text = index.data(Qt::DisplayRole).toString();
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    p->drawText(r, Qt::AlignCenter, text);
+    const unsigned removed = index.data(GridModel::RemovedRole).toUInt();
+    if (removed != 0 && text.contains(QLatin1Char('\r'))) {
+      paint_candidates(p, r, text, removed);
+    } else {
+      text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      p->drawText(r, Qt::AlignCenter, text);
+    }
     if (const unsigned marks = index.data(GridModel::MarksRole).toUInt(); marks != 0)
       paint_marks(p, r, marks, index.data(GridModel::ClashRole).toUInt());
+    if (index.data(GridModel::FramedRole).toBool()) {
+      p->setPen(QPen(kPatternFrame, 3));
+      p->drawRect(r.adjusted(4, 4, -5, -5));
+    }
     if ((option.state & QStyle::State_HasFocus) || current_behind_dialog(option.widget, index)) {
       p->setPen(QPen(kCurrentFrame, 2));
       p->drawRect(r.adjusted(2, 2, -2, -2));
@@ -99,6 +137,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return grid_ == Grille::MSF ? shown_marks(row, col) : 0u;
     case ClashRole:
       return grid_ == Grille::MSF ? game_.marques_en_conflit(row, col) : 0u;
+    case FramedRole:
+      return grid_ == Grille::MSF && game_.framed(row, col);
+    case RemovedRole:
+      return grid_ == Grille::MSR ? game_.removed_marks(row, col) : 0u;
     default:
       return {};
   }

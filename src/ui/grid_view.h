@@ -23,8 +23,9 @@ class GridModel : public QAbstractTableModel {
 
  public:
   // The pencil marks an empty cell of the playing grid shows, and those of them that clash with
-  // a placed digit, as bits 1..9.
-  enum Role { MarksRole = Qt::UserRole, ClashRole };
+  // a placed digit, as bits 1..9; whether a cell of the playing grid is framed as part of a
+  // pattern; the candidates of the candidate grid marked as taken by the step shown, bits 1..9.
+  enum Role { MarksRole = Qt::UserRole, ClashRole, FramedRole, RemovedRole };
 
   // points: the grid's own font size.
   GridModel(const GameModel& game, Grille grid, double points, QObject* parent);
