@@ -1,17 +1,23 @@
 // The program: one main window on a clock-seeded generator, the platform's message boxes, the
-// default printer and the desktop's document handler, ending on the signals that end a session.
+// default printer and the desktop's document handler, ending on the signals that end a session,
+// with the player's choices in the platform's settings and the game in progress in the data
+// folder.  `--new` starts on a new puzzle even when a game was left unfinished.
 #include <QApplication>
 #include <QIcon>
 
 #include "generator/random_source.h"
 #include "io/printing.h"
 #include "io/quit_signals.h"
+#include "io/records_file.h"
+#include "io/settings_store.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
 #include "ui/sudoku.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("quenbrel"));
+  QCoreApplication::setApplicationName(QStringLiteral("sudoku"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quenbrel.Sudoku.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quenbrel.Sudoku"));
   ClockRandom hasard;
@@ -26,6 +32,10 @@ int main(int argc, char* argv[]) {
   QuitSignals quit_signals;
   QObject::connect(&quit_signals, &QuitSignals::received, &fenetre, &sudoku::fin_programme);
   fenetre.show();
-  fenetre.ouvre_ligne_de_commande(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+  QStringList arguments = QCoreApplication::arguments().mid(1);
+  const bool force_new = arguments.removeAll(QStringLiteral("--new")) > 0;
+  SettingsPreferenceStore settings;
+  fenetre.start_session(settings, {autosave_path(), records_path()}, force_new,
+                        arguments.join(QLatin1Char(' ')));
   return QApplication::exec();
 }

@@ -93,6 +93,43 @@ enum class Texte {
   journal_de,
   journal_accepte,
   journal_refuse,
+  // What a screen reader hears of a cell: "Row 3, column 4: 5, clue".
+  parole_ligne,
+  parole_colonne,
+  parole_deux_points,
+  parole_indice,
+  parole_faux,
+  parole_vide,
+  parole_marques,
+  // The digit pad.
+  pave_chiffre,            // %1 the digit, %2 how many are left to place
+  pave_complet,            // %1 the digit
+  pave_effacer,
+  pave_marques,
+  pave_pause,
+  pave_reprendre,
+  // The record of finished games.
+  records_titre,
+  records_parties,
+  records_meilleur,
+  records_median,
+  records_sans_aide,
+  records_avec_aides,
+  // The kept game, the clock and the highlights.
+  partie_reprise,
+  partie_mise_de_cote,     // %1 the file it was renamed to
+  partie_pas_mise_de_cote,
+  partie_non_gardee,       // %1 why
+  voile_pause,
+  menu_records,
+  menu_pause,
+  menu_eclairer_unites,
+  menu_eclairer_chiffre,
+  menu_encadrer_fautes,
+  menu_temps,
+  bulle_temps,
+  terminee_en,             // %1 the time, after the completion message
+  nom_suggestion,          // the hint button's accessible name
   journal_repetition,  // before a step found again
   petit_indice,        // the graduated hint's command
   entrainement,        // the practice menu

@@ -286,6 +286,26 @@ void GameModel::accepte_suggestion(Cellule cell, int digit) {
   end_move(libelle_suggestion(digit, cell));
 }
 
+void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
+                        Rgb clue_colour, std::string solution) {
+  begin_move();
+  champs_.fichier.clear();
+  champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
+  champs_.suggestion_possible = true;
+  champs_.chaine_solution = std::move(solution);
+  champs_.couleur_indices = clue_colour;
+  champs_.technique_pratiquee.clear();
+  cells_ = cells;
+  champs_.note = rate_clues();
+  nudge_.reset();
+  colore_selon_regle();
+  selection_ = {{0, 0}, {0, 0}};
+  journal_.clear();
+  touch(change_journal);
+  end_move();
+  historique_ = Historique();
+}
+
 void GameModel::begin_move() {
   if (depth_++ > 0) return;
   cells_before_ = cells_;
@@ -601,7 +621,9 @@ void GameModel::maj_indices() {
   touch(change_cases);
   if (filled_count() != 81) return;
   const bool valide = sans_conflit(digits());
-  message(messages_[valide ? Texte::terminee : Texte::impossible], Icone::exclamation, Boutons::ok);
+  const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
+  message(messages_[valide ? Texte::terminee : Texte::impossible] + after, Icone::exclamation,
+          Boutons::ok);
 }
 
 void GameModel::Lire_Grille_Initiale(int, int) {

@@ -48,6 +48,8 @@ class GameHost {
   virtual Reponse offer_single(const Singleton&, std::string_view text) {
     return message(text, Icone::aucune, Boutons::oui_non);
   }
+  // The grid is full and keeps the rule: what to say after the completion message.
+  virtual std::string grille_terminee() { return {}; }
 };
 
 // The clue background of each level, 0 (Newbie) to 4 (Diabolic), and of a grid read from a file.
@@ -145,6 +147,9 @@ class GameModel : public Board, public TechniqueObserver {
   void efface_marques(Cellule from, Cellule to);
   void remplit_marques();  // each empty cell gets its candidates as the rules leave them
   void accepte_suggestion(Cellule cell, int digit);
+  // A game kept from an earlier run, as it was left: no move, and the history starts afresh.
+  void reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
+               Rgb clue_colour, std::string solution);
 
   // Several calls as one move: the outermost end records the step with its label, or, without a
   // label, keeps the changes out of the history.  The observers hear of the changes at the end,

@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "game/cell_speech.h"
+
 namespace {
 
 const QColor kThinLine(160, 160, 160);
@@ -14,9 +16,26 @@ const QColor kCurrentFrame(0, 90, 200);
 const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
 const QColor kPatternFrame(230, 110, 0);  // apart from the blue of the current cell
 const QColor kRemoved(255, 0, 0);
+// The highlights are veils of one blue over the cell's own colour, lighter for the current cell's
+// units than for its digit: the clue colours show through, and red and green keep their meaning.
+const QColor kUnitVeil(0, 90, 200, 28);
+const QColor kDigitVeil(0, 90, 200, 75);
+
+void paint_tint(QPainter* p, const QRect& r, Tint tint) {
+  if (tint != Tint::none) p->fillRect(r, tint == Tint::unit ? kUnitVeil : kDigitVeil);
+}
+
+// A red digit is also framed, for players who do not tell red from green.
+void paint_conflict_sign(QPainter* p, const QRect& r, const QColor& ink) {
+  const int side = r.height() * 2 / 3;
+  QRect box(0, 0, side, side);
+  box.moveCenter(r.center());
+  p->setPen(QPen(ink, std::max(2, r.height() / 20)));
+  p->drawRect(box);
+}
 
 // Digit d in its place of a 3x3 layout over the cell, 1 top left to 9 bottom right.
-void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash) {
+void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash, unsigned lit) {
   QFont f = p->font();
   f.setPixelSize(std::max(6, r.height() / 4));
   p->setFont(f);
@@ -25,6 +44,7 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash) {
     if (!(marks & (1u << d))) continue;
     p->setPen(clash & (1u << d) ? QColor(Qt::red) : kMark);
     const QRect place(r.left() + w * ((d - 1) % 3), r.top() + h * ((d - 1) / 3), w, h);
+    if (lit & (1u << d)) p->fillRect(place.adjusted(1, 1, -1, -1), kDigitVeil);
     p->drawText(place, Qt::AlignCenter, QString::number(d));
   }
 }
@@ -83,10 +103,12 @@ class CellDelegate : public QStyledItemDelegate {
     const QRect r = option.rect;
     const QVariant bg = index.data(Qt::BackgroundRole);
     p->fillRect(r, bg.isValid() ? bg.value<QBrush>().color() : QColor(Qt::white));
+    paint_tint(p, r, Tint(index.data(GridModel::TintRole).toInt()));
     if ((option.state & QStyle::State_Selected) && is_range(option.widget))
       p->fillRect(r, kSelection);
     p->setFont(index.data(Qt::FontRole).value<QFont>());
-    p->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    const QColor ink = index.data(Qt::ForegroundRole).value<QBrush>().color();
+    p->setPen(ink);
     QString text = index.data(Qt::DisplayRole).toString();
     const unsigned removed = index.data(GridModel::RemovedRole).toUInt();
     if (removed != 0 && text.contains(QLatin1Char('\r'))) {
@@ -95,8 +117,11 @@ class CellDelegate : public QStyledItemDelegate {
       text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
       p->drawText(r, Qt::AlignCenter, text);
     }
-    if (const unsigned marks = index.data(GridModel::MarksRole).toUInt(); marks != 0)
-      paint_marks(p, r, marks, index.data(GridModel::ClashRole).toUInt());
+    if (index.data(GridModel::ConflictSignRole).toBool()) paint_conflict_sign(p, r, ink);
+    if (const unsigned marks = index.data(GridModel::MarksRole).toUInt(); marks != 0) {
+      paint_marks(p, r, marks, index.data(GridModel::ClashRole).toUInt(),
+                  index.data(GridModel::DigitMarksRole).toUInt());
+    }
     if (index.data(GridModel::FramedRole).toBool()) {
       p->setPen(QPen(kPatternFrame, 3));
       p->drawRect(r.adjusted(4, 4, -5, -5));
@@ -141,6 +166,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return grid_ == Grille::MSF && game_.framed(row, col);
     case RemovedRole:
       return grid_ == Grille::MSR ? game_.removed_marks(row, col) : 0u;
+    case TintRole:
+      return grid_ == Grille::MSF ? int(cell_light(game_, row, col, highlights_).tint) : 0;
+    case DigitMarksRole:
+      return grid_ == Grille::MSF ? cell_light(game_, row, col, highlights_).marks : 0u;
+    case ConflictSignRole:
+      return grid_ == Grille::MSF && cell_light(game_, row, col, highlights_).conflict_sign;
+    case Qt::AccessibleTextRole:
+      if (grid_ == Grille::MSF)
+        return QString::fromStdString(cell_speech(game_.cell(row, col), row, col, game_.messages()));
+      return text(row, col);
     default:
       return {};
   }

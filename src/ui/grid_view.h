@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "game/game_model.h"
+#include "game/highlights.h"
 
 enum class Grille { MSF, MSR };
 
@@ -23,9 +24,19 @@ class GridModel : public QAbstractTableModel {
 
  public:
   // The pencil marks an empty cell of the playing grid shows, and those of them that clash with
-  // a placed digit, as bits 1..9; whether a cell of the playing grid is framed as part of a
-  // pattern; the candidates of the candidate grid marked as taken by the step shown, bits 1..9.
-  enum Role { MarksRole = Qt::UserRole, ClashRole, FramedRole, RemovedRole };
+  // a placed digit, as bits 1..9; what the playing grid lights up around the current cell (a
+  // Tint, the marks of the current digit, the sign of a red digit); whether a cell of the playing
+  // grid is framed as part of a pattern; the candidates of the candidate grid marked as taken by
+  // the step shown, bits 1..9.
+  enum Role {
+    MarksRole = Qt::UserRole,
+    ClashRole,
+    TintRole,
+    DigitMarksRole,
+    ConflictSignRole,
+    FramedRole,
+    RemovedRole
+  };
 
   // points: the grid's own font size.
   GridModel(const GameModel& game, Grille grid, double points, QObject* parent);
@@ -38,6 +49,9 @@ class GridModel : public QAbstractTableModel {
   // The game changed: every cell is drawn again.
   void refresh();
   QFont grid_font() const { return arial(points_); }
+  // What the playing grid lights up; nothing for a picture of the grid.
+  void set_highlights(HighlightOptions options) { highlights_ = options; }
+  HighlightOptions highlights() const { return highlights_; }
 
  private:
   QString text(int row, int col) const;
@@ -49,6 +63,7 @@ class GridModel : public QAbstractTableModel {
   const GameModel& game_;
   Grille grid_;
   double points_;
+  HighlightOptions highlights_;
 };
 
 class GridView : public QTableView {

@@ -119,10 +119,12 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
   partie_.add_observer(this);
   build_controls();
   build_actions();
+  build_aids();
   connect_controls();
   qApp->installEventFilter(this);
   setAcceptDrops(true);
   Form_Load();
+  place_aids();
 }
 
 void sudoku::build_controls() {
@@ -236,6 +238,7 @@ void sudoku::langage(const QString& code) {
   auteur->adjustSize();
   translate_qt_texts(langue() == Langue::fr);
   translate_actions();
+  translate_aids();
 }
 
 // Qt's own texts, such as the Yes, No and OK buttons of the message boxes, follow the language.
@@ -305,6 +308,7 @@ void sudoku::Check2_Click(bool shown) {
     MSF->move(px((largeur_ - 9 * taille_case) / 2), MSF->y());
   }
   place_frame(rect, MSF);
+  place_aids();
   partie_.set_montre_possibles(shown);
 }
 
@@ -337,16 +341,19 @@ void sudoku::Command1_Click() {
   module1_.nouvelle_grille(partie_.num_niveau(), solution, masque);
   const PuzzleText text = puzzle_text(solution, masque);
   partie_.nouvelle_grille(text.puzzle, text.solution);
+  new_game_started(partie_.num_niveau());
   active();
   normal_pointer();
 }
 
+// A practice puzzle belongs to no level's record.
 void sudoku::practise(std::string_view technique) {
   SolutionGeneree solution;
   MasqueGenere masque;
   if (practice_puzzle(technique, hasard_, solution, masque) == 0) return;
   const PuzzleText text = puzzle_text(solution, masque);
   partie_.entrainement(technique, text.puzzle, text.solution);
+  new_game_started(-1);
   active();
   normal_pointer();
 }
@@ -374,8 +381,9 @@ void sudoku::game_changed(unsigned changes) {
   }
   if (changes & change_historique) push_move_command();
   if (changes & change_langue) montre_en_tetes();
-  if (changes & (change_champs | change_langue)) show_rating();
   if (changes & (change_journal | change_champs | change_langue)) refresh_journal(changes);
+  if (changes & (change_champs | change_langue)) show_rating();
+  if (changes & (change_cases | change_champs)) follow_game();
 }
 
 // The selection drawn from the game does not count as the player's choice.
@@ -385,8 +393,11 @@ void sudoku::draw_selection() {
   drawing_ = false;
 }
 
+// The highlights follow the current cell.
 void sudoku::take_selection() {
-  if (!drawing_) partie_.select(MSF->current(), MSF->selection_end());
+  if (drawing_) return;
+  partie_.select(MSF->current(), MSF->selection_end());
+  MSF->redraw();
 }
 
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {

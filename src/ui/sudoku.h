@@ -9,22 +9,30 @@
 #include <QTranslator>
 #include <QUndoStack>
 #include <QWidget>
+#include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
+#include "game/clock.h"
 #include "game/grid_check.h"
+#include "game/preferences.h"
+#include "game/records.h"
 #include "generator/module1.h"
 #include "io/external_solver.h"
 #include "io/printing.h"
+#include "io/autosave.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/digit_pad.h"
 #include "ui/grid_view.h"
 #include "ui/journal.h"
+#include "ui/records_window.h"
 
 struct GridRead;
 class QAction;
@@ -159,6 +167,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
   Reponse offer_single(const Singleton& single, std::string_view text) override;
   void game_changed(unsigned changes) override;
+  std::string grille_terminee() override;
 
   // The moves of the game, as the undo stack shows them.
   QUndoStack& historique() { return historique_; }
@@ -168,6 +177,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a minimised window stops the clock
   void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -252,4 +262,59 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QString bridge_failure_text(ExternalSolver::Outcome outcome, const QString& program) const;
   QString program_folder_;
   bool solving_ = false;
+
+  // The session: the choices kept between runs, the game kept in the data folder and resumed at
+  // start, the clock and its pause, the record of finished games, the pad.  Without a session
+  // the window keeps nothing between runs.
+ public:
+  struct SessionFiles {
+    QString autosave, records;
+  };
+  // Reads the choices, then opens the file named, the saved game or a new puzzle; the game is
+  // kept from then on.  `force_new`: a new puzzle even when a game was left unfinished.
+  void start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
+                     const QString& named_file);
+  void save_session();
+  Preferences preferences() const;
+  DigitPad* pad;
+  QLabel* horloge;  // the time spent on the grid
+  QLabel* note;     // what the window has to say: a game resumed, a saved game set aside
+  QLabel* voile_pause;
+  QAction* pause_action;
+  QAction* montrer_records;
+  QAction* eclairer_unites;
+  QAction* eclairer_chiffre;
+  QAction* encadrer_fautes;
+  QAction* montrer_temps;
+  const GameClock& clock() const { return clock_; }
+  bool paused() const;
+  void set_paused(bool on);
+  void show_records();
+  RecordsWindow* records_existant() const { return records_window_; }
+  const GameRecords& records() const { return records_; }
+  void pad_digit(int digit);
+
+ private:
+  void build_aids();
+  void place_aids();
+  void translate_aids();
+  void show_time();
+  void new_game_started(int level, long long seconds = 0);
+  bool placed_by(Origine who) const;  // some digit of the grid
+  void follow_game();
+  GameDetails game_details(bool with_time) const;
+  QByteArray game_image(bool with_time = true) const;
+  void show_level(int level);
+  void apply_preferences(const Preferences& p);
+  void resume_game(const SavedRead& saved);
+  PreferenceStore* preferences_ = nullptr;
+  std::unique_ptr<Autosaver> autosaver_;
+  QByteArray saved_image_;  // the game as last kept, without its time
+  QString records_path_;
+  GameRecords records_;
+  QPointer<RecordsWindow> records_window_;
+  GameClock clock_;
+  QTimer clock_tick_;
+  int game_level_ = -1;  // the level the puzzle was made at; -1 for a grid read or pasted
+  bool recorded_ = false;
 };

@@ -151,7 +151,7 @@ void sudoku::sauve_Click() {
 // Written whole or not at all: a failed save leaves the old file as it was.
 bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
-                                ? game_file_image(partie_.cells(), partie_.en_tetes())
+                                ? game_image().toStdString()
                                 : grid_file_image(partie_.grid(), partie_.en_tetes());
   bool disk_full = false;
   QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
@@ -279,6 +279,7 @@ void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Li
   resolution_cachee = false;
   partie_.place_cases(read.cells, read.game);
   partie_.end_move(label);
+  new_game_started(-1);
   active();
   normal_pointer();
 }

@@ -166,6 +166,9 @@ TEST_F(MovesTest, EveryPuzzleLaidShowsItsRatingUndoBringsItBack) {
   game.place_cases(read, true);
   game.end_move(libelle_chargement);
   EXPECT_EQ(game.note_text(), "Difficulty 4.6: W-wing");
+  GameModel resumed;
+  resumed.reprend(game.cells(), {}, couleur_grille_lue, "");
+  EXPECT_EQ(resumed.note_text(), "Difficulty 4.6: W-wing");
   for (int col : {1, 4}) at(0, col), game.tape(5);
   EXPECT_EQ(game.note_text(), "Difficulty 4.6: W-wing");
   game.annule(), game.annule(), game.annule();

@@ -381,8 +381,8 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   const QString path = dir.filePath("game.sdx");
   ASSERT_TRUE(w.Save_Grille(path));
   const QByteArray image = read(path);
-  EXPECT_TRUE(image.startsWith("#A someone\r\n#L Easy\r\n#~ G u G G u e13 G e e\r\n"))
-      << image.data();
+  EXPECT_TRUE(image.startsWith("#A someone\r\n#L Easy\r\n#@ level -1\r\n")) << image.data();
+  EXPECT_TRUE(image.contains("\r\n#~ G u G G u e13 G e e\r\n")) << image.data();
   EXPECT_TRUE(image.contains("\r\n4 u8 7 5 u9 13 2 123456789 123456789\r\n")) << image.data();
 
   w.Command1_Click();
@@ -407,10 +407,15 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
   EXPECT_EQ(w.partie().cell(0, 4).chiffre, 0);
 
-  // Saved again as it was, byte for byte.
+  // Saved again as it was, with the options it was saved with, byte for byte but for the time.
   w.annuler->trigger();
+  w.Check1->setChecked(false);
   ASSERT_TRUE(w.Save_Grille(dir.filePath("again.sdx")));
-  EXPECT_EQ(read(dir.filePath("again.sdx")), image);
+  const auto timeless = [](QByteArray bytes) {
+    const qsizetype at = bytes.indexOf("#@ time ");
+    return bytes.remove(at, bytes.indexOf('\n', at) - at);
+  };
+  EXPECT_EQ(timeless(read(dir.filePath("again.sdx"))), timeless(image));
 }
 
 TEST_F(FilesTest, SaveOffersTheGameTypeAfterAGameAndWritesHeadersInTheGrid) {

@@ -193,6 +193,7 @@ TEST_F(PlayTest, CtrlA_SelectsEverythingAndLeavesTheClipboardAlone) {
   EXPECT_EQ(clipboard.text, "before");
 }
 
+// A completed grid also tells the time it took.
 TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
   struct Case {
     const char* langue;
@@ -200,10 +201,10 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     QString text;
   };
   const Case cases[] = {
-      {"En", true, "Puzzle completed!! "},
-      {"En", false, "Impossible to solve this puzzle"},
-      {"Fr", true, "Grille terminée!!"},
-      {"Fr", false, "Grille impossible à résoudre"},
+      {"En", true, "^Puzzle completed!! in 00:0\\d$"},
+      {"En", false, "^Impossible to solve this puzzle$"},
+      {"Fr", true, "^Grille terminée!! en 00:0\\d$"},
+      {"Fr", false, "^Grille impossible à résoudre$"},
   };
   for (const Case& k : cases) {
     w.langage(k.langue);
@@ -214,7 +215,8 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     dialogs.shown.clear();
     type(0, 1, Qt::Key_8);
     ASSERT_EQ(dialogs.shown.size(), 1u) << k.langue;
-    EXPECT_EQ(dialogs.shown[0].text, k.text);
+    EXPECT_TRUE(QRegularExpression(k.text).match(dialogs.shown[0].text).hasMatch())
+        << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
     EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
     EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);

@@ -1,0 +1,45 @@
+// What the player chose, kept from one run to the next.  The values a fresh member holds are the
+// very first start: French, Easy, the clues protected, one grid.
+#pragma once
+
+#include <string>
+
+struct Preferences {
+  std::string langue = "Fr";
+  int num_niveau = 1;
+  bool protege_grille = true;
+  bool verif_continue = false;
+  bool montre_possibles = false;
+  bool nettoyage_auto = false;   // a placed digit takes its mark from the cells it sees
+  bool highlight_units = true;   // the current cell's row, column and box
+  bool highlight_digits = true;  // every cell and mark of the current cell's digit
+  bool conflict_sign = true;     // a frame around a red digit, seen without telling hues apart
+  bool clock_shown = true;
+  std::string geometry;  // the window's place and size as the window encodes it; empty: centred
+
+  friend bool operator==(const Preferences& a, const Preferences& b) {
+    return a.langue == b.langue && a.num_niveau == b.num_niveau &&
+           a.protege_grille == b.protege_grille && a.verif_continue == b.verif_continue &&
+           a.montre_possibles == b.montre_possibles && a.nettoyage_auto == b.nettoyage_auto &&
+           a.highlight_units == b.highlight_units && a.highlight_digits == b.highlight_digits &&
+           a.conflict_sign == b.conflict_sign && a.clock_shown == b.clock_shown &&
+           a.geometry == b.geometry;
+  }
+  friend bool operator!=(const Preferences& a, const Preferences& b) { return !(a == b); }
+};
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  // Anything missing or out of range reads as its first-start value.
+  virtual Preferences load() const = 0;
+  virtual void save(const Preferences& p) = 0;
+};
+
+// Kept for the run only.
+class MemoryPreferenceStore : public PreferenceStore {
+ public:
+  Preferences stored;
+  Preferences load() const override { return stored; }
+  void save(const Preferences& p) override { stored = p; }
+};

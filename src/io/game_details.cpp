@@ -1,0 +1,71 @@
+#include "io/game_details.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kPrefix = "#@ ";
+
+std::string flag(bool on) { return on ? "1" : "0"; }
+
+bool read_flag(std::istream& in, bool& out) {
+  int v = -1;
+  if (!(in >> v) || (v != 0 && v != 1)) return false;
+  out = v == 1;
+  return true;
+}
+
+bool is_solution(const std::string& s) {
+  return s.size() == 81 &&
+         std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '1' && ch <= '9'; });
+}
+
+// One line's value into the details; a value that does not read leaves them as they were.
+void read_line(const std::string& name, std::istream& in, GameDetails& d) {
+  GameDetails t = d;
+  bool ok = false;
+  if (name == "level") {
+    ok = in >> t.num_niveau && t.num_niveau >= -1 && t.num_niveau <= 4;
+  } else if (name == "clues") {
+    int r = -1, g = -1, b = -1;
+    ok = in >> r >> g >> b && std::min({r, g, b}) >= 0 && std::max({r, g, b}) <= 255;
+    t.couleur_indices = Rgb{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+  } else if (name == "options") {
+    ok = read_flag(in, t.protege_grille) && read_flag(in, t.verif_continue) &&
+         read_flag(in, t.montre_possibles);
+  } else if (name == "time") {
+    ok = in >> t.seconds && t.seconds >= 0;
+  } else if (name == "solution") {
+    ok = in >> t.chaine_solution && is_solution(t.chaine_solution);
+  }
+  if (ok) d = t;
+}
+
+}  // namespace
+
+std::vector<std::string> detail_lines(const GameDetails& d) {
+  const Rgb c = d.couleur_indices;
+  std::vector<std::string> lines = {
+      "level " + std::to_string(d.num_niveau),
+      "clues " + std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b),
+      "options " + flag(d.protege_grille) + ' ' + flag(d.verif_continue) + ' ' +
+          flag(d.montre_possibles),
+      "time " + std::to_string(d.seconds),
+  };
+  if (is_solution(d.chaine_solution)) lines.push_back("solution " + d.chaine_solution);
+  for (std::string& line : lines) line.insert(0, kPrefix);
+  return lines;
+}
+
+GameDetails read_details(std::string_view text, GameDetails d) {
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream fields(line.substr(kPrefix.size()));
+    std::string name;
+    if (fields >> name) read_line(name, fields, d);
+  }
+  return d;
+}

@@ -1,0 +1,345 @@
+// What makes the window a place to come back to: the choices kept between runs, the game kept in
+// the data folder and resumed at start, the clock with its pause, the record of finished games,
+// the pad for playing with the mouse, and the highlights' options.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "io/game_file.h"
+#include "io/records_file.h"
+#include "ui/sudoku.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kAutosaveDelayMs = 400;
+constexpr int kClockTickMs = 500;
+
+int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
+
+// The veil over the grids while the game is paused; a click resumes.
+class PauseVeil : public QLabel {
+ public:
+  PauseVeil(std::function<void()> resume, QWidget* parent)
+      : QLabel(parent), resume_(std::move(resume)) {
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QFont f = font();
+    f.setPointSizeF(16);
+    setFont(f);
+    hide();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { resume_(); }
+
+ private:
+  std::function<void()> resume_;
+};
+
+GameClock::Time now() { return std::chrono::steady_clock::now(); }
+
+}  // namespace
+
+void sudoku::build_aids() {
+  pad = new DigitPad(this);
+  connect(pad, &DigitPad::digit_clicked, this, &sudoku::pad_digit);
+  connect(pad, &DigitPad::erase_clicked, this, [this] {
+    if (!paused()) partie_.efface_selection();
+    MSF->setFocus();
+  });
+  connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
+  horloge = new QLabel(this);
+  horloge->setFont(arial(12));
+  horloge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  note = new QLabel(this);
+  note->setFont(arial(9));
+  note->setGeometry(px(240), px(2080), px(9500), px(300));
+  voile_pause = new PauseVeil([this] { set_paused(false); }, this);
+  connect(&clock_tick_, &QTimer::timeout, this, &sudoku::show_time);
+  clock_tick_.start(kClockTickMs);
+  clock_.restart(now());
+
+  pause_action = new QAction(this);
+  pause_action->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  connect(pause_action, &QAction::triggered, this, [this] { set_paused(!paused()); });
+  montrer_records = new QAction(this);
+  montrer_records->setShortcut(QKeySequence(Qt::Key_F4));
+  connect(montrer_records, &QAction::triggered, this, &sudoku::show_records);
+  addActions({pause_action, montrer_records});
+  const auto option = [this](bool on, auto apply) {
+    auto* action = new QAction(this);
+    action->setCheckable(true);
+    action->setChecked(on);
+    connect(action, &QAction::toggled, this, apply);
+    return action;
+  };
+  const auto highlight = [this](bool HighlightOptions::*part) {
+    return [this, part](bool on) {
+      HighlightOptions o = msf_model_->highlights();
+      o.*part = on;
+      msf_model_->set_highlights(o);
+      MSF->redraw();
+    };
+  };
+  eclairer_unites = option(true, highlight(&HighlightOptions::units));
+  eclairer_chiffre = option(true, highlight(&HighlightOptions::digits));
+  encadrer_fautes = option(true, highlight(&HighlightOptions::conflict_sign));
+  montrer_temps = option(true, [this](bool on) { horloge->setVisible(on); });
+  menu_grille->addSeparator();
+  menu_grille->addActions({pause_action, montrer_records});
+  menu_grille->addSeparator();
+  menu_grille->addActions({eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps});
+}
+
+// The pad and the clock take the room each layout leaves: beside the playing grid with one
+// grid, above the candidate grid, right of the buttons, with two.
+void sudoku::place_aids() {
+  const int grid_right = MSF->geometry().right() + px(10) + 4;
+  if (MSR->isVisible()) {
+    pad->set_columns(4);
+    pad->setGeometry(px(9800), px(120), px(largeur_ - 90) - px(9800) - 4, px(1935));
+  } else {
+    pad->set_columns(2);
+    const int height = px(3600);
+    pad->setGeometry(grid_right + 2, MSF->y() + (MSF->height() - height) / 2,
+                     px(largeur_ - 90) - grid_right - 6, height);
+  }
+  horloge->setGeometry(px(6300), px(1560), px(9705 - 6300), px(495));
+  const QRect grids = MSR->isVisible() ? MSF->geometry().united(MSR->geometry()) : MSF->geometry();
+  voile_pause->setGeometry(grids);
+  voile_pause->raise();
+}
+
+void sudoku::translate_aids() {
+  const Messages& m = messages();
+  pad->set_language(m);
+  voile_pause->setText(text(m, Texte::voile_pause));
+  montrer_records->setText(text(m, Texte::menu_records));
+  pause_action->setText(text(m, Texte::menu_pause));
+  eclairer_unites->setText(text(m, Texte::menu_eclairer_unites));
+  eclairer_chiffre->setText(text(m, Texte::menu_eclairer_chiffre));
+  encadrer_fautes->setText(text(m, Texte::menu_encadrer_fautes));
+  montrer_temps->setText(text(m, Texte::menu_temps));
+  horloge->setToolTip(text(m, Texte::bulle_temps));
+  for (QToolButton* b : {Command1, Command2, Command6, sauve, Bouton_GO, Command7, Command4,
+                         Command5, aide, Command3}) {
+    b->setAccessibleName(b->toolTip());
+  }
+  Command8->setAccessibleName(text(m, Texte::nom_suggestion));
+  if (records_window_) records_window_->show_records(records_, m);
+}
+
+// A digit of the pad acts on the current cell as the key would; in marks mode it is a mark.
+void sudoku::pad_digit(int digit) {
+  if (paused()) return;
+  if (pad->marks_mode()) {
+    partie_.bascule_marque(digit);
+  } else {
+    partie_.tape(digit);
+  }
+  MSF->setFocus();
+}
+
+bool sudoku::paused() const { return clock_.stopped(GameClock::paused); }
+
+void sudoku::set_paused(bool on) {
+  if (on == paused()) return;
+  clock_.set_stop(GameClock::paused, on, now());
+  pad->set_paused(on);
+  voile_pause->setVisible(on);
+  MSF->setVisible(!on);
+  MSR->setVisible(!on && Check2->isChecked());
+  if (!on) MSF->setFocus();
+  show_time();
+}
+
+void sudoku::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    clock_.set_stop(GameClock::minimised, isMinimized(), now());
+  }
+  QWidget::changeEvent(event);
+}
+
+void sudoku::show_time() { horloge->setText(qtext(clock_text(clock_.elapsed(now())))); }
+
+// A new game: the clock starts again, from the time the game had already taken.
+void sudoku::new_game_started(int level, long long seconds) {
+  game_level_ = level;
+  recorded_ = false;
+  set_paused(false);
+  clock_.restart(now(), std::chrono::seconds(seconds));
+  show_time();
+  note->clear();
+}
+
+bool sudoku::placed_by(Origine who) const {
+  const auto& cells = partie_.cells();
+  return std::any_of(cells.begin(), cells.end(),
+                     [who](const CaseJeu& x) { return x.origine == who; });
+}
+
+// The grid is complete: the clock stops.  Completed by the player, hints or not, the game joins
+// the record of its level, and the completion message tells the time.
+std::string sudoku::grille_terminee() {
+  clock_.set_stop(GameClock::finished, true, now());
+  show_time();
+  if (placed_by(Origine::solveur)) return {};
+  const auto elapsed = clock_.elapsed(now());
+  if (!recorded_ && game_level_ >= 0) {
+    recorded_ = true;
+    records_.add({game_level_, elapsed.count(), placed_by(Origine::suggestion)});
+    if (!records_path_.isEmpty()) save_records(records_path_, records_);
+    if (records_window_) records_window_->show_records(records_, messages());
+  }
+  return messages().fill(Texte::terminee_en, clock_text(elapsed));
+}
+
+// After every change the window draws: the pad counts again, and the game is kept.
+void sudoku::follow_game() {
+  pad->set_left(digits_left(partie_));
+  if (!autosaver_) return;
+  const QByteArray image = game_image(false);
+  if (image == saved_image_) return;
+  saved_image_ = image;
+  autosaver_->request();
+}
+
+GameDetails sudoku::game_details(bool with_time) const {
+  GameDetails d;
+  d.num_niveau = game_level_;
+  d.couleur_indices = partie_.couleur_indices();
+  d.protege_grille = partie_.protege_grille();
+  d.verif_continue = partie_.verif_continue();
+  d.montre_possibles = partie_.montre_possibles();
+  d.seconds = with_time ? clock_.elapsed(now()).count() : 0;
+  d.chaine_solution = partie_.chaine_solution();
+  return d;
+}
+
+// The cells as a game file, with the time as it is when the file is written; without it, to tell
+// whether the game changed.
+QByteArray sudoku::game_image(bool with_time) const {
+  std::vector<std::string> lines = partie_.en_tetes();
+  for (std::string& line : detail_lines(game_details(with_time))) lines.push_back(std::move(line));
+  return QByteArray::fromStdString(game_file_image(partie_.cells(), lines));
+}
+
+void sudoku::show_records() {
+  if (!records_window_) records_window_ = new RecordsWindow(this);
+  records_window_->show_records(records_, messages());
+  records_window_->show();
+  records_window_->raise();
+  records_window_->activateWindow();
+}
+
+Preferences sudoku::preferences() const {
+  Preferences p;
+  p.langue = langue() == Langue::fr ? "Fr" : "En";
+  p.num_niveau = partie_.num_niveau();
+  p.protege_grille = Check3->isChecked();
+  p.verif_continue = Check1->isChecked();
+  p.montre_possibles = Check2->isChecked();
+  p.nettoyage_auto = nettoyer_marques->isChecked();
+  p.highlight_units = eclairer_unites->isChecked();
+  p.highlight_digits = eclairer_chiffre->isChecked();
+  p.conflict_sign = encadrer_fautes->isChecked();
+  p.clock_shown = montrer_temps->isChecked();
+  p.geometry = saveGeometry().toStdString();
+  return p;
+}
+
+void sudoku::show_level(int level) {
+  partie_.choisit_niveau(level);
+  Niveau->setCurrentIndex(Niveau->findData(level));
+}
+
+void sudoku::apply_preferences(const Preferences& p) {
+  if (langue_de(p.langue) != langue()) {
+    langage(qtext(p.langue));
+    Label3->setText(titre + qtext(messages()[Texte::credit]));  // as the start shows it
+    Label3->adjustSize();
+  }
+  show_level(p.num_niveau);
+  Check3->setChecked(p.protege_grille);
+  Check1->setChecked(p.verif_continue);
+  Check2->setChecked(p.montre_possibles);
+  nettoyer_marques->setChecked(p.nettoyage_auto);
+  eclairer_unites->setChecked(p.highlight_units);
+  eclairer_chiffre->setChecked(p.highlight_digits);
+  encadrer_fautes->setChecked(p.conflict_sign);
+  montrer_temps->setChecked(p.clock_shown);
+  if (!p.geometry.empty()) restoreGeometry(QByteArray::fromStdString(p.geometry));
+}
+
+// The saved game as it was left: its cells, clue colour, solution, options and time.  The level
+// list keeps the level chosen for the next puzzle; the game's own level goes to its record.
+void sudoku::resume_game(const SavedRead& saved) {
+  const GameDetails& d = saved.details;
+  Check3->setChecked(d.protege_grille);
+  Check1->setChecked(d.verif_continue);
+  Check2->setChecked(d.montre_possibles);
+  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution);
+  historique_.clear();
+  active();
+  new_game_started(d.num_niveau, d.seconds);
+  note->setText(text(messages(), Texte::partie_reprise));
+}
+
+void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
+                           const QString& named_file) {
+  preferences_ = &store;
+  records_path_ = files.records;
+  records_ = load_records(files.records);
+  const int level_shown = partie_.num_niveau();
+  apply_preferences(store.load());
+  const SavedRead saved = read_saved_game(files.autosave);
+  const StartChoice choice = start_choice(!named_file.trimmed().isEmpty(), force_new, saved.state);
+  QString told;
+  bool keep_saving = true;
+  if (choice.set_aside) {
+    const QString aside = set_aside(files.autosave);
+    keep_saving = !aside.isEmpty();
+    told = keep_saving
+               ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
+               : text(messages(), Texte::partie_pas_mise_de_cote);
+    note->setToolTip(aside);
+  }
+  if (choice.open == StartChoice::named_file) {
+    ouvre_ligne_de_commande(named_file);
+  } else if (choice.open == StartChoice::saved_game) {
+    resume_game(saved);
+  } else if (partie_.num_niveau() != level_shown) {
+    Command1_Click();  // the start's puzzle was of the level shown before the choices were read
+  }
+  if (!told.isEmpty()) note->setText(told);
+  if (keep_saving) {
+    autosaver_ = std::make_unique<Autosaver>(
+        files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
+    connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
+      note->setText(text(messages(), Texte::partie_non_gardee).arg(why));
+    });
+    saved_image_ = game_image(false);
+    if (choice.open != StartChoice::saved_game) autosaver_->request();
+  }
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &sudoku::save_session);
+}
+
+// At quit: the game as it stands and the choices, at once.
+void sudoku::save_session() {
+  if (autosaver_) {
+    autosaver_->request();
+    autosaver_->flush();
+  }
+  if (preferences_) preferences_->save(preferences());
+}

@@ -1,0 +1,158 @@
+// The clock, the record of finished games, the choice of what opens at start and the game taken
+// up again.
+#include <gtest/gtest.h>
+
+#include "game/clock.h"
+#include "game/game_model.h"
+#include "game/records.h"
+#include "game/resume.h"
+
+namespace {
+
+using std::chrono::seconds;
+const GameClock::Time t0{};
+
+}  // namespace
+
+TEST(GameClockTest, StandsStillWhilePausedOrMinimisedAndGoesOnAfter) {
+  GameClock clock;
+  clock.restart(t0, seconds(100));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(10)), seconds(110));
+  clock.set_stop(GameClock::paused, true, t0 + seconds(10));
+  clock.set_stop(GameClock::minimised, true, t0 + seconds(20));
+  clock.set_stop(GameClock::paused, false, t0 + seconds(30));  // still minimised
+  EXPECT_FALSE(clock.running());
+  EXPECT_EQ(clock.elapsed(t0 + seconds(40)), seconds(110));
+  clock.set_stop(GameClock::minimised, false, t0 + seconds(50));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(55)), seconds(115));
+  clock.set_stop(GameClock::paused, true, t0 + seconds(60));
+  clock.set_stop(GameClock::paused, true, t0 + seconds(70));  // twice is once
+  clock.set_stop(GameClock::paused, false, t0 + seconds(80));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(80)), seconds(120));
+}
+
+TEST(GameClockTest, FinishedStopsUntilTheNextGame) {
+  GameClock clock;
+  clock.restart(t0);
+  clock.set_stop(GameClock::finished, true, t0 + seconds(75));
+  EXPECT_EQ(clock.elapsed(t0 + seconds(500)), seconds(75));
+  clock.restart(t0 + seconds(600));
+  EXPECT_TRUE(clock.running());
+  EXPECT_EQ(clock.elapsed(t0 + seconds(601)), seconds(1));
+}
+
+TEST(GameClockTest, TextInMinutesThenHours) {
+  const std::pair<long long, const char*> cases[] = {{0, "00:00"},      {59, "00:59"},
+                                                     {754, "12:34"},    {3599, "59:59"},
+                                                     {3723, "1:02:03"}, {-5, "00:00"}};
+  for (const auto& [s, text] : cases) EXPECT_EQ(clock_text(seconds(s)), text) << s;
+}
+
+TEST(GameRecordsTest, CountBestAndMedianPerLevelWithAndWithoutHints) {
+  GameRecords records;
+  for (long long s : {300, 100, 200, 400}) records.add({2, s, false});
+  records.add({2, 50, true});
+  records.add({1, 999, false});
+  const RecordSummary plain = records.summary(2, false);
+  EXPECT_EQ(plain.count, 4);
+  EXPECT_EQ(plain.best, 100);
+  EXPECT_EQ(plain.median, 250);  // the mean of the two middle times
+  const RecordSummary helped = records.summary(2, true);
+  EXPECT_EQ(helped.count, 1);
+  EXPECT_EQ(helped.best, 50);
+  EXPECT_EQ(helped.median, 50);
+  const RecordSummary none = records.summary(4, false);
+  EXPECT_EQ(none.count, 0);
+  EXPECT_FALSE(none.best.has_value());
+  EXPECT_FALSE(none.median.has_value());
+}
+
+TEST(GameRecordsTest, TextRoundTripSkipsDamagedLines) {
+  GameRecords records;
+  records.add({0, 61, true});
+  records.add({4, 3600, false});
+  records.add({7, 10, false});  // no such level: not kept
+  EXPECT_EQ(records.text(), "0 61 1\n4 3600 0\n");
+  const GameRecords back =
+      GameRecords::from_text(records.text() + "3 x 0\n2 5 2\n1 -4 0\n2 5 0 9\n\n1 7 0");
+  ASSERT_EQ(back.games().size(), 3u);
+  EXPECT_EQ(back.text(), "0 61 1\n4 3600 0\n1 7 0\n");
+}
+
+TEST(StartChoiceTest, ResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
+  using O = StartChoice;
+  struct Case {
+    bool named, force_new;
+    SavedGame saved;
+    StartChoice expected;
+  };
+  const Case cases[] = {
+      {false, false, SavedGame::unfinished, {O::saved_game, false}},
+      {false, false, SavedGame::finished, {O::new_puzzle, false}},
+      {false, false, SavedGame::damaged, {O::new_puzzle, true}},
+      {false, false, SavedGame::none, {O::new_puzzle, false}},
+      {false, true, SavedGame::unfinished, {O::new_puzzle, false}},
+      {false, true, SavedGame::damaged, {O::new_puzzle, true}},
+      {true, false, SavedGame::unfinished, {O::named_file, false}},
+      {true, false, SavedGame::damaged, {O::named_file, true}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(start_choice(c.named, c.force_new, c.saved), c.expected)
+        << c.named << c.force_new << int(c.saved);
+  }
+}
+
+namespace {
+
+class TellingHost : public GameHost {
+ public:
+  std::vector<std::string> shown;
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view text, Icone, Boutons) override {
+    shown.emplace_back(text);
+    return Reponse::ok;
+  }
+  std::string grille_terminee() override { return " en 12:34"; }
+};
+
+const std::string kSolved =
+    "435269781682571493197834562826195347374682915951743628519326874248957136763418259";
+
+}  // namespace
+
+TEST(ResumedGameTest, TakesCellsColourAndSolutionWithoutAMove) {
+  GameModel game;
+  game.nouvelle_grille(std::string(81, ' '), kSolved);
+  std::array<CaseJeu, 81> cells{};
+  cells[0].chiffre = 4;
+  cells[0].origine = Origine::indice;
+  cells[1].chiffre = 4;  // repeats the clue: red
+  cells[1].origine = Origine::joueur;
+  cells[2].marques = (1u << 5) | (1u << 7);
+  game.reprend(cells, {"#A someone"}, couleur_de_niveau[4], kSolved);
+  EXPECT_EQ(game.cell(0, 0).chiffre, 4);
+  EXPECT_EQ(game.cell(0, 1).encre, Encre::rouge);
+  EXPECT_EQ(game.cell(0, 2).marques, cells[2].marques);
+  EXPECT_EQ(game.couleur_indices(), couleur_de_niveau[4]);
+  EXPECT_EQ(game.chaine_solution(), kSolved);
+  EXPECT_EQ(game.en_tetes(), std::vector<std::string>{"#A someone"});
+  EXPECT_EQ(game.historique().taille(), 0u);  // nothing to take back to the puzzle before
+}
+
+TEST(ResumedGameTest, FullGridSaysWhatTheHostAddsOnlyWhenItKeepsTheRule) {
+  GameModel game;
+  TellingHost host;
+  game.set_host(&host);
+  game.langage(Langue::fr);
+  for (const bool valid : {true, false}) {
+    std::string puzzle = kSolved;
+    if (!valid) puzzle[0] = '9';
+    puzzle[80] = ' ';
+    game.nouvelle_grille(puzzle, kSolved);
+    game.select({8, 8}, {8, 8});
+    host.shown.clear();
+    game.tape(9);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], valid ? "Grille terminée!! en 12:34" : "Grille impossible à résoudre");
+  }
+}

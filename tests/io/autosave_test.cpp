@@ -1,0 +1,201 @@
+// The game kept in the data folder, the record of finished games and the player's settings.
+#include "io/autosave.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "io/game_file.h"
+#include "io/records_file.h"
+#include "io/settings_store.h"
+
+namespace {
+
+const std::string kSolved =
+    "435269781682571493197834562826195347374682915951743628519326874248957136763418259";
+
+std::array<CaseJeu, 81> cells_of(const std::string& grid, std::size_t open) {
+  std::array<CaseJeu, 81> cells{};
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (k < open) continue;
+    cells[k].chiffre = grid[k] - '0';
+    cells[k].origine = k % 2 == 0 ? Origine::indice : Origine::joueur;
+  }
+  return cells;
+}
+
+void write(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), qint64(bytes.size()));
+}
+
+QByteArray read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The timer of the autosave needs an event loop.
+QCoreApplication& application() {
+  static int argc = 1;
+  static char name[] = "io_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app =
+      QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  return app ? *app : *QCoreApplication::instance();
+}
+
+}  // namespace
+
+TEST(GameDetailsTest, RoundTripAndUnreadableLinesKeepTheirValue) {
+  GameDetails d;
+  d.num_niveau = 3;
+  d.couleur_indices = {224, 224, 224};
+  d.protege_grille = false;
+  d.verif_continue = true;
+  d.montre_possibles = true;
+  d.seconds = 754;
+  d.chaine_solution = kSolved;
+  const std::vector<std::string> lines = detail_lines(d);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  const GameDetails back = read_details(text);
+  EXPECT_EQ(detail_lines(back), lines) << text;
+
+  const GameDetails fallback = read_details(
+      "#@ level 9\n#@ clues 1 2\n#@ time -3\n#@ options 1 1\n#@ solution 123\n#@ what 1\n", d);
+  EXPECT_EQ(detail_lines(fallback), lines);
+  EXPECT_EQ(read_details("#@ time 61\n").seconds, 61);
+  EXPECT_EQ(read_details("#@ time 61\n").num_niveau, -1);
+  EXPECT_EQ(read_details("#@ level -1\n", d).num_niveau, -1);
+}
+
+// The game file with its details reads back as the same game; the reader takes the details lines
+// for comments.
+TEST(AutosaveTest, SavedGameStateByWhatTheFileHolds) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("game.sdx");
+  GameDetails details;
+  details.seconds = 99;
+  const auto image = [&](const std::array<CaseJeu, 81>& cells) {
+    return game_file_image(cells, detail_lines(details));
+  };
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;
+    SavedGame state;
+  };
+  std::string conflict = kSolved;
+  std::swap(conflict[0], conflict[1]);
+  const Case cases[] = {
+      {"none", std::nullopt, SavedGame::none},
+      {"unfinished", image(cells_of(kSolved, 3)), SavedGame::unfinished},
+      {"full with a repeat", image(cells_of(conflict.substr(0, 2) + kSolved.substr(2), 0)),
+       SavedGame::unfinished},
+      {"finished", image(cells_of(kSolved, 0)), SavedGame::finished},
+      {"damaged", std::string("\x01\x02 not a game"), SavedGame::damaged},
+      {"empty", std::string(), SavedGame::damaged},
+      {"a plain grid", kSolved.substr(0, 40), SavedGame::damaged},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(path);
+    if (c.bytes) write(path, *c.bytes);
+    const SavedRead saved = read_saved_game(path);
+    EXPECT_EQ(saved.state, c.state) << c.what;
+    if (c.state == SavedGame::unfinished) {
+      EXPECT_EQ(saved.details.seconds, 99) << c.what;
+    }
+  }
+  EXPECT_EQ(read_saved_game(dir.path()).state, SavedGame::damaged);  // a folder
+  QFile::remove(path);
+  write(path, image(cells_of(kSolved, 3)));
+  EXPECT_EQ(read_saved_game(path).read.cells, cells_of(kSolved, 3));
+}
+
+TEST(AutosaveTest, SetAsideMovesTheDamagedFileBesideItself) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("game-in-progress.sdx");
+  write(path, "damaged");
+  const QString aside = set_aside(path);
+  ASSERT_FALSE(aside.isEmpty());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(QFileInfo(aside).dir(), QDir(dir.path()));
+  EXPECT_TRUE(QFileInfo(aside).fileName().startsWith("game-in-progress-damaged-"))
+      << aside.toStdString();
+  EXPECT_TRUE(aside.endsWith(".sdx"));
+  EXPECT_EQ(read(aside), "damaged");
+  EXPECT_TRUE(set_aside(path).isEmpty());  // nothing there to move
+}
+
+TEST(AutosaveTest, QuickRequestsMakeOneWriteAndFlushWritesAtOnce) {
+  application();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("sub/folder/game.sdx");
+  int images = 0;
+  Autosaver saver(
+      path, [&] { return QByteArray::number(++images); }, 20, nullptr);
+  for (int k = 0; k < 5; ++k) saver.request();
+  EXPECT_FALSE(QFile::exists(path));
+  QTRY_COMPARE_WITH_TIMEOUT(read(path), QByteArray("1"), 2000);
+  EXPECT_FALSE(saver.pending());
+  EXPECT_TRUE(saver.flush());  // nothing pending: nothing written
+  EXPECT_EQ(images, 1);
+  saver.request();
+  EXPECT_TRUE(saver.flush());
+  EXPECT_EQ(read(path), "2");
+  QTest::qWait(60);
+  EXPECT_EQ(images, 2);
+}
+
+TEST(AutosaveTest, FailedWriteIsToldAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString blocker = dir.filePath("file");
+  write(blocker, "x");
+  Autosaver saver(
+      blocker + "/game.sdx", [] { return QByteArray("new"); }, 1000, nullptr);
+  QString told;
+  QObject::connect(&saver, &Autosaver::failed, [&](const QString& why) { told = why; });
+  saver.request();
+  EXPECT_FALSE(saver.flush());
+  EXPECT_FALSE(told.isEmpty());
+  EXPECT_EQ(read(blocker), "x");
+}
+
+TEST(RecordsFileTest, RoundTripAndMissingFileIsEmpty) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("data/finished-games.txt");
+  EXPECT_TRUE(load_records(path).games().empty());
+  GameRecords records;
+  records.add({1, 300, false});
+  records.add({3, 1200, true});
+  EXPECT_TRUE(save_records(path, records).isEmpty());
+  EXPECT_EQ(load_records(path).text(), records.text());
+}
+
+TEST(SettingsStoreTest, FirstStartThenWhatWasSavedAndOutOfRangeValuesIgnored) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath("sudoku.ini");
+  SettingsPreferenceStore store(ini);
+  EXPECT_EQ(store.load(), Preferences{});
+  Preferences p;
+  p.langue = "En";
+  p.num_niveau = 4;
+  p.protege_grille = false;
+  p.verif_continue = true;
+  p.montre_possibles = true;
+  p.nettoyage_auto = true;
+  p.highlight_units = false;
+  p.highlight_digits = false;
+  p.conflict_sign = false;
+  p.clock_shown = false;
+  p.geometry = std::string("\x01\x00\xff geometry", 12);
+  store.save(p);
+  EXPECT_EQ(SettingsPreferenceStore(ini).load(), p);
+
+  write(ini, "[General]\nlanguage=de\nlevel=7\n");
+  EXPECT_EQ(store.load(), Preferences{});
+}
