@@ -261,7 +261,7 @@ void sudoku::Form_KeyDown(int key) {
     case Qt::Key_F3:
       show_journal();
       break;
-    case Qt::Key_F4:
+    case Qt::Key_F5:
       nudge();
       break;
     case Qt::Key_Escape:

@@ -99,7 +99,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* remplir_marques;         // with the candidates of the grid
   QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QAction* ouvrir_journal;          // the hint log, F3
-  QAction* action_petit_indice;     // the nudge, F4
+  QAction* action_petit_indice;     // the nudge, F5
   QMenu* menu_entrainement;         // a puzzle to practise each technique of the chain
   QWidget* rect;
   QWidget* rect2;
@@ -135,7 +135,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void show_journal();
   JournalWindow* journal_existant() const { return journal_; }  // null until first shown
   void show_journal_step(int index);
-  // The graduated hint (F4, or the journal's button): one more part of the hint's next step.
+  // The graduated hint (F5, or the journal's button): one more part of the hint's next step.
   void nudge();
   // A puzzle that needs the technique (by its name in the chain), laid as New lays one.
   void practise(std::string_view technique);

@@ -89,7 +89,7 @@ void sudoku::build_actions() {
   ouvrir_journal = menu_grille->addAction({}, this, [this] { show_journal(); });
   ouvrir_journal->setShortcut(QKeySequence(Qt::Key_F3));
   action_petit_indice = menu_grille->addAction({}, this, [this] { nudge(); });
-  action_petit_indice->setShortcut(QKeySequence(Qt::Key_F4));
+  action_petit_indice->setShortcut(QKeySequence(Qt::Key_F5));
   build_practice_menu();
   nettoyer_marques->setCheckable(true);
   connect(nettoyer_marques, &QAction::toggled, this,

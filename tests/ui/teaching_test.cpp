@@ -31,7 +31,7 @@ class TeachingTest : public WindowTest {
     dialogs.shown.clear();
   }
 
-  void press_f4() { QTest::keyClick(w.MSF, Qt::Key_F4); }
+  void press_f5() { QTest::keyClick(w.MSF, Qt::Key_F5); }
 
   bool framed(int row, int col) const {
     return w.MSF->model()->index(row, col).data(GridModel::FramedRole).toBool();
@@ -77,18 +77,18 @@ TEST_F(TeachingTest, RatingLineFollowsNewPastedPuzzlesUndoAndTheLanguage) {
   EXPECT_EQ(w.note_difficulte->text(), easy);
 }
 
-// F4, then the journal's button: the technique and where, its cells framed, its removals on the
+// F5, then the journal's button: the technique and where, its cells framed, its removals on the
 // candidate grid (opened for them), then the single's box; Yes places it as a hint does.
 TEST_F(TeachingTest, NudgeGoesFromTheTechniqueToTheSingleOnePressEach) {
   paste(kNakedPairFirst);
   w.langage("En");
-  press_f4();
+  press_f5();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Naked pair in row 6");
   EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
   EXPECT_FALSE(framed(5, 3));
 
-  press_f4();
+  press_f5();
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(framed(5, 3));
   EXPECT_TRUE(framed(5, 4));
@@ -102,7 +102,7 @@ TEST_F(TeachingTest, NudgeGoesFromTheTechniqueToTheSingleOnePressEach) {
   EXPECT_EQ(w.MSR->background(5, 2), QColor(255, 0, 255));
   EXPECT_TRUE(framed(5, 3));
 
-  press_f4();
+  press_f5();
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].text, "Naked single L6 C3 1");
   EXPECT_EQ(dialogs.shown[1].buttons, Boutons::oui_non);
@@ -114,7 +114,7 @@ TEST_F(TeachingTest, NudgeGoesFromTheTechniqueToTheSingleOnePressEach) {
 
 TEST_F(TeachingTest, NudgeOnAFullGridTellsHowTheHintRunEnds) {
   paste(kNewbieSolution);
-  press_f4();
+  press_f5();
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_EQ(dialogs.shown.back().text, "Grille terminée!!");
 }
