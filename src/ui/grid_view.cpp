@@ -15,7 +15,7 @@ const QColor kSelection(0, 100, 220, 60);
 const QColor kCurrentFrame(0, 90, 200);
 const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
 const QColor kPatternFrame(230, 110, 0);  // apart from the blue of the current cell
-const QColor kRemoved(255, 0, 0);
+const QColor kRemoved(140, 0, 0);
 // The highlights are veils of one blue over the cell's own colour, lighter for the current cell's
 // units than for its digit: the clue colours show through, and red and green keep their meaning.
 const QColor kUnitVeil(0, 90, 200, 28);
@@ -49,8 +49,8 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash, un
   }
 }
 
-// A candidate text, three lines of three pieces, laid out as a centred text is, with the pieces
-// of the digits taken drawn struck out in red.
+// A candidate text, three lines of three pieces, laid out as a centred text is, with the digits
+// taken struck out, bold and dark red, which reads on every highlight.
 void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned removed) {
   const QStringList lines = text.split(QLatin1Char('\r'));
   const QFontMetrics metrics(p->font());
@@ -58,17 +58,16 @@ void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned
   const QFont plain = p->font();
   QFont struck = plain;
   struck.setStrikeOut(true);
+  struck.setBold(true);
   int y = r.top() + (r.height() - int(lines.size()) * metrics.height()) / 2 + metrics.ascent();
   for (const QString& line : lines) {
     int x = r.left() + (r.width() - metrics.horizontalAdvance(line)) / 2;
-    for (int at = 0; at < line.size(); at += 3) {
-      const QString piece = line.mid(at, 3);
-      const int digit = piece.trimmed().toInt();
-      const bool taken = digit != 0 && (removed & (1u << digit)) != 0;
+    for (const QChar ch : line) {
+      const bool taken = ch.isDigit() && (removed & (1u << ch.digitValue())) != 0;
       p->setPen(taken ? QPen(kRemoved) : pen);
       p->setFont(taken ? struck : plain);
-      p->drawText(QPoint(x, y), piece);
-      x += metrics.horizontalAdvance(piece);
+      p->drawText(QPoint(x, y), QString(ch));
+      x += metrics.horizontalAdvance(ch);
     }
     y += metrics.height();
   }
