@@ -31,7 +31,8 @@ Place single_place(const Singleton& s, const Possibles& store) {
     bool alone = true;
     for (int l = 1; l <= 9 && alone; ++l) {
       for (int c = 1; c <= 9 && alone; ++c) {
-        alone = unit_of(kind, l, c) != unit || store(l, c, plan_chiffre) != 0 || store(l, c, s.k) == 0;
+        alone =
+            unit_of(kind, l, c) != unit || store(l, c, plan_chiffre) != 0 || store(l, c, s.k) == 0;
       }
     }
     if (alone) return {kind, {unit}};
@@ -175,6 +176,6 @@ std::string Nudge::text(const Messages& messages, Langue langue) const {
   }
   if (!plan_.single) return {};
   const Texte name = plan_.single->kind == Texte::singleton_nu ? Texte::indice_singleton_nu
-                                                                : Texte::indice_singleton_cache;
+                                                               : Texte::indice_singleton_cache;
   return messages[name] + ' ' + place_text(plan_.single_place, messages);
 }

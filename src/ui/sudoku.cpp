@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "generator/practice.h"
-#include <cmath>
 
 namespace {
 

@@ -120,8 +120,8 @@ void sudoku::translate_actions() {
 void sudoku::build_practice_menu() {
   menu_entrainement = menu_grille->addMenu(QString());
   for (std::string_view technique : chain_techniques()) {
-    QAction* action = menu_entrainement->addAction(
-        {}, this, [this, technique] { practise(technique); });
+    QAction* action =
+        menu_entrainement->addAction({}, this, [this, technique] { practise(technique); });
     action->setData(qtext(technique));
   }
 }

@@ -115,7 +115,13 @@ TEST(NudgeTest, SingleNeedingNoTechniqueAndGridWithoutSingle) {
       {"12345678." + std::string(72, '.'), "Naked single in row 1", "Singleton nu dans la ligne 1"},
       // 1 in row 2 only at L2C7: rows 1 and 3 hold it in the first two boxes, columns 8 and 9
       // further down.
-      {"1........" "........." "...1....." ".......1." "........." "........." "........1" +
+      {"1........"
+       "........."
+       "...1....."
+       ".......1."
+       "........."
+       "........."
+       "........1" +
            std::string(18, '.'),
        "Hidden single in row 2", "Singleton caché dans la ligne 2"},
   };
@@ -140,7 +146,7 @@ TEST(NudgeTest, WhereToLookIsTheKindOfUnitHoldingThePatternInFewest) {
     const char* en;
   };
   const Case cases[] = {
-      {{{2, 6, 4}, {7, 6, 4}, {7, 1, 3}}, "in column 6"},             // a taken cell is no part
+      {{{2, 6, 4}, {7, 6, 4}, {7, 1, 3}}, "in column 6"},  // a taken cell is no part
       {{{1, 1, 4}, {2, 2, 4}}, "in box 1"},
       {{{2, 3, 4}, {2, 7, 4}, {5, 3, 4}, {5, 7, 4}}, "in rows 2 and 5"},  // rows on a tie
       {{{1, 1, 4}, {4, 5, 6}, {8, 9, 4}}, "in rows 1, 4 and 8"},
