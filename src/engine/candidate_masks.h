@@ -5,10 +5,24 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "core/cell_set.h"
 #include "engine/possibles.h"
+
+// A number never handed out before in this process: each thread draws from a block of its own, so
+// that the common counter is touched once in a million.
+inline std::uint64_t new_unit_stamp() {
+  constexpr std::uint64_t block = std::uint64_t{1} << 20;
+  static std::atomic<std::uint64_t> blocks{1};
+  thread_local std::uint64_t next = 0, end = 0;
+  if (next == end) {
+    next = blocks.fetch_add(block);
+    end = next + block;
+  }
+  return next++;
+}
 
 class CandidateMasks {
  public:
@@ -27,24 +41,61 @@ class CandidateMasks {
   // The cells of box b (1..9) holding k, bit i for its cell i in walk order.
   unsigned box(int k, int b) const { return box_[std::size_t(k)][std::size_t(b)]; }
 
+  int count(int l, int c) const { return count_[std::size_t(9 * l + c - 10)]; }  // plane 11
+  // Unit u of unites (rows, columns, boxes) holds the same flags and counts under the same stamp,
+  // in this set of masks or any other.
+  std::uint64_t unit_stamp(std::size_t u) const { return stamp_[u]; }
+
   const CellSet& filled() const { return filled_; }    // plane 10 not 0
   const CellSet& counted() const { return counted_; }  // plane 11 not 0
   const CellSet& singles() const { return singles_; }  // plane 11 equal to 1
 
   // Reads cell (l, c) of the store again.
   void update(const Possibles& p, int l, int c) {
-    set(l, c, p.flags(l, c));
-    const int n = 9 * l + c - 9;
-    filled_ = p(l, c, plan_chiffre) != 0 ? filled_.with(n) : filled_.without(n);
-    counted_ = p(l, c, plan_compte) != 0 ? counted_.with(n) : counted_.without(n);
-    singles_ = p(l, c, plan_compte) == 1 ? singles_.with(n) : singles_.without(n);
+    const unsigned digits = p.flags(l, c);
+    const std::uint8_t count = p(l, c, plan_compte);
+    const std::size_t i = std::size_t(9 * l + c - 10);
+    const CellSet one = CellSet::of(int(i) + 1);
+    filled_ = p(l, c, plan_chiffre) != 0 ? filled_ | one : filled_ - one;
+    if (digits == cell_[i] && count == count_[i]) return;
+    change(l, c, digits, count);
+  }
+
+  // What update reads once candidate d, which the masks hold in empty cell (l, c), is gone from
+  // the store and the cell counted `count`.
+  void take(int l, int c, int d, std::uint8_t count) {
+    change(l, c, cell_[std::size_t(9 * l + c - 10)] & ~(1u << d), count);
   }
 
  private:
+  // The box of each cell (1..9) and the cell's place in the box's walk (0..8), by cell index.
+  static constexpr auto box_of = [] {
+    std::array<std::uint8_t, 81> t{};
+    for (int i = 0; i < 81; ++i) t[std::size_t(i)] = std::uint8_t(3 * (i / 27) + (i % 9) / 3 + 1);
+    return t;
+  }();
+  static constexpr auto place_in_box = [] {
+    std::array<std::uint8_t, 81> t{};
+    for (int i = 0; i < 81; ++i) t[std::size_t(i)] = std::uint8_t(3 * (i / 9 % 3) + i % 3);
+    return t;
+  }();
+
+  void change(int l, int c, unsigned digits, std::uint8_t count) {
+    const std::size_t i = std::size_t(9 * l + c - 10);
+    const CellSet one = CellSet::of(int(i) + 1);
+    const std::uint64_t stamp = new_unit_stamp();
+    stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
+    stamp_[std::size_t(17 + box_of[i])] = stamp;
+    count_[i] = count;
+    counted_ = count != 0 ? counted_ | one : counted_ - one;
+    singles_ = count == 1 ? singles_ | one : singles_ - one;
+    set(l, c, digits);
+  }
+
   void set(int l, int c, unsigned digits) {
     std::uint16_t& old = cell_[std::size_t(9 * l + c - 10)];
-    const std::size_t b = std::size_t(3 * ((l - 1) / 3) + (c - 1) / 3 + 1);
-    const unsigned in_box = 1u << (3 * ((l - 1) % 3) + (c - 1) % 3);
+    const std::size_t i = std::size_t(9 * l + c - 10), b = box_of[i];
+    const unsigned in_box = 1u << place_in_box[i];
     for (unsigned changed = old ^ digits; changed != 0; changed &= changed - 1) {
       const std::size_t k = std::size_t(__builtin_ctz(changed));
       row_[k][std::size_t(l)] ^= std::uint16_t(1u << c);
@@ -55,6 +106,8 @@ class CandidateMasks {
   }
 
   std::array<std::uint16_t, 81> cell_{};
+  std::array<std::uint8_t, 81> count_{};
+  std::array<std::uint64_t, 27> stamp_{};
   std::array<std::array<std::uint16_t, 10>, 10> row_{}, column_{}, box_{};
   CellSet filled_, counted_, singles_;
 };

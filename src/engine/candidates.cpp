@@ -31,6 +31,28 @@ void PasAPas::init_possibles() {
   basic_.laid = possibles;
   basic_.digits = digits;
   basic_.known_laid = true;
+  forget_writes(Sync::laid);
+}
+
+// The store laid last time with the single the engine placed since: the playing grid changed in
+// that one cell, so there is no need to read it whole.
+void PasAPas::lay_placed_single(Case x, int k) {
+  vide_grille_possibles();
+  possibles = basic_.laid;
+  lay_again(x.l, x.c, k);
+  basic_.laid.lay_cell(x.l, x.c, k);
+  basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
+  forget_writes(Sync::laid);
+}
+
+void PasAPas::forget_writes(Sync now) {
+  possibles.forget_writes();
+  sync_ = now;
+}
+
+// Only the cells written since the store was last known equal to `earlier` may differ from it.
+CellSet PasAPas::maybe_changed_since(Sync earlier) const {
+  return sync_ == earlier ? possibles.written() : CellSet::all();
 }
 
 void PasAPas::lay_again(int l, int c, int d) {
@@ -43,18 +65,30 @@ void PasAPas::lay_again(int l, int c, int d) {
   }
 }
 
-// A digit placed takes its cell out of the refreshed store and the candidate from its peers.
+// A digit placed takes its cell out of the refreshed store and the candidate from its peers.  The
+// refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate; a peer in
+// two of the units is met twice and passed over the second time.  A value outside 1..9 in the
+// grid is no candidate of any peer.
 void PasAPas::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
+  const int b = carre_de(l, c);
+  const bool digit = d >= 1 && d <= 9;
+  const unsigned in_row = digit ? r.masks.row(d, l) : 0;
+  const unsigned in_column = digit ? r.masks.column(d, c) : 0;
+  const unsigned in_box = digit ? r.masks.box(d, b) : 0;
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
-  const CellSet peers = voisins[numero_de(l, c)];
-  for (int n = peers.next(0); n != 0; n = peers.next(n)) {
-    const int i = ligne_de(n), j = colonne_de(n);
-    if (r.store(i, j, plan_chiffre) != 0 || r.store(i, j, d) == 0) continue;
+  const auto take_from = [&](int i, int j) {
+    if ((i == l && j == c) || r.store(i, j, d) == 0) return;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
-    r.masks.update(r.store, i, j);
+    r.masks.take(i, j, d, r.store(i, j, plan_compte));
+  };
+  for (unsigned m = in_row; m != 0; m &= m - 1) take_from(l, __builtin_ctz(m));
+  for (unsigned m = in_column; m != 0; m &= m - 1) take_from(__builtin_ctz(m), c);
+  for (unsigned m = in_box; m != 0; m &= m - 1) {
+    const Case x = unites[std::size_t(18 + b - 1)][std::size_t(__builtin_ctz(m))];
+    take_from(x.l, x.c);
   }
   r.masks.update(r.store, l, c);
 }
@@ -63,13 +97,13 @@ void PasAPas::place_in_basic(int l, int c, int d) {
 // digits unchanged since, needs no work.
 PasAPas::Changes PasAPas::changes_since_refresh() const {
   Changes changes;
-  if (!refreshed_.known) return changes;
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      if (possibles.same_cell(refreshed_.store, l, c)) continue;
-      if (possibles(l, c, plan_chiffre) != refreshed_.store(l, c, plan_chiffre)) return changes;
-      changes.cells[std::size_t(changes.size++)] = std::uint8_t(numero_de(l, c));
-    }
+  if (!refreshed().known) return changes;
+  const CellSet maybe = maybe_changed_since(Sync::refreshed);
+  for (int n = maybe.next(0); n != 0; n = maybe.next(n)) {
+    const int l = ligne_de(n), c = colonne_de(n);
+    if (possibles.same_cell(refreshed().store, l, c)) continue;
+    if (possibles(l, c, plan_chiffre) != refreshed().store(l, c, plan_chiffre)) return changes;
+    changes.cells[std::size_t(changes.size++)] = std::uint8_t(n);
   }
   changes.whole = false;
   return changes;
@@ -81,8 +115,7 @@ void PasAPas::refresh_cell(const PlacedDigits& placed, int l, int c) {
     vide_cellule(l, c);
     return;
   }
-  for (unsigned seen = placed.seen_by(l, c) & possibles.held(l, c); seen != 0; seen &= seen - 1)
-    possibles(l, c, __builtin_ctz(seen)) = 0;
+  possibles.clear_flags(l, c, placed.seen_by(l, c) & possibles.held(l, c));
   possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
 }
 
@@ -93,13 +126,17 @@ bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const 
 }
 
 void PasAPas::maj_possibles() {
-  const bool laid = possibles == basic_.laid;
+  const bool laid =
+      (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
   if (laid && basic_.refreshed.known) {
     possibles = basic_.refreshed.store;
-    refreshed_ = basic_.refreshed;
+    refreshed_is_basic_ = true;
+    forget_writes(Sync::refreshed);
     return;
   }
   const Changes changes = changes_since_refresh();
+  if (!changes.whole && refreshed_is_basic_) refreshed_ = basic_.refreshed;
+  refreshed_is_basic_ = false;
   if (changes.whole) {
     refreshed_.placed = PlacedDigits(possibles);
     for (int l = 1; l <= 9; ++l) {
@@ -117,6 +154,7 @@ void PasAPas::maj_possibles() {
   }
   refreshed_.store = possibles;
   refreshed_.known = true;
+  forget_writes(Sync::refreshed);
 }
 
 // Whether maj_possibles would leave the store as it is.
@@ -125,7 +163,7 @@ bool PasAPas::refresh_is_idle() const {
   if (!changes.whole) {
     for (int i = 0; i < changes.size; ++i) {
       const int n = changes.cells[std::size_t(i)];
-      if (!cell_is_refreshed(refreshed_.placed, ligne_de(n), colonne_de(n))) return false;
+      if (!cell_is_refreshed(refreshed().placed, ligne_de(n), colonne_de(n))) return false;
     }
     return true;
   }
@@ -141,7 +179,14 @@ bool PasAPas::refresh_is_idle() const {
 // The masks kept by the refresh while the store is as it left it, which is most of the time a
 // search starts.
 const CandidateMasks& PasAPas::candidate_masks() {
-  if (refreshed_.known && possibles == refreshed_.store) return refreshed_.masks;
+  if (refreshed().known && sync_ == Sync::refreshed) {
+    if (possibles.written().empty()) return refreshed().masks;
+    masks_ = refreshed().masks;
+    possibles.written().for_each(
+        [&](int n) { masks_.update(possibles, ligne_de(n), colonne_de(n)); });
+    return masks_;
+  }
+  if (refreshed().known && possibles == refreshed().store) return refreshed().masks;
   masks_ = CandidateMasks(possibles);
   return masks_;
 }

@@ -34,6 +34,24 @@ constexpr DigitSets sets_of(int n) {
 inline constexpr std::array<DigitSets, 3> digit_sets{sets_of(2), sets_of(3), sets_of(4)};
 static_assert(digit_sets[0].size == 36 && digit_sets[1].size == 84 && digit_sets[2].size == 126);
 
+// Whether a mask holds more than n bits, for a small n: clearing its n lowest bits leaves some.
+// Cheaper than a count where only the first few bits matter.
+constexpr bool more_than(unsigned mask, int n) {
+  for (int i = 0; i < n; ++i) mask &= mask - 1;
+  return mask != 0;
+}
+
+// For each set of n digits (bits 1..9, indexed mask >> 1), its place in the list of sets_of(n).
+inline constexpr auto set_places = [] {
+  std::array<std::array<std::uint8_t, 512>, 3> t{};
+  for (std::size_t n = 0; n < 3; ++n) {
+    for (int i = 0; i < digit_sets[n].size; ++i)
+      t[n][digit_sets[n].masks[std::size_t(i)] >> 1] = std::uint8_t(i);
+  }
+  return t;
+}();
+inline int set_place(int n, unsigned set) { return set_places[std::size_t(n - 2)][set >> 1]; }
+
 // Bit i: set i of the list.
 struct SetBits {
   std::uint64_t lo = 0, hi = 0;

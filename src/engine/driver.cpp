@@ -43,13 +43,14 @@ Cells placed_digits(const Possibles& p) {
 // player the same sequence as runs nested inside each answer.
 FinSuggestion PasAPas::suggestion() {
   FinSuggestion fin;
-  do {
+  init_possibles();
+  for (;;) {
     relance_ = false;
-    init_possibles();
     while (run_pass(fin) == Pass::again) {
     }
-  } while (relance_);
-  return fin;
+    if (!relance_) return fin;
+    lay_placed_single(placed_, placed_digit_);
+  }
 }
 
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {

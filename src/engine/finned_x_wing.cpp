@@ -19,15 +19,17 @@ bool PasAPas::X_Wing_Aileron() {
 
 bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) {
   std::array<unsigned, 10> mask{}, across{};
+  unsigned two_or_more = 0;  // the base lines holding the digit at least twice
   for (int i = 1; i <= 9; ++i) {
     mask[i] = digit_mask(masks, d, base_rows, i);
     across[i] = digit_mask(masks, d, !base_rows, i);
+    if (more_than(mask[i], 1)) two_or_more |= 1u << i;
   }
   // Three corners of four are held when one cover line crosses both base lines on the digit and
   // the other crosses one of them: only those cover pairs are walked, in the same order.
   for (int b1 = 1; b1 <= 8; ++b1) {
     for (int b2 = b1 + 1; b2 <= 9; ++b2) {
-      if (bit_count(mask[b1]) < 2 || bit_count(mask[b2]) < 2) continue;
+      if ((two_or_more >> b1 & two_or_more >> b2 & 1u) == 0) continue;
       const unsigned either = mask[b1] | mask[b2], both = mask[b1] & mask[b2];
       // Fins off the two cover lines all lie in one group of three lines.
       if (bit_count(either) > 5) continue;

@@ -8,26 +8,44 @@ namespace {
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
 // digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
-// test.
+// test, so only sets of the other digits are walked, in list order; a set whose first digits
+// already fill more than n cells is left with all its extensions, and so is one that too few
+// digits remain to complete.
+// The size is a template argument so that the few bits each test clears unroll.
+template <int n>
+struct HiddenWalk {
+  std::array<unsigned, 10> places{};
+  SetBits found;
+
+  template <int left>
+  void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common) {
+    for (; more_than(rest, left - 1); rest &= rest - 1) {
+      const int k = __builtin_ctz(rest);
+      const unsigned now = cells | places[std::size_t(k)];
+      if (more_than(now, n)) continue;
+      const unsigned set = digits | 1u << k, shared = common & places[std::size_t(k)];
+      if constexpr (left > 1) {
+        extend<left - 1>(set, rest & (rest - 1), now, shared);
+      } else if (more_than(now, n - 1) && (n != 2 || more_than(shared, 1))) {
+        found.add(set_place(n, set));
+      }
+    }
+  }
+
+  SetBits run(const PasAPas::UnitView& u) {
+    unsigned few = 0;  // the digits held by 1 to n cells
+    for (int k = 1; k <= 9; ++k) {
+      places[std::size_t(k)] = u.places(k);
+      if (places[std::size_t(k)] != 0 && !more_than(places[std::size_t(k)], n)) few |= 1u << k;
+    }
+    if (!more_than(few, n - 1)) return {};
+    extend<n>(0, few, 0, 0x1ffu);
+    return found;
+  }
+};
+
 SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
-  unsigned few = 0;  // the digits held by 1 to n cells
-  for (int k = 1; k <= 9; ++k) {
-    const int places = bit_count(u.places(k));
-    if (places >= 1 && places <= n) few |= 1u << k;
-  }
-  if (bit_count(few) < n) return {};
-  // Only the cells holding a digit of `few` meet a set within it.
-  SetCounter with_all, with_any;
-  for (std::size_t i = 0; i < 9; ++i) {
-    const unsigned d = u.digits(i);
-    if ((d & few) == 0) continue;
-    with_any.add(sets_meeting(n, d & few));
-    if (n == 2) with_all.add(sets_within(2, d & few));
-  }
-  const SetBits all = sets_table(n).all;
-  SetBits out = with_any.equal_to(n, all) & sets_within(n, few);
-  if (n == 2) out = out & with_all.equal_to(2, all);
-  return out;
+  return n == 2 ? HiddenWalk<2>().run(u) : n == 3 ? HiddenWalk<3>().run(u) : HiddenWalk<4>().run(u);
 }
 
 }  // namespace
@@ -36,7 +54,8 @@ SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
 bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset);
+  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset,
+                      hidden_memo_[std::size_t(n - 2)]);
 }
 
 bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {
@@ -45,7 +64,12 @@ bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set,
     if (n == 2) return (digits & set) == set && possibles(x.l, x.c, plan_compte) >= 3;
     return (digits & set) != 0;
   };
-  const int before = candidate_total(unit);
+  // The total before the first refresh or removal, taken only when there is one.
+  int before = -1;
+  const auto take_total = [&] {
+    if (before < 0) before = candidate_total(unit);
+  };
+  if (!refresh_idle_) take_total();
   bool stripped = false;
   for (Case x : unit) {
     if (!selected(x)) continue;
@@ -53,6 +77,7 @@ bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set,
     bool changed = false;
     for (int k = 1; k <= 9; ++k) {
       if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
+      take_total();
       possibles(x.l, x.c, k) = 0;
       changed = true;
     }

@@ -4,39 +4,38 @@
 
 namespace {
 
-// The digits of each line's three cells in each box it crosses (rows, or columns), read once:
+// The digits of each line's three cells in each box it crosses (rows, or columns), as kept:
 // the store changes only when a find ends the search.
 class Triads {
  public:
-  Triads(PasAPas& e, bool rows) : rows_(rows) {
-    const CandidateMasks& masks = e.candidate_masks();
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        const int line = rows ? l : c, across = rows ? c : l;
-        digits_[std::size_t(line)][std::size_t((across - 1) / 3)] |= masks.digits(l, c);
+  // For each box and each of its three lines, the digits inside the box, outside it, and on the
+  // box's other two lines, gathered at once.
+  Triads(const PasAPas::LineBlocks& blocks, bool rows) : rows_(rows) {
+    for (int b = 1; b <= 9; ++b) {
+      const std::size_t t = block(b);
+      auto& in = inside_[std::size_t(b)];
+      for (std::size_t i = 0; i < 3; ++i) {
+        const auto& d = blocks[std::size_t(first(b)) + i];
+        in[i] = d[t];
+        outside_[std::size_t(b)][i] = d[(t + 1) % 3] | d[(t + 2) % 3];
       }
+      for (std::size_t i = 0; i < 3; ++i)
+        rest_[std::size_t(b)][i] = in[(i + 1) % 3] | in[(i + 2) % 3];
     }
   }
 
   int first(int b) const { return rows_ ? l1_carre(b) : c1_carre(b); }
-  // The digits of line i inside box b, and the digits of its other lines inside the box.
-  unsigned inside(int b, int i) const { return digits_[std::size_t(i)][block(b)]; }
-  unsigned outside(int b, int i) const {
-    unsigned out = 0;
-    for (std::size_t t = 0; t < 3; ++t) out |= t == block(b) ? 0 : digits_[std::size_t(i)][t];
-    return out;
-  }
-  unsigned rest_of_box(int b, int i) const {
-    unsigned out = 0;
-    for (int j = first(b); j < first(b) + 3; ++j) out |= j == i ? 0 : inside(b, j);
-    return out;
-  }
+  // The digits of line i inside box b, outside it, and of the box's other lines inside the box.
+  unsigned inside(int b, int i) const { return inside_[std::size_t(b)][place(b, i)]; }
+  unsigned outside(int b, int i) const { return outside_[std::size_t(b)][place(b, i)]; }
+  unsigned rest_of_box(int b, int i) const { return rest_[std::size_t(b)][place(b, i)]; }
 
  private:
   std::size_t block(int b) const { return std::size_t(rows_ ? (b - 1) % 3 : (b - 1) / 3); }
+  std::size_t place(int b, int i) const { return std::size_t(i - first(b)); }
 
   bool rows_;
-  std::array<std::array<unsigned, 3>, 10> digits_{};
+  std::array<std::array<unsigned, 3>, 10> inside_{}, outside_{}, rest_{};
 };
 
 // The digits that line i alone holds inside box b, and also holds outside the box.
@@ -84,25 +83,25 @@ void clear_outside(PasAPas& e, const std::array<Case, 9>& unit, int k, InPattern
 
 // A digit confined to one row of a box leaves the rest of the row; box rows top to bottom.
 bool PasAPas::Pointage_Ligne() {
-  return first_locked(Triads(*this, true), pointing_digits,
+  return first_locked(Triads(line_blocks(true), true), pointing_digits,
                       [&](int k, int b, int l) { efface_ligne_hors_carre(k, l, b); });
 }
 
 // A digit confined to one column of a box leaves the rest of the column; paints nothing.
 bool PasAPas::Pointage_Colonne() {
-  return first_locked(Triads(*this, false), pointing_digits,
+  return first_locked(Triads(line_blocks(false), false), pointing_digits,
                       [&](int k, int b, int c) { efface_colonne_hors_carre(k, c, b); });
 }
 
 // A digit of a row confined to one box leaves the rest of the box; box rows top to bottom.
 bool PasAPas::Reduction_Ligne() {
-  return first_locked(Triads(*this, true), reducing_digits,
+  return first_locked(Triads(line_blocks(true), true), reducing_digits,
                       [&](int k, int b, int l) { efface_carre_hors_ligne(k, b, l); });
 }
 
 // A digit of a column confined to one box leaves the rest of the box; box columns left to right.
 bool PasAPas::Reduction_Colonne() {
-  return first_locked(Triads(*this, false), reducing_digits,
+  return first_locked(Triads(line_blocks(false), false), reducing_digits,
                       [&](int k, int b, int c) { efface_carre_hors_colonne(k, b, c); });
 }
 
@@ -117,4 +116,23 @@ void PasAPas::efface_carre_hors_ligne(int k, int b, int l) {
 
 void PasAPas::efface_carre_hors_colonne(int k, int b, int c) {
   clear_outside(*this, unites[18 + b - 1], k, [c](Case x) { return x.c == c; });
+}
+
+// A line unchanged since it was last read, under the same stamp, has the same digits.  The first
+// stamp, 0, is that of masks never written, whose lines hold nothing.
+const PasAPas::LineBlocks& PasAPas::line_blocks(bool rows) {
+  const CandidateMasks& masks = candidate_masks();
+  KeptLineBlocks& kept = line_blocks_[rows ? 0 : 1];
+  for (int line = 1; line <= 9; ++line) {
+    const std::uint64_t stamp = masks.unit_stamp(std::size_t(rows ? line - 1 : 9 + line - 1));
+    if (kept.stamp[std::size_t(line)] == stamp) continue;
+    kept.stamp[std::size_t(line)] = stamp;
+    std::array<unsigned, 3>& blocks = kept.digits[std::size_t(line)];
+    blocks = {};
+    for (int across = 1; across <= 9; ++across) {
+      blocks[std::size_t((across - 1) / 3)] |=
+          rows ? masks.digits(line, across) : masks.digits(across, line);
+    }
+  }
+  return kept.digits;
 }

@@ -13,19 +13,39 @@ bool is_member(unsigned digits, int count, unsigned set) {
   return count >= 2 && count == bit_count(digits & set);
 }
 
-// Exactly two cells are exactly the pair, and one of its digits lies in a third cell.
+// Exactly two cells are exactly the pair, and one of its digits lies in a third cell.  While the
+// counts are true, a cell with two candidates is exactly one pair, so equal cells are paired
+// directly.
 SetBits naked_pairs(const PasAPas::UnitView& u, int) {
-  std::array<std::size_t, 9> bivalue{};
+  std::array<unsigned, 9> bivalue{};
   std::size_t size = 0;
+  bool true_counts = true;
   for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) == 2) bivalue[size++] = i;
+    if (u.count(i) != 2) continue;
+    bivalue[size++] = u.digits(i);
+    true_counts = true_counts && more_than(u.digits(i), 1) && !more_than(u.digits(i), 2);
   }
   if (size < 2) return {};
   unsigned spread = 0;  // the digits held by three cells or more
-  for (int k = 1; k <= 9; ++k) spread |= bit_count(u.places(k)) > 2 ? 1u << k : 0;
-  SetCounter exact;
-  for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, u.digits(bivalue[j])));
-  return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
+  for (int k = 1; k <= 9; ++k) spread |= more_than(u.places(k), 2) ? 1u << k : 0;
+  if (!true_counts) {
+    SetCounter exact;
+    for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, bivalue[j]));
+    return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
+  }
+  SetBits out;
+  for (std::size_t j = 0; j < size; ++j) {
+    const unsigned pair = bivalue[j];
+    if ((pair & spread) == 0) continue;
+    int same = 0, first = -1;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (bivalue[i] != pair) continue;
+      ++same;
+      if (first < 0) first = int(i);
+    }
+    if (same == 2 && first == int(j)) out.add(set_place(2, pair));
+  }
+  return out;
 }
 
 // The sets of n digits holding exactly `count` of the cell's digits: those holding all of them
@@ -42,25 +62,80 @@ SetBits member_of(unsigned digits, int count, int n) {
   return out;
 }
 
-// Exactly n members among the cells with 2 to n candidates.
-SetBits naked_sets(const PasAPas::UnitView& u, int n) {
-  std::array<std::size_t, 9> small{};
+// The naked sets of n digits among cells whose counts are true: a member's digits lie in the
+// set, so a set with n members holds the digits of n cells that together have at most n.  Each
+// such group of cells is walked once, in index order (while enough cells remain to complete it),
+// and the sets of n digits over its digits are kept when no other cell lies within them.
+// The size is a template argument, as for hidden subsets.
+template <int n>
+struct NakedWalk {
+  std::array<unsigned, 9> cells{};
   std::size_t size = 0;
-  for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) >= 2 && u.count(i) <= n) small[size++] = i;
+  SetBits found;
+
+  int members(unsigned set) const {
+    int m = 0;
+    for (std::size_t j = 0; j < size; ++j) m += (cells[j] & ~set) == 0 ? 1 : 0;
+    return m;
   }
-  if (size < std::size_t(n)) return {};
-  SetCounter members;
-  for (std::size_t j = 0; j < size; ++j)
-    members.add(member_of(u.digits(small[j]), u.count(small[j]), n));
-  return members.equal_to(n, sets_table(n).all);
+
+  void keep_sets_over(unsigned digits) {
+    const unsigned others = 0x3feu & ~digits;
+    for (unsigned extra = others;; extra = (extra - 1) & others) {
+      const unsigned set = digits | extra;
+      if (bit_count(set) == n && members(set) == n) found.add(set_place(n, set));
+      if (extra == 0) break;
+    }
+  }
+
+  template <int left>
+  void extend(std::size_t from, unsigned digits) {
+    for (std::size_t j = from; j + std::size_t(left) <= size; ++j) {
+      const unsigned now = digits | cells[j];
+      if (more_than(now, n)) continue;
+      if constexpr (left > 1) {
+        extend<left - 1>(j + 1, now);
+      } else if (more_than(now, n - 1)) {
+        if (members(now) == n) found.add(set_place(n, now));
+      } else {
+        keep_sets_over(now);
+      }
+    }
+  }
+
+  // Exactly n members among the cells with 2 to n candidates.
+  SetBits run(const PasAPas::UnitView& u) {
+    std::array<int, 9> counts{};
+    bool true_counts = true;
+    for (std::size_t i = 0; i < 9; ++i) {
+      const int count = u.count(i);
+      if (count < 2 || count > n) continue;
+      counts[size] = count;
+      cells[size] = u.digits(i);
+      true_counts = true_counts && bit_count(cells[size]) == count;
+      ++size;
+    }
+    if (size < std::size_t(n)) return {};
+    if (true_counts) {
+      extend<n>(0, 0);
+      return found;
+    }
+    SetCounter members;
+    for (std::size_t j = 0; j < size; ++j) members.add(member_of(cells[j], counts[j], n));
+    return members.equal_to(n, sets_table(n).all);
+  }
+};
+
+SetBits naked_sets(const PasAPas::UnitView& u, int n) {
+  assert(n == 3 || n == 4);  // pairs have a search of their own
+  return n == 3 ? NakedWalk<3>().run(u) : NakedWalk<4>().run(u);
 }
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
-// all of them (code 3).
-template <typename InPattern>
+// all of them (code 3).  `removing` is told before each removal.
+template <typename InPattern, typename Removing>
 bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
-                       InPattern in_pattern) {
+                       InPattern in_pattern, Removing removing) {
   bool cleared = false;
   for (Case x : unit) {
     if (in_pattern(x)) {
@@ -70,6 +145,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
     bool held = false;
     for (int k = 1; k <= 9; ++k) {
       if ((set >> k & 1u) == 0 || e.possibles(x.l, x.c, k) == 0) continue;
+      removing();
       e.possibles(x.l, x.c, k) = 0;
       held = true;
     }
@@ -82,18 +158,22 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 }  // namespace
 
 // The masks are fetched again only after an action, the one thing that changes the store.
-bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act) {
+bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
   for (std::size_t u = 0; u < unites.size(); ++u) {
-    SetBits matches = match(UnitView(*this, *masks, u), n);
+    if (memo.stamp[u] != masks->unit_stamp(u)) {
+      memo.found[u] = match(UnitView(*masks, u), n);
+      memo.stamp[u] = masks->unit_stamp(u);
+    }
+    SetBits matches = memo.found[u];
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
       if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
       masks = &candidate_masks();
-      matches = match(UnitView(*this, *masks, u), n);
+      matches = match(UnitView(*masks, u), n);
     }
   }
   return false;
@@ -112,26 +192,35 @@ int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
 // Two cells of a unit that are exactly {a, b} while a or b lies elsewhere in the unit; rows, then
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
-bool PasAPas::Paire_Nue() { return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair); }
+bool PasAPas::Paire_Nue() {
+  return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair, naked_memo_[0]);
+}
 
 bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
-  clear_set_outside(*this, unit, pair, [&](Case x) {
-    return is_exact_pair(digits_of(x), possibles(x.l, x.c, plan_compte), pair);
-  });
+  clear_set_outside(
+      *this, unit, pair,
+      [&](Case x) { return is_exact_pair(digits_of(x), possibles(x.l, x.c, plan_compte), pair); },
+      [] {});
   return true;
 }
 
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
 bool PasAPas::naked_subset(int n) {
-  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset);
+  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset, naked_memo_[std::size_t(n - 2)]);
 }
 
 bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
-  const int before = candidate_total(unit);
-  const bool cleared = clear_set_outside(*this, unit, set, [&](Case x) {
-    return is_member(digits_of(x), possibles(x.l, x.c, plan_compte), set);
-  });
+  // The total before the first removal or the refresh, taken only when there is one.
+  int before = -1;
+  const auto take_total = [&] {
+    if (before < 0) before = candidate_total(unit);
+  };
+  if (!refresh_idle_) take_total();
+  const bool cleared = clear_set_outside(
+      *this, unit, set,
+      [&](Case x) { return is_member(digits_of(x), possibles(x.l, x.c, plan_compte), set); },
+      take_total);
   if (cleared || !refresh_idle_) {
     maj_possibles();
     if (candidate_total(unit) < before) return true;

@@ -115,7 +115,9 @@ class PasAPas {
   bool W_Wing();
   bool Coloriage();
 
-  // Locked candidates.
+  // Locked candidates.  The digits of each line's three cells in each box it crosses, by line
+  // 1..9, rows or columns.
+  using LineBlocks = std::array<std::array<unsigned, 3>, 10>;
   void efface_ligne_hors_carre(int k, int l, int b);
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
@@ -125,10 +127,9 @@ class PasAPas {
   // cells holding it (bit i: cell i of the walk).
   class UnitView {
    public:
-    UnitView(const PasAPas& e, const CandidateMasks& masks, std::size_t u)
-        : e_(e), masks_(masks), u_(u) {}
+    UnitView(const CandidateMasks& masks, std::size_t u) : masks_(masks), u_(u) {}
     unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
-    int count(std::size_t i) const { return e_.possibles(cell(i).l, cell(i).c, plan_compte); }
+    int count(std::size_t i) const { return masks_.count(cell(i).l, cell(i).c); }
     unsigned places(int k) const {
       const int line = int(u_ % 9) + 1;
       return u_ < 9    ? masks_.row(k, line) >> 1
@@ -139,7 +140,6 @@ class PasAPas {
    private:
     Case cell(std::size_t i) const { return unites[u_][i]; }
 
-    const PasAPas& e_;
     const CandidateMasks& masks_;
     std::size_t u_;
   };
@@ -189,6 +189,18 @@ class PasAPas {
   void clear_highlights(const CandidateMasks& masks);
   bool naked_single(const CandidateMasks& masks);
   bool hidden_single(const CandidateMasks& masks);
+  struct KeptLineBlocks {
+    std::array<std::uint64_t, 10> stamp{};
+    LineBlocks digits{};
+  };
+  std::array<KeptLineBlocks, 2> line_blocks_{};  // rows, columns
+  const LineBlocks& line_blocks(bool rows);
+  struct HeldOnce {
+    std::uint64_t stamp = 0;  // the stamp of masks never written, whose units hold nothing
+    unsigned digits = 0;
+  };
+  std::array<HeldOnce, 27> held_once_{};
+  unsigned digits_held_once(const CandidateMasks& masks, std::size_t u);
 
   enum class Pass { again, ended };
   Pass run_pass(FinSuggestion& fin);
@@ -198,6 +210,8 @@ class PasAPas {
   Board& board_;
   TechniqueObserver* observer_ = nullptr;
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
+  Case placed_{};         // and the single, the grid's only change since the run began
+  int placed_digit_ = 0;
   std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
 
@@ -207,15 +221,32 @@ class PasAPas {
   // view, every set of n digits the test holds for (bit i: set i of the list).
   using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
   using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool first_subset(int n, SubsetMatch match, const SubsetAction& act);
+  // The match last found on each unit, under the unit's stamp then: a unit unchanged since
+  // gives the same match.
+  struct SubsetMemo {
+    std::array<std::uint64_t, 27> stamp{};
+    std::array<SetBits, 27> found{};
+  };
+  std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
+  bool first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
   bool refresh_is_idle() const;
   bool refresh_idle_ = false;
 
   // The store as the last refresh left it: a refresh reworks only the cells changed since, while
-  // no placed digit has changed.
+  // no placed digit has changed.  A run's first refresh gives the one kept with the laid store,
+  // used where it lies until the run changes it.
   RefreshedStore refreshed_;
+  bool refreshed_is_basic_ = false;
+  const RefreshedStore& refreshed() const {
+    return refreshed_is_basic_ ? basic_.refreshed : refreshed_;
+  }
+  // What the store equalled when it last forgot its writes: the store as laid, or as refreshed.
+  enum class Sync { none, laid, refreshed };
+  Sync sync_ = Sync::none;
+  void forget_writes(Sync now);
+  CellSet maybe_changed_since(Sync earlier) const;
   CandidateMasks masks_;  // of a store changed since the last refresh
   // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
   // are placed from one run to the next: a new run starts from a copy.
@@ -226,6 +257,7 @@ class PasAPas {
     RefreshedStore refreshed;
   };
   Basic basic_;
+  void lay_placed_single(Case x, int k);
   void lay_again(int l, int c, int d);
   void place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/bits.h"
+#include "core/cell_set.h"
 
 // flags and held read planes 1..8 of a cell as the bytes of one word, plane 1 in the lowest byte.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the store's planes are read as words");
@@ -16,11 +17,46 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the store's planes are
 inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
 inline constexpr int plan_compte = 11;   // the candidate count, recomputed only by maj_possibles
 
+// The store also knows which cells were written since it was last told to forget, so that the
+// engine compares with an earlier store only the cells that may differ.  A store copied whole
+// counts as written everywhere.
 class Possibles {
  public:
-  std::uint8_t& operator()(int l, int c, int p) { return v_[index(l, c, p)]; }
+  // One entry of the store, read as a number; writing it marks its cell written.
+  class Entry {
+   public:
+    operator std::uint8_t() const { return *v_; }
+    Entry& operator=(std::uint8_t x) {
+      *v_ = x;
+      *written_ = written_->with(cell_);
+      return *this;
+    }
+    Entry& operator=(const Entry& e) { return *this = std::uint8_t(e); }
+    Entry& operator--() { return *this = std::uint8_t(*v_ - 1); }
+
+   private:
+    friend class Possibles;
+    Entry(std::uint8_t* v, CellSet* written, int cell) : v_(v), written_(written), cell_(cell) {}
+    std::uint8_t* v_;
+    CellSet* written_;
+    int cell_;
+  };
+
+  Possibles() = default;
+  Possibles(const Possibles& other) : v_(other.v_) {}
+  Possibles& operator=(const Possibles& other) {
+    v_ = other.v_;
+    written_ = CellSet::all();
+    return *this;
+  }
+
+  Entry operator()(int l, int c, int p) { return {&v_[index(l, c, p)], &written_, 9 * l + c - 9}; }
   std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
   friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
+
+  // The cells written since forget_writes (cell n = 9(l-1)+c).
+  const CellSet& written() const { return written_; }
+  void forget_writes() { written_ = CellSet(); }
 
   // Bit k set for each plane k of 1..9 holding exactly 1: planes 1..8 tested side by side in one
   // word (a byte equal to 1 becomes 0x80, then the eight top bits are gathered), plane 9 alone.
@@ -48,8 +84,12 @@ class Possibles {
 
   // The sum of planes 1..9, a count of candidates when the flags are 0 or 1.
   int flag_sum(int l, int c) const {
-    const unsigned h = held(l, c);
-    if (h == flags(l, c)) return bit_count(h);
+    const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    // Planes 1..8 of 0 or 1 are added side by side in the top byte.
+    if ((x & ~ones) == 0 && p[8] <= 1) return int((x * ones) >> 56) + p[8];
     int n = 0;
     for (int k = 1; k <= 9; ++k) n += v_[std::size_t(index(l, c, k))];
     return n;
@@ -60,6 +100,23 @@ class Possibles {
     return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
   }
 
+  // Planes k of (l, c) set to 0 for each bit k of `digits` (bits 1..9): planes 1..8 in one word,
+  // each bit spread to an all-ones byte of a mask.
+  void clear_flags(int l, int c, unsigned digits) {
+    if (digits == 0) return;
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t top = 0x8080808080808080u, low7 = 0x7f7f7f7f7f7f7f7fu;
+    const std::uint64_t spread =
+        ((digits >> 1 & 0xffu) * 0x0101010101010101u) & 0x8040201008040201u;
+    const std::uint64_t held = ((spread + low7) | spread) & top;  // top bit of each chosen byte
+    x &= ~((held >> 7) * 0xffu);
+    std::memcpy(p, &x, sizeof x);
+    if ((digits >> 9 & 1u) != 0) p[8] = 0;
+    written_ = written_.with(9 * l + c - 9);
+  }
+
   // The cell as a new store lays it: every digit a candidate of an empty cell, none of a filled
   // one.
   void lay_cell(int l, int c, int digit) {
@@ -68,6 +125,7 @@ class Possibles {
     std::uint8_t* p = &v_[std::size_t(index(l, c, 1)) - 1];
     std::memcpy(p, digit == 0 ? empty : filled, stride);
     p[plan_chiffre] = std::uint8_t(digit);
+    written_ = written_.with(9 * l + c - 9);
   }
 
  private:
@@ -79,4 +137,5 @@ class Possibles {
     return ((l - 1) * 9 + (c - 1)) * stride + p;
   }
   std::array<std::uint8_t, 81 * stride> v_{};
+  CellSet written_ = CellSet::all();
 };

@@ -10,29 +10,48 @@ bool PasAPas::naked_single(const CandidateMasks& masks) {
   const int n = masks.singles().next(0);
   if (n == 0) return false;
   const int l = ligne_de(n), c = colonne_de(n);
-  affiche_singleton_nu(l, c, nieme_possible(l, c, 1));
+  const unsigned digits = masks.digits(l, c);  // the first candidate, as nieme_possible(l, c, 1)
+  affiche_singleton_nu(l, c, digits == 0 ? 0 : __builtin_ctz(digits));
   return true;
 }
 
 bool PasAPas::singleton_cache() { return hidden_single(candidate_masks()); }
 
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
-// digit wins.  The places of a unit holding k: bit i for the unit's cell i in walk order.
+// digit wins, then the first unit holding it in one cell.
 bool PasAPas::hidden_single(const CandidateMasks& masks) {
-  for (int phase = 0; phase < 3; ++phase) {
-    for (int k = 1; k <= 9; ++k) {
-      for (int u = 1; u <= 9; ++u) {
-        const unsigned places = phase == 0   ? masks.row(k, u) >> 1
-                                : phase == 1 ? masks.column(k, u) >> 1
-                                             : masks.box(k, u);
-        if (bit_count(places) != 1) continue;
-        const Case x = unites[std::size_t(9 * phase + u - 1)][std::size_t(__builtin_ctz(places))];
-        affiche_singleton_cache(x.l, x.c, k);
-        return true;
-      }
+  for (std::size_t phase = 0; phase < 3; ++phase) {
+    std::array<unsigned, 9> once{};
+    unsigned any = 0;
+    for (std::size_t u = 0; u < 9; ++u) {
+      once[u] = digits_held_once(masks, 9 * phase + u);
+      any |= once[u];
+    }
+    if (any == 0) continue;
+    const int k = __builtin_ctz(any);
+    std::size_t u = 0;
+    while ((once[u] >> k & 1u) == 0) ++u;
+    for (Case x : unites[9 * phase + u]) {
+      if ((masks.digits(x.l, x.c) >> k & 1u) == 0) continue;
+      affiche_singleton_cache(x.l, x.c, k);
+      return true;
     }
   }
   return false;
+}
+
+// The digits of a unit that one of its cells alone holds; kept under the unit's stamp.
+unsigned PasAPas::digits_held_once(const CandidateMasks& masks, std::size_t u) {
+  HeldOnce& memo = held_once_[u];
+  if (memo.stamp == masks.unit_stamp(u)) return memo.digits;
+  unsigned seen = 0, twice = 0;
+  for (Case x : unites[u]) {
+    const unsigned d = masks.digits(x.l, x.c);
+    twice |= seen & d;
+    seen |= d;
+  }
+  memo = {masks.unit_stamp(u), seen & ~twice};
+  return memo.digits;
 }
 
 void PasAPas::affiche_singleton_nu(int l, int c, int k) {
@@ -50,6 +69,8 @@ void PasAPas::show_single(int l, int c, int k, Texte message) {
   message_.assign(board_.message_text(message)).append(place, sizeof place);
   if (board_.offer_single({message, l, c, k}, message_) != Reponse::oui) return;
   board_.place_suggestion(l - 1, c - 1, k);
+  placed_ = {std::uint8_t(l), std::uint8_t(c)};
+  placed_digit_ = k;
   board_.maj_indices();
   board_.focus_playing_grid();
   relance_ = true;

@@ -25,14 +25,13 @@ bool PasAPas::calcule_liens_forts() {
   return false;
 }
 
+// Row by row: the columns holding k are gathered without a branch, then added.
 CellSet candidate_cells(const PasAPas& engine, int k) {
   CellSet s;
-  int n = 0;
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      ++n;
-      if (engine.possibles(l, c, k) == 1) s = s.with(n);
-    }
+    unsigned columns = 0;
+    for (int c = 1; c <= 9; ++c) columns |= unsigned(engine.possibles(l, c, k) == 1) << c;
+    for (; columns != 0; columns &= columns - 1) s = s.with(9 * (l - 1) + __builtin_ctz(columns));
   }
   return s;
 }

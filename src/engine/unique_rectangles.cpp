@@ -220,6 +220,13 @@ Outcome examine(PasAPas& e, const Rectangle& r) {
   return found ? Outcome::removed : Outcome::nothing;
 }
 
+// Every step but the first needs a corner counted 2, and the first a count sum of 8 at most: with
+// all four corners counted 3 or more, no digit pair of the rectangle can give anything.
+bool no_bivalue_corner(const PasAPas& e, int r1, int r2, int c1, int c2) {
+  return e.possibles(r1, c1, plan_compte) >= 3 && e.possibles(r1, c2, plan_compte) >= 3 &&
+         e.possibles(r2, c1, plan_compte) >= 3 && e.possibles(r2, c2, plan_compte) >= 3;
+}
+
 // The digit pairs a < b of one rectangle, in order, among the digits of all four corners.
 Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2, unsigned common) {
   for (unsigned as = common; as != 0; as &= as - 1) {
@@ -247,10 +254,11 @@ bool PasAPas::Rectangle_Unique() {
     for (int r2 = r1 + 1; r2 <= 9; ++r2) {
       for (int c1 = 1; c1 <= 8; ++c1) {
         const unsigned left = digits[r1][c1] & digits[r2][c1];
-        if (bit_count(left) < 2) continue;
+        if (!more_than(left, 1)) continue;
         for (int c2 = c1 + 1; c2 <= 9; ++c2) {
           const unsigned common = left & digits[r1][c2] & digits[r2][c2];
-          if (bit_count(common) < 2 || !in_two_boxes(r1, r2, c1, c2)) continue;
+          if (!more_than(common, 1) || !in_two_boxes(r1, r2, c1, c2)) continue;
+          if (no_bivalue_corner(*this, r1, r2, c1, c2)) continue;
           const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2, common);
           if (o != Outcome::nothing) return o == Outcome::removed;
         }

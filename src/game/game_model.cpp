@@ -1,6 +1,7 @@
 #include "game/game_model.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "game/rating_text.h"
 
@@ -522,7 +523,7 @@ void GameModel::place_suggestion(int row, int col, int digit) {
 
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
-  highlights_.fill(code_efface);
+  fill_highlights(CellSet::all(), code_efface);
   touch(change_candidats);
   removed_marks_.fill(0);
 }
@@ -536,8 +537,26 @@ void GameModel::show_store(const Possibles& store) {
 
 void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col), code); }
 
+int GameModel::highlight(int row, int col) const {
+  const int n = int(index(row, col)) + 1;
+  for (std::size_t code = 0; code < code_count; ++code) {
+    if (highlighted_[code].contains(n)) return int(code);
+  }
+  return code_efface;
+}
+
+void GameModel::fill_highlights(const CellSet& cells, int code) {
+  assert(code >= 0 && std::size_t(code) < code_count);
+  for (CellSet& s : highlighted_) s = s - cells;
+  highlighted_[std::size_t(code)] = highlighted_[std::size_t(code)] | cells;
+}
+
 void GameModel::paint(std::size_t cell, int code) {
-  highlights_[cell] = std::uint8_t(code);
+  assert(code >= 0 && std::size_t(code) < code_count);
+  const CellSet one = CellSet::of(int(cell) + 1);
+  CellSet& old = highlighted_[std::size_t(highlight(int(cell / 9), int(cell % 9)))];
+  old = old - one;
+  highlighted_[std::size_t(code)] = highlighted_[std::size_t(code)] | one;
   pending_ |= change_candidats;
   if (recording_) record_paint(cell, code);
 }
@@ -586,20 +605,25 @@ void GameModel::note_single(const Singleton& single, bool accepted) {
 
 void GameModel::show_step(const JournalStep& step) {
   show_store(step.before);
-  for (int row = 0; row < 9; ++row) {
-    for (int col = 0; col < 9; ++col) {
-      const bool filled = step.before(row + 1, col + 1, plan_chiffre) != 0;
-      highlights_[index(row, col)] = filled ? code_gris_clair : code_efface;
-    }
+  CellSet filled;
+  for (int n = 1; n <= 81; ++n) {
+    if (step.before(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
   }
+  fill_highlights(CellSet::all(), code_efface);
+  fill_highlights(filled, code_gris_clair);
   for (const PaintedCell& p : step_highlights(step)) {
-    highlights_[index(p.l - 1, p.c - 1)] = std::uint8_t(p.code);
+    fill_highlights(CellSet::of(numero_de(p.l, p.c)), p.code);
   }
   for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
   if (depth_ == 0) publish();
 }
 
 void GameModel::set_highlights(const CellSet& cells, int code) {
+  if (!recording_) {
+    fill_highlights(cells, code);
+    if (!cells.empty()) pending_ |= change_candidats;
+    return;
+  }
   cells.for_each([&](int n) { paint(std::size_t(n - 1), code); });
 }
 

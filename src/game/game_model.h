@@ -90,7 +90,7 @@ class GameModel : public Board, public TechniqueObserver {
   // cell's background by its colour code.
   bool candidates_drawn() const { return candidates_drawn_; }
   const Possibles& drawn_store() const { return drawn_; }
-  int highlight(int row, int col) const { return highlights_[index(row, col)]; }
+  int highlight(int row, int col) const;
   // The digits a journal step shown again took from the cell, pattern cells included (bits
   // 1..9): drawn marked among the candidates it had, until the grid is drawn anew.
   unsigned removed_marks(int row, int col) const { return removed_marks_[index(row, col)]; }
@@ -252,7 +252,11 @@ class GameModel : public Board, public TechniqueObserver {
   unsigned pending_ = 0;
   bool candidates_drawn_ = false;
   Possibles drawn_;
-  std::array<std::uint8_t, 81> highlights_{};
+  // The cells of each colour code; every cell lies in exactly one, so that a whole set of cells
+  // is painted with a few word operations.
+  static constexpr std::size_t code_count = 7;
+  std::array<CellSet, code_count> highlighted_{CellSet::all()};
+  void fill_highlights(const CellSet& cells, int code);
   std::array<std::uint16_t, 81> removed_marks_{};
   // The codes painted since the technique started.  A technique may clear its highlights after an
   // attempt that removed nothing, or as it ends: the codes standing when a clearing began are

@@ -57,7 +57,10 @@ class RefreshMemoryTest : public EngineTest {
 
   int below(int n) { return int(random() % unsigned(n)); }
 
-  // One write into the store: a flag cleared or set, a count or a digit overwritten.
+  Possibles earlier = engine.possibles;
+
+  // One write into the store: a flag cleared or set, a count or a digit overwritten, or the whole
+  // store copied.
   void scribble() {
     const int l = below(9) + 1, c = below(9) + 1;
     switch (below(8)) {
@@ -69,6 +72,12 @@ class RefreshMemoryTest : public EngineTest {
         break;
       case 2:
         engine.possibles(l, c, below(9) + 1) = 1;
+        break;
+      case 3:  // the whole store put back as it was some writes ago
+        engine.possibles = earlier;
+        break;
+      case 4:
+        earlier = engine.possibles;
         break;
       default:
         engine.possibles(l, c, below(9) + 1) = 0;
@@ -110,9 +119,9 @@ TEST_F(RefreshMemoryTest, NewRunMatchesAFreshEngineWhateverTheGridBecame) {
   lay_puzzle(masked(kNewbieMask, kNewbieSolution));
   for (int step = 0; step < 200; ++step) {
     // Mostly a digit placed in an empty cell, as an accepted single does; sometimes one cleared
-    // or changed, as the player may do between two hints.
+    // or changed, as the player may do between two hints, or a value no digit at all.
     const int row = below(9), col = below(9);
-    const int digit = below(4) == 0                      ? below(10)
+    const int digit = below(4) == 0                      ? below(11)
                       : game.cell(row, col).chiffre == 0 ? below(9) + 1
                                                          : 0;
     if (digit != 0 || below(3) == 0) game.place_suggestion(row, col, digit);

@@ -106,15 +106,64 @@ TEST(PossiblesTest, FlagsHoldThePlanesEqualToOne) {
   const std::uint8_t values[] = {0, 1, 2, 255, 129};
   for (int seed = 0; seed < 2000; ++seed) {
     unsigned expected = 0;
+    int sum = 0;
     for (int k = 1; k <= 9; ++k) {
       const std::uint8_t v = values[(seed * 7 + k * k * 3 + seed / (k + 1)) % 5];
       p(5, 9, k) = v;
       if (v == 1) expected |= 1u << k;
+      sum += v;
     }
     p(5, 9, plan_chiffre) = 1;
     p(5, 9, plan_compte) = 1;
     p(6, 1, 1) = 1;
     ASSERT_EQ(p.flags(5, 9), expected) << seed;
+    ASSERT_EQ(p.flag_sum(5, 9), sum) << seed;
   }
   EXPECT_EQ(p.flags(9, 9), 0u);
+}
+
+// A unit keeps its stamp exactly while its cells keep their flags and counts, in a copy too.
+TEST(CandidateMasksTest, UnitStampsChangeWithTheUnitsOwnCells) {
+  Possibles p;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) p.lay_cell(l, c, 0);
+  }
+  const CandidateMasks before(p);
+  const auto stamps = [](const CandidateMasks& m) {
+    std::array<std::uint64_t, 27> s{};
+    for (std::size_t u = 0; u < s.size(); ++u) s[u] = m.unit_stamp(u);
+    return s;
+  };
+  CandidateMasks m = before;
+  m.update(p, 5, 6);  // nothing changed
+  EXPECT_EQ(stamps(m), stamps(before));
+  const std::array<std::pair<int, int>, 2> writes = {{{3, 0}, {plan_compte, 8}}};
+  for (const auto& [plane, value] : writes) {
+    const std::array<std::uint64_t, 27> old = stamps(m);
+    p(5, 6, plane) = std::uint8_t(value);
+    m.update(p, 5, 6);
+    for (std::size_t u = 0; u < 27; ++u) {
+      const bool holds_cell = u == 4 || u == 9 + 5 || u == 18 + 4;
+      EXPECT_EQ(m.unit_stamp(u) != old[u], holds_cell) << "plane " << plane << ", unit " << u;
+    }
+  }
+  EXPECT_EQ(m.count(5, 6), 8);
+}
+
+// Every set of planes is cleared, and those planes alone: neighbouring planes and cells keep their
+// values.
+TEST(PossiblesTest, ClearingFlagsTouchesTheChosenPlanesOnly) {
+  for (unsigned digits = 0; digits < 1024; digits += 2) {
+    Possibles p;
+    for (int c = 4; c <= 6; ++c) {
+      for (int k = 1; k <= 11; ++k) p(5, c, k) = std::uint8_t(k == 7 ? 255 : k);
+    }
+    p.clear_flags(5, 5, digits);
+    for (int c = 4; c <= 6; ++c) {
+      for (int k = 1; k <= 11; ++k) {
+        const bool cleared = c == 5 && k <= 9 && (digits >> k & 1u) != 0;
+        ASSERT_EQ(p(5, c, k), cleared ? 0 : (k == 7 ? 255 : k)) << digits << " c" << c << " k" << k;
+      }
+    }
+  }
 }
