@@ -28,9 +28,8 @@ int JournalModel::rowCount(const QModelIndex& parent) const {
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || std::size_t(index.row()) >= shown_) return {};
   const JournalStep& step = game_.journal().steps()[std::size_t(index.row())];
-  const bool practised = step.kind == JournalStep::Kind::technique &&
-                         !game_.technique_pratiquee().empty() &&
-                         step.technique == game_.technique_pratiquee();
+  const bool practised =
+      step.kind == JournalStep::Kind::technique && step.technique == game_.technique_pratiquee();
   switch (role) {
     case Qt::DisplayRole: {
       const std::string line = journal_line(step, game_.messages(), game_.langue());
