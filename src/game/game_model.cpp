@@ -90,6 +90,7 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
 }
 
 void GameModel::tape(int digit) {
+  if (digit < 1 || digit > 9) return;  // the keys and the pad give 1..9; nothing else is a move
   begin_move();
   const Cellule here = courante();
   const Cellule end = fin_selection();
@@ -600,6 +601,13 @@ void GameModel::technique_applied(std::string_view nom, const Possibles& avant,
 
 void GameModel::note_single(const Singleton& single, bool accepted) {
   journal_.add_single(single.kind, single.l, single.c, single.k, accepted);
+  touch(change_journal);
+}
+
+void GameModel::advanced_applied(const PasAvance& pas, const Possibles& avant,
+                                 const Possibles& apres) {
+  recording_ = false;
+  journal_.add_advanced(pas, recorded_pattern(), avant, apres);
   touch(change_journal);
 }
 

@@ -235,18 +235,25 @@ TEST_F(MovesTest, ColoursTellTheRuleInForceAtEveryStep) {
 }
 
 TEST_F(MovesTest, VerificationSwitchedRecoloursAtOnce) {
-  int wrong = 1;  // breaks no rule, but is not the solution's
-  for (Cells probe = game.digits(); wrong <= 9; ++wrong) {
-    probe[1] = wrong;
-    if (!se_repete(probe, 1) && kNewbieSolution[1] - '0' != wrong) break;
+  // An open cell of the first row and a digit there that breaks no rule but is not the solution's.
+  int col = 0, wrong = 0;
+  for (Cells probe = game.digits(); col < 9 && wrong == 0; ++col) {
+    if (probe[std::size_t(col)] != 0) continue;
+    for (int d = 1; d <= 9 && wrong == 0; ++d) {
+      probe[std::size_t(col)] = d;
+      if (!se_repete(probe, col) && kNewbieSolution[std::size_t(col)] - '0' != d) wrong = d;
+    }
+    probe[std::size_t(col)] = 0;
   }
-  at(0, 1), game.tape(wrong);
-  ASSERT_EQ(game.cell(0, 1).encre, Encre::vert);
+  ASSERT_NE(wrong, 0);
+  --col;
+  at(0, col), game.tape(wrong);
+  ASSERT_EQ(game.cell(0, col).encre, Encre::vert);
   game.set_verif_continue(true);
-  EXPECT_EQ(game.cell(0, 1).encre, Encre::rouge);
+  EXPECT_EQ(game.cell(0, col).encre, Encre::rouge);
   EXPECT_NE(notices.back() & change_cases, 0u);
   game.set_verif_continue(false);
-  EXPECT_EQ(game.cell(0, 1).encre, Encre::vert);
+  EXPECT_EQ(game.cell(0, col).encre, Encre::vert);
 }
 
 TEST_F(MovesTest, MarksClearedOverARangeSelectedEitherWay) {
