@@ -15,6 +15,9 @@ TEST(RatingText, NamesTheHardestStepInEitherLanguage) {
   r.tenths = 34;
   EXPECT_EQ(rating_text(r, Langue::en), "Difficulty more than 3.4: Hidden pair");
   EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté supérieure à 3,4 : Paire cachée");
+  r.tenths = 0;  // an empty grid: no first step is ours
+  EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: beyond the program's techniques");
+  EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté : au-delà des techniques du programme");
 }
 
 }  // namespace
