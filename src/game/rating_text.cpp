@@ -50,9 +50,11 @@ std::string rated_step_name(RatedStep s, Langue langue) {
 
 std::string rating_text(const Rating& r, Langue langue) {
   const bool fr = langue == Langue::fr;
+  // Clues that break a rule, and puzzles whose uniqueness steps meet a contradiction because
+  // they have several solutions.
   if (r.end == Rating::End::contradiction) {
-    return fr ? "Difficulté : aucune, la grille n'a pas de solution"
-              : "Difficulty: none, the grid has no solution";
+    return fr ? "Difficulté : aucune, la grille n'a pas de solution unique"
+              : "Difficulty: none, the grid has no single solution";
   }
   if (r.end == Rating::End::beyond && r.tenths == 0) {  // not even a first step is ours
     return fr ? "Difficulté : au-delà des techniques du programme"

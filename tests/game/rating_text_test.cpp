@@ -18,6 +18,8 @@ TEST(RatingText, NamesTheHardestStepInEitherLanguage) {
   r.tenths = 0;  // an empty grid: no first step is ours
   EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: beyond the program's techniques");
   EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté : au-delà des techniques du programme");
+  r.end = Rating::End::contradiction;
+  EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: none, the grid has no single solution");
 }
 
 }  // namespace
