@@ -203,8 +203,25 @@ constexpr OwnEntry own_texts[] = {
     {Texte::bulle_temps,             "Time spent on this grid", "Temps passé sur la grille"},
     {Texte::terminee_en,             "in %1", " en %1"},
     {Texte::nom_suggestion,          "Give a hint", "Faire une suggestion"},
+    {Texte::journal_repetition,      "Again: ", "De nouveau : "},
+    {Texte::petit_indice,            "Nudge", "Petit indice"},
+    {Texte::entrainement,            "Practice", "Entraînement"},
+    {Texte::indice_ligne,            "in row %1", "dans la ligne %1"},
+    {Texte::indice_colonne,          "in column %1", "dans la colonne %1"},
+    {Texte::indice_carre,            "in box %1", "dans le carré %1"},
+    {Texte::indice_lignes,           "in rows %1", "dans les lignes %1"},
+    {Texte::indice_colonnes,         "in columns %1", "dans les colonnes %1"},
+    {Texte::indice_carres,           "in boxes %1", "dans les carrés %1"},
+    {Texte::liste_et,                " and ", " et "},
+    {Texte::indice_singleton_nu,     "Naked single", "Singleton nu"},
+    {Texte::indice_singleton_cache,  "Hidden single", "Singleton caché"},
+    {Texte::proposer_avance,         "Go on with the advanced techniques (chains, forcing chains)?",
+                                     "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
 };
 // clang-format on
+// One entry a key, from the first of the program's own texts to the last.
+static_assert(std::size(own_texts) ==
+              std::size_t(Texte::nombre_de_textes) - std::size_t(Texte::tous_justes));
 
 }  // namespace
 

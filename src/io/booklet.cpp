@@ -51,7 +51,7 @@ std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue) {
   std::array<std::uint8_t, 81> grid{};
   const Cells cells = cells_of(puzzle);
   std::copy(cells.begin(), cells.end(), grid.begin());
-  return rating_text(rater.rate(grid), langue == Langue::fr ? "Fr" : "En");
+  return rating_text(rater.rate(grid), langue);
 }
 
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& m) {

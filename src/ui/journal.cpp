@@ -1,9 +1,20 @@
 #include "ui/journal.h"
 
+#include <QBrush>
+#include <QFont>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace {
+
+const QColor kRepeat(128, 128, 128);
+const QColor kPractised(192, 255, 192);
+
+}  // namespace
 
 JournalModel::JournalModel(const GameModel& game, QObject* parent)
     : QAbstractListModel(parent),
@@ -16,9 +27,29 @@ int JournalModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || std::size_t(index.row()) >= shown_) return {};
+  if (!index.isValid() || std::size_t(index.row()) >= shown_) return {};
   const JournalStep& step = game_.journal().steps()[std::size_t(index.row())];
-  return QString::fromStdString(journal_line(step, game_.messages(), game_.langue()));
+  const bool practised =
+      step.kind == JournalStep::Kind::technique && step.technique == game_.technique_pratiquee();
+  switch (role) {
+    case Qt::DisplayRole: {
+      const std::string line = journal_line(step, game_.messages(), game_.langue());
+      const std::string& again = game_.messages()[Texte::journal_repetition];
+      return QString::fromStdString(step.repeat ? again + line : line);
+    }
+    case Qt::ForegroundRole:
+      return step.repeat ? QVariant(QBrush(kRepeat)) : QVariant();
+    case Qt::BackgroundRole:
+      return practised ? QVariant(QBrush(kPractised)) : QVariant();
+    case Qt::FontRole: {
+      if (!practised) return {};
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
+    default:
+      return {};
+  }
 }
 
 void JournalModel::follow_journal() {
@@ -37,20 +68,30 @@ void JournalModel::follow_journal() {
 }
 
 void JournalModel::follow_language() {
-  if (shown_ > 0) emit dataChanged(index(0), index(int(shown_) - 1), {Qt::DisplayRole});
+  if (shown_ > 0) emit dataChanged(index(0), index(int(shown_) - 1));
 }
 
 JournalWindow::JournalWindow(const GameModel& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(new JournalModel(game, this)) {
+    : QWidget(parent, Qt::Window), game_(game), model_(new JournalModel(game, this)) {
+  note = new QLabel(this);
+  petit_indice = new QPushButton(this);
+  petit_indice->setFocusPolicy(Qt::NoFocus);
   lignes = new QListView(this);
   lignes->setModel(model_);
   lignes->setWordWrap(true);
   lignes->setUniformItemSizes(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(note);
   layout->addWidget(lignes);
   exporter = new QPushButton(this);
-  layout->addWidget(exporter, 0, Qt::AlignRight);
+  exporter->setFocusPolicy(Qt::NoFocus);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(petit_indice);
+  buttons->addStretch();
+  buttons->addWidget(exporter);
+  layout->addLayout(buttons);
+  connect(petit_indice, &QPushButton::clicked, this, &JournalWindow::nudge_asked);
   connect(exporter, &QPushButton::clicked, this, &JournalWindow::export_asked);
   resize(620, 360);
   // The current row a list takes when it gets the focus is no choice: only a selection is.
@@ -61,4 +102,10 @@ JournalWindow::JournalWindow(const GameModel& game, QWidget* parent)
   connect(lignes, &QListView::clicked, this,
           [this](const QModelIndex& index) { emit step_chosen(index.row()); });
   connect(model_, &QAbstractItemModel::rowsInserted, lignes, &QListView::scrollToBottom);
+}
+
+void JournalWindow::show_texts() {
+  note->setText(QString::fromStdString(game_.note_text()));
+  petit_indice->setText(QString::fromStdString(game_.messages()[Texte::petit_indice]));
+  exporter->setText(QString::fromStdString(game_.messages()[Texte::demonstration_exporter]));
 }

@@ -100,6 +100,8 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* remplir_marques;         // with the candidates of the grid
   QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QAction* ouvrir_journal;          // the hint log, F3
+  QAction* action_petit_indice;     // the nudge, F5
+  QMenu* menu_entrainement;         // a puzzle to practise each technique of the chain
   QAction* copier_image;            // the playing grid as a picture, at the screen's resolution
                                     // or twice it
   QAction* copier_image_double;
@@ -109,6 +111,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
+  QLabel* note_difficulte;  // the puzzle's rating, under the credit line
 
   PasAPas& moteur() { return partie_.moteur(); }
   const Messages& messages() const { return partie_.messages(); }
@@ -139,6 +142,10 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void show_journal();
   JournalWindow* journal_existant() const { return journal_; }  // null until first shown
   void show_journal_step(int index);
+  // The graduated hint (F5, or the journal's button): one more part of the hint's next step.
+  void nudge();
+  // A puzzle that needs the technique (by its name in the chain), laid as New lays one.
+  void practise(std::string_view technique);
   void Niveau_Click(int index);
   void Command3_Click();
   void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
@@ -199,6 +206,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void set_largeur(int twips);
   void place_frame(QWidget* frame, const GridView* grid);
   void show_clue_count();
+  void show_rating();
   void connect_controls();
   void copy_rows();
   void select_all();
@@ -207,6 +215,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void normal_pointer();
   void build_actions();
   void translate_actions();
+  void build_practice_menu();
   void build_paper_actions();
   void translate_paper_actions();
   std::string current_puzzle() const;
@@ -229,6 +238,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // Hints.  The window plays the hint runs one after another: each starts only on a grid that
   // still has a completion, and the single the player accepts is placed between two runs.
   QList<QRect> hint_keep_clear(Cellule hinted) const;
+  bool propose_advanced();
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
   void refresh_journal(unsigned changes);
@@ -242,6 +252,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   Printer& imprimante_;
   Desktop& bureau_;
   QPointer<about> about_;
+  RandomSource& hasard_;
   Module1 module1_;
   GameModel partie_;
   GridModel* msf_model_;
