@@ -353,6 +353,20 @@ class Board {
     dirty_ |= unsigned((before & cells) != 0) << (3 * d + band);
   }
 
+  // Takes `cells` from every digit of the band but d, gathering the changes into one update of
+  // `dirty_`: the loop then carries no store-to-load chain through it.
+  void clear_others(int d, int band, Bits cells) {
+    const Bits own = where_[d][band];
+    unsigned changed = 0;
+    for (int e = 0; e < 9; ++e) {
+      Bits& w = where_[e][band];
+      changed |= unsigned((w & cells) != 0) << (3 * e);
+      w &= ~cells;
+    }
+    where_[d][band] = own;
+    dirty_ |= (changed & ~(1u << (3 * d))) << band;
+  }
+
   // Puts d alone in its row, box and column within the band; narrowing the band does the rest.
   bool place_bit(int d, int band, int j) {
     const Bits bit = 1u << j;
@@ -379,9 +393,7 @@ class Board {
         open_[band];
     if (lone != 0) {
       open_[band] &= ~lone;
-      for (int e = 0; e < 9; ++e) {
-        if (e != d) clear(e, band, lone);
-      }
+      clear_others(d, band, lone);
       const Bits columns = (lone | lone >> 9 | lone >> 18) & row_bits;
       const Bits column_cells = columns | columns << 9 | columns << 18;
       clear(d, band == 0 ? 1 : 0, column_cells);
