@@ -432,15 +432,15 @@ class Board {
       if ((bands & (1u << band)) == 0) continue;
       const Counts counts = candidate_counts(band);
       if (open_[band] & ~counts.one) return false;
-      for (Bits lone = open_[band] & ~counts.two; lone != 0; lone &= lone - 1) {
-        const int j = lowest(lone);
-        if ((open_[band] & (1u << j)) == 0) continue;
-        int d = 0;
-        while ((where_[d][band] & (1u << j)) == 0) {
-          if (++d == 9) return false;
+      const Bits lone = open_[band] & ~counts.two;
+      if (lone == 0) continue;
+      *found = true;
+      // Digit by digit rather than cell by cell: two singles of one digit that see each other
+      // fail either way, and the placements otherwise commute.
+      for (int d = 0; d < 9; ++d) {
+        for (Bits cells = lone & where_[d][band]; cells != 0; cells &= cells - 1) {
+          if (!place_bit(d, band, lowest(cells))) return false;
         }
-        if (!place_bit(d, band, j)) return false;
-        *found = true;
       }
     }
     return true;
