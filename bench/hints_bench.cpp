@@ -1,5 +1,6 @@
 // The hint engine on the puzzle bank: whole hint sequences by level, a single hint run on the
-// hardest puzzles, each technique of the chain alone, and the strong-link table.
+// hardest puzzles, each technique of the chain alone, the strong-link table, and the advanced
+// tier.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/advanced_tier.h"
 #include "engine/pas_a_pas.h"
 #include "game/game_model.h"
 #include "generator/bank.h"
@@ -28,6 +30,7 @@ struct Player : GameHost {
   GameModel game;
   PasAPas engine{game};
   Reponse to_hints = Reponse::oui;
+  bool advanced = false;
 
   Player() {
     game.set_host(this);
@@ -36,7 +39,7 @@ struct Player : GameHost {
 
   FinSuggestion play(const std::string& puzzle) {
     game.lay(puzzle, couleur_grille_lue);
-    return engine.suggestion();
+    return advanced ? engine.suggestion_avancee() : engine.suggestion();
   }
 
   void focus_playing_grid() override {}
@@ -146,3 +149,28 @@ void BM_CalculeLiensForts(benchmark::State& state) {
 BENCHMARK(BM_CalculeLiensForts);
 
 }  // namespace
+
+// Every hint answered Yes, with the advanced tier where the chain gives up, on the 8 puzzles of
+// the hardest level.
+void BM_AdvancedHintSequence(benchmark::State& state) {
+  Player player;
+  player.advanced = true;
+  for (auto _ : state) {
+    for (std::size_t i = 32; i < 40; ++i)
+      benchmark::DoNotOptimize(player.play(bank_puzzle(banque[i])));
+  }
+  state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_AdvancedHintSequence)->Unit(benchmark::kMillisecond);
+
+// The tier's first step on the store where the chain gives up, on bank entries 30 and 32.
+void BM_AdvancedStep(benchmark::State& state) {
+  Player player;
+  player.play(bank_puzzle(banque[std::size_t(state.range(0) - 1)]));
+  const GrilleAvancee grid = GrilleAvancee::of(player.engine.possibles);
+  for (auto _ : state) {
+    PasAvance pas;
+    benchmark::DoNotOptimize(pas_avance(grid, pas));
+  }
+}
+BENCHMARK(BM_AdvancedStep)->Arg(30)->Arg(32)->Unit(benchmark::kMicrosecond);

@@ -93,6 +93,13 @@ enum class Texte {
   journal_de,
   journal_accepte,
   journal_refuse,
+  journal_sur,            // between an advanced technique's name and its digit
+  journal_place,          // before the digit an advanced step places
+  journal_sans_candidat,  // %1 the cell a proof empties
+  journal_sans_place,     // %1 the digit a proof leaves without a place, before its unit
+  journal_ligne,          // the three kinds of unit follow one another
+  journal_colonne,
+  journal_carre,
   // What a screen reader hears of a cell: "Row 3, column 4: 5, clue".
   parole_ligne,
   parole_colonne,
@@ -130,4 +137,6 @@ enum class Texte {
   bulle_temps,
   terminee_en,             // %1 the time, after the completion message
   nom_suggestion,          // the hint button's accessible name
+  proposer_avance,         // after the chain gives up: go on with the advanced techniques?
+  nombre_de_textes         // not a text: how many there are; new keys go above
 };

@@ -53,6 +53,13 @@ FinSuggestion PasAPas::suggestion() {
   }
 }
 
+FinSuggestion PasAPas::suggestion_avancee() {
+  avance_ = true;
+  const FinSuggestion fin = suggestion();
+  avance_ = false;
+  return fin;
+}
+
 PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
   maj_possibles();
   // Nothing below changes the store before a single is found, which ends the pass.
@@ -77,7 +84,7 @@ PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
     fin = FinSuggestion::refusee;  // unless accepted: then the next run tells how it ends
     return Pass::ended;
   }
-  if (run_chain()) return Pass::again;
+  if (run_chain() || (avance_ && run_advanced())) return Pass::again;
 
   trace_possibles();
   board_.focus_playing_grid();

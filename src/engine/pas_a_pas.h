@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/cells.h"
+#include "engine/advanced_step.h"
 #include "engine/board.h"
 #include "engine/digit_sets.h"
 #include "engine/possibles.h"
@@ -29,6 +30,11 @@ class TechniqueObserver {
   virtual void technique_starting() {}
   virtual void technique_applied(std::string_view nom, const Possibles& avant,
                                  const Possibles& apres) = 0;
+  // A step of the advanced tier, told by default as any technique.
+  virtual void advanced_applied(const PasAvance& pas, const Possibles& avant,
+                                const Possibles& apres) {
+    technique_applied(pas.nom, avant, apres);
+  }
 };
 
 // How a hint run ended.
@@ -77,8 +83,10 @@ class PasAPas {
   // The candidate flags of the store as it stands, as masks.
   const CandidateMasks& candidate_masks();
 
-  // The driver.
+  // The driver.  The advanced run goes on with the advanced tier wherever the chain gives up,
+  // in this run and in the runs that follow the singles accepted.
   FinSuggestion suggestion();
+  FinSuggestion suggestion_avancee();
   bool grille_complete();
   bool contradiction();
 
@@ -205,6 +213,7 @@ class PasAPas {
   enum class Pass { again, ended };
   Pass run_pass(FinSuggestion& fin);
   bool run_chain();
+  bool run_advanced();
   void show_single(int l, int c, int k, Texte message);
 
   Board& board_;
@@ -212,6 +221,7 @@ class PasAPas {
   bool relance_ = false;  // the player accepted a single: the driver starts a new run
   Case placed_{};         // and the single, the grid's only change since the run began
   int placed_digit_ = 0;
+  bool avance_ = false;   // the advanced tier follows the chain
   std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
 

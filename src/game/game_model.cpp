@@ -546,6 +546,13 @@ void GameModel::note_single(const Singleton& single, bool accepted) {
   touch(change_journal);
 }
 
+void GameModel::advanced_applied(const PasAvance& pas, const Possibles& avant,
+                                 const Possibles& apres) {
+  recording_ = false;
+  journal_.add_advanced(pas, recorded_pattern(), avant, apres);
+  touch(change_journal);
+}
+
 void GameModel::show_step(const JournalStep& step) {
   show_store(step.before);
   CellSet filled;

@@ -172,6 +172,8 @@ class GameModel : public Board, public TechniqueObserver {
   void technique_starting() override;
   void technique_applied(std::string_view nom, const Possibles& avant,
                          const Possibles& apres) override;
+  void advanced_applied(const PasAvance& pas, const Possibles& avant,
+                        const Possibles& apres) override;
   // The candidate grid as a technique step of the journal saw it, with that step's highlights.
   void show_step(const JournalStep& step);
   // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/bits.h"
+#include "core/cells.h"
 
 namespace {
 
@@ -42,6 +43,22 @@ constexpr TechniqueText techniques[] = {
     {"X_Wing_Aileron",    "Finned X-wing",     "X-wing à aileron",    PatternDigits::removed},
     {"W_Wing",            "W-wing",            "W-wing",              PatternDigits::twin_pair},
     {"Coloriage",         "Simple colouring",  "Coloriage",           PatternDigits::removed},
+    {"X_Chain",                 "X-chain",                 "X-chain",                 PatternDigits::removed},
+    {"X_Cycle",                 "X-cycle",                 "X-cycle",                 PatternDigits::removed},
+    {"XY_Chain",                "XY-chain",                "XY-chain",                PatternDigits::removed},
+    {"ALS_XZ",                  "ALS-XZ",                  "ALS-XZ",                  PatternDigits::removed},
+    {"AIC",                     "AIC",                     "Chaîne AIC",              PatternDigits::removed},
+    {"Grouped_AIC",             "Grouped AIC",             "Chaîne AIC groupée",      PatternDigits::removed},
+    {"Continuous_Nice_Loop",    "Continuous nice loop",    "Boucle continue",         PatternDigits::removed},
+    {"Discontinuous_Nice_Loop", "Discontinuous nice loop", "Boucle discontinue",      PatternDigits::removed},
+    {"Cell_Forcing_Chain",      "Cell forcing chain",      "Chaîne forcée de case",   PatternDigits::removed},
+    {"Unit_Forcing_Chain",      "Unit forcing chain",      "Chaîne forcée d'unité",   PatternDigits::removed},
+    {"Contradiction_Net",       "Contradiction net",       "Réseau de contradiction", PatternDigits::removed},
+    {"Cell_Forcing_Net",        "Cell forcing net",        "Réseau forcé de case",    PatternDigits::removed},
+    {"Unit_Forcing_Net",        "Unit forcing net",        "Réseau forcé d'unité",    PatternDigits::removed},
+    {"Nested_Contradiction_Net", "Nested contradiction net", "Réseau de contradiction imbriqué", PatternDigits::removed},
+    {"Nested_Cell_Forcing_Net",  "Nested cell forcing net",  "Réseau forcé de case imbriqué",    PatternDigits::removed},
+    {"Nested_Unit_Forcing_Net",  "Nested unit forcing net",  "Réseau forcé d'unité imbriqué",    PatternDigits::removed},
 };
 // clang-format on
 
@@ -198,6 +215,38 @@ std::string technique_line(const JournalStep& s, const Messages& messages, Langu
   return line + removals(s.removed, messages[Texte::journal_de]);
 }
 
+// What ends a line of proof in a contradiction: "L5C5 has no candidate", "no place for 3 in row 4".
+std::string proof_end(const LigneDePreuve& p, const Messages& messages) {
+  switch (p.fin) {
+    case LigneDePreuve::Fin::case_vide:
+      return messages.fill(Texte::journal_sans_candidat, cell_name(ligne_de(p.n), colonne_de(p.n)));
+    case LigneDePreuve::Fin::chiffre_sans_place: {
+      const Texte unit = Texte(int(Texte::journal_ligne) + p.unite / 9);
+      return messages.fill(Texte::journal_sans_place, std::string(1, char('0' + p.d))) +
+             messages[Texte::chiffre_en] + messages[unit] + ' ' + char('1' + p.unite % 9);
+    }
+    case LigneDePreuve::Fin::rien:
+      break;
+  }
+  return {};
+}
+
+std::string advanced_line(const JournalStep& s, const Messages& messages, Langue langue) {
+  const PasAvance& a = s.avance;
+  std::string line = technique_name(s.technique, langue);
+  if (a.chiffre != 0) line += messages[Texte::journal_sur] + char('0' + a.chiffre);
+  line += messages[Texte::journal_motif] + ' ';
+  for (std::size_t i = 0; i < a.preuve.size(); ++i) {
+    if (i > 0) line += " | ";
+    line += a.preuve[i].chaine + proof_end(a.preuve[i], messages);
+  }
+  if (a.place.n == 0) {
+    return line + messages[Texte::journal_retire] + removals(s.removed, messages[Texte::journal_de]);
+  }
+  return line + messages[Texte::journal_place] + char('0' + a.place.d) +
+         messages[Texte::chiffre_en] + cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
+}
+
 std::string single_line(const JournalStep& s, const Messages& messages) {
   const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
   return messages[s.single] + place +
@@ -225,6 +274,13 @@ void Journal::add_technique(std::string_view name, std::vector<PaintedCell> pain
   if (name == "Paire_Cachee") complete_hidden_pair(s.pattern, s.before, s.digits);
   s.repeat = found_in_last_run(s);
   steps_.push_back(std::move(s));
+}
+
+void Journal::add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted,
+                           const Possibles& before, const Possibles& after) {
+  add_technique(pas.nom, std::move(painted), before, after);
+  steps_.back().advanced = true;
+  steps_.back().avance = pas;
 }
 
 namespace {
@@ -275,8 +331,9 @@ std::string technique_name(std::string_view chain_name, Langue langue) {
 }
 
 std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
-  return step.kind == JournalStep::Kind::single ? single_line(step, messages)
-                                                : technique_line(step, messages, langue);
+  if (step.kind == JournalStep::Kind::single) return single_line(step, messages);
+  return step.advanced ? advanced_line(step, messages, langue)
+                       : technique_line(step, messages, langue);
 }
 
 std::vector<PaintedCell> step_highlights(const JournalStep& step) {

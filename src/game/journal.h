@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/advanced_step.h"
 #include "engine/possibles.h"
 #include "game/messages.h"
 
@@ -35,6 +36,9 @@ struct JournalStep {
   unsigned digits = 0;
   Possibles before;
   std::vector<Removal> removed;
+  // A step of the advanced tier: its proof, and the digit it places or the digit it is on.
+  bool advanced = false;
+  PasAvance avance;
   // Found again: each hint run lays the candidates anew, so the run after a single finds the
   // same pattern again, and removes what it removed then, or part of it.
   bool repeat = false;
@@ -53,6 +57,8 @@ class Journal {
   }
   void add_technique(std::string_view name, std::vector<PaintedCell> painted,
                      const Possibles& before, const Possibles& after);
+  void add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted, const Possibles& before,
+                    const Possibles& after);
   void add_single(Texte kind, int l, int c, int k, bool accepted);
   const std::vector<JournalStep>& steps() const { return steps_; }
   std::size_t restarts() const { return restarts_; }  // how many times it was begun again
@@ -66,8 +72,9 @@ class Journal {
 
 // A technique's name in the language given.
 std::string technique_name(std::string_view chain_name, Langue langue);
-// A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  A single:
-// its message as the hint box shows it, and the player's answer.
+// A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  An
+// advanced step: "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2", the lines of a
+// proof parted by " | ".  A single: its message as the hint box shows it, and the player's answer.
 std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue);
 // The highlights of a technique step: its painted cells, and code 3 on each other cell it took
 // candidates from.

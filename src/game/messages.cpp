@@ -129,6 +129,13 @@ constexpr OwnEntry own_texts[] = {
     {Texte::journal_de,              "from", "de"},
     {Texte::journal_accepte,         ": accepted", " : accepté"},
     {Texte::journal_refuse,          ": declined", " : refusé"},
+    {Texte::journal_sur,             " on ", " sur "},
+    {Texte::journal_place,           "; places ", " ; place "},
+    {Texte::journal_sans_candidat,   " ⇒ %1 has no candidate", " ⇒ %1 n'a plus de candidat"},
+    {Texte::journal_sans_place,      " ⇒ no place for %1", " ⇒ plus de place pour %1"},
+    {Texte::journal_ligne,           "row", "ligne"},
+    {Texte::journal_colonne,         "column", "colonne"},
+    {Texte::journal_carre,           "box", "carré"},
     {Texte::parole_ligne,            "Row ", "Ligne "},
     {Texte::parole_colonne,          ", column ", ", colonne "},
     {Texte::parole_deux_points,      ": ", " : "},
@@ -164,8 +171,13 @@ constexpr OwnEntry own_texts[] = {
     {Texte::bulle_temps,             "Time spent on this grid", "Temps passé sur la grille"},
     {Texte::terminee_en,             "in %1", " en %1"},
     {Texte::nom_suggestion,          "Give a hint", "Faire une suggestion"},
+    {Texte::proposer_avance,         "Go on with the advanced techniques (chains, forcing chains)?",
+                                     "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
 };
 // clang-format on
+// One entry a key, from the first of the program's own texts to the last.
+static_assert(std::size(own_texts) ==
+              std::size_t(Texte::nombre_de_textes) - std::size_t(Texte::tous_justes));
 
 }  // namespace
 

@@ -13,7 +13,7 @@ Langue langue_de(std::string_view code);
 
 class Messages {
  public:
-  static constexpr int taille = int(Texte::nom_suggestion) + 1;
+  static constexpr int taille = int(Texte::nombre_de_textes);
 
   void langage(Langue langue);
   const std::string& operator[](Texte key) const { return texts_[std::size_t(key)]; }

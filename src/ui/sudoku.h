@@ -207,6 +207,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // Hints.  The window plays the hint runs one after another: each starts only on a grid that
   // still has a completion, and the single the player accepts is placed between two runs.
   QList<QRect> hint_keep_clear(Cellule hinted) const;
+  bool propose_advanced();
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
   void refresh_journal(unsigned changes);

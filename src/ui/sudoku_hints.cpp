@@ -24,6 +24,7 @@ std::optional<Cellule> cell_without_candidates(const Possibles& store) {
 // accepted single is a step of its own.
 void sudoku::Command8_Click() {
   partie_.moteur().mode_suggestion = true;
+  bool avance = false;  // once the player asked for the advanced tier, the runs that follow use it
   for (;;) {
     const GridCheck check = check_completion(partie_);
     if (check.verdict != Completion::possible) {
@@ -32,7 +33,13 @@ void sudoku::Command8_Click() {
     }
     accepted_.reset();
     partie_.begin_move();
-    const FinSuggestion fin = partie_.moteur().suggestion();
+    const FinSuggestion fin =
+        avance ? partie_.moteur().suggestion_avancee() : partie_.moteur().suggestion();
+    if (fin == FinSuggestion::aucune_suggestion && !avance && propose_advanced()) {
+      partie_.end_move();
+      avance = true;
+      continue;
+    }
     if (fin == FinSuggestion::contradiction || !accepted_) {
       partie_.end_move();
       if (fin == FinSuggestion::contradiction) tell_contradiction();
@@ -42,6 +49,12 @@ void sudoku::Command8_Click() {
     partie_.accepte_suggestion(cell, accepted_->k);
     partie_.end_move(libelle_suggestion(accepted_->k, cell));
   }
+}
+
+// Asked once the chain has given up and said so.
+bool sudoku::propose_advanced() {
+  return dialogs_.message(qtext(messages()[Texte::proposer_avance]), titre, Icone::question,
+                          Boutons::oui_non) == Reponse::oui;
 }
 
 // The engine has made the single's cell current and put its digit into the store.  It is told No

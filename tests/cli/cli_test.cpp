@@ -243,11 +243,28 @@ TEST(CliTest, JobsShareThePuzzlesAndKeepTheOrder) {
   }
 }
 
+// Bank entry 32: the chain gives up after a few singles; the advanced tier goes on to the end.
+TEST(CliTest, AdvancedGoesOnWhereTheChainGivesUp) {
+  const std::string puzzle =
+      "7..2....8.8..14......73..6.3......828.4...5.969......4.5..93......87..1.1....6..3";
+  const CliRun plain = cli("trace " + puzzle);
+  const CliRun advanced = cli("trace --advanced " + puzzle);
+  EXPECT_EQ(plain.lines.back(), "= no suggestion");
+  EXPECT_EQ(advanced.lines.back(), "= completed");
+  ASSERT_LT(plain.lines.size(), advanced.lines.size());
+  EXPECT_TRUE(std::equal(plain.lines.begin(), plain.lines.end() - 1, advanced.lines.begin()));
+  EXPECT_EQ(advanced.lines[plain.lines.size() - 1], "XY_Chain r7c8-4");
+  const CliRun explain = cli("explain --lang en --advanced " + puzzle);
+  ASSERT_EQ(explain.lines.size(), advanced.lines.size());
+  EXPECT_EQ(explain.lines[plain.lines.size() - 1].rfind("XY-chain: (4)L1C8 = (5)L1C8 - ", 0), 0u);
+  EXPECT_EQ(cli("hints --advanced " + puzzle).lines.back(), "= completed");
+}
+
 TEST(CliTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "play", "hints --lang de -", "hints a b", "explain --lang de -", "explain a b",
         "bench hints", "solve a b", "bench solve", "solve --jobs", "solve --jobs x",
-        "hints --jobs -1"}) {
+        "hints --jobs -1", "solve --advanced -", "rate --advanced -", "bench --advanced solve x"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
 }

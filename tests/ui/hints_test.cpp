@@ -255,3 +255,30 @@ TEST(PlaceClearOfTest, FirstPlaceOnTheScreenThatCoversNoArea) {
     EXPECT_EQ(place_clear_of(box, screen, window, c.keep_clear), c.expected) << c.name;
   }
 }
+
+// Bank entry 32: the chain gives up after a few singles, the advanced tier finishes it.
+TEST_F(HintsTest, WhenTheChainGivesUpTheBoxOffersTheAdvancedTechniques) {
+  const std::string solution =
+      "761259348283614795549738261315947682824361579697582134456193827932875416178426953";
+  const std::string puzzle =
+      "7..2....8.8..14......73..6.3......828.4...5.969......4.5..93......87..1.1....6..3";
+  const QString offer = QString::fromStdString(w.messages()[Texte::proposer_avance]);
+  for (const bool go_on : {false, true}) {
+    SCOPED_TRACE(go_on);
+    lay(QString::fromStdString(puzzle));
+    dialogs.answer = [&](const ShownBox& box) {
+      if (box.buttons != Boutons::oui_non) return Reponse::ok;
+      return box.text != offer || go_on ? Reponse::oui : Reponse::non;
+    };
+    w.Command8_Click();
+    const auto shown = [&](const QString& text) {
+      return std::count_if(dialogs.shown.begin(), dialogs.shown.end(),
+                           [&](const ShownBox& b) { return b.text == text; });
+    };
+    EXPECT_EQ(shown(QString::fromStdString(w.messages()[Texte::plus_de_suggestion])), 1);
+    EXPECT_EQ(shown(offer), 1);
+    EXPECT_EQ(grid_text() == QString::fromStdString(solution), go_on);
+    EXPECT_EQ(dialogs.shown.back().text == QString::fromStdString(w.messages()[Texte::terminee]),
+              go_on);
+  }
+}

@@ -28,14 +28,14 @@
 namespace {
 
 constexpr const char* usage_text =
-    "usage: sudoku-cli hints [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
-    "       sudoku-cli trace [--jobs N] [PUZZLE | -]\n"
-    "       sudoku-cli explain [--lang en|fr] [--jobs N] [PUZZLE | -]\n"
+    "usage: sudoku-cli hints [--lang en|fr] [--jobs N] [--advanced] [PUZZLE | -]\n"
+    "       sudoku-cli trace [--jobs N] [--advanced] [PUZZLE | -]\n"
+    "       sudoku-cli explain [--lang en|fr] [--jobs N] [--advanced] [PUZZLE | -]\n"
     "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli rate [--jobs N] [PUZZLE | -]\n"
     "       sudoku-cli generate [--count N] [--rating A-B] [--technique T] [--symmetry S]\n"
     "                           [--jobs N] [--seed S]\n"
-    "       sudoku-cli bench [--jobs N] hints|solve FILE\n";
+    "       sudoku-cli bench [--jobs N] [--advanced] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
   std::cerr << "sudoku-cli: " << why << "\n" << usage_text;
@@ -157,6 +157,11 @@ class JournalPrinter : public TechniqueObserver {
     game_.technique_applied(nom, avant, apres);
     out_ << journal_line(game_.journal().steps().back(), game_.messages(), game_.langue()) << '\n';
   }
+  void advanced_applied(const PasAvance& pas, const Possibles& avant,
+                        const Possibles& apres) override {
+    game_.advanced_applied(pas, avant, apres);
+    out_ << journal_line(game_.journal().steps().back(), game_.messages(), game_.langue()) << '\n';
+  }
 
  private:
   std::ostream& out_;
@@ -177,11 +182,12 @@ const char* closing_line(FinSuggestion fin) {
 // What is printed besides the hints: nothing, each technique's removals, or its journal line.
 enum class Report { hints, trace, explain };
 
-// Plays every puzzle as a player answering Yes to every hint, printing each hint.
+// Plays every puzzle as a player answering Yes to every hint, printing each hint; the advanced
+// player goes on with the advanced tier where the chain gives up.
 class HintPlayer : public GameHost {
  public:
-  HintPlayer(const char* lang, Report report)
-      : printer_(out_), journal_printer_(out_, game_), engine_(game_) {
+  HintPlayer(const char* lang, Report report, bool advanced)
+      : advanced_(advanced), printer_(out_), journal_printer_(out_, game_), engine_(game_) {
     game_.langage(langue_de(lang));
     game_.set_host(this);
     engine_.mode_suggestion = true;
@@ -193,7 +199,7 @@ class HintPlayer : public GameHost {
   std::string play(const std::string& puzzle) {
     out_.str({});
     game_.lay(puzzle, couleur_grille_lue);
-    out_ << closing_line(engine_.suggestion()) << '\n';
+    out_ << closing_line(advanced_ ? engine_.suggestion_avancee() : engine_.suggestion()) << '\n';
     return out_.str();
   }
 
@@ -205,6 +211,7 @@ class HintPlayer : public GameHost {
   }
 
  private:
+  bool advanced_;
   std::ostringstream out_;
   GameModel game_;
   RemovalPrinter printer_;
@@ -220,9 +227,9 @@ std::string solution_line(const std::string& puzzle) {
   return digits;
 }
 
-AnswerMaker hint_answers(const char* lang, Report report) {
-  return [lang, report]() -> Answer {
-    auto player = std::make_shared<HintPlayer>(lang, report);
+AnswerMaker hint_answers(const char* lang, Report report, bool advanced) {
+  return [lang, report, advanced]() -> Answer {
+    auto player = std::make_shared<HintPlayer>(lang, report, advanced);
     return [player](const std::string& puzzle) { return player->play(puzzle); };
   };
 }
@@ -320,12 +327,12 @@ void print_figures(const char* what, std::size_t count, const BenchFigures& f) {
             << std::setprecision(1) << f.per_puzzle * 1e6 << " us/puzzle\n";
 }
 
-int run_bench(const std::string& what, const std::string& path, int jobs) {
+int run_bench(const std::string& what, const std::string& path, int jobs, bool advanced) {
   const std::vector<std::string> puzzles = bench_puzzles(path);
   if (puzzles.empty()) return 1;
   if (what == "hints") {
     print_figures("hints", puzzles.size(),
-                  time_runs(puzzles, hint_answers("En", Report::hints), jobs));
+                  time_runs(puzzles, hint_answers("En", Report::hints, advanced), jobs));
     return 0;
   }
   const BenchFigures f = time_runs(puzzles, solve_answers(), jobs);
@@ -351,6 +358,14 @@ int take_jobs(std::vector<std::string>& args) {
   return jobs != 0 ? jobs : int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+// Takes "--advanced" out of the arguments: true when it was there.
+bool take_advanced(std::vector<std::string>& args) {
+  const auto at = std::find(args.begin(), args.end(), "--advanced");
+  if (at == args.end()) return false;
+  args.erase(at);
+  return true;
+}
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage_error("no command");
@@ -358,13 +373,17 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   const int jobs = take_jobs(args);
   if (jobs < 0) return usage_error("--jobs takes a number of threads, 0 for every core");
+  const bool advanced = take_advanced(args);
 
   if (command == "bench") {
     if (args.size() != 2 || (args[0] != "hints" && args[0] != "solve")) {
       return usage_error("bench takes: hints|solve FILE");
     }
-    return run_bench(args[0], args[1], jobs);
+    if (advanced && args[0] != "hints") return usage_error("--advanced goes with bench hints");
+    return run_bench(args[0], args[1], jobs, advanced);
   }
+  if (advanced && command != "hints" && command != "trace" && command != "explain")
+    return usage_error("--advanced goes with hints, trace, explain and bench hints");
   if (command == "generate") return run_generate(args, jobs);
   if (command == "solve" || command == "rate") {
     if (args.size() > 1) return usage_error("too many arguments");
@@ -385,5 +404,5 @@ int main(int argc, char** argv) {
   const Report report = command == "trace"     ? Report::trace
                         : command == "explain" ? Report::explain
                                                : Report::hints;
-  return run_puzzles(args, hint_answers(lang, report), jobs);
+  return run_puzzles(args, hint_answers(lang, report, advanced), jobs);
 }

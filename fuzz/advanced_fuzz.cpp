@@ -1,0 +1,77 @@
+// The advanced hint run on any 81 symbols, with the player's answer to the first single taken
+// from the rest of the input (No to any later one: on an open grid every run can take seconds).  Every step of the advanced tier removes a candidate, and while
+// the candidates still hold a completion of the puzzle, no step takes one of its digits away:
+// the tier reasons from the rules alone, never from a unique solution.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/game_model.h"
+#include "removal_check.h"
+#include "solver/solver.h"
+
+namespace {
+
+// Whether every cell of the store holds the completion's digit, placed or as a candidate.
+bool holds(const Possibles& store, const Cells& completion) {
+  for (int n = 1; n <= 81; ++n) {
+    const int l = ligne_de(n), c = colonne_de(n), d = completion[std::size_t(n - 1)];
+    if (store(l, c, plan_chiffre) != d && store(l, c, d) != 1) return false;
+  }
+  return true;
+}
+
+class SoundSteps : public TechniqueObserver {
+ public:
+  explicit SoundSteps(const SolutionCount& count) : count_(count) {}
+  void technique_applied(std::string_view, const Possibles&, const Possibles&) override {}
+  void advanced_applied(const PasAvance&, const Possibles& avant, const Possibles& apres) override {
+    require(removed_candidates(avant, apres) > 0);
+    if (count_.count > 0 && holds(avant, count_.first)) require(holds(apres, count_.first));
+  }
+
+ private:
+  const SolutionCount& count_;
+};
+
+class ScriptedPlayer : public GameHost {
+ public:
+  explicit ScriptedPlayer(std::string_view answers) : answers_(answers) {}
+  void maj_indices() override {}
+  void Lire_Grille_Initiale(int, int) override {}
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    if (buttons == Boutons::ok) return Reponse::ok;
+    const bool yes = asked_ == 0 && !answers_.empty() && (answers_[0] & 2) != 0;
+    ++asked_;
+    return yes ? Reponse::oui : Reponse::non;
+  }
+
+ private:
+  std::string_view answers_;
+  std::size_t asked_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string_view puzzle = input.substr(0, 81);
+  Cells clues{};
+  for (std::size_t i = 0; i < puzzle.size(); ++i) {
+    if (puzzle[i] >= '1' && puzzle[i] <= '9') clues[i] = puzzle[i] - '0';
+  }
+  const SolutionCount count = count_solutions(clues, 2);
+
+  SoundSteps steps(count);
+  ScriptedPlayer player(input.substr(puzzle.size()));
+  auto game = std::make_unique<GameModel>();
+  auto engine = std::make_unique<PasAPas>(*game);
+  game->set_host(&player);
+  game->lay(puzzle, couleur_grille_lue);
+  engine->mode_suggestion = true;
+  engine->set_observer(&steps);
+  engine->suggestion_avancee();
+  return 0;
+}

@@ -1,0 +1,44 @@
+// The tier's order, simplest first: chains on one digit, chains of two-candidate cells, almost
+// locked sets, chains over every candidate, the same with groups, forcing chains, forcing nets.
+#include "engine/advanced_tier.h"
+
+#include <algorithm>
+
+GrilleAvancee GrilleAvancee::of(const Possibles& p) {
+  GrilleAvancee g;
+  for (int n = 1; n <= 81; ++n) {
+    const int l = (n - 1) / 9 + 1, c = (n - 1) % 9 + 1;
+    g.chiffre[std::size_t(n)] = p(l, c, plan_chiffre);
+    if (g.chiffre[std::size_t(n)] == 0) g.candidats[std::size_t(n)] = std::uint16_t(p.flags(l, c));
+  }
+  return g;
+}
+
+CellSet places_of(const GrilleAvancee& g, int unite, int d) {
+  CellSet places;
+  cellules_unite[std::size_t(unite)].for_each([&](int n) {
+    if (g.has({n, d})) places = places.with(n);
+  });
+  return places;
+}
+
+std::string cells_name(const CellSet& cells) {
+  std::string rows, columns;
+  cells.for_each([&](int n) {
+    const char l = char('1' + (n - 1) / 9), c = char('1' + (n - 1) % 9);
+    if (rows.find(l) == std::string::npos) rows += l;
+    if (columns.find(c) == std::string::npos) columns += c;
+  });
+  return "L" + rows + "C" + columns;
+}
+
+bool pas_avance(const GrilleAvancee& g, PasAvance& pas) {
+  for (Technique t : palier_avance) {
+    pas = PasAvance{};
+    if (!t(g, pas)) continue;
+    std::sort(pas.retraits.begin(), pas.retraits.end(),
+              [](Candidat a, Candidat b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
+    return true;
+  }
+  return false;
+}

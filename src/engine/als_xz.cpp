@@ -1,0 +1,135 @@
+// ALS-XZ: two almost locked sets (n cells of one unit holding n + 1 digits), apart, sharing a
+// digit x whose places in both all see each other (so x lies in one set at most) and a digit z:
+// one set holds z, so z goes from every cell seeing all the places of z in both.  Search order:
+// the pairs with the fewest cells first; among equals, sets by size, unit and cells, the first set
+// before the second, then x and z ascending.
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <vector>
+
+#include "engine/link_graph.h"
+
+namespace {
+
+struct Als {
+  CellSet cells;
+  unsigned digits = 0;
+  int size = 0;
+  // For each digit, the set's cells holding it and the cells that see all of those.
+  std::array<CellSet, 10> holding, seen;
+};
+
+// A set of a box within one row or column is found in that line already.
+bool in_one_line(const CellSet& cells) {
+  for (int line = 0; line < 18; ++line) {
+    if ((cells - cellules_unite[std::size_t(line)]).empty()) return true;
+  }
+  return false;
+}
+
+void add_set(const GrilleAvancee& g, Als a, std::vector<Als>& sets) {
+  for (int d = 1; d <= 9; ++d) {
+    if ((a.digits >> d & 1u) == 0) continue;
+    a.seen[std::size_t(d)] = CellSet::all();
+    a.cells.for_each([&](int n) {
+      if (!g.has({n, d})) return;
+      a.holding[std::size_t(d)] = a.holding[std::size_t(d)].with(n);
+      a.seen[std::size_t(d)] = a.seen[std::size_t(d)] & voisins[std::size_t(n)];
+    });
+  }
+  sets.push_back(a);
+}
+
+// Every almost locked set, smallest first, each cell set once.
+std::vector<Als> almost_locked_sets(const GrilleAvancee& g) {
+  std::vector<Als> sets;
+  for (int u = 0; u < 27; ++u) {
+    std::vector<int> open;
+    cellules_unite[std::size_t(u)].for_each([&](int n) {
+      if (g.chiffre[std::size_t(n)] == 0) open.push_back(n);
+    });
+    for (unsigned pick = 1; pick < 1u << open.size(); ++pick) {
+      Als a;
+      for (std::size_t i = 0; i < open.size(); ++i) {
+        if ((pick >> i & 1u) == 0) continue;
+        a.cells = a.cells.with(open[i]);
+        a.digits |= g.candidats[std::size_t(open[i])];
+        ++a.size;
+      }
+      if (bit_count(a.digits) == a.size + 1 && (u < 18 || !in_one_line(a.cells)))
+        add_set(g, a, sets);
+    }
+  }
+  std::stable_sort(sets.begin(), sets.end(),
+                   [](const Als& a, const Als& b) { return a.size < b.size; });
+  return sets;
+}
+
+std::string als_text(const Als& a) {
+  std::string cells;
+  a.cells.for_each(
+      [&](int n) { cells += (cells.empty() ? "" : " ") + cells_name(CellSet::of(n)); });
+  std::string digits;
+  for (int d = 1; d <= 9; ++d) {
+    if (a.digits >> d & 1u) digits += char('0' + d);
+  }
+  return "{" + cells + "} (" + digits + ")";
+}
+
+struct Xz {
+  int x = 0, z = 0;
+  CellSet removed;
+};
+
+// The first x, then z, for which two apart sets remove something.
+bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, Xz& found) {
+  const unsigned common = a.digits & b.digits;
+  if (bit_count(common) < 2 || !(a.cells & b.cells).empty()) return false;
+  for (int x = 1; x <= 9; ++x) {
+    const std::size_t i = std::size_t(x);
+    if ((common >> x & 1u) == 0 || !(b.holding[i] - a.seen[i]).empty()) continue;
+    for (int z = 1; z <= 9; ++z) {
+      const std::size_t k = std::size_t(z);
+      if (z == x || (common >> z & 1u) == 0) continue;
+      const CellSet removed = (a.seen[k] & b.seen[k] & with[k]) - a.cells - b.cells;
+      if (removed.empty()) continue;
+      found = {x, z, removed};
+      return true;
+    }
+  }
+  return false;
+}
+
+void tell(const Als& a, const Als& b, const Xz& xz, PasAvance& pas) {
+  pas = PasAvance{};
+  pas.nom = "ALS_XZ";
+  xz.removed.for_each([&](int n) { pas.retraits.push_back({n, xz.z}); });
+  pas.preuve.emplace_back(als_text(a) + " - " + als_text(b) + ", x = " + std::to_string(xz.x) +
+                          ", z = " + std::to_string(xz.z));
+  a.cells.for_each([&](int n) { pas.peintes.push_back({n, 4}); });
+  b.cells.for_each([&](int n) { pas.peintes.push_back({n, 6}); });
+  for (const Candidat& c : pas.retraits) pas.peintes.push_back({c.n, 3});
+}
+
+}  // namespace
+
+bool ALS_XZ(const GrilleAvancee& g, PasAvance& pas) {
+  const std::vector<Als> sets = almost_locked_sets(g);
+  std::array<CellSet, 10> with;
+  for (int n = 1; n <= 81; ++n) {
+    for (int d = 1; d <= 9; ++d) {
+      if (g.has({n, d})) with[std::size_t(d)] = with[std::size_t(d)].with(n);
+    }
+  }
+  int best = INT_MAX;
+  for (std::size_t i = 0; i < sets.size() && 2 * sets[i].size < best; ++i) {
+    for (std::size_t j = i + 1; j < sets.size() && sets[i].size + sets[j].size < best; ++j) {
+      Xz xz;
+      if (!first_xz(sets[i], sets[j], with, xz)) continue;
+      best = sets[i].size + sets[j].size;
+      tell(sets[i], sets[j], xz, pas);
+    }
+  }
+  return best != INT_MAX;
+}

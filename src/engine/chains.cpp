@@ -1,0 +1,181 @@
+// Alternating chains: X-chains and X-cycles on one digit, XY-chains, chains over every candidate
+// (AIC, nice loops), then the same with groups.  Search order: from each node in graph order
+// (candidates by cell and digit, then groups), the shortest chain X = ... = Y whose two ends
+// falsify a candidate, or that comes back to X true; the shortest over all starts wins, the
+// earliest start among equals.  A chain whose ends see each other closes into a loop, and then
+// every weak link of the loop removes what sees both its ends.
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "engine/link_graph.h"
+
+namespace {
+
+// A state is a node and its truth: 2x false, 2x + 1 true.  A chain goes from a node false, by a
+// strong link to a node true, by a weak link to a node false, and so on.
+constexpr int state(int x, bool on) { return 2 * x + (on ? 1 : 0); }
+
+struct Chain {
+  std::vector<int> states;  // from the start false to the end true
+  CandidateBits removals;
+  bool places = false;  // the end is the start: it is true
+  bool loop = false;
+};
+
+CandidateBits end_removals(const LinkGraph& g, int start, int end, bool* places) {
+  *places = end == start;
+  if (!*places) return g.falsified(start) & g.falsified(end);
+  const Noeud& a = g.node(start);
+  if (a.candidate < 0) return g.falsified(start);
+  CandidateBits same_cell;
+  const int n = a.cells.next(0);
+  for (int e = 1; e <= 9; ++e) {
+    if (e != a.d && g.grid().has({n, e})) same_cell.set(std::size_t(candidate_index({n, e})));
+  }
+  return same_cell;
+}
+
+// The shortest chain from `start` shorter than `limit` links, or none.
+bool chain_from(const LinkGraph& g, int start, int limit, Chain& found) {
+  std::vector<int> dist(std::size_t(2 * g.size()), -1), parent(dist.size(), -1), queue;
+  queue.push_back(state(start, false));
+  dist[std::size_t(queue.front())] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int s = queue[head], x = s / 2;
+    const bool on = s % 2 == 1;
+    if (dist[std::size_t(s)] + 1 >= limit) break;
+    for (int y : on ? g.weak(x) : g.strong(x)) {
+      const int t = state(y, !on);
+      if (dist[std::size_t(t)] >= 0) continue;
+      dist[std::size_t(t)] = dist[std::size_t(s)] + 1;
+      parent[std::size_t(t)] = s;
+      queue.push_back(t);
+      if (on) continue;
+      bool places = false;
+      const CandidateBits removals = end_removals(g, start, y, &places);
+      if (removals.none()) continue;
+      found = Chain{{}, removals, places, false};
+      for (int u = t; u >= 0; u = parent[std::size_t(u)])
+        found.states.insert(found.states.begin(), u);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool distinct_nodes(const std::vector<int>& states) {
+  std::vector<bool> seen;
+  for (int s : states) {
+    const std::size_t x = std::size_t(s / 2);
+    if (seen.size() <= x) seen.resize(x + 1);
+    if (seen[x]) return false;
+    seen[x] = true;
+  }
+  return true;
+}
+
+// A chain of four nodes or more whose end sees its start is a loop of alternating links: each
+// weak link of it has one true end.
+void close_loop(const LinkGraph& g, Chain& chain) {
+  const int start = chain.states.front() / 2, end = chain.states.back() / 2;
+  const std::vector<int>& back = g.weak(end);
+  if (chain.places || chain.states.size() < 4 ||
+      std::find(back.begin(), back.end(), start) == back.end() || !distinct_nodes(chain.states)) {
+    return;
+  }
+  chain.loop = true;
+  for (std::size_t i = 1; i + 1 < chain.states.size(); i += 2) {
+    chain.removals |= g.falsified(chain.states[i] / 2) & g.falsified(chain.states[i + 1] / 2);
+  }
+  chain.removals |= g.falsified(end) & g.falsified(start);
+}
+
+// Chains of fewer links than a cap are looked for from every start first: the shortest over all
+// starts is the same, and most searches end early.
+bool shortest_chain(const LinkGraph& g, Chain& best) {
+  for (int cap : {8, 16, INT_MAX}) {
+    int limit = cap;
+    for (int start = 0; start < g.size(); ++start) {
+      Chain c;
+      if (!chain_from(g, start, limit, c)) continue;
+      limit = int(c.states.size()) - 1;
+      best = c;
+    }
+    if (limit == cap) continue;
+    close_loop(g, best);
+    return true;
+  }
+  return false;
+}
+
+std::string chain_text(const LinkGraph& g, const Chain& chain, bool with_digit) {
+  std::string text;
+  for (std::size_t i = 0; i < chain.states.size(); ++i) {
+    if (i > 0) text += i % 2 == 1 ? " = " : " - ";
+    text += g.name(chain.states[i] / 2, with_digit);
+  }
+  if (chain.loop) text += " - " + g.name(chain.states.front() / 2, with_digit);
+  return text;
+}
+
+// The chain's cells, false ones in the second colour, true ones in the first, and the cells
+// losing a candidate outside it.
+void paint_chain(const LinkGraph& g, const Chain& chain, PasAvance& pas) {
+  CellSet cells;
+  for (bool on : {false, true}) {
+    for (int s : chain.states) {
+      if ((s % 2 == 1) != on) continue;
+      g.node(s / 2).cells.for_each([&](int n) {
+        pas.peintes.push_back({n, on ? 4 : 6});
+        cells = cells.with(n);
+      });
+    }
+  }
+  for (const Candidat& r : pas.retraits) {
+    if (!cells.contains(r.n)) pas.peintes.push_back({r.n, 3});
+  }
+}
+
+struct Names {
+  std::string_view open, loop, places;
+};
+
+bool chain_step(const GrilleAvancee& grid, Liens liens, bool groupes, const Names& names,
+                PasAvance& pas) {
+  const LinkGraph g(grid, liens, groupes);
+  Chain chain;
+  if (!shortest_chain(g, chain)) return false;
+  for (std::size_t i = 0; i < chain.removals.size(); ++i) {
+    if (chain.removals.test(i)) pas.retraits.push_back(candidate_at(int(i)));
+  }
+  const Noeud& start = g.node(chain.states.front() / 2);
+  if (chain.places && start.candidate >= 0) pas.place = candidate_at(start.candidate);
+  pas.nom = chain.loop ? names.loop : chain.places ? names.places : names.open;
+  const bool one_digit = liens == Liens::un_chiffre;
+  if (one_digit) pas.chiffre = start.d;
+  pas.preuve.emplace_back(chain_text(g, chain, !one_digit));
+  paint_chain(g, chain, pas);
+  return true;
+}
+
+}  // namespace
+
+bool X_Chain(const GrilleAvancee& g, PasAvance& pas) {
+  return chain_step(g, Liens::un_chiffre, false, {"X_Chain", "X_Cycle", "X_Cycle"}, pas);
+}
+
+bool XY_Chain(const GrilleAvancee& g, PasAvance& pas) {
+  return chain_step(g, Liens::bivalues, false,
+                    {"XY_Chain", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, pas);
+}
+
+bool AIC(const GrilleAvancee& g, PasAvance& pas) {
+  return chain_step(g, Liens::tous, false,
+                    {"AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, pas);
+}
+
+bool Grouped_AIC(const GrilleAvancee& g, PasAvance& pas) {
+  return chain_step(g, Liens::tous, true,
+                    {"Grouped_AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, pas);
+}

@@ -1,0 +1,389 @@
+// Forcing chains and nets: each candidate of a cell, or each place of a digit in a unit, assumed
+// true in turn; what follows in every branch is true.  Chains follow the links of alternating
+// chains (groups included) from the assumption; nets place and remove on a copy of the grid,
+// naked and hidden singles included, and an assumption that empties a cell or leaves a digit
+// without a place in a unit is false.  Search order: the conclusion whose longest branch is
+// shortest; among equals, contradictions by candidate, then cells 1..81, then units (rows,
+// columns, boxes) by digit, then the conclusion's candidate, false before true.  Nets of singles
+// first, then of locked candidates too; then nested nets, whose first candidate in order that
+// breaks the grid is the step, before any cell or unit.
+#include <algorithm>
+#include <climits>
+#include <type_traits>
+#include <vector>
+
+#include "engine/link_graph.h"
+
+namespace {
+
+std::string fact_name(const CellSet& cells, int d, bool on) {
+  return cells_name(cells) + (on ? "=" : "≠") + std::to_string(d);
+}
+
+// The implications of one candidate assumed true, along the links of a graph.
+class ChainBranch {
+ public:
+  ChainBranch(const LinkGraph& g, int candidate) : g_(&g) {
+    const std::size_t states = std::size_t(2 * g.size());
+    dist_.assign(states, -1);
+    parent_.assign(states, -1);
+    std::vector<int> queue{2 * g.node_of(candidate) + 1};
+    dist_[std::size_t(queue.front())] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int s = queue[head];
+      const bool on = s % 2 == 1;
+      for (int y : on ? g.weak(s / 2) : g.strong(s / 2)) {
+        const int t = 2 * y + (on ? 0 : 1);
+        if (dist_[std::size_t(t)] >= 0) continue;
+        dist_[std::size_t(t)] = dist_[std::size_t(s)] + 1;
+        parent_[std::size_t(t)] = s;
+        queue.push_back(t);
+      }
+    }
+  }
+  static constexpr int contradiction = -1;  // a chain branch never reports one
+  int depth(int candidate, bool on) const {
+    const int x = g_->node_of(candidate);
+    return x < 0 ? -1 : dist_[std::size_t(2 * x + (on ? 1 : 0))];
+  }
+  std::string path(int candidate, bool on) const {
+    std::string text;
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
+      const Noeud& a = g_->node(s / 2);
+      text.insert(
+          0, (parent_[std::size_t(s)] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
+    }
+    return text;
+  }
+  void cells_on_path(int candidate, bool on, CellSet& cells) const {
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)])
+      cells = cells | g_->node(s / 2).cells;
+  }
+
+ private:
+  const LinkGraph* g_;
+  std::vector<int> dist_, parent_;
+};
+
+// One candidate assumed true on a copy of the grid, placing and removing until nothing follows
+// or the grid breaks.
+class NetBranch {
+ public:
+  // How far a net goes besides singles.
+  enum class Force {
+    singles,
+    locked,  // a digit of a box confined to one line goes from the rest of that line, and a digit
+             // of a line confined to one box from the rest of that box
+    nested,  // and a candidate of a cell of two or three whose net of locked candidates breaks the
+             // grid goes
+  };
+
+  NetBranch(const GrilleAvancee& g, int candidate, Force force) : g_(g) {
+    on_at_.fill(-1);
+    off_at_.fill(-1);
+    for (int u = 0; u < 27; ++u) {
+      cellules_unite[std::size_t(u)].for_each([&](int n) {
+        placed_[std::size_t(u)] |= std::uint16_t(1u << g.chiffre[std::size_t(n)]);
+      });
+    }
+    make_on(candidate, -1);
+    for (std::size_t i = 0;;) {
+      for (; i < facts_.size() && broken_ < 0; ++i) {
+        if (!facts_[i].on) follow_removal(int(i));
+      }
+      if (broken_ >= 0) break;
+      if (force >= Force::locked && lock_candidates()) continue;
+      if (force < Force::nested || !nested_contradictions()) break;
+    }
+  }
+  int contradiction = -1;  // the length of the implications that break the grid, -1 if none
+  LigneDePreuve fin;       // how it breaks
+
+  int depth(int candidate, bool on) const {
+    const int f = (on ? on_at_ : off_at_)[std::size_t(candidate)];
+    return f < 0 || broken_ >= 0 ? -1 : facts_[std::size_t(f)].depth;
+  }
+  std::string path(int candidate, bool on) const {
+    std::string text;
+    for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
+         f = facts_[std::size_t(f)].parent) {
+      const Fact& fact = facts_[std::size_t(f)];
+      const Candidat x = candidate_at(fact.candidate);
+      const std::string name = fact_name(CellSet::of(x.n), x.d, fact.on);
+      text.insert(0, (fact.parent >= 0 ? " ⇒ " : "") + (fact.nested ? "[" + name + "]" : name));
+    }
+    return text;
+  }
+  void cells_on_path(int candidate, bool on, CellSet& cells) const {
+    for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
+         f = facts_[std::size_t(f)].parent)
+      cells = cells.with(candidate_at(facts_[std::size_t(f)].candidate).n);
+  }
+  // The removals whose paths prove the break: the candidates of the emptied cell, or the places
+  // of the digit in its unit, as the grid had them.
+  std::vector<int> broken_by(const GrilleAvancee& g) const {
+    std::vector<int> removed;
+    if (fin.fin == LigneDePreuve::Fin::case_vide) {
+      for (int d = 1; d <= 9; ++d) {
+        if (g.has({fin.n, d})) removed.push_back(candidate_index({fin.n, d}));
+      }
+    } else {
+      places_of(g, fin.unite, fin.d).for_each([&](int n) {
+        removed.push_back(candidate_index({n, fin.d}));
+      });
+    }
+    return removed;
+  }
+
+ private:
+  // A fact shown in brackets was proved by a net of its own, on the grid as the assumption had
+  // left it so far.
+  struct Fact {
+    int candidate;
+    bool on;
+    int parent, depth;
+    bool nested;
+  };
+
+  int add(int candidate, bool on, int parent) {
+    const int depth = parent < 0 ? 0 : facts_[std::size_t(parent)].depth + 1;
+    facts_.push_back({candidate, on, parent, depth, false});
+    const int f = int(facts_.size()) - 1;
+    (on ? on_at_ : off_at_)[std::size_t(candidate)] = f;
+    return f;
+  }
+
+  void make_on(int candidate, int parent) {
+    const Candidat x = candidate_at(candidate);
+    if (g_.chiffre[std::size_t(x.n)] != 0) return;
+    const int f = add(candidate, true, parent);
+    g_.chiffre[std::size_t(x.n)] = std::uint8_t(x.d);
+    for (int u : unites_de(x.n)) placed_[std::size_t(u)] |= std::uint16_t(1u << x.d);
+    for (int e = 1; e <= 9; ++e) {
+      if (e != x.d) make_off(candidate_index({x.n, e}), f);
+    }
+    (voisins[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
+      make_off(candidate_index({n, x.d}), f);
+    });
+    g_.candidats[std::size_t(x.n)] = 0;  // a placed digit is no candidate
+  }
+
+  void make_off(int candidate, int parent) {
+    const Candidat x = candidate_at(candidate);
+    if (!g_.has(x)) return;
+    g_.candidats[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
+    add(candidate, false, parent);
+  }
+
+  void follow_removal(int f) {
+    const Candidat x = candidate_at(facts_[std::size_t(f)].candidate);
+    const unsigned left = g_.candidats[std::size_t(x.n)];
+    if (g_.chiffre[std::size_t(x.n)] == 0) {
+      if (left == 0) return break_at(f, LigneDePreuve::Fin::case_vide, x.n, 0, 0);
+      if (bit_count(left) == 1) make_on(candidate_index({x.n, __builtin_ctz(left)}), f);
+    }
+    for (int u : unites_de(x.n)) {
+      if (placed_[std::size_t(u)] >> x.d & 1u) continue;
+      const CellSet places = places_of(g_, u, x.d);
+      if (places.empty()) return break_at(f, LigneDePreuve::Fin::chiffre_sans_place, 0, u, x.d);
+      if (cell_count(places) == 1) make_on(candidate_index({places.next(0), x.d}), f);
+    }
+  }
+
+  // The first confinement in order (digits, then boxes against their lines, then lines against
+  // their boxes) that removes something, told as following from the latest removal that made it.
+  bool lock_candidates() {
+    for (int d = 1; d <= 9; ++d) {
+      for (int b = 18; b < 27; ++b) {
+        for (int line = 0; line < 18; ++line) {
+          if (confine(d, b, line) || confine(d, line, b)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Every candidate, in order, of a cell left with two or three, that a net of locked candidates
+  // on the grid as it stands proves false, told as following from the assumption.  Wider cells
+  // are left out: on an open grid they would cost nets by the hundred thousand for nothing.
+  bool nested_contradictions() {
+    bool removed = false;
+    for (int x = 0; x < 729 && broken_ < 0; ++x) {
+      const Candidat c = candidate_at(x);
+      if (!g_.has(c) || bit_count(g_.candidats[std::size_t(c.n)]) > 3) continue;
+      if (NetBranch(g_, x, Force::locked).contradiction < 0) continue;
+      make_off(x, 0);
+      facts_.back().nested = true;
+      follow_removal(int(facts_.size()) - 1);
+      removed = true;
+    }
+    return removed;
+  }
+
+  // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
+  bool confine(int d, int within, int across) {
+    if (placed_[std::size_t(within)] >> d & 1u) return false;
+    const CellSet places = places_of(g_, within, d);
+    const CellSet shared =
+        cellules_unite[std::size_t(within)] & cellules_unite[std::size_t(across)];
+    if (places.empty() || !(places - shared).empty()) return false;
+    const CellSet gone = places_of(g_, across, d) - shared;
+    if (gone.empty()) return false;
+    int reason = 0;
+    (cellules_unite[std::size_t(within)] - shared).for_each([&](int n) {
+      reason = std::max(reason, off_at_[std::size_t(candidate_index({n, d}))]);
+    });
+    gone.for_each([&](int n) { make_off(candidate_index({n, d}), reason); });
+    return true;
+  }
+
+  void break_at(int f, LigneDePreuve::Fin how, int n, int unite, int d) {
+    broken_ = f;
+    contradiction = facts_[std::size_t(f)].depth;
+    fin.fin = how, fin.n = n, fin.unite = unite, fin.d = d;
+  }
+
+  GrilleAvancee g_;
+  std::array<std::uint16_t, 27> placed_{};
+  std::vector<Fact> facts_;
+  std::array<int, 729> on_at_, off_at_;
+  int broken_ = -1;
+};
+
+struct Conclusion {
+  int cost = INT_MAX;
+  int candidate = -1;
+  bool on = false;
+  std::vector<int> starts;  // the assumptions; one for a contradiction
+  bool contradiction = false;
+  bool cell = false;
+};
+
+template <typename Branch>
+void weigh(const GrilleAvancee& g, const std::vector<Branch*>& branches,
+           const std::vector<int>& starts, bool cell, Conclusion& best) {
+  for (int z = 0; z < 729; ++z) {
+    if (!g.has(candidate_at(z))) continue;
+    for (bool on : {false, true}) {
+      int cost = 0;
+      for (int s : starts) {
+        const Branch* b = branches[std::size_t(s)];
+        const int d = b == nullptr ? -1 : b->depth(z, on);
+        cost = d < 0 ? INT_MAX : std::max(cost, d);
+        if (cost >= best.cost) break;
+      }
+      if (cost < best.cost) best = Conclusion{cost, z, on, starts, false, cell};
+    }
+  }
+}
+
+template <typename Branch>
+Conclusion best_conclusion(const GrilleAvancee& g, const std::vector<Branch*>& branches) {
+  Conclusion best;
+  for (int x = 0; x < 729; ++x) {
+    const Branch* b = branches[std::size_t(x)];
+    if (b != nullptr && b->contradiction >= 0 && b->contradiction < best.cost)
+      best = {b->contradiction, x, false, {x}, true, false};
+  }
+  for (int n = 1; n <= 81; ++n) {
+    std::vector<int> starts;
+    for (int d = 1; d <= 9; ++d) {
+      if (g.has({n, d})) starts.push_back(candidate_index({n, d}));
+    }
+    if (starts.size() >= 2) weigh(g, branches, starts, true, best);
+  }
+  for (int d = 1; d <= 9; ++d) {
+    for (int u = 0; u < 27; ++u) {
+      std::vector<int> starts;
+      places_of(g, u, d).for_each([&](int n) { starts.push_back(candidate_index({n, d})); });
+      if (starts.size() >= 2) weigh(g, branches, starts, false, best);
+    }
+  }
+  return best;
+}
+
+void contradiction_proof(const GrilleAvancee& g, const NetBranch& b, PasAvance& pas,
+                         CellSet& path) {
+  for (int r : b.broken_by(g)) {
+    pas.preuve.emplace_back(b.path(r, false));
+    b.cells_on_path(r, false, path);
+  }
+  LigneDePreuve& last = pas.preuve.back();
+  last.fin = b.fin.fin, last.n = b.fin.n, last.unite = b.fin.unite, last.d = b.fin.d;
+}
+
+template <typename Branch>
+bool forcing_step(const GrilleAvancee& g, const std::vector<Branch*>& branches,
+                  const std::string_view (&names)[3], PasAvance& pas) {
+  const Conclusion best = best_conclusion(g, branches);
+  if (best.cost == INT_MAX) return false;
+  const Candidat z = candidate_at(best.candidate);
+  CellSet path;
+  if (best.contradiction) {
+    pas.nom = names[0];
+    pas.retraits.push_back(z);
+    if constexpr (std::is_same_v<Branch, NetBranch>)
+      contradiction_proof(g, *branches[std::size_t(best.candidate)], pas, path);
+  } else {
+    pas.nom = names[best.cell ? 1 : 2];
+    for (int s : best.starts) {
+      pas.preuve.emplace_back(branches[std::size_t(s)]->path(best.candidate, best.on));
+      branches[std::size_t(s)]->cells_on_path(best.candidate, best.on, path);
+    }
+    if (!best.on) pas.retraits.push_back(z);
+    for (int e = 1; best.on && e <= 9; ++e) {
+      if (e != z.d && g.has({z.n, e})) pas.retraits.push_back({z.n, e});
+    }
+    if (best.on) pas.place = z;
+  }
+  CellSet starts;
+  for (int s : best.starts) starts = starts.with(candidate_at(s).n);
+  (path - starts).without(z.n).for_each([&](int n) { pas.peintes.push_back({n, 6}); });
+  starts.for_each([&](int n) { pas.peintes.push_back({n, 4}); });
+  if (!starts.contains(z.n)) pas.peintes.push_back({z.n, best.on ? 4 : 3});
+  return true;
+}
+
+}  // namespace
+
+bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
+  const LinkGraph graph(g, Liens::tous, true);
+  std::vector<ChainBranch> all;
+  all.reserve(729);
+  std::vector<ChainBranch*> branches(729, nullptr);
+  for (int x = 0; x < 729; ++x) {
+    if (!g.has(candidate_at(x))) continue;
+    all.emplace_back(graph, x);
+    branches[std::size_t(x)] = &all.back();
+  }
+  static constexpr std::string_view names[3] = {"", "Cell_Forcing_Chain", "Unit_Forcing_Chain"};
+  return forcing_step(g, branches, names, pas);
+}
+
+// Nets of singles first, then nets that also lock candidates, then nets that also try nets.
+bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
+  static constexpr std::string_view names[3] = {"Contradiction_Net", "Cell_Forcing_Net",
+                                                "Unit_Forcing_Net"};
+  static constexpr std::string_view nested_names[3] = {
+      "Nested_Contradiction_Net", "Nested_Cell_Forcing_Net", "Nested_Unit_Forcing_Net"};
+  for (NetBranch::Force force :
+       {NetBranch::Force::singles, NetBranch::Force::locked, NetBranch::Force::nested}) {
+    const bool nested = force == NetBranch::Force::nested;
+    std::vector<NetBranch> all;
+    all.reserve(729);
+    std::vector<NetBranch*> branches(729, nullptr);
+    for (int x = 0; x < 729; ++x) {
+      if (!g.has(candidate_at(x))) continue;
+      all.emplace_back(g, x, force);
+      // Nested nets take too long to weigh them all: the first that breaks the grid is the step.
+      if (nested && all.back().contradiction >= 0) {
+        std::vector<NetBranch*> first(729, nullptr);
+        first[std::size_t(x)] = &all.back();
+        return forcing_step(g, first, nested_names, pas);
+      }
+      branches[std::size_t(x)] = &all.back();
+    }
+    if (forcing_step(g, branches, nested ? nested_names : names, pas)) return true;
+  }
+  return false;
+}

@@ -1,0 +1,107 @@
+#include "engine/link_graph.h"
+
+#include <algorithm>
+
+int cell_count(const CellSet& cells) {
+  int k = 0;
+  cells.for_each([&k](int) { ++k; });
+  return k;
+}
+
+CellSet common_peers(const CellSet& cells) {
+  CellSet seen = CellSet::all();
+  cells.for_each([&seen](int n) { seen = seen & voisins[std::size_t(n)]; });
+  return seen - cells;
+}
+
+LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(g) {
+  by_candidate_.fill(-1);
+  for (int n = 1; n <= 81; ++n) {
+    const unsigned digits = g.candidats[std::size_t(n)];
+    if (liens == Liens::bivalues && bit_count(digits) != 2) continue;
+    for (int d = 1; d <= 9; ++d) {
+      if ((digits >> d & 1u) == 0) continue;
+      by_candidate_[std::size_t(candidate_index({n, d}))] = size();
+      nodes_.push_back({d, CellSet::of(n), candidate_index({n, d})});
+    }
+  }
+  first_group_ = size();
+  for (int d = 1; groupes && d <= 9; ++d) {
+    for (int b = 18; b < 27; ++b) {
+      const CellSet in_box = places_of(g, b, d);
+      for (int line = 0; line < 18; ++line) {
+        const CellSet cells = in_box & cellules_unite[std::size_t(line)];
+        if (cell_count(cells) >= 2) nodes_.push_back({d, cells, -1});
+      }
+    }
+  }
+  strong_.resize(nodes_.size());
+  weak_.resize(nodes_.size());
+  falsified_.resize(nodes_.size());
+  for (int x = 0; x < size(); ++x) {
+    add_strong_links(x, liens, groupes);
+    add_weak_links(x, liens);
+  }
+}
+
+int LinkGraph::group_of(int d, const CellSet& cells) const {
+  for (int x = first_group_; x < size(); ++x) {
+    if (nodes_[std::size_t(x)].d == d && nodes_[std::size_t(x)].cells == cells) return x;
+  }
+  return -1;
+}
+
+void LinkGraph::add_strong_links(int x, Liens liens, bool groupes) {
+  const Noeud& a = nodes_[std::size_t(x)];
+  std::vector<int>& out = strong_[std::size_t(x)];
+  if (liens != Liens::un_chiffre && a.candidate >= 0) {
+    const int n = a.cells.next(0);
+    const unsigned digits = grid_.candidats[std::size_t(n)];
+    if (bit_count(digits) == 2) {
+      const int other = __builtin_ctz(digits & ~(1u << a.d));
+      out.push_back(node_of(candidate_index({n, other})));
+    }
+  }
+  if (liens == Liens::bivalues) return;
+  for (int u = 0; u < 27; ++u) {
+    if (!(a.cells - cellules_unite[std::size_t(u)]).empty()) continue;
+    const CellSet rest = places_of(grid_, u, a.d) - a.cells;
+    if (rest.empty()) continue;
+    const int y = cell_count(rest) == 1 ? node_of(candidate_index({rest.next(0), a.d}))
+                  : groupes             ? group_of(a.d, rest)
+                                        : -1;
+    if (y >= 0 && std::find(out.begin(), out.end(), y) == out.end()) out.push_back(y);
+  }
+}
+
+void LinkGraph::add_weak_links(int x, Liens liens) {
+  const Noeud& a = nodes_[std::size_t(x)];
+  std::vector<int>& out = weak_[std::size_t(x)];
+  CandidateBits& falsified = falsified_[std::size_t(x)];
+  if (a.candidate >= 0) {
+    const int n = a.cells.next(0);
+    const unsigned digits = grid_.candidats[std::size_t(n)];
+    for (int e = 1; e <= 9; ++e) {
+      if ((digits >> e & 1u) == 0 || e == a.d) continue;
+      falsified.set(std::size_t(candidate_index({n, e})));
+      if (liens == Liens::tous) out.push_back(node_of(candidate_index({n, e})));
+    }
+  }
+  const CellSet seen = common_peers(a.cells);
+  seen.for_each([&](int n) {
+    if (!grid_.has({n, a.d})) return;
+    falsified.set(std::size_t(candidate_index({n, a.d})));
+    const int y = node_of(candidate_index({n, a.d}));
+    if (y >= 0) out.push_back(y);
+  });
+  for (int y = first_group_; y < size(); ++y) {
+    const Noeud& b = nodes_[std::size_t(y)];
+    if (b.d == a.d && (b.cells - seen).empty()) out.push_back(y);
+  }
+}
+
+std::string LinkGraph::name(int x, bool with_digit) const {
+  const Noeud& a = nodes_[std::size_t(x)];
+  const std::string cells = cells_name(a.cells);
+  return with_digit ? "(" + std::to_string(a.d) + ")" + cells : cells;
+}

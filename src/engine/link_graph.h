@@ -1,0 +1,57 @@
+// The nodes of alternating chains and the links between them, over the candidates as they stand.
+// A node is a candidate, or a group: the two or three cells where a box meets a row or a column
+// holding one digit, true when one of them holds it.  A strong link X = Y: X false makes Y true
+// (the two places of a digit in a unit, the two candidates of a cell).  A weak link X - Y: X true
+// makes Y false (one digit in cells that see each other, two digits of one cell).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/advanced_tier.h"
+
+enum class Liens {
+  un_chiffre,  // one digit at a time: the places of a digit in a unit
+  bivalues,    // cells of two candidates: strong inside a cell, weak between cells
+  tous,        // both kinds, every candidate
+};
+
+struct Noeud {
+  int d = 0;
+  CellSet cells;
+  int candidate = -1;  // its index when the node is one candidate, -1 for a group
+};
+
+class LinkGraph {
+ public:
+  // Candidates first, by index, then the groups by digit, box and line, when asked for.
+  LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes);
+
+  const GrilleAvancee& grid() const { return grid_; }
+  int size() const { return int(nodes_.size()); }
+  const Noeud& node(int x) const { return nodes_[std::size_t(x)]; }
+  const std::vector<int>& strong(int x) const { return strong_[std::size_t(x)]; }
+  const std::vector<int>& weak(int x) const { return weak_[std::size_t(x)]; }
+  // Every candidate that node x true makes false, whatever links the graph keeps.
+  const CandidateBits& falsified(int x) const { return falsified_[std::size_t(x)]; }
+  int node_of(int candidate) const { return by_candidate_[std::size_t(candidate)]; }
+
+  // "L3C4", or "(5)L3C4" with its digit.
+  std::string name(int x, bool with_digit) const;
+
+ private:
+  void add_strong_links(int x, Liens liens, bool groupes);
+  void add_weak_links(int x, Liens liens);
+  int group_of(int d, const CellSet& cells) const;
+
+  const GrilleAvancee& grid_;
+  std::vector<Noeud> nodes_;
+  std::vector<std::vector<int>> strong_, weak_;
+  std::vector<CandidateBits> falsified_;
+  std::array<int, 729> by_candidate_;
+  int first_group_ = 0;
+};
+
+int cell_count(const CellSet& cells);
+// The cells that see every cell of the set, the set itself left out.
+CellSet common_peers(const CellSet& cells);

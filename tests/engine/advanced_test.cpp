@@ -1,0 +1,265 @@
+// The advanced tier: each chain technique on a few laid candidates, with a near miss that removes
+// nothing; the forcing chains and nets on a puzzle the chain gives up on; the advanced run through
+// the game model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/advanced_tier.h"
+#include "fixtures.h"
+
+namespace {
+
+using Open = std::vector<std::pair<std::string, std::string>>;  // "L1C2", its candidates "37"
+
+// Every cell filled but the open ones; a cell laid twice keeps its last candidates.
+GrilleAvancee laid(const Open& open) {
+  GrilleAvancee g;
+  g.chiffre.fill(9);
+  for (const auto& [cell, digits] : open) {
+    const std::size_t n = std::size_t(9 * (cell[1] - '1') + cell[3] - '1' + 1);
+    g.chiffre[n] = 0;
+    g.candidats[n] = 0;
+    for (char d : digits) g.candidats[n] |= std::uint16_t(1u << (d - '0'));
+  }
+  return g;
+}
+
+std::string removals(const PasAvance& pas) {
+  std::string out;
+  for (const Candidat& r : pas.retraits) {
+    out += (out.empty() ? "r" : " r") + std::to_string((r.n - 1) / 9 + 1) + 'c' +
+           std::to_string((r.n - 1) % 9 + 1) + '-' + std::to_string(r.d);
+  }
+  return out;
+}
+
+struct ChainCase {
+  const char* what;
+  Technique technique;
+  Open open;
+  std::string nom, proof, removed;
+  std::pair<std::string, std::string> near_miss;  // one cell laid otherwise: nothing follows
+};
+
+}  // namespace
+
+TEST(AdvancedTierTest, ChainTechniquesRemoveWhatTheirChainProvesAndNothingOnANearMiss) {
+  const std::vector<ChainCase> cases = {
+      {"skyscraper on 7",
+       X_Chain,
+       {{"L1C2", "17"},
+        {"L1C8", "27"},
+        {"L4C2", "37"},
+        {"L4C9", "47"},
+        {"L2C9", "57"},
+        {"L7C2", "67"},
+        {"L3C7", "78"},
+        {"L8C9", "17"}},
+       "X_Chain",
+       "L1C8 = L1C2 - L4C2 = L4C9",
+       "r2c9-7",
+       {"L1C5", "78"}},
+      {"XY-chain of three cells",
+       XY_Chain,
+       {{"L1C1", "12"}, {"L1C5", "23"}, {"L5C5", "13"}, {"L5C1", "145"}},
+       "XY_Chain",
+       "(1)L1C1 = (2)L1C1 - (2)L1C5 = (3)L1C5 - (3)L5C5 = (1)L5C5",
+       "r5c1-1",
+       {"L5C5", "34"}},
+      {"chain of conjugates and cells",
+       AIC,
+       {{"L1C1", "127"}, {"L1C3", "128"}, {"L4C1", "135"}, {"L4C3", "236"}, {"L1C2", "1249"}},
+       "AIC",
+       "(1)L1C1 = (1)L4C1 - (3)L4C1 = (3)L4C3 - (2)L4C3 = (2)L1C3",
+       "r1c1-2 r1c3-1",
+       {"L4C3", "26"}},
+      {"chain through a group of a box",
+       Grouped_AIC,
+       {{"L1C1", "15"},
+        {"L1C7", "25"},
+        {"L1C8", "35"},
+        {"L3C9", "45"},
+        {"L7C9", "56"},
+        {"L7C1", "57"},
+        {"L5C1", "58"}},
+       "Grouped_AIC",
+       "(5)L1C1 = (5)L1C78 - (5)L3C9 = (5)L7C9",
+       "r7c1-5",
+       {"L7C9", "6"}},
+      {"X-wing as a loop of four",
+       X_Chain,
+       {{"L1C2", "17"},
+        {"L1C8", "27"},
+        {"L5C2", "37"},
+        {"L5C8", "47"},
+        {"L7C2", "57"},
+        {"L8C8", "67"}},
+       "X_Cycle",
+       "L1C2 = L1C8 - L5C8 = L5C2 - L1C2",
+       "r7c2-7 r8c8-7",
+       {"L5C5", "78"}},
+      {"two sets sharing a restricted digit",
+       ALS_XZ,
+       {{"L1C1", "12"}, {"L5C1", "13"}, {"L5C2", "23"}, {"L1C2", "245"}},
+       "ALS_XZ",
+       "{L1C1} (12) - {L5C1 L5C2} (123), x = 1, z = 2",
+       "r1c2-2",
+       {"L5C1", "134"}},
+  };
+  for (const ChainCase& t : cases) {
+    SCOPED_TRACE(t.what);
+    PasAvance pas;
+    ASSERT_TRUE(t.technique(laid(t.open), pas));
+    EXPECT_EQ(pas.nom, t.nom);
+    EXPECT_EQ(pas.preuve.at(0).chaine, t.proof);
+    EXPECT_EQ(removals(pas), t.removed);
+    Open missed = t.open;
+    missed.push_back(t.near_miss);
+    PasAvance none;
+    EXPECT_FALSE(t.technique(laid(missed), none))
+        << removals(none) << " " << none.preuve.at(0).chaine;
+  }
+}
+
+namespace {
+
+// A game on a puzzle whose hints the player takes all: the chain gives up on the candidates the
+// engine's store holds at the end.
+class AdvancedRunTest : public EngineTest {
+ protected:
+  AdvancedRunTest() {
+    engine.mode_suggestion = true;
+    engine.set_observer(&game);
+  }
+
+  FinSuggestion play(const std::string& puzzle) {
+    lay_puzzle(puzzle);
+    return engine.suggestion();
+  }
+};
+
+// Puzzles on which the chain gives up (hints taken until then): bank entries 30 and 32, and a
+// puzzle made from entry 8's grid by taking clues away while its solution stays unique.
+const std::string kBank30 =
+    masked("001100000110010100010000100010011000000010000000110010001000010001010011000001100",
+           "539426178246718359871593624192875436687234915453169287768341592324957861915682743");
+const std::string kBank32Solution =
+    "761259348283614795549738261315947682824361579697582134456193827932875416178426953";
+const std::string kBank32 =
+    masked("100100001010011000000110010100000011101000101110000001010011000000110010100001001",
+           kBank32Solution);
+const std::string kBank40 = masked(
+    "000000011000000001001100100001100001010010100000001000001100000100010100110001000",
+    "839465712146782953752391486391824675564173829287659341628537194913248567475916238");
+const std::string kUnitForcing =
+    ".6..95.1.95....8..7.1.3..5....3...8...7.....46...1......21..9.63.....14..9..6..3.";
+
+}  // namespace
+
+TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
+  struct Case {
+    const std::string& puzzle;
+    Technique technique;  // none: the tier's first step
+    std::string nom, removed;
+  };
+  const std::vector<Case> cases = {
+      {kBank30, nullptr, "X_Chain", "r8c4-8"},
+      {kBank32, nullptr, "XY_Chain", "r7c8-4"},
+      {kUnitForcing, nullptr, "Unit_Forcing_Chain", "r2c3-4"},
+      {kBank30, Forcing_Chain, "Unit_Forcing_Chain", "r8c4-8"},
+      {kBank32, Forcing_Net, "Contradiction_Net", "r1c7-4"},
+      {kUnitForcing, Forcing_Net, "Contradiction_Net", "r1c4-4"},
+      {kBank40, nullptr, "Nested_Contradiction_Net", "r2c8-6"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.nom);
+    ASSERT_EQ(play(t.puzzle), FinSuggestion::aucune_suggestion);
+    const GrilleAvancee g = GrilleAvancee::of(engine.possibles);
+    PasAvance pas;
+    ASSERT_TRUE(t.technique ? t.technique(g, pas) : pas_avance(g, pas));
+    EXPECT_EQ(pas.nom, t.nom);
+    EXPECT_EQ(removals(pas), t.removed);
+  }
+}
+
+TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
+  ASSERT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
+  EXPECT_EQ(host.shown_messages.back().text, game.message_text(Texte::plus_de_suggestion));
+  host.clear();
+  const std::size_t earlier = game.journal().steps().size();
+  EXPECT_EQ(engine.suggestion_avancee(), FinSuggestion::grille_complete);
+  EXPECT_EQ(game.grid(), kBank32Solution);
+  for (const ShownMessage& m : host.shown_messages) {
+    EXPECT_NE(m.text, game.message_text(Texte::plus_de_suggestion));
+  }
+  const auto advanced = std::find_if(game.journal().steps().begin() + long(earlier),
+                                     game.journal().steps().end(),
+                                     [](const JournalStep& s) { return s.advanced; });
+  ASSERT_NE(advanced, game.journal().steps().end());
+  EXPECT_EQ(advanced->technique, "XY_Chain");
+  EXPECT_EQ(journal_line(*advanced, game.messages(), game.langue()),
+            "XY-chain: (4)L1C8 = (5)L1C8 - (5)L9C8 = (9)L9C8 - (9)L9C7 = (7)L9C7 - (7)L9C2 = "
+            "(2)L9C2 - (2)L7C1 = (4)L7C1; removes 4 from L7C8");
+  const std::vector<PaintedCell>& p = advanced->pattern;
+  for (PaintedCell cell : {PaintedCell{1, 8, 4}, PaintedCell{9, 8, 4}, PaintedCell{7, 8, 3}}) {
+    EXPECT_NE(std::find(p.begin(), p.end(), cell), p.end()) << cell.l << cell.c;
+  }
+  // The next run is the chain's alone again.
+  EXPECT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
+}
+
+TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlaces) {
+  Possibles before;
+  for (int d : {1, 5, 7}) before(3, 4, d) = 1;
+  before(7, 2, 7) = 1;
+  struct Case {
+    PasAvance pas;
+    std::vector<Candidat> gone;
+    std::string fr, en;
+  };
+  PasAvance chain;
+  chain.nom = "X_Chain";
+  chain.chiffre = 7;
+  chain.preuve.emplace_back("L1C2 = L1C8 - L4C8 = L4C2");
+  PasAvance placing;
+  placing.nom = "Cell_Forcing_Net";
+  placing.preuve.emplace_back("L1C1=3 ⇒ L3C4=5");
+  placing.preuve.emplace_back("L1C1=4 ⇒ L3C4=5");
+  placing.place = {numero_de(3, 4), 5};
+  PasAvance broken;
+  broken.nom = "Contradiction_Net";
+  broken.preuve.emplace_back("L7C2=7 ⇒ L5C5≠1");
+  broken.preuve.back().fin = LigneDePreuve::Fin::chiffre_sans_place;
+  broken.preuve.back().unite = 13;
+  broken.preuve.back().d = 1;
+  const std::vector<Case> cases = {
+      {chain,
+       {{numero_de(7, 2), 7}},
+       "X-chain sur 7 : L1C2 = L1C8 - L4C8 = L4C2 ; retire 7 de L7C2",
+       "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2"},
+      {placing,
+       {{numero_de(3, 4), 1}, {numero_de(3, 4), 7}},
+       "Réseau forcé de case : L1C1=3 ⇒ L3C4=5 | L1C1=4 ⇒ L3C4=5 ; place 5 en L3C4",
+       "Cell forcing net: L1C1=3 ⇒ L3C4=5 | L1C1=4 ⇒ L3C4=5; places 5 in L3C4"},
+      {broken,
+       {{numero_de(7, 2), 7}},
+       "Réseau de contradiction : L7C2=7 ⇒ L5C5≠1 ⇒ plus de place pour 1 en colonne 5 ; retire 7 "
+       "de L7C2",
+       "Contradiction net: L7C2=7 ⇒ L5C5≠1 ⇒ no place for 1 in column 5; removes 7 from L7C2"},
+  };
+  Messages fr, en;
+  fr.langage(Langue::fr);
+  en.langage(Langue::en);
+  for (const Case& t : cases) {
+    Possibles after = before;
+    for (const Candidat& g : t.gone) after(ligne_de(g.n), colonne_de(g.n), g.d) = 0;
+    Journal journal;
+    journal.add_advanced(t.pas, {}, before, after);
+    EXPECT_EQ(journal_line(journal.steps().back(), fr, Langue::fr), t.fr);
+    EXPECT_EQ(journal_line(journal.steps().back(), en, Langue::en), t.en);
+  }
+}
