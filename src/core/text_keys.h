@@ -137,6 +137,18 @@ enum class Texte {
   bulle_temps,
   terminee_en,             // %1 the time, after the completion message
   nom_suggestion,          // the hint button's accessible name
-  proposer_avance,         // after the chain gives up: go on with the advanced techniques?
-  nombre_de_textes         // not a text: how many there are; new keys go above
+  journal_repetition,  // before a step found again
+  petit_indice,        // the graduated hint's command
+  entrainement,        // the practice menu
+  indice_ligne,        // %1 a row: where a step's pattern lies
+  indice_colonne,      // %1 a column
+  indice_carre,        // %1 a box
+  indice_lignes,       // %1 a list of rows
+  indice_colonnes,     // %1 a list of columns
+  indice_carres,       // %1 a list of boxes
+  liste_et,            // before the last item of a list
+  indice_singleton_nu,
+  indice_singleton_cache,
+  proposer_avance,     // after the chain gives up: go on with the advanced techniques?
+  nombre_de_textes     // not a text: how many there are; new keys go above
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "game/rating_text.h"
+
 namespace {
 
 std::shared_ptr<const std::vector<std::string>> no_headers() {
@@ -83,6 +85,7 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
   selection_ = kept;
   clear_candidate_grid();
   journal_.clear();
+  nudge_.reset();
   touch(change_cases | change_journal);
 }
 
@@ -134,7 +137,11 @@ void GameModel::efface_grille() {
     x.origine = Origine::aucune;
   }
   selection_ = {{8, 8}, {8, 8}};
-  if (!protege) champs_.chaine_solution.clear();
+  if (!protege) {
+    champs_.chaine_solution.clear();
+    champs_.note.reset();
+    champs_.technique_pratiquee.clear();
+  }
   colore_selon_regle();
   journal_.clear();
   touch(change_journal);
@@ -149,6 +156,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
   champs_.fichier.clear();
   champs_.en_tetes = no_headers();
   champs_.chaine_solution.assign(solution);
+  champs_.technique_pratiquee.clear();
   journal_.clear();
   touch(change_journal);
   std::array<int, 81> clues{};
@@ -156,7 +164,29 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
     clues[k] = puzzle[k] >= '1' && puzzle[k] <= '9' ? puzzle[k] - '0' : 0;
   }
   CreateGrille(clues, couleur_niveau_);
+  champs_.note = rate_clues();
   end_move(libelle_nouvelle_grille);
+}
+
+void GameModel::entrainement(std::string_view technique, std::string_view puzzle,
+                             std::string_view solution) {
+  begin_move();
+  nouvelle_grille(puzzle, solution);
+  champs_.technique_pratiquee.assign(technique);
+  touch(change_journal);
+  end_move(libelle_entrainement(technique));
+}
+
+std::string GameModel::note_text() const {
+  return champs_.note ? rating_text(*champs_.note, langue_) : std::string();
+}
+
+std::shared_ptr<const Rating> GameModel::rate_clues() {
+  if (!rater_) rater_ = std::make_unique<Rater>();
+  std::array<std::uint8_t, 81> clues{};
+  for (std::size_t k = 0; k < cells_.size(); ++k)
+    clues[k] = cells_[k].indice() ? std::uint8_t(cells_[k].chiffre) : 0;
+  return std::make_shared<const Rating>(rater_->rate(clues));
 }
 
 // The solution is forgotten until learnt: an unsolvable grid keeps none of the grid before it.
@@ -167,11 +197,13 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
   champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
   champs_.suggestion_possible = true;
   champs_.chaine_solution.clear();
+  champs_.technique_pratiquee.clear();
   std::array<int, 81> clues{};
   for (std::size_t k = 0; k < clues.size(); ++k)
     clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
   couleur_niveau_ = couleur_grille_lue;
   CreateGrille(clues, couleur_niveau_);
+  champs_.note = rate_clues();
   colore_selon_regle();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
@@ -264,7 +296,10 @@ void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::s
   champs_.suggestion_possible = true;
   champs_.chaine_solution = std::move(solution);
   champs_.couleur_indices = clue_colour;
+  champs_.technique_pratiquee.clear();
   cells_ = cells;
+  champs_.note = rate_clues();
+  nudge_.reset();
   colore_selon_regle();
   selection_ = {{0, 0}, {0, 0}};
   journal_.clear();
@@ -305,6 +340,7 @@ void GameModel::end_move(const Libelle& label) {
   if (!step.cases.empty() || step.champs_avant) {
     step.libelle = label;
     historique_.ajoute(std::move(step));
+    reset_nudge();
     touch(change_historique);
   }
   end_move();
@@ -348,9 +384,31 @@ void GameModel::apply(const EtapeHistorique& step, bool forward) {
   }
   if (step.champs_avant) champs_ = forward ? *step.champs_apres : *step.champs_avant;
   selection_ = forward ? step.selection_apres : step.selection_avant;
+  nudge_.reset();
   if (digits_changed) actualise_possibles();
   touch(change_cases | change_selection | change_champs);
   publish();
+}
+
+NudgeLevel GameModel::petit_indice() {
+  const NudgeLevel level = nudge_.advance(grid());
+  touch(change_cases);
+  if (level == NudgeLevel::removals) show_step(*nudge_.step());
+  if (level == NudgeLevel::single) {
+    const Singleton& s = *nudge_.single();
+    begin_move();
+    paint_pattern_cell(s.l - 1, s.c - 1);
+    end_move();
+  }
+  if (depth_ == 0) publish();
+  return level;
+}
+
+void GameModel::reset_nudge() {
+  if (nudge_.level() == NudgeLevel::none) return;
+  nudge_.reset();
+  touch(change_cases);
+  if (depth_ == 0) publish();
 }
 
 void GameModel::touch(unsigned changes) { pending_ |= changes; }

@@ -15,10 +15,12 @@
 #include "core/rules.h"
 #include "engine/board.h"
 #include "engine/pas_a_pas.h"
+#include "engine/rater.h"
 #include "game/case_jeu.h"
 #include "game/history.h"
 #include "game/journal.h"
 #include "game/messages.h"
+#include "game/nudge.h"
 
 // What a move, or a batch of the engine's changes, changed.
 enum Changement : unsigned {
@@ -103,6 +105,11 @@ class GameModel : public Board, public TechniqueObserver {
   const std::string& fichier() const { return champs_.fichier; }
   const std::vector<std::string>& en_tetes() const { return *champs_.en_tetes; }
   bool suggestion_possible() const { return champs_.suggestion_possible; }
+  // The rating of the puzzle's clues, made once as the puzzle is laid; null without a puzzle.
+  const Rating* note() const { return champs_.note.get(); }
+  std::string note_text() const;  // "Difficulty 4.2: XY-wing", in the game's language
+  // The technique a practice puzzle was laid for, by its name in the chain; empty otherwise.
+  const std::string& technique_pratiquee() const { return champs_.technique_pratiquee; }
 
   // The options, the level in force and the language.
   bool protege_grille() const { return protege_grille_; }
@@ -125,6 +132,8 @@ class GameModel : public Board, public TechniqueObserver {
   void efface_grille();     // without protection, the clues and the solution go too
   // A puzzle of 81 symbols (a digit a clue, a blank an empty cell) and its solution.
   void nouvelle_grille(std::string_view puzzle, std::string_view solution);
+  // The same, laid to practise a technique (by its name in the chain).
+  void entrainement(std::string_view technique, std::string_view puzzle, std::string_view solution);
   // A grid read: its clues on the light grey of a read grid, under the caption given; then,
   // once its solution is learnt, the player's digits and marks it holds, and with `looks` their
   // font sizes.
@@ -180,6 +189,15 @@ class GameModel : public Board, public TechniqueObserver {
   // given, with every look reset, the candidate grid and the journal emptied; no move.
   void lay(std::string_view puzzle, Rgb clue_colour);
 
+  // The graduated hint: each press shows one more part of the step the hint button would take
+  // next, the cells of a pattern framed on the playing grid, its removals on the candidate grid
+  // as a journal step is shown again, the single's cell painted as a hint paints it.  Any move
+  // begins it again.
+  NudgeLevel petit_indice();
+  const Nudge& nudge() const { return nudge_; }
+  bool framed(int row, int col) const { return nudge_.framed({row, col}); }
+  void reset_nudge();
+
   // The board.
   void place_suggestion(int row, int col, int digit) override;
   void clear_candidate_grid() override;
@@ -200,6 +218,7 @@ class GameModel : public Board, public TechniqueObserver {
   CaseJeu& at(Cellule x) { return cells_[index(x)]; }
   bool writable(Cellule x) const { return !protege_grille_ || !cells_[index(x)].indice(); }
   void CreateGrille(const std::array<int, 81>& clues, Rgb colour);
+  std::shared_ptr<const Rating> rate_clues();
   void efface_marques_voisines(Cellule x);
   EtapeHistorique step_since_begin() const;
   void apply(const EtapeHistorique& step, bool forward);
@@ -224,6 +243,8 @@ class GameModel : public Board, public TechniqueObserver {
   Messages messages_;
   Journal journal_;
   Historique historique_;
+  std::unique_ptr<Rater> rater_;  // made at the first puzzle laid
+  Nudge nudge_;
   // The move in progress: how deep its calls nest, the game as it began, and what changed that
   // the observers have not heard of.
   int depth_ = 0;

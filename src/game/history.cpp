@@ -1,5 +1,7 @@
 #include "game/history.h"
 
+#include "game/journal.h"
+
 namespace {
 
 std::string cell_name(Cellule x) {
@@ -10,7 +12,8 @@ std::size_t heap_bytes(const std::string& s) { return s.capacity() > 15 ? s.capa
 
 std::size_t field_bytes(const std::unique_ptr<const ChampsPartie>& f) {
   if (!f) return 0;
-  return sizeof(ChampsPartie) + heap_bytes(f->chaine_solution) + heap_bytes(f->fichier);
+  return sizeof(ChampsPartie) + heap_bytes(f->chaine_solution) + heap_bytes(f->fichier) +
+         heap_bytes(f->technique_pratiquee);
 }
 
 }  // namespace
@@ -71,6 +74,11 @@ Libelle libelle_marque(int digit, Cellule cell) {
 Libelle libelle_suggestion(int digit, Cellule cell) {
   const Libelle placed = libelle_chiffre(digit, cell);
   return {"Suggestion " + placed.fr, "Hint " + placed.en};
+}
+
+Libelle libelle_entrainement(std::string_view technique) {
+  return {"Entraînement : " + technique_name(technique, Langue::fr),
+          "Practice: " + technique_name(technique, Langue::en)};
 }
 
 const Libelle libelle_effacer_grille{"Effacer la grille", "Clear the grid"};

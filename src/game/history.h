@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/board.h"
 #include "game/case_jeu.h"
+
+struct Rating;
 
 struct Libelle {
   std::string fr, en;
@@ -26,11 +29,14 @@ struct ChampsPartie {
   std::shared_ptr<const std::vector<std::string>> en_tetes;  // the puzzle's header lines
   Rgb couleur_indices;
   bool suggestion_possible = true;  // the grid holds a puzzle to give hints on
+  std::shared_ptr<const Rating> note;  // the puzzle's rating, shared as the header lines are
+  std::string technique_pratiquee;     // the technique a practice puzzle trains, or empty
 
   friend bool operator==(const ChampsPartie& a, const ChampsPartie& b) {
     return a.chaine_solution == b.chaine_solution && a.fichier == b.fichier &&
            a.en_tetes == b.en_tetes && a.couleur_indices == b.couleur_indices &&
-           a.suggestion_possible == b.suggestion_possible;
+           a.suggestion_possible == b.suggestion_possible && a.note == b.note &&
+           a.technique_pratiquee == b.technique_pratiquee;
   }
   friend bool operator!=(const ChampsPartie& a, const ChampsPartie& b) { return !(a == b); }
 };
@@ -76,6 +82,7 @@ Libelle libelle_chiffre(int digit, Cellule cell);
 Libelle libelle_effacement(Cellule from, Cellule to);
 Libelle libelle_marque(int digit, Cellule cell);
 Libelle libelle_suggestion(int digit, Cellule cell);
+Libelle libelle_entrainement(std::string_view technique);  // by its name in the chain
 extern const Libelle libelle_effacer_grille, libelle_nouvelle_grille, libelle_resolution,
     libelle_marques_effacees, libelle_marques_remplies, libelle_chargement, libelle_collage,
     libelle_depot;

@@ -5,6 +5,7 @@
 
 #include "core/bits.h"
 #include "core/cells.h"
+#include "engine/pas_a_pas.h"
 
 namespace {
 
@@ -328,6 +329,15 @@ std::string technique_name(std::string_view chain_name, Langue langue) {
   const TechniqueText* t = text_of(chain_name);
   if (t == nullptr) return std::string(chain_name);
   return std::string(langue == Langue::fr ? t->fr : t->en);
+}
+
+// The strong-link build removes nothing: it is no technique of its own.
+std::vector<std::string_view> chain_techniques() {
+  std::vector<std::string_view> names;
+  for (const PasAPas::Technique& t : PasAPas::chaine) {
+    if (!t.resultat_ignore) names.push_back(t.nom);
+  }
+  return names;
 }
 
 std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {

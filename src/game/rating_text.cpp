@@ -1,6 +1,7 @@
 #include "game/rating_text.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -42,16 +43,22 @@ constexpr std::array<StepName, rated_step_count> names = {{
 
 }  // namespace
 
-std::string rated_step_name(RatedStep s, std::string_view langue) {
+std::string rated_step_name(RatedStep s, Langue langue) {
   const StepName& n = names[std::size_t(s)];
-  return std::string(langue == "Fr" ? n.fr : n.en);
+  return std::string(langue == Langue::fr ? n.fr : n.en);
 }
 
-std::string rating_text(const Rating& r, std::string_view langue) {
-  const bool fr = langue == "Fr";
+std::string rating_text(const Rating& r, Langue langue) {
+  const bool fr = langue == Langue::fr;
+  // Clues that break a rule, and puzzles whose uniqueness steps meet a contradiction because
+  // they have several solutions.
   if (r.end == Rating::End::contradiction) {
-    return fr ? "Difficulté : aucune, la grille n'a pas de solution"
-              : "Difficulty: none, the grid has no solution";
+    return fr ? "Difficulté : aucune, la grille n'a pas de solution unique"
+              : "Difficulty: none, the grid has no single solution";
+  }
+  if (r.end == Rating::End::beyond && r.tenths == 0) {  // not even a first step is ours
+    return fr ? "Difficulté : au-delà des techniques du programme"
+              : "Difficulty: beyond the program's techniques";
   }
   std::string text = fr ? "Difficulté " : "Difficulty ";
   if (r.end == Rating::End::beyond) text += fr ? "supérieure à " : "more than ";

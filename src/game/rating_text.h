@@ -2,12 +2,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/rater.h"
+#include "game/messages.h"
 
-// "Difficulty 4.2: XY-wing" / "Difficulté 4,2 : XY-wing", in the language of the code given ("Fr"
-// exactly is French); "more than 4.2" when the puzzle needs more than our techniques.
-std::string rating_text(const Rating& r, std::string_view langue);
+// "Difficulty 4.2: XY-wing" / "Difficulté 4,2 : XY-wing"; "more than 4.2" when the puzzle needs
+// more than our techniques.
+std::string rating_text(const Rating& r, Langue langue);
 // The step's name: "XY-wing", "Hidden single in a box" / "Singleton caché dans un carré".
-std::string rated_step_name(RatedStep s, std::string_view langue);
+std::string rated_step_name(RatedStep s, Langue langue);

@@ -14,6 +14,8 @@ const QColor kThinLine(160, 160, 160);
 const QColor kSelection(0, 100, 220, 60);
 const QColor kCurrentFrame(0, 90, 200);
 const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
+const QColor kPatternFrame(230, 110, 0);  // apart from the blue of the current cell
+const QColor kRemoved(140, 0, 0);
 // The highlights are veils of one blue over the cell's own colour, lighter for the current cell's
 // units than for its digit: the clue colours show through, and red and green keep their meaning.
 const QColor kUnitVeil(0, 90, 200, 28);
@@ -45,6 +47,32 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash, un
     if (lit & (1u << d)) p->fillRect(place.adjusted(1, 1, -1, -1), kDigitVeil);
     p->drawText(place, Qt::AlignCenter, QString::number(d));
   }
+}
+
+// A candidate text, three lines of three pieces, laid out as a centred text is, with the digits
+// taken struck out, bold and dark red, which reads on every highlight.
+void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned removed) {
+  const QStringList lines = text.split(QLatin1Char('\r'));
+  const QFontMetrics metrics(p->font());
+  const QPen pen = p->pen();
+  const QFont plain = p->font();
+  QFont struck = plain;
+  struck.setStrikeOut(true);
+  struck.setBold(true);
+  int y = r.top() + (r.height() - int(lines.size()) * metrics.height()) / 2 + metrics.ascent();
+  for (const QString& line : lines) {
+    int x = r.left() + (r.width() - metrics.horizontalAdvance(line)) / 2;
+    for (const QChar ch : line) {
+      const bool taken = ch.isDigit() && (removed & (1u << ch.digitValue())) != 0;
+      p->setPen(taken ? QPen(kRemoved) : pen);
+      p->setFont(taken ? struck : plain);
+      p->drawText(QPoint(x, y), QString(ch));
+      x += metrics.horizontalAdvance(ch);
+    }
+    y += metrics.height();
+  }
+  p->setPen(pen);
+  p->setFont(plain);
 }
 
 // Paints a cell exactly in its own colours: background, then the text centred, a carriage return
@@ -81,12 +109,21 @@ class CellDelegate : public QStyledItemDelegate {
     const QColor ink = index.data(Qt::ForegroundRole).value<QBrush>().color();
     p->setPen(ink);
     QString text = index.data(Qt::DisplayRole).toString();
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    p->drawText(r, Qt::AlignCenter, text);
+    const unsigned removed = index.data(GridModel::RemovedRole).toUInt();
+    if (removed != 0 && text.contains(QLatin1Char('\r'))) {
+      paint_candidates(p, r, text, removed);
+    } else {
+      text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      p->drawText(r, Qt::AlignCenter, text);
+    }
     if (index.data(GridModel::ConflictSignRole).toBool()) paint_conflict_sign(p, r, ink);
     if (const unsigned marks = index.data(GridModel::MarksRole).toUInt(); marks != 0) {
       paint_marks(p, r, marks, index.data(GridModel::ClashRole).toUInt(),
                   index.data(GridModel::DigitMarksRole).toUInt());
+    }
+    if (index.data(GridModel::FramedRole).toBool()) {
+      p->setPen(QPen(kPatternFrame, 3));
+      p->drawRect(r.adjusted(4, 4, -5, -5));
     }
     if ((option.state & QStyle::State_HasFocus) || current_behind_dialog(option.widget, index)) {
       p->setPen(QPen(kCurrentFrame, 2));
@@ -124,6 +161,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return grid_ == Grille::MSF ? shown_marks(row, col) : 0u;
     case ClashRole:
       return grid_ == Grille::MSF ? game_.marques_en_conflit(row, col) : 0u;
+    case FramedRole:
+      return grid_ == Grille::MSF && game_.framed(row, col);
+    case RemovedRole:
+      return grid_ == Grille::MSR ? game_.removed_marks(row, col) : 0u;
     case TintRole:
       return grid_ == Grille::MSF ? int(cell_light(game_, row, col, highlights_).tint) : 0;
     case DigitMarksRole:

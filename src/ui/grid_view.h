@@ -24,9 +24,19 @@ class GridModel : public QAbstractTableModel {
 
  public:
   // The pencil marks an empty cell of the playing grid shows, and those of them that clash with
-  // a placed digit, as bits 1..9; and what the playing grid lights up around the current cell
-  // (a Tint, the marks of the current digit, the sign of a red digit).
-  enum Role { MarksRole = Qt::UserRole, ClashRole, TintRole, DigitMarksRole, ConflictSignRole };
+  // a placed digit, as bits 1..9; what the playing grid lights up around the current cell (a
+  // Tint, the marks of the current digit, the sign of a red digit); whether a cell of the playing
+  // grid is framed as part of a pattern; the candidates of the candidate grid marked as taken by
+  // the step shown, bits 1..9.
+  enum Role {
+    MarksRole = Qt::UserRole,
+    ClashRole,
+    TintRole,
+    DigitMarksRole,
+    ConflictSignRole,
+    FramedRole,
+    RemovedRole
+  };
 
   // points: the grid's own font size.
   GridModel(const GameModel& game, Grille grid, double points, QObject* parent);

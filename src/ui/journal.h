@@ -1,6 +1,6 @@
-// The hint journal's window: one line per step of the game's hint runs, newest at the bottom,
-// over a list model of the game's journal.  Choosing a line asks the main window to show that
-// step again.
+// The hint journal's window: the puzzle's rating, then one line per step of the game's hint runs,
+// newest at the bottom, over a list model of the game's journal, and the nudge's button.
+// Choosing a line asks the main window to show that step again.
 #pragma once
 
 #include <QAbstractListModel>
@@ -9,9 +9,12 @@
 
 #include "game/game_model.h"
 
+class QLabel;
 class QListView;
+class QPushButton;
 
-// The journal's steps as lines in the game's language.
+// The journal's steps as lines in the game's language: a step found again is told as such and
+// greyed, a step of the technique practised is bold on the pattern's green.
 class JournalModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -39,12 +42,18 @@ class JournalWindow : public QWidget {
   // A window of its own over the parent, hidden until shown, that never blocks the parent.
   JournalWindow(const GameModel& game, QWidget* parent);
 
+  QLabel* note;  // the puzzle's rating
   QListView* lignes;
+  QPushButton* petit_indice;
   JournalModel* model() const { return model_; }
+  // The rating and the button in the game's language.
+  void show_texts();
 
  signals:
   void step_chosen(int index);
+  void nudge_asked();
 
  private:
+  const GameModel& game_;
   JournalModel* model_;
 };

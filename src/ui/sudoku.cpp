@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "generator/practice.h"
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -86,6 +88,22 @@ constexpr Tooltip kTooltips[] = {
 };
 // clang-format on
 
+// A generated puzzle as 81 symbols, a blank for an open cell, and its solution's 81 digits.
+struct PuzzleText {
+  std::string puzzle, solution;
+};
+
+PuzzleText puzzle_text(const SolutionGeneree& solution, const MasqueGenere& masque) {
+  PuzzleText text;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      text.solution += char('0' + solution(l, c));
+      text.puzzle += masque(l, c) ? text.solution.back() : ' ';
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Printer& imprimante,
@@ -95,6 +113,7 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
       clipboard_(clipboard),
       imprimante_(imprimante),
       bureau_(bureau),
+      hasard_(hasard),
       module1_(hasard) {
   partie_.set_host(this);
   partie_.add_observer(this);
@@ -148,6 +167,9 @@ void sudoku::build_options() {
   Label3 = new QLabel(this);
   Label3->setFont(arial(8.25));
   Label3->move(px(1080), px(9480));
+  note_difficulte = new QLabel(this);
+  note_difficulte->setFont(arial(8.25));
+  note_difficulte->move(px(1080), px(9720));
 }
 
 void sudoku::build_grids() {
@@ -239,6 +261,9 @@ void sudoku::Form_KeyDown(int key) {
     case Qt::Key_F3:
       show_journal();
       break;
+    case Qt::Key_F5:
+      nudge();
+      break;
     case Qt::Key_Escape:
       arret_demande = true;
       break;
@@ -305,19 +330,30 @@ void sudoku::show_clue_count() {
   Label->adjustSize();
 }
 
+void sudoku::show_rating() {
+  note_difficulte->setText(qtext(partie_.note_text()));
+  note_difficulte->adjustSize();
+}
+
 void sudoku::Command1_Click() {
   SolutionGeneree solution;
   MasqueGenere masque;
   module1_.nouvelle_grille(partie_.num_niveau(), solution, masque);
-  std::string puzzle, digits;
-  for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) {
-      digits += char('0' + solution(l, c));
-      puzzle += masque(l, c) ? digits.back() : ' ';
-    }
-  }
-  partie_.nouvelle_grille(puzzle, digits);
+  const PuzzleText text = puzzle_text(solution, masque);
+  partie_.nouvelle_grille(text.puzzle, text.solution);
   new_game_started(partie_.num_niveau());
+  active();
+  normal_pointer();
+}
+
+// A practice puzzle belongs to no level's record.
+void sudoku::practise(std::string_view technique) {
+  SolutionGeneree solution;
+  MasqueGenere masque;
+  if (practice_puzzle(technique, hasard_, solution, masque) == 0) return;
+  const PuzzleText text = puzzle_text(solution, masque);
+  partie_.entrainement(technique, text.puzzle, text.solution);
+  new_game_started(-1);
   active();
   normal_pointer();
 }
@@ -345,7 +381,8 @@ void sudoku::game_changed(unsigned changes) {
   }
   if (changes & change_historique) push_move_command();
   if (changes & change_langue) montre_en_tetes();
-  if (changes & (change_journal | change_langue)) refresh_journal(changes);
+  if (changes & (change_journal | change_champs | change_langue)) refresh_journal(changes);
+  if (changes & (change_champs | change_langue)) show_rating();
   if (changes & (change_cases | change_champs)) follow_game();
 }
 

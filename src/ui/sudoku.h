@@ -99,9 +99,12 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* remplir_marques;         // with the candidates of the grid
   QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
   QAction* ouvrir_journal;          // the hint log, F3
+  QAction* action_petit_indice;     // the nudge, F5
+  QMenu* menu_entrainement;         // a puzzle to practise each technique of the chain
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
+  QLabel* note_difficulte;  // the puzzle's rating, under the credit line
 
   PasAPas& moteur() { return partie_.moteur(); }
   const Messages& messages() const { return partie_.messages(); }
@@ -132,6 +135,10 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void show_journal();
   JournalWindow* journal_existant() const { return journal_; }  // null until first shown
   void show_journal_step(int index);
+  // The graduated hint (F5, or the journal's button): one more part of the hint's next step.
+  void nudge();
+  // A puzzle that needs the technique (by its name in the chain), laid as New lays one.
+  void practise(std::string_view technique);
   void Niveau_Click(int index);
   void Command3_Click();
   void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
@@ -183,6 +190,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void set_largeur(int twips);
   void place_frame(QWidget* frame, const GridView* grid);
   void show_clue_count();
+  void show_rating();
   void connect_controls();
   void copy_rows();
   void select_all();
@@ -191,6 +199,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void normal_pointer();
   void build_actions();
   void translate_actions();
+  void build_practice_menu();
   void show_grid_menu();
   void push_move_command();
   void show_history_labels();
@@ -221,6 +230,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   Printer& imprimante_;
   Desktop& bureau_;
   QPointer<about> about_;
+  RandomSource& hasard_;
   Module1 module1_;
   GameModel partie_;
   GridModel* msf_model_;

@@ -23,6 +23,7 @@ std::optional<Cellule> cell_without_candidates(const Possibles& store) {
 // Each run is one move: the formatting of a single declined stays out of the history, an
 // accepted single is a step of its own.
 void sudoku::Command8_Click() {
+  partie_.reset_nudge();
   partie_.moteur().mode_suggestion = true;
   bool avance = false;  // once the player asked for the advanced tier, the runs that follow use it
   for (;;) {
@@ -104,9 +105,46 @@ void sudoku::tell_contradiction() {
   message(contradiction_text(*empty, messages()), Icone::exclamation, Boutons::ok);
 }
 
+// Each press checks the grid as the hint button does; a grid with no single ahead is told how
+// its hint run ends, by that run.
+void sudoku::nudge() {
+  if (solving_ || !partie_.suggestion_possible()) return;
+  const GridCheck check = check_completion(partie_);
+  if (check.verdict != Completion::possible) {
+    tell_no_completion(check);
+    return;
+  }
+  switch (partie_.petit_indice()) {
+    case NudgeLevel::none:
+      Command8_Click();
+      break;
+    case NudgeLevel::where:
+      message(partie_.nudge().text(messages(), langue()), Icone::aucune, Boutons::ok);
+      break;
+    case NudgeLevel::pattern:
+      break;
+    case NudgeLevel::removals:
+      if (!partie_.montre_possibles()) {
+        Check2->setChecked(true);  // which draws the grid anew
+        partie_.show_step(*partie_.nudge().step());
+      }
+      break;
+    case NudgeLevel::single: {
+      const Singleton single = *partie_.nudge().single();
+      const Cellule x{single.l - 1, single.c - 1};
+      const Reponse answer =
+          dialogs_.message_clear_of(qtext(single_text(single, messages())), titre, Icone::aucune,
+                                    Boutons::oui_non, hint_keep_clear(x));
+      if (answer == Reponse::oui) partie_.accepte_suggestion(x, single.k);
+      break;
+    }
+  }
+}
+
 void sudoku::refresh_journal(unsigned changes) {
   if (!journal_) return;
   journal_->setWindowTitle(qtext(messages()[Texte::journal_titre]));
+  journal_->show_texts();
   journal_->model()->follow_journal();
   if (changes & change_langue) journal_->model()->follow_language();
 }
@@ -116,6 +154,7 @@ void sudoku::show_journal() {
   if (!journal_) {
     journal_ = new JournalWindow(partie_, this);
     connect(journal_, &JournalWindow::step_chosen, this, &sudoku::show_journal_step);
+    connect(journal_, &JournalWindow::nudge_asked, this, &sudoku::nudge);
     refresh_journal(change_langue);
     if (const QScreen* s = screen()) {
       const QRect frame = frameGeometry();

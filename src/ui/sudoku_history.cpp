@@ -88,6 +88,9 @@ void sudoku::build_actions() {
   menu_grille->addSeparator();
   ouvrir_journal = menu_grille->addAction({}, this, [this] { show_journal(); });
   ouvrir_journal->setShortcut(QKeySequence(Qt::Key_F3));
+  action_petit_indice = menu_grille->addAction({}, this, [this] { nudge(); });
+  action_petit_indice->setShortcut(QKeySequence(Qt::Key_F5));
+  build_practice_menu();
   nettoyer_marques->setCheckable(true);
   connect(nettoyer_marques, &QAction::toggled, this,
           [this](bool on) { partie_.set_nettoyage_auto(on); });
@@ -107,6 +110,20 @@ void sudoku::translate_actions() {
   remplir_marques->setText(text(Texte::menu_remplir_marques));
   nettoyer_marques->setText(text(Texte::menu_nettoyer_marques));
   ouvrir_journal->setText(text(Texte::journal_titre));
+  action_petit_indice->setText(text(Texte::petit_indice));
+  menu_entrainement->setTitle(text(Texte::entrainement));
+  for (QAction* action : menu_entrainement->actions())
+    action->setText(qtext(technique_name(action->data().toString().toStdString(), langue())));
+}
+
+// One entry per technique, in the chain's order, named as the journal names it.
+void sudoku::build_practice_menu() {
+  menu_entrainement = menu_grille->addMenu(QString());
+  for (std::string_view technique : chain_techniques()) {
+    QAction* action =
+        menu_entrainement->addAction({}, this, [this, technique] { practise(technique); });
+    action->setData(qtext(technique));
+  }
 }
 
 // The menu key opens the menu at the current cell.

@@ -146,6 +146,39 @@ TEST_F(MovesTest, NewThenUndoGivesBackTheGameThePlayerHad) {
   EXPECT_EQ(game.candidate_text(0, 0), "4");  // the candidate grid follows
 }
 
+// A puzzle is rated from its clues as it is laid, whatever digits the player's game holds; the
+// rating goes and comes back with its puzzle.
+TEST_F(MovesTest, EveryPuzzleLaidShowsItsRatingUndoBringsItBack) {
+  EXPECT_EQ(game.note_text(), "Difficulty 1.2: Hidden single in a box");
+  game.langage(Langue::fr);
+  EXPECT_EQ(game.note_text(), "Difficulté 1,2 : Singleton caché dans un carré");
+  game.langage(Langue::en);
+  const Rating* newbie = game.note();
+  std::array<CaseJeu, 81> read{};
+  const std::string wing =
+      "..31.85...6.....2.....2....63.....54.82...96...5...3..9.67341.28...5...9...9.6...";
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (wing[k] != '.') read[k] = {wing[k] - '0', Origine::indice};
+  }
+  read[0] = {7, Origine::joueur};
+  game.begin_move();
+  game.pose_grille(read, "wing.sdk", {});
+  game.place_cases(read, true);
+  game.end_move(libelle_chargement);
+  EXPECT_EQ(game.note_text(), "Difficulty 4.6: W-wing");
+  GameModel resumed;
+  resumed.reprend(game.cells(), {}, couleur_grille_lue, "");
+  EXPECT_EQ(resumed.note_text(), "Difficulty 4.6: W-wing");
+  for (int col : {1, 4}) at(0, col), game.tape(5);
+  EXPECT_EQ(game.note_text(), "Difficulty 4.6: W-wing");
+  game.annule(), game.annule(), game.annule();
+  EXPECT_EQ(game.note(), newbie);
+  game.set_protege_grille(false);
+  game.efface_grille();
+  EXPECT_EQ(game.note(), nullptr);
+  EXPECT_EQ(game.note_text(), "");
+}
+
 TEST_F(MovesTest, ClearWithoutProtectionTakesTheHintAwayUntilUndone) {
   game.set_protege_grille(false);
   game.efface_grille();

@@ -1,0 +1,181 @@
+#include "game/nudge.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/game_model.h"
+
+namespace {
+
+int box_of(int l, int c) { return 3 * ((l - 1) / 3) + (c - 1) / 3 + 1; }
+
+int unit_of(UnitKind kind, int l, int c) {
+  switch (kind) {
+    case UnitKind::row:
+      return l;
+    case UnitKind::column:
+      return c;
+    case UnitKind::box:
+      break;
+  }
+  return box_of(l, c);
+}
+
+// The unit a single was found in: a naked single by its row, the order in which the cells are
+// searched; a hidden single by the first of its row, column and box where no other open cell
+// can take the digit.  The store holds the single's digit placed.
+Place single_place(const Singleton& s, const Possibles& store) {
+  if (s.kind == Texte::singleton_nu) return {UnitKind::row, {s.l}};
+  for (UnitKind kind : {UnitKind::row, UnitKind::column, UnitKind::box}) {
+    const int unit = unit_of(kind, s.l, s.c);
+    bool alone = true;
+    for (int l = 1; l <= 9 && alone; ++l) {
+      for (int c = 1; c <= 9 && alone; ++c) {
+        alone =
+            unit_of(kind, l, c) != unit || store(l, c, plan_chiffre) != 0 || store(l, c, s.k) == 0;
+      }
+    }
+    if (alone) return {kind, {unit}};
+  }
+  return {UnitKind::row, {s.l}};
+}
+
+// The hint run's single, answered No, and nothing else asked of a window.
+class SingleCatcher : public GameHost {
+ public:
+  explicit SingleCatcher(GameModel& game) : game_(game) {}
+
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    return buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
+  }
+  Reponse offer_single(const Singleton& s, std::string_view) override {
+    single = s;
+    place = single_place(s, game_.moteur().possibles);
+    return Reponse::non;
+  }
+
+  std::optional<Singleton> single;
+  Place place;
+
+ private:
+  GameModel& game_;
+};
+
+std::string number_list(const std::vector<int>& numbers, const Messages& messages) {
+  std::string list;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) list += i + 1 == numbers.size() ? messages[Texte::liste_et] : ", ";
+    list += std::to_string(numbers[i]);
+  }
+  return list;
+}
+
+}  // namespace
+
+// A game of its own: the hint run paints cells and fills the journal, which the game shown keeps
+// for the runs the player asks for.
+NudgePlan plan_nudge(std::string_view grid) {
+  NudgePlan plan;
+  plan.grid.assign(grid);
+  const auto copy = std::make_unique<GameModel>();
+  copy->lay(grid, couleur_grille_lue);
+  SingleCatcher catcher(*copy);
+  copy->set_host(&catcher);
+  copy->moteur().mode_suggestion = true;
+  copy->moteur().suggestion();
+  plan.steps = copy->journal().steps();
+  plan.single = catcher.single;
+  plan.single_place = catcher.place;
+  return plan;
+}
+
+std::vector<Cellule> pattern_of(const JournalStep& step) {
+  std::vector<Cellule> cells;
+  for (const PaintedCell& p : step.pattern) {
+    if (p.code != code_magenta) cells.push_back({p.l - 1, p.c - 1});
+  }
+  if (!cells.empty()) return cells;
+  for (const Removal& r : step.removed) {
+    const Cellule x{r.l - 1, r.c - 1};
+    if (std::find(cells.begin(), cells.end(), x) == cells.end()) cells.push_back(x);
+  }
+  return cells;
+}
+
+Place where_to_look(const JournalStep& step) {
+  const std::vector<Cellule> cells = pattern_of(step);
+  Place best;
+  for (UnitKind kind : {UnitKind::row, UnitKind::column, UnitKind::box}) {
+    std::vector<int> units;
+    for (Cellule x : cells) units.push_back(unit_of(kind, x.row + 1, x.col + 1));
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    if (best.units.empty() || units.size() < best.units.size()) best = {kind, units};
+  }
+  return best;
+}
+
+std::string place_text(const Place& place, const Messages& messages) {
+  const bool one = place.units.size() == 1;
+  Texte key = one ? Texte::indice_ligne : Texte::indice_lignes;
+  if (place.kind == UnitKind::column) key = one ? Texte::indice_colonne : Texte::indice_colonnes;
+  if (place.kind == UnitKind::box) key = one ? Texte::indice_carre : Texte::indice_carres;
+  return messages.fill(key, number_list(place.units, messages));
+}
+
+std::string single_text(const Singleton& single, const Messages& messages) {
+  return messages[single.kind] + std::to_string(single.l) + " C" + std::to_string(single.c) + " " +
+         std::to_string(single.k);
+}
+
+NudgeLevel Nudge::advance(std::string_view grid) {
+  if (level_ == NudgeLevel::none || level_ == NudgeLevel::single || plan_.grid != grid) {
+    plan_ = plan_nudge(grid);
+    level_ = NudgeLevel::none;
+    step_ = 0;
+  }
+  const std::size_t steps = plan_.steps.size();
+  switch (level_) {
+    case NudgeLevel::none:
+      level_ = plan_.single ? NudgeLevel::where : NudgeLevel::none;
+      break;
+    case NudgeLevel::where:
+      level_ = step_ < steps ? NudgeLevel::pattern : NudgeLevel::single;
+      break;
+    case NudgeLevel::pattern:
+      level_ = NudgeLevel::removals;
+      break;
+    case NudgeLevel::removals:
+      level_ = ++step_ < steps ? NudgeLevel::where : NudgeLevel::single;
+      break;
+    case NudgeLevel::single:
+      break;
+  }
+  framed_.fill(false);
+  if (level_ == NudgeLevel::pattern || level_ == NudgeLevel::removals) {
+    for (Cellule x : pattern_of(*step())) framed_[std::size_t(9 * x.row + x.col)] = true;
+  }
+  return level_;
+}
+
+void Nudge::reset() {
+  level_ = NudgeLevel::none;
+  step_ = 0;
+  framed_.fill(false);
+}
+
+const JournalStep* Nudge::step() const {
+  const bool telling = level_ != NudgeLevel::none && level_ != NudgeLevel::single;
+  return telling && step_ < plan_.steps.size() ? &plan_.steps[step_] : nullptr;
+}
+
+std::string Nudge::text(const Messages& messages, Langue langue) const {
+  if (const JournalStep* s = step()) {
+    return technique_name(s->technique, langue) + ' ' + place_text(where_to_look(*s), messages);
+  }
+  if (!plan_.single) return {};
+  const Texte name = plan_.single->kind == Texte::singleton_nu ? Texte::indice_singleton_nu
+                                                               : Texte::indice_singleton_cache;
+  return messages[name] + ' ' + place_text(plan_.single_place, messages);
+}

@@ -1,0 +1,75 @@
+// The graduated hint: the step the hint button would take next, told a little at a time, one
+// press each.  A technique on the way is named with where to look, then its pattern is framed on
+// the playing grid, then what it removes is shown on the candidate grid; then comes the single.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/board.h"
+#include "game/case_jeu.h"
+#include "game/journal.h"
+
+enum class NudgeLevel {
+  none,      // nothing shown; a grid with no single ahead stays there
+  where,     // the technique, or a single needing none, and the unit to look at
+  pattern,   // the technique's pattern framed
+  removals,  // what it removes
+  single,    // the single it leads to
+};
+
+enum class UnitKind { row, column, box };
+
+// Units of one kind, numbered 1..9, ascending.
+struct Place {
+  UnitKind kind = UnitKind::row;
+  std::vector<int> units;
+};
+
+// A hint run played on a copy of the grid and answered No at its single: the techniques it took
+// on the way, in order, and the single with the unit it was found in.
+struct NudgePlan {
+  std::string grid;  // the grid it was played on, '.' for an empty cell
+  std::vector<JournalStep> steps;
+  std::optional<Singleton> single;
+  Place single_place;
+};
+
+NudgePlan plan_nudge(std::string_view grid);
+
+// The kind of unit that holds the step's pattern in the fewest units, rows before columns before
+// boxes on a tie.
+Place where_to_look(const JournalStep& step);
+// "in column 6", "in rows 2 and 5" / "dans la colonne 6", "dans les lignes 2 et 5".
+std::string place_text(const Place& place, const Messages& messages);
+// The cells of a step's pattern; a step that painted none stands by the cells it took from.
+std::vector<Cellule> pattern_of(const JournalStep& step);
+
+class Nudge {
+ public:
+  // One more press on the grid given.  A press after the single, or on another grid, begins
+  // again from a new run.
+  NudgeLevel advance(std::string_view grid);
+  void reset();
+
+  NudgeLevel level() const { return level_; }
+  // The technique being told, from `where` to `removals`; null at a single needing none.
+  const JournalStep* step() const;
+  const std::optional<Singleton>& single() const { return plan_.single; }
+  // At `where`: "Hidden pair in column 6" / "Paire cachée dans la colonne 6".
+  std::string text(const Messages& messages, Langue langue) const;
+  bool framed(Cellule x) const { return framed_[std::size_t(9 * x.row + x.col)]; }
+
+ private:
+  NudgePlan plan_;
+  NudgeLevel level_ = NudgeLevel::none;
+  std::size_t step_ = 0;
+  std::array<bool, 81> framed_{};
+};
+
+// The single as the hint's box names it: "Naked single L3 C7 5".
+std::string single_text(const Singleton& single, const Messages& messages);
