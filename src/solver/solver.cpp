@@ -353,6 +353,20 @@ class Board {
     dirty_ |= unsigned((before & cells) != 0) << (3 * d + band);
   }
 
+  // Takes `cells` from every digit of the band but d, gathering the changes into one update of
+  // `dirty_`: the loop then carries no store-to-load chain through it.
+  void clear_others(int d, int band, Bits cells) {
+    const Bits own = where_[d][band];
+    unsigned changed = 0;
+    for (int e = 0; e < 9; ++e) {
+      Bits& w = where_[e][band];
+      changed |= unsigned((w & cells) != 0) << (3 * e);
+      w &= ~cells;
+    }
+    where_[d][band] = own;
+    dirty_ |= (changed & ~(1u << (3 * d))) << band;
+  }
+
   // Puts d alone in its row, box and column within the band; narrowing the band does the rest.
   bool place_bit(int d, int band, int j) {
     const Bits bit = 1u << j;
@@ -379,9 +393,7 @@ class Board {
         open_[band];
     if (lone != 0) {
       open_[band] &= ~lone;
-      for (int e = 0; e < 9; ++e) {
-        if (e != d) clear(e, band, lone);
-      }
+      clear_others(d, band, lone);
       const Bits columns = (lone | lone >> 9 | lone >> 18) & row_bits;
       const Bits column_cells = columns | columns << 9 | columns << 18;
       clear(d, band == 0 ? 1 : 0, column_cells);
@@ -420,15 +432,15 @@ class Board {
       if ((bands & (1u << band)) == 0) continue;
       const Counts counts = candidate_counts(band);
       if (open_[band] & ~counts.one) return false;
-      for (Bits lone = open_[band] & ~counts.two; lone != 0; lone &= lone - 1) {
-        const int j = lowest(lone);
-        if ((open_[band] & (1u << j)) == 0) continue;
-        int d = 0;
-        while ((where_[d][band] & (1u << j)) == 0) {
-          if (++d == 9) return false;
+      const Bits lone = open_[band] & ~counts.two;
+      if (lone == 0) continue;
+      *found = true;
+      // Digit by digit rather than cell by cell: two singles of one digit that see each other
+      // fail either way, and the placements otherwise commute.
+      for (int d = 0; d < 9; ++d) {
+        for (Bits cells = lone & where_[d][band]; cells != 0; cells &= cells - 1) {
+          if (!place_bit(d, band, lowest(cells))) return false;
         }
-        if (!place_bit(d, band, j)) return false;
-        *found = true;
       }
     }
     return true;
