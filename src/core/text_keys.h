@@ -73,6 +73,28 @@ enum class Texte {
   echange_impossible,
   pas_d_imprimante,
   erreur_imprimante,
+  menu_copier_image,  // the playing grid as a picture
+  menu_copier_image_double,
+  menu_enregistrer_image,
+  menu_enregistrer_image_double,
+  menu_imprimer_nouvelles,
+  combien_nouvelles,              // %1 the level
+  image_non_enregistree,          // %1 the path, %2 why
+  demonstration_exporter,         // the journal window's button
+  demonstration_impossible,       // the puzzle has no solution
+  demonstration_non_enregistree,  // %1 the path, %2 why
+  document_non_dessine,           // why a document could not be saved
+  demonstration_titre,            // the walkthrough's pages
+  techniques_necessaires,
+  singletons_seulement,
+  indices_sans_technique,
+  indices_sans_candidat,
+  solution_titre,
+  plusieurs_solutions,
+  etape_de_nouveau,      // before a step found again
+  grille_numero,         // %1 its number
+  grille_sans_solution,  // after its number
+  recueil_titre,         // a booklet's title
   menu_annuler,
   menu_retablir,
   menu_copier,

@@ -72,12 +72,16 @@ QString print_failure_text(PrintResult result, const Messages& messages) {
 }
 
 PrintResult DefaultPrinter::print(const PrintedPage& page) {
+  return print_document(page.heading, [&page](QPagedPaintDevice& device) {
+    return print_page(device, page) == PrintResult::printed;
+  });
+}
+
+PrintResult DefaultPrinter::print_document(const QString& name, const PaintDocument& paint) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return PrintResult::no_printer;
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(page.heading);
-  const PrintResult result = print_page(printer, page);
-  if (result == PrintResult::printed && printer.printerState() == QPrinter::Error)
-    return PrintResult::failed;
-  return result;
+  printer.setDocName(name);
+  if (!paint(printer) || printer.printerState() == QPrinter::Error) return PrintResult::failed;
+  return PrintResult::printed;
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "game/messages.h"
 
@@ -27,15 +28,20 @@ PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page);
 // The message for a page that was not printed.
 QString print_failure_text(PrintResult result, const Messages& messages);
 
-// Where the program sends its page.
+// Paints a whole document on the device, begun and ended by it; false when the device failed.
+using PaintDocument = std::function<bool(QPagedPaintDevice& device)>;
+
+// Where the program sends its page, or a document of its own drawing.
 class Printer {
  public:
   virtual ~Printer() = default;
   virtual PrintResult print(const PrintedPage& page) = 0;
+  virtual PrintResult print_document(const QString& name, const PaintDocument& paint) = 0;
 };
 
 // The system's default printer, without a dialog.
 class DefaultPrinter : public Printer {
  public:
   PrintResult print(const PrintedPage& page) override;
+  PrintResult print_document(const QString& name, const PaintDocument& paint) override;
 };

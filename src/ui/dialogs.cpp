@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -116,6 +117,12 @@ void SystemClipboard::set_text(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   clipboard->setText(text);
+}
+
+void SystemClipboard::set_image(const QImage& image) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setImage(image);
 }
 
 QString SystemClipboard::read_text() const { return QGuiApplication::clipboard()->text(); }

@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 
+class QImage;
 class QWidget;
 
 class Dialogs {
@@ -37,12 +38,14 @@ class Clipboard {
  public:
   virtual ~Clipboard() = default;
   virtual void set_text(const QString& text) = 0;  // replaces whatever it held
+  virtual void set_image(const QImage& image) = 0;  // the same
   virtual QString read_text() const = 0;
 };
 
 class SystemClipboard : public Clipboard {
  public:
   void set_text(const QString& text) override;
+  void set_image(const QImage& image) override;
   QString read_text() const override;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,8 +84,15 @@ JournalWindow::JournalWindow(const GameModel& game, QWidget* parent)
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(note);
   layout->addWidget(lignes);
-  layout->addWidget(petit_indice, 0, Qt::AlignLeft);
+  exporter = new QPushButton(this);
+  exporter->setFocusPolicy(Qt::NoFocus);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(petit_indice);
+  buttons->addStretch();
+  buttons->addWidget(exporter);
+  layout->addLayout(buttons);
   connect(petit_indice, &QPushButton::clicked, this, &JournalWindow::nudge_asked);
+  connect(exporter, &QPushButton::clicked, this, &JournalWindow::export_asked);
   resize(620, 360);
   // The current row a list takes when it gets the focus is no choice: only a selection is.
   connect(lignes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -99,4 +107,5 @@ JournalWindow::JournalWindow(const GameModel& game, QWidget* parent)
 void JournalWindow::show_texts() {
   note->setText(QString::fromStdString(game_.note_text()));
   petit_indice->setText(QString::fromStdString(game_.messages()[Texte::petit_indice]));
+  exporter->setText(QString::fromStdString(game_.messages()[Texte::demonstration_exporter]));
 }

@@ -45,6 +45,7 @@ class JournalWindow : public QWidget {
   QLabel* note;  // the puzzle's rating
   QListView* lignes;
   QPushButton* petit_indice;
+  QPushButton* exporter;  // the walkthrough of the puzzle, as a PDF
   JournalModel* model() const { return model_; }
   // The rating and the button in the game's language.
   void show_texts();
@@ -52,6 +53,7 @@ class JournalWindow : public QWidget {
  signals:
   void step_chosen(int index);
   void nudge_asked();
+  void export_asked();
 
  private:
   const GameModel& game_;

@@ -24,6 +24,7 @@
 #include "game/preferences.h"
 #include "game/records.h"
 #include "generator/module1.h"
+#include "io/grid_drawing.h"
 #include "io/external_solver.h"
 #include "io/printing.h"
 #include "io/autosave.h"
@@ -101,6 +102,12 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* ouvrir_journal;          // the hint log, F3
   QAction* action_petit_indice;     // the nudge, F5
   QMenu* menu_entrainement;         // a puzzle to practise each technique of the chain
+  QAction* copier_image;            // the playing grid as a picture, at the screen's resolution
+                                    // or twice it
+  QAction* copier_image_double;
+  QAction* enregistrer_image;
+  QAction* enregistrer_image_double;
+  QAction* imprimer_nouvelles;      // new puzzles of the level, several on a page
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -146,6 +153,15 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // Printing, About and Help.
   void Command4_Click();
   void imprime_grille();
+  // The playing grid as drawn on screen, its marks included, at `ratio` times the screen's
+  // resolution; copied to the clipboard, or saved as PNG or SVG.
+  QImage grid_picture(qreal ratio) const;
+  void copy_picture(qreal ratio);
+  void save_picture(qreal ratio);
+  // Asks how many, then prints that many new puzzles of the level on one page.
+  void print_new_puzzles();
+  // The whole solve of the puzzle by hints as a PDF, in the window's language.
+  void export_walkthrough();
   void Command5_Click();
   void aide_Click();
   about& fenetre_about();                           // created hidden when absent
@@ -200,6 +216,12 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void build_actions();
   void translate_actions();
   void build_practice_menu();
+  void build_paper_actions();
+  void translate_paper_actions();
+  std::string current_puzzle() const;
+  // The playing grid as the screen shows it, marks and conflict frames included, without the
+  // tints that follow the current cell.
+  GridDrawing shown_grid() const;
   void show_grid_menu();
   void push_move_command();
   void show_history_labels();

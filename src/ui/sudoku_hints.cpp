@@ -1,6 +1,7 @@
 // Hints and their journal: the runs played one after another on a grid that still has a
 // completion, the single offered beside its cell, how a run ended, and the journal's window.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/sudoku.h"
@@ -155,6 +156,7 @@ void sudoku::show_journal() {
     journal_ = new JournalWindow(partie_, this);
     connect(journal_, &JournalWindow::step_chosen, this, &sudoku::show_journal_step);
     connect(journal_, &JournalWindow::nudge_asked, this, &sudoku::nudge);
+    connect(journal_, &JournalWindow::export_asked, this, &sudoku::export_walkthrough);
     refresh_journal(change_langue);
     if (const QScreen* s = screen()) {
       const QRect frame = frameGeometry();

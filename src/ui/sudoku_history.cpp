@@ -94,6 +94,7 @@ void sudoku::build_actions() {
   nettoyer_marques->setCheckable(true);
   connect(nettoyer_marques, &QAction::toggled, this,
           [this](bool on) { partie_.set_nettoyage_auto(on); });
+  build_paper_actions();
   MSF->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(MSF, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_grille->popup(MSF->viewport()->mapToGlobal(at)); });
@@ -112,6 +113,7 @@ void sudoku::translate_actions() {
   ouvrir_journal->setText(text(Texte::journal_titre));
   action_petit_indice->setText(text(Texte::petit_indice));
   menu_entrainement->setTitle(text(Texte::entrainement));
+  translate_paper_actions();
   for (QAction* action : menu_entrainement->actions())
     action->setText(qtext(technique_name(action->data().toString().toStdString(), langue())));
 }

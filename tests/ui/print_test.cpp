@@ -174,6 +174,8 @@ TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
   const int cell = picture.width() / 9;
   EXPECT_TRUE(has_red(picture, {4 * cell, 4 * cell, cell, cell}));
   EXPECT_FALSE(has_red(picture, {5 * cell, 4 * cell, cell, cell}));
+  // The wrong digit's frame, where its glyph never reaches.
+  EXPECT_TRUE(has_red(picture, {4 * cell + cell / 6, 4 * cell + cell / 2, 2, 2}));
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       EXPECT_EQ(picture.pixelColor(c * cell + 8, r * cell + 8), w.MSF->background(r, c));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <QTest>
 #include <QUrl>
@@ -26,7 +27,9 @@ struct ShownBox {
 class MemoryClipboard : public Clipboard {
  public:
   QString text = QStringLiteral("before");
+  QImage image;
   void set_text(const QString& t) override { text = t; }
+  void set_image(const QImage& i) override { image = i; }
   QString read_text() const override { return text; }
 };
 
@@ -81,6 +84,17 @@ class ScriptedPrinter : public Printer {
   PrintResult print(const PrintedPage& page) override {
     pages.push_back(page);
     return print_on ? print_on(page) : PrintResult::printed;
+  }
+
+  // Documents of the program's own drawing are painted on `document_on`'s device when set.
+  std::vector<QString> documents;
+  std::function<QPagedPaintDevice*()> document_on;
+  bool fails = false;
+  PrintResult print_document(const QString& name, const PaintDocument& paint) override {
+    documents.push_back(name);
+    if (fails) return PrintResult::failed;
+    if (!document_on) return PrintResult::printed;
+    return paint(*document_on()) ? PrintResult::printed : PrintResult::failed;
   }
 };
 

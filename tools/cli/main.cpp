@@ -22,6 +22,7 @@
 #include "game/journal.h"
 #include "io/regular_file.h"
 #include "line_reader.h"
+#include "paper_commands.h"
 #include "puzzle_line.h"
 #include "solver/solver.h"
 
@@ -38,7 +39,7 @@ constexpr const char* usage_text =
     "       sudoku-cli bench [--jobs N] [--advanced] hints|solve FILE\n";
 
 int usage_error(const std::string& why) {
-  std::cerr << "sudoku-cli: " << why << "\n" << usage_text;
+  std::cerr << "sudoku-cli: " << why << "\n" << usage_text << paper_usage_text;
   return 2;
 }
 
@@ -371,6 +372,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage_error("no command");
   const std::string command = args.front();
   args.erase(args.begin());
+  if (is_paper_command(command)) return run_paper_command(command, args);
   const int jobs = take_jobs(args);
   if (jobs < 0) return usage_error("--jobs takes a number of threads, 0 for every core");
   const bool advanced = take_advanced(args);

@@ -1,0 +1,46 @@
+// Booklets of puzzles: a collection on pages of one to six puzzles, each under its number (and
+// its rating when known), and their solutions on pages at the end.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "game/messages.h"
+#include "io/grid_drawing.h"
+
+class Paper;
+class Rater;
+
+struct BookletPuzzle {
+  std::string puzzle;  // 81 characters, '.' for an empty cell
+  std::string rating;  // as the reader reads it, beside the number; empty when not known
+};
+
+struct BookletOptions {
+  int per_page = 4;  // 1 to 6
+  bool solutions = false;
+  Langue langue = Langue::en;
+};
+
+inline constexpr int kSolutionsPerPage = 6;
+
+// A grid with the line that names it, on a page of several.
+struct Slot {
+  QString label;
+  GridDrawing grid;
+};
+
+// The slots on the current page under a heading (none when empty): one or two one above the
+// other, more in two columns.
+void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown);
+
+// The rating of a puzzle (81 characters) as the reader reads it, in the language given.
+std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue);
+
+// "Puzzle 3" in the table's language, then " – " and the rating when known.
+QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& messages);
+
+QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
+int booklet_page_count(std::size_t puzzles, const BookletOptions& options);

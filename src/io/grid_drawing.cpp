@@ -1,0 +1,212 @@
+#include "io/grid_drawing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+
+#include "game/highlights.h"
+
+namespace {
+
+// The grid is drawn in units of a hundredth of a cell, then scaled to the square asked for.
+constexpr double kCell = 100;
+constexpr double kGrid = 9 * kCell;
+constexpr double kCellPoints = 39;  // a cell on the screen: 780 twips
+constexpr double kThinLine = 2;     // one screen pixel of a 52-pixel cell
+constexpr double kBoxLine = 6;
+constexpr double kSignLine = 4;
+constexpr double kSignInset = 6;
+constexpr double kConflictLine = 5;  // a twentieth of the cell
+constexpr double kSmallShare = 0.25;  // small digits: a quarter of the cell, as on the screen
+
+constexpr double kFilledCandidatePoints = 20;
+constexpr double kHintedPoints = 20;
+constexpr double kPaperPoints = 26;  // on paper, digits larger than the screen's, to write beside
+constexpr double kFoundPoints = 24;
+
+const QColor kThinColour(160, 160, 160);
+const QColor kMarkInk(40, 40, 150);  // the screen's pencil marks: dark on every clue colour
+const QColor kFoundInk(90, 90, 90);
+
+QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
+
+QColor ink_of(Encre encre) {
+  switch (encre) {
+    case Encre::vert:
+      return qcolour(couleur::vert);
+    case Encre::rouge:
+      return qcolour(couleur::rouge);
+    default:
+      return Qt::black;
+  }
+}
+
+QColor highlight_colour(int code) {
+  switch (code) {
+    case code_magenta:
+      return qcolour(couleur::magenta);
+    case code_vert_clair:
+      return qcolour(couleur::vert_clair);
+    case code_gris_clair:
+      return qcolour(couleur::gris_clair);
+    case code_jaune:
+      return qcolour(couleur::jaune);
+    default:
+      return Qt::white;
+  }
+}
+
+PatternSign sign_of(int code) {
+  if (code == code_vert_clair) return PatternSign::frame;
+  return code == code_jaune ? PatternSign::dashed_frame : PatternSign::none;
+}
+
+QFont font_of(double units, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(std::max(1, int(units + 0.5)));
+  f.setBold(bold);
+  return f;
+}
+
+// Digit d in its place of a 3x3 layout over the cell, 1 top left to 9 bottom right; a struck
+// digit has a stroke through it.
+void draw_small(QPainter& p, const QRectF& r, const DrawnCell& x, const QColor& ink) {
+  p.setFont(font_of(kCell * kSmallShare));
+  const double w = r.width() / 3, h = r.height() / 3;
+  for (int d = 1; d <= 9; ++d) {
+    const unsigned bit = 1u << d;
+    if (!(x.small & bit)) continue;
+    const QRectF place(r.left() + w * ((d - 1) % 3), r.top() + h * ((d - 1) / 3), w, h);
+    p.setPen(x.clashes & bit ? QColor(Qt::red) : ink);
+    p.drawText(place, Qt::AlignCenter, QString::number(d));
+    if (!(x.struck & bit)) continue;
+    p.setPen(QPen(Qt::black, kThinLine * 1.5));
+    const QRectF mark = place.adjusted(w / 5, h / 5, -w / 5, -h / 5);
+    p.drawLine(mark.bottomLeft(), mark.topRight());
+  }
+}
+
+// Two thirds of the cell, centred, as on the screen.
+void draw_conflict_frame(QPainter& p, const QRectF& r, const QColor& ink) {
+  const double side = r.height() * 2 / 3;
+  QRectF box(0, 0, side, side);
+  box.moveCenter(r.center());
+  p.setPen(QPen(ink, kConflictLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box);
+}
+
+void draw_sign(QPainter& p, const QRectF& r, PatternSign sign) {
+  if (sign == PatternSign::none) return;
+  QPen pen(Qt::black, kSignLine, sign == PatternSign::frame ? Qt::SolidLine : Qt::DashLine);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(kSignInset, kSignInset, -kSignInset, -kSignInset));
+}
+
+void draw_cell(QPainter& p, const QRectF& r, const DrawnCell& x, const QColor& small_ink) {
+  p.fillRect(r, x.background);
+  if (x.digit != 0) {
+    p.setFont(font_of(x.points / kCellPoints * kCell));
+    p.setPen(x.ink);
+    p.drawText(r, Qt::AlignCenter, QString::number(x.digit));
+    if (x.conflict_frame) draw_conflict_frame(p, r, x.ink);
+  } else {
+    draw_small(p, r, x, small_ink);
+  }
+  draw_sign(p, r, x.sign);
+}
+
+void draw_lines(QPainter& p) {
+  p.setPen(QPen(kThinColour, kThinLine));
+  for (int k = 1; k < 9; ++k) {
+    if (k % 3 == 0) continue;
+    p.drawLine(QLineF(k * kCell, 0, k * kCell, kGrid));
+    p.drawLine(QLineF(0, k * kCell, kGrid, k * kCell));
+  }
+  p.setPen(QPen(Qt::black, kBoxLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (int k = 1; k <= 2; ++k) {
+    p.drawLine(QLineF(3 * k * kCell, 0, 3 * k * kCell, kGrid));
+    p.drawLine(QLineF(0, 3 * k * kCell, kGrid, 3 * k * kCell));
+  }
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0, 0, kGrid, kGrid));
+}
+
+bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
+
+}  // namespace
+
+GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_marks,
+                         bool conflict_sign) {
+  GridDrawing g;
+  g.small_ink = kMarkInk;
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 9; ++col) {
+      const CaseJeu& c = game.cell(row, col);
+      DrawnCell& x = g.cells[std::size_t(row * 9 + col)];
+      x.digit = c.chiffre;
+      x.background = c.indice() ? qcolour(game.couleur_indices()) : QColor(Qt::white);
+      x.ink = ink_of(c.encre);
+      x.points = c.corps == Corps::suggestion ? kHintedPoints : grid_points;
+      x.conflict_frame = cell_light(game, row, col, {false, false, conflict_sign}).conflict_sign;
+      if (with_marks && c.chiffre == 0) {
+        x.small = c.marques;
+        x.clashes = game.marques_en_conflit(row, col);
+      }
+    }
+  }
+  return g;
+}
+
+GridDrawing plain_grid(const std::string& digits, const std::string& clues) {
+  GridDrawing g;
+  for (std::size_t k = 0; k < 81 && k < digits.size(); ++k) {
+    DrawnCell& x = g.cells[k];
+    x.digit = is_digit(digits[k]) ? digits[k] - '0' : 0;
+    const bool clue = k < clues.size() && is_digit(clues[k]);
+    const bool found = !clues.empty() && !clue;
+    x.points = found ? kFoundPoints : kPaperPoints;
+    x.ink = found ? kFoundInk : QColor(Qt::black);
+  }
+  return g;
+}
+
+GridDrawing candidate_grid(const JournalStep& step) {
+  GridDrawing g;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      DrawnCell& x = g.cells[std::size_t((l - 1) * 9 + c - 1)];
+      x.digit = step.before(l, c, plan_chiffre);
+      x.points = kFilledCandidatePoints;
+      if (x.digit != 0) {
+        x.background = highlight_colour(code_gris_clair);
+      } else {
+        x.small = step.before.flags(l, c);
+      }
+    }
+  }
+  for (const PaintedCell& h : step_highlights(step)) {
+    DrawnCell& x = g.cells[std::size_t((h.l - 1) * 9 + h.c - 1)];
+    x.background = highlight_colour(h.code);
+    x.sign = sign_of(h.code);
+  }
+  for (const Removal& r : step.removed)
+    g.cells[std::size_t((r.l - 1) * 9 + r.c - 1)].struck |= 1u << r.k;
+  return g;
+}
+
+void draw_grid(QPainter& p, const QRectF& square, const GridDrawing& grid) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.translate(square.topLeft());
+  p.scale(square.width() / kGrid, square.height() / kGrid);
+  for (int k = 0; k < 81; ++k) {
+    const QRectF r((k % 9) * kCell, (k / 9) * kCell, kCell, kCell);
+    draw_cell(p, r, grid.cells[std::size_t(k)], grid.small_ink);
+  }
+  draw_lines(p);
+  p.restore();
+}
