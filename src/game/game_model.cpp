@@ -321,6 +321,11 @@ void GameModel::begin_move() {
   clock_started_ = false;
 }
 
+void GameModel::set_time_source(std::function<GameClock::Time()> now) {
+  now_ = std::move(now);
+  clock_.restart(now_());
+}
+
 void GameModel::start_clock(GameClock::Seconds taken) {
   clock_.restart(now(), taken);
   clock_started_ = true;
@@ -671,11 +676,13 @@ void GameModel::focus_playing_grid() {
   if (host_) host_->focus_playing_grid();
 }
 
-// Counts every filled cell; a full grid is told whether it keeps the rule.
+// Counts every filled cell; a full grid is told whether it keeps the rule, and one that keeps it
+// stops the clock.
 void GameModel::maj_indices() {
   touch(change_cases);
   if (filled_count() != 81) return;
   const bool valide = sans_conflit(digits());
+  if (valide) clock_.set_stop(GameClock::finished, true, now());
   const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
   message(messages_[valide ? Texte::terminee : Texte::impossible] + after, Icone::exclamation,
           Boutons::ok);

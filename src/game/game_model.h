@@ -160,7 +160,7 @@ class GameModel : public Board, public TechniqueObserver {
   const GameClock& clock() const { return clock_; }
   GameClock::Time now() const { return now_(); }
   GameClock::Seconds elapsed() const { return clock_.elapsed(now()); }
-  void set_time_source(std::function<GameClock::Time()> now) { now_ = std::move(now); }
+  void set_time_source(std::function<GameClock::Time()> now);  // the clock starts again
   // Within a move that lays a game: the time it had already taken (a game file keeps it).
   void start_clock(GameClock::Seconds taken);
 

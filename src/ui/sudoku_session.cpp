@@ -185,10 +185,9 @@ bool sudoku::placed_by(Origine who) const {
                      [who](const CaseJeu& x) { return x.origine == who; });
 }
 
-// The grid is complete: the clock stops.  Completed by the player, hints or not, the game joins
+// The grid is complete, its clock stopped.  Completed by the player, hints or not, the game joins
 // the record of its level, and the completion message tells the time.
 std::string sudoku::grille_terminee() {
-  partie_.clock().set_stop(GameClock::finished, true, partie_.now());
   show_time();
   if (placed_by(Origine::solveur)) return {};
   const auto elapsed = partie_.elapsed();
