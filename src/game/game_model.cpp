@@ -17,6 +17,12 @@ std::string solution_text(const Cells& solution) {
   return text;
 }
 
+// A digit's colour follows from the rules and the options; the rest of a cell is the game's own.
+bool same_but_colour(CaseJeu a, const CaseJeu& b) {
+  a.encre = b.encre;
+  return a == b;
+}
+
 }  // namespace
 
 GameModel::GameModel() {
@@ -34,7 +40,14 @@ void GameModel::langage(Langue langue) {
   if (depth_ == 0) publish();
 }
 
+void GameModel::set_protege_grille(bool on) {
+  if (on != protege_grille_) touch(change_partie);
+  protege_grille_ = on;
+  if (depth_ == 0) publish();
+}
+
 void GameModel::set_verif_continue(bool on) {
+  if (on != verif_continue_) touch(change_partie);
   verif_continue_ = on;
   colore_selon_regle();
   touch(change_cases);
@@ -42,6 +55,7 @@ void GameModel::set_verif_continue(bool on) {
 }
 
 void GameModel::set_montre_possibles(bool on) {
+  if (on != montre_possibles_) touch(change_partie);
   montre_possibles_ = on;
   actualise_possibles();
   if (depth_ == 0) publish();
@@ -72,6 +86,11 @@ void GameModel::CreateGrille(const std::array<int, 81>& clues, Rgb colour) {
     x.marques = 0;
   }
   selection_ = {{8, 8}, {8, 8}};
+}
+
+void GameModel::number_game(int level) {
+  champs_.puzzle_level = level;
+  champs_.game_number = ++games_laid_;
 }
 
 void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
@@ -142,6 +161,7 @@ void GameModel::efface_grille() {
     champs_.chaine_solution.clear();
     champs_.note.reset();
     champs_.technique_pratiquee.clear();
+    champs_.puzzle_level = -1;
   }
   colore_selon_regle();
   journal_.clear();
@@ -166,6 +186,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
   }
   CreateGrille(clues, couleur_niveau_);
   champs_.note = rate_clues();
+  number_game(num_niveau_);
   start_clock({});
   end_move(libelle_nouvelle_grille);
 }
@@ -175,6 +196,7 @@ void GameModel::entrainement(std::string_view technique, std::string_view puzzle
   begin_move();
   nouvelle_grille(puzzle, solution);
   champs_.technique_pratiquee.assign(technique);
+  champs_.puzzle_level = -1;  // a practice puzzle joins no level's record
   touch(change_journal);
   end_move(libelle_entrainement(technique));
 }
@@ -209,6 +231,7 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
   colore_selon_regle();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
+  number_game(-1);
   start_clock({});
   end_move();
 }
@@ -292,9 +315,11 @@ void GameModel::accepte_suggestion(Cellule cell, int digit) {
 }
 
 void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
-                        Rgb clue_colour, std::string solution, GameClock::Seconds taken) {
+                        Rgb clue_colour, std::string solution, GameClock::Seconds taken,
+                        int level) {
   begin_move();
   start_clock(taken);
+  number_game(level);
   champs_.fichier.clear();
   champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
   champs_.suggestion_possible = true;
@@ -324,6 +349,13 @@ void GameModel::begin_move() {
 void GameModel::set_time_source(std::function<GameClock::Time()> now) {
   now_ = std::move(now);
   clock_.restart(now_());
+}
+
+void GameModel::set_clock_stop(GameClock::Stop why, bool on) {
+  const bool was_running = clock_.running();
+  clock_.set_stop(why, on, now());
+  if (clock_.running() != was_running) touch(change_partie);
+  if (depth_ == 0) publish();
 }
 
 void GameModel::start_clock(GameClock::Seconds taken) {
@@ -366,12 +398,15 @@ void GameModel::end_move(const Libelle& label) {
 void GameModel::end_move() {
   if (--depth_ > 0) return;
   bool digits_changed = false;
+  bool kept_changed = clock_started_;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     digits_changed = digits_changed || cells_[k].chiffre != cells_before_[k].chiffre;
+    kept_changed = kept_changed || !same_but_colour(cells_[k], cells_before_[k]);
   }
   if (digits_changed) actualise_possibles();
   if (cells_ != cells_before_) touch(change_cases);
-  if (champs_ != champs_before_) touch(change_champs);
+  if (champs_ != champs_before_) touch(change_champs | change_partie);
+  if (kept_changed) touch(change_partie);
   if (selection_.courante != selection_before_.courante || selection_.fin != selection_before_.fin)
     touch(change_selection);
   publish();
@@ -414,7 +449,7 @@ void GameModel::apply(EtapeHistorique& step, bool forward) {
   if (step.temps) give_back_clock(*step.temps, forward);
   nudge_.reset();
   if (digits_changed) actualise_possibles();
-  touch(change_cases | change_selection | change_champs);
+  touch(change_cases | change_selection | change_champs | change_partie);
   publish();
 }
 
@@ -518,6 +553,18 @@ std::string GameModel::grid() const {
   std::string g;
   for (const CaseJeu& x : cells_) g += x.chiffre == 0 ? '.' : char('0' + x.chiffre);
   return g;
+}
+
+bool GameModel::placed_by(Origine who) const {
+  return std::any_of(cells_.begin(), cells_.end(),
+                     [who](const CaseJeu& x) { return x.origine == who; });
+}
+
+std::optional<FinishedGame> GameModel::record_finish() {
+  const bool finished = filled_count() == 81 && sans_conflit(digits());
+  if (!finished || champs_.puzzle_level < 0 || placed_by(Origine::solveur)) return std::nullopt;
+  if (!recorded_games_.insert(champs_.game_number).second) return std::nullopt;
+  return FinishedGame{champs_.puzzle_level, elapsed().count(), placed_by(Origine::suggestion)};
 }
 
 int GameModel::filled_count() const {

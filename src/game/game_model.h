@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "game/journal.h"
 #include "game/messages.h"
 #include "game/nudge.h"
+#include "game/records.h"
 
 // What a move, or a batch of the engine's changes, changed.
 enum Changement : unsigned {
@@ -33,6 +36,9 @@ enum Changement : unsigned {
   change_journal = 1u << 4,     // the hint journal
   change_historique = 1u << 5,  // a step was added to the history
   change_langue = 1u << 6,
+  // What a kept game holds: a cell's digit, who placed it, its size or marks; a field; an option;
+  // whether the clock runs.  The colours of the digits are not part of it.
+  change_partie = 1u << 7,
 };
 
 class GameObserver {
@@ -80,6 +86,7 @@ class GameModel : public Board, public TechniqueObserver {
   std::string grid() const;       // the same as 81 characters, '.' for an empty cell
   const std::array<CaseJeu, 81>& cells() const { return cells_; }
   int filled_count() const;
+  bool placed_by(Origine who) const;  // some digit of the grid
   Rgb couleur_indices() const { return champs_.couleur_indices; }
 
   // The current cell (the anchor of the selection) and the selection's other end, as the player
@@ -112,10 +119,16 @@ class GameModel : public Board, public TechniqueObserver {
   std::string note_text() const;  // "Difficulty 4.2: XY-wing", in the game's language
   // The technique a practice puzzle was laid for, by its name in the chain; empty otherwise.
   const std::string& technique_pratiquee() const { return champs_.technique_pratiquee; }
+  // The level that made the puzzle (0..4), or -1: a grid read, pasted, practised or cleared.
+  int puzzle_level() const { return champs_.puzzle_level; }
+  // The game just finished by the player, as the record of its level keeps it; none when it is
+  // of no level, when the solver filled part of it, or when this game was already recorded,
+  // however often it is taken back and finished again.
+  std::optional<FinishedGame> record_finish();
 
   // The options, the level in force and the language.
   bool protege_grille() const { return protege_grille_; }
-  void set_protege_grille(bool on) { protege_grille_ = on; }
+  void set_protege_grille(bool on);
   bool verif_continue() const { return verif_continue_; }
   void set_verif_continue(bool on);  // every digit takes the colour of the rule now in force
   bool montre_possibles() const { return montre_possibles_; }
@@ -149,15 +162,16 @@ class GameModel : public Board, public TechniqueObserver {
   void efface_marques(Cellule from, Cellule to);
   void remplit_marques();  // each empty cell gets its candidates as the rules leave them
   void accepte_suggestion(Cellule cell, int digit);
-  // A game kept from an earlier run, as it was left, with the time it had taken: no move, and
-  // the history starts afresh.
+  // A game kept from an earlier run, as it was left, with the time it had taken and the level
+  // that made it: no move, and the history starts afresh.
   void reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
-               Rgb clue_colour, std::string solution, GameClock::Seconds taken = {});
+               Rgb clue_colour, std::string solution, GameClock::Seconds taken = {},
+               int level = -1);
 
   // The time spent on the game.  A move that lays another game starts it again, and taking the
   // move back or playing it again gives each game back the time it had.
-  GameClock& clock() { return clock_; }
   const GameClock& clock() const { return clock_; }
+  void set_clock_stop(GameClock::Stop why, bool on);  // from now
   GameClock::Time now() const { return now_(); }
   GameClock::Seconds elapsed() const { return clock_.elapsed(now()); }
   void set_time_source(std::function<GameClock::Time()> now);  // the clock starts again
@@ -231,6 +245,7 @@ class GameModel : public Board, public TechniqueObserver {
   CaseJeu& at(Cellule x) { return cells_[index(x)]; }
   bool writable(Cellule x) const { return !protege_grille_ || !cells_[index(x)].indice(); }
   void CreateGrille(const std::array<int, 81>& clues, Rgb colour);
+  void number_game(int level);
   std::shared_ptr<const Rating> rate_clues();
   void efface_marques_voisines(Cellule x);
   EtapeHistorique step_since_begin() const;
@@ -257,6 +272,8 @@ class GameModel : public Board, public TechniqueObserver {
   Messages messages_;
   Journal journal_;
   Historique historique_;
+  unsigned games_laid_ = 0;
+  std::set<unsigned> recorded_games_;
   std::unique_ptr<Rater> rater_;  // made at the first puzzle laid
   Nudge nudge_;
   // The move in progress: how deep its calls nest, the game as it began, and what changed that

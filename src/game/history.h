@@ -33,12 +33,17 @@ struct ChampsPartie {
   bool suggestion_possible = true;  // the grid holds a puzzle to give hints on
   std::shared_ptr<const Rating> note;  // the puzzle's rating, shared as the header lines are
   std::string technique_pratiquee;     // the technique a practice puzzle trains, or empty
+  int puzzle_level = -1;  // the level that made the puzzle, 0..4; -1 when no level made it
+  // Each puzzle laid gets the next number, so that a game taken back and played again is still
+  // known as the same game.
+  unsigned game_number = 0;
 
   friend bool operator==(const ChampsPartie& a, const ChampsPartie& b) {
     return a.chaine_solution == b.chaine_solution && a.fichier == b.fichier &&
            a.en_tetes == b.en_tetes && a.couleur_indices == b.couleur_indices &&
            a.suggestion_possible == b.suggestion_possible && a.note == b.note &&
-           a.technique_pratiquee == b.technique_pratiquee;
+           a.technique_pratiquee == b.technique_pratiquee && a.puzzle_level == b.puzzle_level &&
+           a.game_number == b.game_number;
   }
   friend bool operator!=(const ChampsPartie& a, const ChampsPartie& b) { return !(a == b); }
 };

@@ -341,7 +341,7 @@ void sudoku::Command1_Click() {
   module1_.nouvelle_grille(partie_.num_niveau(), solution, masque);
   const PuzzleText text = puzzle_text(solution, masque);
   partie_.nouvelle_grille(text.puzzle, text.solution);
-  new_game_started(partie_.num_niveau());
+  new_game_started();
   active();
   normal_pointer();
 }
@@ -353,7 +353,7 @@ void sudoku::practise(std::string_view technique) {
   if (practice_puzzle(technique, hasard_, solution, masque) == 0) return;
   const PuzzleText text = puzzle_text(solution, masque);
   partie_.entrainement(technique, text.puzzle, text.solution);
-  new_game_started(-1);
+  new_game_started();
   active();
   normal_pointer();
 }
@@ -383,7 +383,7 @@ void sudoku::game_changed(unsigned changes) {
   if (changes & change_langue) montre_en_tetes();
   if (changes & (change_journal | change_champs | change_langue)) refresh_journal(changes);
   if (changes & (change_champs | change_langue)) show_rating();
-  if (changes & (change_cases | change_champs)) follow_game();
+  follow_game(changes);
 }
 
 // The selection drawn from the game does not count as the player's choice.

@@ -322,21 +322,17 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void place_aids();
   void translate_aids();
   void show_time();
-  void new_game_started(int level);
-  bool placed_by(Origine who) const;  // some digit of the grid
-  void follow_game();
-  GameDetails game_details(bool with_time) const;
-  QByteArray game_image(bool with_time = true) const;
+  void new_game_started();
+  void follow_game(unsigned changes);
+  GameDetails game_details() const;
+  QByteArray game_image() const;
   void show_level(int level);
   void apply_preferences(const Preferences& p);
   void resume_game(const SavedRead& saved);
   PreferenceStore* preferences_ = nullptr;
   std::unique_ptr<Autosaver> autosaver_;
-  QByteArray saved_image_;  // the game as last kept, without its time
   QString records_path_;
   GameRecords records_;
   QPointer<RecordsWindow> records_window_;
   QTimer clock_tick_;
-  int game_level_ = -1;  // the level the puzzle was made at; -1 for a grid read or pasted
-  bool recorded_ = false;
 };

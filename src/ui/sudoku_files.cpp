@@ -283,7 +283,7 @@ void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Li
   partie_.place_cases(read.cells, read.game);
   partie_.start_clock(std::chrono::seconds(read.seconds));
   partie_.end_move(label);
-  new_game_started(-1);
+  new_game_started();
   active();
   normal_pointer();
 }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
-#include <algorithm>
 #include <cmath>
 
 #include "io/game_file.h"
@@ -152,7 +151,7 @@ bool sudoku::paused() const { return partie_.clock().stopped(GameClock::paused);
 
 void sudoku::set_paused(bool on) {
   if (on == paused()) return;
-  partie_.clock().set_stop(GameClock::paused, on, partie_.now());
+  partie_.set_clock_stop(GameClock::paused, on);
   pad->set_paused(on);
   voile_pause->setVisible(on);
   MSF->setVisible(!on);
@@ -163,7 +162,7 @@ void sudoku::set_paused(bool on) {
 
 void sudoku::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
-    partie_.clock().set_stop(GameClock::minimised, isMinimized(), partie_.now());
+    partie_.set_clock_stop(GameClock::minimised, isMinimized());
   }
   QWidget::changeEvent(event);
 }
@@ -171,62 +170,48 @@ void sudoku::changeEvent(QEvent* event) {
 void sudoku::show_time() { horloge->setText(qtext(clock_text(partie_.elapsed()))); }
 
 // A new game, its clock started by the game: it runs at once.
-void sudoku::new_game_started(int level) {
-  game_level_ = level;
-  recorded_ = false;
+void sudoku::new_game_started() {
   set_paused(false);
   show_time();
   note->clear();
-}
-
-bool sudoku::placed_by(Origine who) const {
-  const auto& cells = partie_.cells();
-  return std::any_of(cells.begin(), cells.end(),
-                     [who](const CaseJeu& x) { return x.origine == who; });
 }
 
 // The grid is complete, its clock stopped.  Completed by the player, hints or not, the game joins
 // the record of its level, and the completion message tells the time.
 std::string sudoku::grille_terminee() {
   show_time();
-  if (placed_by(Origine::solveur)) return {};
-  const auto elapsed = partie_.elapsed();
-  if (!recorded_ && game_level_ >= 0) {
-    recorded_ = true;
-    records_.add({game_level_, elapsed.count(), placed_by(Origine::suggestion)});
+  if (partie_.placed_by(Origine::solveur)) return {};
+  if (const std::optional<FinishedGame> game = partie_.record_finish()) {
+    records_.add(*game);
     if (!records_path_.isEmpty()) save_records(records_path_, records_);
     if (records_window_) records_window_->show_records(records_, messages());
   }
-  return messages().fill(Texte::terminee_en, clock_text(elapsed));
+  return messages().fill(Texte::terminee_en, clock_text(partie_.elapsed()));
 }
 
-// After every change the window draws: the pad counts again, and the game is kept.
-void sudoku::follow_game() {
-  pad->set_left(digits_left(partie_));
-  if (!autosaver_) return;
-  const QByteArray image = game_image(false);
-  if (image == saved_image_) return;
-  saved_image_ = image;
-  autosaver_->request();
+// After every change the window draws: the pad counts again, and a change of what the game keeps
+// is saved a moment later.
+void sudoku::follow_game(unsigned changes) {
+  if (changes & (change_cases | change_champs)) pad->set_left(digits_left(partie_));
+  if (autosaver_ && (changes & change_partie)) autosaver_->request();
 }
 
-GameDetails sudoku::game_details(bool with_time) const {
+GameDetails sudoku::game_details() const {
   GameDetails d;
-  d.num_niveau = game_level_;
+  d.num_niveau = partie_.puzzle_level();
   d.couleur_indices = partie_.couleur_indices();
   d.protege_grille = partie_.protege_grille();
   d.verif_continue = partie_.verif_continue();
   d.montre_possibles = partie_.montre_possibles();
-  d.seconds = with_time ? partie_.elapsed().count() : 0;
+  d.seconds = partie_.elapsed().count();
   d.chaine_solution = partie_.chaine_solution();
   return d;
 }
 
-// The cells as a game file, with the time as it is when the file is written; without it, to tell
-// whether the game changed.
-QByteArray sudoku::game_image(bool with_time) const {
+// The cells as a game file, with the time as it is when the file is written.
+QByteArray sudoku::game_image() const {
   std::vector<std::string> lines = partie_.en_tetes();
-  for (std::string& line : detail_lines(game_details(with_time))) lines.push_back(std::move(line));
+  for (std::string& line : detail_lines(game_details())) lines.push_back(std::move(line));
   return QByteArray::fromStdString(game_file_image(partie_.cells(), lines));
 }
 
@@ -285,10 +270,10 @@ void sudoku::resume_game(const SavedRead& saved) {
   Check1->setChecked(d.verif_continue);
   Check2->setChecked(d.montre_possibles);
   partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution,
-                  std::chrono::seconds(d.seconds));
+                  std::chrono::seconds(d.seconds), d.num_niveau);
   historique_.clear();
   active();
-  new_game_started(d.num_niveau);
+  new_game_started();
   note->setText(text(messages(), Texte::partie_reprise));
 }
 
@@ -325,7 +310,6 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
     connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
       note->setText(text(messages(), Texte::partie_non_gardee).arg(why));
     });
-    saved_image_ = game_image(false);
     if (choice.open != StartChoice::saved_game) autosaver_->request();
   }
   connect(qApp, &QCoreApplication::aboutToQuit, this, &sudoku::save_session);

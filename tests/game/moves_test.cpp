@@ -285,6 +285,34 @@ TEST_F(MovesTest, OneNoticePerMove) {
   EXPECT_EQ(notices[0] & change_historique, 0u);  // taking a step back adds none
 }
 
+// What a kept game holds is told apart from what only shows it: the colours of the digits, the
+// selection, an option set to what it was.
+TEST_F(MovesTest, ChangesOfWhatTheGameKeepsAreNoticedAsSuch) {
+  at(0, 1), game.tape(1);  // a wrong digit, for the check to paint
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool kept;
+  } cases[] = {
+      {"digit", [&] { at(0, 1), game.tape(8); }, true},
+      {"mark", [&] { at(0, 4), game.bascule_marque(3); }, true},
+      {"undo", [&] { game.annule(); }, true},
+      {"option", [&] { game.set_protege_grille(false); }, true},
+      {"pause", [&] { game.set_clock_stop(GameClock::paused, true); }, true},
+      {"minimised while paused", [&] { game.set_clock_stop(GameClock::minimised, true); }, false},
+      {"same option", [&] { game.set_protege_grille(false); }, false},
+      {"check", [&] { game.montre_valeurs_fausses(); }, false},
+      {"digit typed again", [&] { at(0, 1), game.tape(game.chiffre(0, 1)); }, false},
+  };
+  for (const auto& c : cases) {
+    notices.clear();
+    c.act();
+    unsigned all = 0;
+    for (unsigned n : notices) all |= n;
+    EXPECT_EQ((all & change_partie) != 0, c.kept) << c.what;
+  }
+}
+
 // A 10 MB header line is shared by the steps, never copied into them.
 TEST_F(MovesTest, AStepStaysSmallWhateverTheHeaderLinesHold) {
   std::array<CaseJeu, 81> read{};

@@ -157,6 +157,70 @@ TEST(ResumedGameTest, FullGridSaysWhatTheHostAddsOnlyWhenItKeepsTheRule) {
   }
 }
 
+namespace {
+
+// Takes each game finished into the record, as the window does.
+class RecordKeeper : public GameHost {
+ public:
+  explicit RecordKeeper(GameModel& game) : game_(game) {}
+  std::vector<FinishedGame> games;
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons) override { return Reponse::ok; }
+  std::string grille_terminee() override {
+    if (const auto game = game_.record_finish()) games.push_back(*game);
+    return {};
+  }
+
+ private:
+  GameModel& game_;
+};
+
+}  // namespace
+
+// A game finished, taken back across a new puzzle and finished again is still one game of its
+// own level; each new puzzle is a game of its own, and a grid read belongs to no level.
+TEST(GameRecordsTest, AFinishedGameCountsOnceUnderTheLevelThatMadeIt) {
+  GameModel game;
+  GameClock::Time now = t0;
+  game.set_time_source([&now] { return now; });
+  RecordKeeper keeper(game);
+  game.set_host(&keeper);
+  std::string almost = kSolved;
+  almost[80] = ' ';
+  const auto finish = [&] {
+    game.select({8, 8}, {8, 8});
+    game.tape(9);
+  };
+  game.choisit_niveau(3);
+  game.nouvelle_grille(almost, kSolved);
+  now += seconds(90);
+  finish();
+  game.choisit_niveau(0);
+  game.nouvelle_grille(almost, kSolved);
+  EXPECT_EQ(game.puzzle_level(), 0);
+  game.annule();
+  EXPECT_EQ(game.puzzle_level(), 3);
+  game.annule();
+  EXPECT_EQ(game.filled_count(), 80);
+  finish();
+  ASSERT_EQ(keeper.games.size(), 1u);
+  EXPECT_EQ(keeper.games[0].level, 3);
+  EXPECT_EQ(keeper.games[0].seconds, 90);
+  EXPECT_FALSE(keeper.games[0].hints);
+
+  game.nouvelle_grille(almost, kSolved);
+  finish();
+  ASSERT_EQ(keeper.games.size(), 2u);
+  EXPECT_EQ(keeper.games[1].level, 0);
+
+  std::array<CaseJeu, 81> read{};
+  for (std::size_t k = 0; k < 80; ++k) read[k] = {kSolved[k] - '0', Origine::indice};
+  game.pose_grille(read, "read.sdk", {});
+  finish();
+  EXPECT_EQ(game.puzzle_level(), -1);
+  EXPECT_EQ(keeper.games.size(), 2u);
+}
+
 // Taking back a move that laid another game gives the game before the time it had then; playing
 // it again gives the other game the time it had when it was taken back.  Other moves leave the
 // clock alone, and a finished game brought back keeps its clock stopped.

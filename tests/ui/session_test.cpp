@@ -199,7 +199,14 @@ TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   window->MSF->set_current(0, 1);
   window->pad->erase_button()->click();
   window->pad_digit(8);  // finished again: counted once
+  window->Niveau_Click(window->Niveau->findData(4));
+  window->Command1_Click();
+  window->annuler->trigger();  // back to the finished game, its level with it
+  window->MSF->set_current(0, 1);
+  window->pad->erase_button()->click();
+  window->pad_digit(8);
   EXPECT_EQ(window->records().summary(1, false).count, 1);
+  EXPECT_EQ(window->records().summary(4, false).count, 0);
   EXPECT_FALSE(window->clock().running());
   EXPECT_EQ(window->records_existant()->cell_text(1, 0), "1");
   EXPECT_EQ(load_records(files.records).games().size(), 1u);
