@@ -317,7 +317,12 @@ class PasAPas {
   bool fish_of_size(int size);
   // The digit's stamp when each search last found nothing on it, by search, base kind (rows,
   // columns) and digit: a digit that lies in the same cells since gives nothing again.
-  enum FishSearch : std::size_t { x_wing_search, swordfish_search, jellyfish_search, finned_search };
+  enum FishSearch : std::size_t {
+    x_wing_search,
+    swordfish_search,
+    jellyfish_search,
+    finned_search
+  };
   std::array<std::array<std::array<std::uint64_t, 10>, 2>, 4> fish_missed_{};
   // Runs search, true when it acted, unless that digit is known to give nothing.
   template <typename Search>
