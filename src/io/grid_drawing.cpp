@@ -28,34 +28,6 @@ const QColor kThinColour(160, 160, 160);
 const QColor kMarkInk(40, 40, 150);  // the screen's pencil marks: dark on every clue colour
 const QColor kFoundInk(90, 90, 90);
 
-QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
-
-QColor ink_of(Encre encre) {
-  switch (encre) {
-    case Encre::vert:
-      return qcolour(couleur::vert);
-    case Encre::rouge:
-      return qcolour(couleur::rouge);
-    default:
-      return Qt::black;
-  }
-}
-
-QColor highlight_colour(int code) {
-  switch (code) {
-    case code_magenta:
-      return qcolour(couleur::magenta);
-    case code_vert_clair:
-      return qcolour(couleur::vert_clair);
-    case code_gris_clair:
-      return qcolour(couleur::gris_clair);
-    case code_jaune:
-      return qcolour(couleur::jaune);
-    default:
-      return Qt::white;
-  }
-}
-
 PatternSign sign_of(int code) {
   if (code == code_vert_clair) return PatternSign::frame;
   return code == code_jaune ? PatternSign::dashed_frame : PatternSign::none;
@@ -138,6 +110,32 @@ bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
 
 }  // namespace
 
+QColor ink_colour(Encre encre) {
+  switch (encre) {
+    case Encre::vert:
+      return qcolour(couleur::vert);
+    case Encre::rouge:
+      return qcolour(couleur::rouge);
+    default:
+      return Qt::black;
+  }
+}
+
+QColor highlight_colour(int code) {
+  switch (code) {
+    case code_magenta:
+      return qcolour(couleur::magenta);
+    case code_vert_clair:
+      return qcolour(couleur::vert_clair);
+    case code_gris_clair:
+      return qcolour(couleur::gris_clair);
+    case code_jaune:
+      return qcolour(couleur::jaune);
+    default:
+      return Qt::white;
+  }
+}
+
 GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_marks,
                          bool conflict_sign) {
   GridDrawing g;
@@ -148,7 +146,7 @@ GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_ma
       DrawnCell& x = g.cells[std::size_t(row * 9 + col)];
       x.digit = c.chiffre;
       x.background = c.indice() ? qcolour(game.couleur_indices()) : QColor(Qt::white);
-      x.ink = ink_of(c.encre);
+      x.ink = ink_colour(c.encre);
       x.points = c.corps == Corps::suggestion ? kHintedPoints : grid_points;
       x.conflict_frame = cell_light(game, row, col, {false, false, conflict_sign}).conflict_sign;
       if (with_marks && c.chiffre == 0) {

@@ -132,19 +132,23 @@ QString techniques_line(const HintWalk& walk, Langue langue, const Messages& m) 
   return text(m, Texte::techniques_necessaires) + shown.join(QStringLiteral(", "));
 }
 
-void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue, const std::string& rating,
-                      const Messages& m) {
+// A new page with a title and a grid centred under it; what is left of the page below the grid.
+QRectF titled_grid_page(Paper& paper, Texte title, const Messages& m, const GridDrawing& grid) {
   paper.start_page();
   QPainter& p = paper.painter();
   QRectF a = paper.area();
   p.setPen(Qt::black);
-  a.setTop(a.top() +
-           draw_wrapped(p, a, text(m, Texte::demonstration_titre), paper_font(kTitlePoints, true)) +
-           kGap);
+  a.setTop(a.top() + draw_wrapped(p, a, text(m, title), paper_font(kTitlePoints, true)) + kGap);
   const double side = std::min(kTitleGridSide, a.width());
-  draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
-            plain_grid(walk.puzzle));
+  draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side), grid);
   a.setTop(a.top() + side + 2 * kGap);
+  return a;
+}
+
+void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue, const std::string& rating,
+                      const Messages& m) {
+  QRectF a = titled_grid_page(paper, Texte::demonstration_titre, m, plain_grid(walk.puzzle));
+  QPainter& p = paper.painter();
   const QFont font = paper_font(kTextPoints);
   if (!rating.empty()) {
     a.setTop(a.top() + draw_wrapped(p, a, QString::fromStdString(rating), font) + kGap / 2);
@@ -153,19 +157,10 @@ void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue, const s
 }
 
 void paint_solution_page(Paper& paper, const HintWalk& walk, const Messages& m) {
-  paper.start_page();
-  QPainter& p = paper.painter();
-  QRectF a = paper.area();
-  p.setPen(Qt::black);
-  a.setTop(a.top() +
-           draw_wrapped(p, a, text(m, Texte::solution_titre), paper_font(kTitlePoints, true)) +
-           kGap);
-  const double side = std::min(kTitleGridSide, a.width());
-  draw_grid(p, QRectF(a.left() + (a.width() - side) / 2, a.top(), side, side),
-            plain_grid(walk.solution, walk.puzzle));
+  const QRectF a = titled_grid_page(paper, Texte::solution_titre, m,
+                                    plain_grid(walk.solution, walk.puzzle));
   if (!walk.several) return;
-  a.setTop(a.top() + side + 2 * kGap);
-  draw_wrapped(p, a, text(m, Texte::plusieurs_solutions), paper_font(kTextPoints));
+  draw_wrapped(paper.painter(), a, text(m, Texte::plusieurs_solutions), paper_font(kTextPoints));
 }
 
 }  // namespace

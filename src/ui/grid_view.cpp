@@ -197,30 +197,12 @@ QColor GridModel::background(int row, int col) const {
   if (grid_ == Grille::MSF) {
     return game_.cell(row, col).indice() ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
   }
-  switch (game_.highlight(row, col)) {
-    case code_magenta:
-      return qcolour(couleur::magenta);
-    case code_vert_clair:
-      return qcolour(couleur::vert_clair);
-    case code_gris_clair:
-      return qcolour(couleur::gris_clair);
-    case code_jaune:
-      return qcolour(couleur::jaune);
-    default:
-      return Qt::white;
-  }
+  return highlight_colour(game_.highlight(row, col));
 }
 
 QColor GridModel::text_colour(int row, int col) const {
   if (grid_ == Grille::MSR) return Qt::black;
-  switch (game_.cell(row, col).encre) {
-    case Encre::vert:
-      return qcolour(couleur::vert);
-    case Encre::rouge:
-      return qcolour(couleur::rouge);
-    default:
-      return Qt::black;
-  }
+  return ink_colour(game_.cell(row, col).encre);
 }
 
 // A filled cell of the candidate grid shows its digit at 20 points, an empty one its candidates

@@ -11,10 +11,10 @@
 
 #include "game/game_model.h"
 #include "game/highlights.h"
+#include "io/grid_drawing.h"
 
 enum class Grille { MSF, MSR };
 
-inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
 // The program's typeface at a size in points.
 QFont arial(double points);
 
