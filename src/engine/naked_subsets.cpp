@@ -162,18 +162,21 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
-  for (std::size_t u = 0; u < unites.size(); ++u) {
+  const auto unit_matches = [&](std::size_t u) {
     if (memo.stamp[u] != masks->unit_stamp(u)) {
       memo.found[u] = match(UnitView(*masks, u), n);
       memo.stamp[u] = masks->unit_stamp(u);
     }
-    SetBits matches = memo.found[u];
+    return memo.found[u];
+  };
+  for (std::size_t u = 0; u < unites.size(); ++u) {
+    SetBits matches = unit_matches(u);
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
       if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
       masks = &candidate_masks();
-      matches = match(UnitView(*masks, u), n);
+      matches = unit_matches(u);
     }
   }
   return false;
