@@ -143,10 +143,9 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
       continue;
     }
     bool held = false;
-    for (int k = 1; k <= 9; ++k) {
-      if ((set >> k & 1u) == 0 || e.possibles(x.l, x.c, k) == 0) continue;
+    for (unsigned in_set = e.possibles.held(x.l, x.c) & set; in_set != 0; in_set &= in_set - 1) {
       removing();
-      e.possibles(x.l, x.c, k) = 0;
+      e.possibles(x.l, x.c, __builtin_ctz(in_set)) = 0;
       held = true;
     }
     if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
