@@ -24,6 +24,7 @@ GameModel::GameModel() {
   champs_.en_tetes = no_headers();
   langage(Langue::en);
   moteur_.set_observer(this);
+  clock_.restart(now());
 }
 
 void GameModel::langage(Langue langue) {
@@ -165,6 +166,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
   }
   CreateGrille(clues, couleur_niveau_);
   champs_.note = rate_clues();
+  start_clock({});
   end_move(libelle_nouvelle_grille);
 }
 
@@ -207,6 +209,7 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
   colore_selon_regle();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
+  start_clock({});
   end_move();
 }
 
@@ -289,8 +292,9 @@ void GameModel::accepte_suggestion(Cellule cell, int digit) {
 }
 
 void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
-                        Rgb clue_colour, std::string solution) {
+                        Rgb clue_colour, std::string solution, GameClock::Seconds taken) {
   begin_move();
+  start_clock(taken);
   champs_.fichier.clear();
   champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
   champs_.suggestion_possible = true;
@@ -313,6 +317,18 @@ void GameModel::begin_move() {
   cells_before_ = cells_;
   champs_before_ = champs_;
   selection_before_ = selection_;
+  elapsed_before_ = elapsed();
+  clock_started_ = false;
+}
+
+void GameModel::set_time_source(std::function<GameClock::Time()> now) {
+  now_ = std::move(now);
+  clock_.restart(now_());
+}
+
+void GameModel::start_clock(GameClock::Seconds taken) {
+  clock_.restart(now(), taken);
+  clock_started_ = true;
 }
 
 EtapeHistorique GameModel::step_since_begin() const {
@@ -328,6 +344,7 @@ EtapeHistorique GameModel::step_since_begin() const {
   }
   step.selection_avant = selection_before_;
   step.selection_apres = selection_;
+  if (clock_started_) step.temps = EtapeHistorique::Temps{elapsed_before_, elapsed()};
   return step;
 }
 
@@ -367,15 +384,25 @@ void GameModel::montre_progres() {
 
 void GameModel::annule() {
   if (depth_ > 0) return;
-  if (const EtapeHistorique* step = historique_.annule()) apply(*step, false);
+  if (EtapeHistorique* step = historique_.annule()) apply(*step, false);
 }
 
 void GameModel::retablit() {
   if (depth_ > 0) return;
-  if (const EtapeHistorique* step = historique_.retablit()) apply(*step, true);
+  if (EtapeHistorique* step = historique_.retablit()) apply(*step, true);
 }
 
-void GameModel::apply(const EtapeHistorique& step, bool forward) {
+// The game left keeps the time it has now, for when the step is taken back or played again; a
+// game brought back full and right is finished, its clock stopped.
+void GameModel::give_back_clock(EtapeHistorique::Temps& temps, bool forward) {
+  (forward ? temps.avant : temps.apres) = elapsed();
+  clock_.restart(now(), forward ? temps.apres : temps.avant);
+  if (filled_count() == 81 && sans_conflit(digits())) {
+    clock_.set_stop(GameClock::finished, true, now());
+  }
+}
+
+void GameModel::apply(EtapeHistorique& step, bool forward) {
   bool digits_changed = false;
   for (const EtapeHistorique::CaseChangee& x : step.cases) {
     const CaseJeu& to = forward ? x.apres : x.avant;
@@ -384,6 +411,7 @@ void GameModel::apply(const EtapeHistorique& step, bool forward) {
   }
   if (step.champs_avant) champs_ = forward ? *step.champs_apres : *step.champs_avant;
   selection_ = forward ? step.selection_apres : step.selection_avant;
+  if (step.temps) give_back_clock(*step.temps, forward);
   nudge_.reset();
   if (digits_changed) actualise_possibles();
   touch(change_cases | change_selection | change_champs);
@@ -648,12 +676,14 @@ void GameModel::focus_playing_grid() {
   if (host_) host_->focus_playing_grid();
 }
 
-// A full grid is told whether it keeps the rule; the first empty cell ends the look.
+// A full grid is told whether it keeps the rule, and one that keeps it stops the clock; the first
+// empty cell ends the look.
 void GameModel::maj_indices() {
   touch(change_cases);
   if (std::any_of(cells_.begin(), cells_.end(), [](const CaseJeu& x) { return x.chiffre == 0; }))
     return;
   const bool valide = sans_conflit(digits());
+  if (valide) clock_.set_stop(GameClock::finished, true, now());
   const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
   message(messages_[valide ? Texte::terminee : Texte::impossible] + after, Icone::exclamation,
           Boutons::ok);

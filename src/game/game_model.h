@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/pas_a_pas.h"
 #include "engine/rater.h"
 #include "game/case_jeu.h"
+#include "game/clock.h"
 #include "game/history.h"
 #include "game/journal.h"
 #include "game/messages.h"
@@ -147,9 +149,20 @@ class GameModel : public Board, public TechniqueObserver {
   void efface_marques(Cellule from, Cellule to);
   void remplit_marques();  // each empty cell gets its candidates as the rules leave them
   void accepte_suggestion(Cellule cell, int digit);
-  // A game kept from an earlier run, as it was left: no move, and the history starts afresh.
+  // A game kept from an earlier run, as it was left, with the time it had taken: no move, and
+  // the history starts afresh.
   void reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
-               Rgb clue_colour, std::string solution);
+               Rgb clue_colour, std::string solution, GameClock::Seconds taken = {});
+
+  // The time spent on the game.  A move that lays another game starts it again, and taking the
+  // move back or playing it again gives each game back the time it had.
+  GameClock& clock() { return clock_; }
+  const GameClock& clock() const { return clock_; }
+  GameClock::Time now() const { return now_(); }
+  GameClock::Seconds elapsed() const { return clock_.elapsed(now()); }
+  void set_time_source(std::function<GameClock::Time()> now);  // the clock starts again
+  // Within a move that lays a game: the time it had already taken (a game file keeps it).
+  void start_clock(GameClock::Seconds taken);
 
   // Several calls as one move: the outermost end records the step with its label, or, without a
   // label, keeps the changes out of the history.  The observers hear of the changes at the end,
@@ -221,7 +234,8 @@ class GameModel : public Board, public TechniqueObserver {
   std::shared_ptr<const Rating> rate_clues();
   void efface_marques_voisines(Cellule x);
   EtapeHistorique step_since_begin() const;
-  void apply(const EtapeHistorique& step, bool forward);
+  void apply(EtapeHistorique& step, bool forward);
+  void give_back_clock(EtapeHistorique::Temps& temps, bool forward);
   void touch(unsigned changes);
   void publish();
   void paint(std::size_t cell, int code);  // a highlight, recorded while a technique runs
@@ -251,6 +265,8 @@ class GameModel : public Board, public TechniqueObserver {
   std::array<CaseJeu, 81> cells_before_{};
   ChampsPartie champs_before_;
   Selection selection_before_{};
+  GameClock::Seconds elapsed_before_{};
+  bool clock_started_ = false;  // the move laid a game
   unsigned pending_ = 0;
   bool candidates_drawn_ = false;
   Possibles drawn_;
@@ -268,4 +284,6 @@ class GameModel : public Board, public TechniqueObserver {
   std::array<std::uint8_t, 81> painted_{};
   std::array<std::uint8_t, 81> before_clearing_{};
   PasAPas moteur_{*this};
+  std::function<GameClock::Time()> now_ = [] { return std::chrono::steady_clock::now(); };
+  GameClock clock_;
 };

@@ -31,12 +31,12 @@ void Historique::ajoute(EtapeHistorique etape) {
   faites_ = etapes_.size();
 }
 
-const EtapeHistorique* Historique::annule() {
+EtapeHistorique* Historique::annule() {
   if (faites_ == 0) return nullptr;
   return &etapes_[--faites_];
 }
 
-const EtapeHistorique* Historique::retablit() {
+EtapeHistorique* Historique::retablit() {
   if (faites_ == etapes_.size()) return nullptr;
   return &etapes_[faites_++];
 }

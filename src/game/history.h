@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/board.h"
 #include "game/case_jeu.h"
+#include "game/clock.h"
 
 struct Rating;
 
@@ -54,6 +56,12 @@ struct EtapeHistorique {
   std::vector<CaseChangee> cases;
   std::unique_ptr<const ChampsPartie> champs_avant, champs_apres;  // both, or neither
   Selection selection_avant, selection_apres;
+  // A move that lays another game: the time each of the two games had taken when the move was
+  // last made or taken back.
+  struct Temps {
+    GameClock::Seconds avant, apres;
+  };
+  std::optional<Temps> temps;
 
   // What the step holds, in bytes.
   std::size_t taille() const;
@@ -64,8 +72,8 @@ class Historique {
   // A new step drops the steps that were undone.
   void ajoute(EtapeHistorique etape);
   // The step to take back, or to play again, moving past it; null when there is none.
-  const EtapeHistorique* annule();
-  const EtapeHistorique* retablit();
+  EtapeHistorique* annule();
+  EtapeHistorique* retablit();
   const Libelle* a_annuler() const;
   const Libelle* a_retablir() const;
   std::size_t taille() const { return etapes_.size(); }

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::string_view kPrefix = "#@ ";
+// Longer than any game is played, far short of what the clock can count.
+constexpr long long kMostSeconds = 1000LL * 24 * 3600;
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 
@@ -35,7 +37,7 @@ void read_line(const std::string& name, std::istream& in, GameDetails& d) {
     ok = read_flag(in, t.protege_grille) && read_flag(in, t.verif_continue) &&
          read_flag(in, t.montre_possibles);
   } else if (name == "time") {
-    ok = in >> t.seconds && t.seconds >= 0;
+    ok = in >> t.seconds && (in >> std::ws).eof() && t.seconds >= 0 && t.seconds <= kMostSeconds;
   } else if (name == "solution") {
     ok = in >> t.chaine_solution && is_solution(t.chaine_solution);
   }

@@ -52,6 +52,7 @@ struct GridRead {
   // pencil marks, a game file the player's digits, who placed them and how they are drawn.
   std::array<CaseJeu, 81> cells{};
   bool game = false;                  // the cells' origins and looks come from a game file
+  long long seconds = 0;              // the time a game file's game had taken, once it is read
   std::vector<std::string> en_tetes;  // the puzzle's header lines ("#A author", ...)
   // A text of one-line puzzles, one per line, more than one line of them: the good puzzles,
   // 81 characters each, one after another, and the lines that hold none.

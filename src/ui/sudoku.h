@@ -309,7 +309,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* eclairer_chiffre;
   QAction* encadrer_fautes;
   QAction* montrer_temps;
-  const GameClock& clock() const { return clock_; }
+  const GameClock& clock() const { return partie_.clock(); }
   bool paused() const;
   void set_paused(bool on);
   void show_records();
@@ -322,7 +322,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void place_aids();
   void translate_aids();
   void show_time();
-  void new_game_started(int level, long long seconds = 0);
+  void new_game_started(int level);
   bool placed_by(Origine who) const;  // some digit of the grid
   void follow_game();
   GameDetails game_details(bool with_time) const;
@@ -336,7 +336,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QString records_path_;
   GameRecords records_;
   QPointer<RecordsWindow> records_window_;
-  GameClock clock_;
   QTimer clock_tick_;
   int game_level_ = -1;  // the level the puzzle was made at; -1 for a grid read or pasted
   bool recorded_ = false;

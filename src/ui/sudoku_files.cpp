@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "io/game_details.h"
 #include "io/game_file.h"
 #include "io/grid_file.h"
 #include "io/regular_file.h"
@@ -192,6 +193,7 @@ std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   GridRead read;
   if (file.problem == FileProblem::none) {
     read = read_grid_text(file.bytes);
+    if (read.game) read.seconds = read_details(file.bytes).seconds;
   } else {
     read.error = file.problem == FileProblem::too_large ? GridRead::Error::too_large
                                                         : GridRead::Error::unreadable;
@@ -268,7 +270,8 @@ void sudoku::dropEvent(QDropEvent* event) {
 
 // A grid read from a file, pasted or dropped becomes a new puzzle of light-grey clues whose
 // solution is learnt at once from its clues, without being shown; then the player's digits and
-// marks of a game or a candidate grid take their places.  All of it is one move.
+// marks of a game or a candidate grid take their places, and a game file's clock its time.  All
+// of it is one move.
 void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Libelle& label) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   partie_.begin_move();
@@ -278,6 +281,7 @@ void sudoku::lay_grid(const GridRead& read, const std::string& caption, const Li
   Bouton_GO_Click();
   resolution_cachee = false;
   partie_.place_cases(read.cells, read.game);
+  partie_.start_clock(std::chrono::seconds(read.seconds));
   partie_.end_move(label);
   new_game_started(-1);
   active();

@@ -47,8 +47,6 @@ class PauseVeil : public QLabel {
   std::function<void()> resume_;
 };
 
-GameClock::Time now() { return std::chrono::steady_clock::now(); }
-
 }  // namespace
 
 void sudoku::build_aids() {
@@ -68,7 +66,6 @@ void sudoku::build_aids() {
   voile_pause = new PauseVeil([this] { set_paused(false); }, this);
   connect(&clock_tick_, &QTimer::timeout, this, &sudoku::show_time);
   clock_tick_.start(kClockTickMs);
-  clock_.restart(now());
 
   pause_action = new QAction(this);
   pause_action->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -151,11 +148,11 @@ void sudoku::pad_digit(int digit) {
   MSF->setFocus();
 }
 
-bool sudoku::paused() const { return clock_.stopped(GameClock::paused); }
+bool sudoku::paused() const { return partie_.clock().stopped(GameClock::paused); }
 
 void sudoku::set_paused(bool on) {
   if (on == paused()) return;
-  clock_.set_stop(GameClock::paused, on, now());
+  partie_.clock().set_stop(GameClock::paused, on, partie_.now());
   pad->set_paused(on);
   voile_pause->setVisible(on);
   MSF->setVisible(!on);
@@ -166,19 +163,18 @@ void sudoku::set_paused(bool on) {
 
 void sudoku::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
-    clock_.set_stop(GameClock::minimised, isMinimized(), now());
+    partie_.clock().set_stop(GameClock::minimised, isMinimized(), partie_.now());
   }
   QWidget::changeEvent(event);
 }
 
-void sudoku::show_time() { horloge->setText(qtext(clock_text(clock_.elapsed(now())))); }
+void sudoku::show_time() { horloge->setText(qtext(clock_text(partie_.elapsed()))); }
 
-// A new game: the clock starts again, from the time the game had already taken.
-void sudoku::new_game_started(int level, long long seconds) {
+// A new game, its clock started by the game: it runs at once.
+void sudoku::new_game_started(int level) {
   game_level_ = level;
   recorded_ = false;
   set_paused(false);
-  clock_.restart(now(), std::chrono::seconds(seconds));
   show_time();
   note->clear();
 }
@@ -189,13 +185,12 @@ bool sudoku::placed_by(Origine who) const {
                      [who](const CaseJeu& x) { return x.origine == who; });
 }
 
-// The grid is complete: the clock stops.  Completed by the player, hints or not, the game joins
+// The grid is complete, its clock stopped.  Completed by the player, hints or not, the game joins
 // the record of its level, and the completion message tells the time.
 std::string sudoku::grille_terminee() {
-  clock_.set_stop(GameClock::finished, true, now());
   show_time();
   if (placed_by(Origine::solveur)) return {};
-  const auto elapsed = clock_.elapsed(now());
+  const auto elapsed = partie_.elapsed();
   if (!recorded_ && game_level_ >= 0) {
     recorded_ = true;
     records_.add({game_level_, elapsed.count(), placed_by(Origine::suggestion)});
@@ -222,7 +217,7 @@ GameDetails sudoku::game_details(bool with_time) const {
   d.protege_grille = partie_.protege_grille();
   d.verif_continue = partie_.verif_continue();
   d.montre_possibles = partie_.montre_possibles();
-  d.seconds = with_time ? clock_.elapsed(now()).count() : 0;
+  d.seconds = with_time ? partie_.elapsed().count() : 0;
   d.chaine_solution = partie_.chaine_solution();
   return d;
 }
@@ -289,10 +284,11 @@ void sudoku::resume_game(const SavedRead& saved) {
   Check3->setChecked(d.protege_grille);
   Check1->setChecked(d.verif_continue);
   Check2->setChecked(d.montre_possibles);
-  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution);
+  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution,
+                  std::chrono::seconds(d.seconds));
   historique_.clear();
   active();
-  new_game_started(d.num_niveau, d.seconds);
+  new_game_started(d.num_niveau);
   note->setText(text(messages(), Texte::partie_reprise));
 }
 

@@ -156,3 +156,49 @@ TEST(ResumedGameTest, FullGridSaysWhatTheHostAddsOnlyWhenItKeepsTheRule) {
     EXPECT_EQ(host.shown[0], valid ? "Grille terminée!! en 12:34" : "Grille impossible à résoudre");
   }
 }
+
+// Taking back a move that laid another game gives the game before the time it had then; playing
+// it again gives the other game the time it had when it was taken back.  Other moves leave the
+// clock alone, and a finished game brought back keeps its clock stopped.
+TEST(GameClockTest, UndoAndRedoOfANewGameGiveEachGameItsTime) {
+  GameModel game;
+  GameClock::Time now = t0;
+  game.set_time_source([&now] { return now; });
+  std::string almost = kSolved;
+  almost[80] = ' ';
+  game.nouvelle_grille(almost, kSolved);
+  now += seconds(300);
+  game.select({8, 8}, {8, 8});
+  game.tape(9);  // finished at 300
+  now += seconds(50);
+  EXPECT_EQ(game.elapsed(), seconds(300));
+
+  std::array<CaseJeu, 81> cells{};
+  cells[0] = {4, Origine::indice};
+  game.begin_move();
+  game.pose_grille(cells, "kept.sdx", {});
+  game.start_clock(seconds(754));
+  game.end_move(libelle_chargement);
+  now += seconds(6);
+  EXPECT_EQ(game.elapsed(), seconds(760));
+  game.nouvelle_grille(almost, kSolved);
+  now += seconds(60);
+  game.select({8, 8}, {8, 8});
+  game.tape(5);  // a move of the new game
+  now += seconds(1);
+
+  game.annule();
+  EXPECT_EQ(game.elapsed(), seconds(61));
+  game.annule();
+  EXPECT_EQ(game.elapsed(), seconds(760));
+  now += seconds(10);
+  game.annule();
+  EXPECT_EQ(game.elapsed(), seconds(300));
+  EXPECT_FALSE(game.clock().running());
+  now += seconds(10);
+  game.retablit();
+  EXPECT_EQ(game.elapsed(), seconds(770));
+  EXPECT_TRUE(game.clock().running());
+  game.retablit();
+  EXPECT_EQ(game.elapsed(), seconds(61));
+}

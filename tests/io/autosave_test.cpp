@@ -72,6 +72,12 @@ TEST(GameDetailsTest, RoundTripAndUnreadableLinesKeepTheirValue) {
   EXPECT_EQ(read_details("#@ time 61\n").seconds, 61);
   EXPECT_EQ(read_details("#@ time 61\n").num_niveau, -1);
   EXPECT_EQ(read_details("#@ level -1\n", d).num_niveau, -1);
+  // A time no game takes, or that is no whole number, keeps the time before it.
+  for (const char* time : {"-1", "12abc", "1e3", "x", "", "99999999999999999999",
+                           "9000000000000000000", "86400001"}) {
+    EXPECT_EQ(read_details("#@ time " + std::string(time) + "\r\n", d).seconds, 754) << time;
+  }
+  EXPECT_EQ(read_details("#@ time 86400000 \r\n", d).seconds, 86400000);
 }
 
 // The game file with its details reads back as the same game; the reader takes the details lines

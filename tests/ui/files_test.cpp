@@ -564,3 +564,47 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
 }
 
 }  // namespace
+
+// A game file gives back the time its game had taken, and the clock runs on from it; a hostile
+// time is ignored with the rest of the file read.  A grid file or a paste starts at nought, and
+// taking a load back gives the game before it its time.
+TEST_F(FilesTest, GameFileGivesBackItsTime) {
+  GameClock::Time now{};
+  w.partie().set_time_source([&now] { return now; });
+  ASSERT_TRUE(w.ouvrir(write("plain.sdk", image_of(kPuzzle))));
+  now += std::chrono::seconds(20);
+  const QString saved = dir.filePath("saved.sdx");
+  ASSERT_TRUE(w.Save_Grille(saved));
+  const QByteArray image = read(saved);
+  ASSERT_TRUE(image.contains("\r\n#@ time 20\r\n")) << image.data();
+  const auto with_time = [&](const char* time) {
+    return QByteArray(image).replace("#@ time 20", QByteArray("#@ time ") + time);
+  };
+  const struct {
+    QString name;
+    QByteArray bytes;
+    long long seconds;
+  } cases[] = {{"timed.sdx", with_time("754"), 754},
+               {"negative.sdx", with_time("-754"), 0},
+               {"huge.sdx", with_time("99999999999999999999"), 0},
+               {"word.sdx", with_time("soon"), 0},
+               {"plain.sdk", image_of(kPuzzle), 0}};
+  for (const auto& c : cases) {
+    now += std::chrono::seconds(5);
+    dialogs.shown.clear();
+    ASSERT_TRUE(w.ouvrir(write(c.name, c.bytes))) << c.name.toStdString();
+    EXPECT_TRUE(dialogs.shown.empty()) << c.name.toStdString();
+    EXPECT_EQ(grid(), kPuzzle) << c.name.toStdString();
+    now += std::chrono::seconds(3);
+    EXPECT_EQ(w.partie().elapsed().count(), c.seconds + 3) << c.name.toStdString();
+  }
+
+  ASSERT_TRUE(w.ouvrir(dir.filePath("timed.sdx")));
+  w.annuler->trigger();
+  EXPECT_EQ(w.partie().elapsed().count(), 3);  // the grid file's game, left after 3 s
+  w.MSF->setFocus();
+  clipboard.text = QString::fromLatin1(with_time("754"));
+  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid(), kPuzzle);
+  EXPECT_EQ(w.partie().elapsed().count(), 0);
+}
