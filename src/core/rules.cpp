@@ -16,18 +16,21 @@ bool se_repete(const Cells& grid, int k) {
   return false;
 }
 
-// The digits seen so far in each of the 27 units, as bits: a digit met twice in a unit repeats.
+// The digits seen so far in each row, column and box, as bits: a digit met again in a unit
+// repeats.  The whole grid is walked without a branch on the way.
 bool sans_conflit(const Cells& grid) {
-  std::array<unsigned, 27> seen{};
-  for (int k = 0; k < 81; ++k) {
-    const int v = grid[std::size_t(k)];
-    if (v < 1 || v > 9) continue;
-    const unsigned bit = 1u << v;
-    const int l = k / 9, c = k % 9;
-    for (const int u : {l, 9 + c, 18 + 3 * (l / 3) + c / 3}) {
-      if (seen[std::size_t(u)] & bit) return false;
-      seen[std::size_t(u)] |= bit;
+  std::array<unsigned, 9> rows{}, columns{}, boxes{};
+  unsigned repeated = 0;
+  for (std::size_t l = 0; l < 9; ++l) {
+    for (std::size_t c = 0; c < 9; ++c) {
+      const int v = grid[9 * l + c];
+      const unsigned bit = v >= 1 && v <= 9 ? 1u << v : 0;
+      unsigned& box = boxes[3 * (l / 3) + c / 3];
+      repeated |= (rows[l] | columns[c] | box) & bit;
+      rows[l] |= bit;
+      columns[c] |= bit;
+      box |= bit;
     }
   }
-  return true;
+  return repeated == 0;
 }

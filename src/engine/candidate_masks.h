@@ -45,6 +45,8 @@ class CandidateMasks {
   // Unit u of unites (rows, columns, boxes) holds the same flags and counts under the same stamp,
   // in this set of masks or any other.
   std::uint64_t unit_stamp(std::size_t u) const { return stamp_[u]; }
+  // Digit k (1..9) lies in the same cells under the same stamp, in this set of masks or any other.
+  std::uint64_t digit_stamp(int k) const { return digit_stamp_[std::size_t(k)]; }
 
   const CellSet& filled() const { return filled_; }    // plane 10 not 0
   const CellSet& counted() const { return counted_; }  // plane 11 not 0
@@ -89,10 +91,10 @@ class CandidateMasks {
     count_[i] = count;
     counted_ = count != 0 ? counted_ | one : counted_ - one;
     singles_ = count == 1 ? singles_ | one : singles_ - one;
-    set(l, c, digits);
+    set(l, c, digits, stamp);
   }
 
-  void set(int l, int c, unsigned digits) {
+  void set(int l, int c, unsigned digits, std::uint64_t stamp) {
     std::uint16_t& old = cell_[std::size_t(9 * l + c - 10)];
     const std::size_t i = std::size_t(9 * l + c - 10), b = box_of[i];
     const unsigned in_box = 1u << place_in_box[i];
@@ -101,6 +103,7 @@ class CandidateMasks {
       row_[k][std::size_t(l)] ^= std::uint16_t(1u << c);
       column_[k][std::size_t(c)] ^= std::uint16_t(1u << l);
       box_[k][b] ^= std::uint16_t(in_box);
+      digit_stamp_[k] = stamp;
     }
     old = std::uint16_t(digits);
   }
@@ -108,6 +111,7 @@ class CandidateMasks {
   std::array<std::uint16_t, 81> cell_{};
   std::array<std::uint8_t, 81> count_{};
   std::array<std::uint64_t, 27> stamp_{};
+  std::array<std::uint64_t, 10> digit_stamp_{};
   std::array<std::array<std::uint16_t, 10>, 10> row_{}, column_{}, box_{};
   CellSet filled_, counted_, singles_;
 };

@@ -11,7 +11,9 @@ bool PasAPas::X_Wing_Aileron() {
   const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int d = 1; d <= 9; ++d) {
-      if (finned_x_wing(masks, d, base_rows)) return true;
+      if (fish_search(finned_search, masks, d, base_rows,
+                      [&] { return finned_x_wing(masks, d, base_rows); }))
+        return true;
     }
   }
   return false;

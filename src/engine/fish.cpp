@@ -111,10 +111,15 @@ void PasAPas::eliminate_fish(const Fish& fish) {
 
 bool PasAPas::fish_of_size(int size) {
   const CandidateMasks& masks = candidate_masks();
+  const FishSearch search = size == 3 ? swordfish_search : jellyfish_search;
   for (int d = 1; d <= 9; ++d) {
     for (bool base_rows : {true, false}) {
-      const Fish f = find_fish(masks, d, base_rows, size, 1);
-      if (f.size == 0) continue;
+      Fish f;
+      if (!fish_search(search, masks, d, base_rows, [&] {
+            f = find_fish(masks, d, base_rows, size, 1);
+            return f.size != 0;
+          }))
+        continue;
       if (size == 3) {
         const auto elimine =
             base_rows ? &PasAPas::elimine_swordfish_lignes : &PasAPas::elimine_swordfish_colonnes;

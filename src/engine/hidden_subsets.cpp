@@ -75,10 +75,9 @@ bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set,
     if (!selected(x)) continue;
     if (mode_suggestion) colore_cellule(x.l, x.c, code_vert_clair);
     bool changed = false;
-    for (int k = 1; k <= 9; ++k) {
-      if ((set >> k & 1u) != 0 || possibles(x.l, x.c, k) == 0) continue;
+    for (unsigned others = possibles.held(x.l, x.c) & ~set; others != 0; others &= others - 1) {
       take_total();
-      possibles(x.l, x.c, k) = 0;
+      possibles(x.l, x.c, __builtin_ctz(others)) = 0;
       changed = true;
     }
     stripped = stripped || changed;

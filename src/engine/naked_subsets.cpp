@@ -143,10 +143,9 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
       continue;
     }
     bool held = false;
-    for (int k = 1; k <= 9; ++k) {
-      if ((set >> k & 1u) == 0 || e.possibles(x.l, x.c, k) == 0) continue;
+    for (unsigned in_set = e.possibles.held(x.l, x.c) & set; in_set != 0; in_set &= in_set - 1) {
       removing();
-      e.possibles(x.l, x.c, k) = 0;
+      e.possibles(x.l, x.c, __builtin_ctz(in_set)) = 0;
       held = true;
     }
     if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
@@ -162,18 +161,21 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
-  for (std::size_t u = 0; u < unites.size(); ++u) {
+  const auto unit_matches = [&](std::size_t u) {
     if (memo.stamp[u] != masks->unit_stamp(u)) {
       memo.found[u] = match(UnitView(*masks, u), n);
       memo.stamp[u] = masks->unit_stamp(u);
     }
-    SetBits matches = memo.found[u];
+    return memo.found[u];
+  };
+  for (std::size_t u = 0; u < unites.size(); ++u) {
+    SetBits matches = unit_matches(u);
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
       if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
       masks = &candidate_masks();
-      matches = match(UnitView(*masks, u), n);
+      matches = unit_matches(u);
     }
   }
   return false;

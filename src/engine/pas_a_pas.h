@@ -315,6 +315,26 @@ class PasAPas {
   static Fish find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
                         int min_cells);
   bool fish_of_size(int size);
+  // The digit's stamp when each search last found nothing on it, by search, base kind (rows,
+  // columns) and digit: a digit that lies in the same cells since gives nothing again.
+  enum FishSearch : std::size_t {
+    x_wing_search,
+    swordfish_search,
+    jellyfish_search,
+    finned_search
+  };
+  std::array<std::array<std::array<std::uint64_t, 10>, 2>, 4> fish_missed_{};
+  // Runs search, true when it acted, unless that digit is known to give nothing.
+  template <typename Search>
+  bool fish_search(FishSearch s, const CandidateMasks& masks, int d, bool base_rows,
+                   Search search) {
+    std::uint64_t& missed = fish_missed_[s][base_rows ? 0 : 1][std::size_t(d)];
+    const std::uint64_t stamp = masks.digit_stamp(d);
+    if (missed == stamp) return false;
+    if (search()) return true;
+    missed = stamp;
+    return false;
+  }
   void eliminate_fish(const Fish& fish);
   bool finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
   static Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask,

@@ -252,10 +252,16 @@ bool PasAPas::Rectangle_Unique() {
   }
   for (int r1 = 1; r1 <= 8; ++r1) {
     for (int r2 = r1 + 1; r2 <= 9; ++r2) {
-      for (int c1 = 1; c1 <= 8; ++c1) {
+      // The columns where both rows share two digits or more: a rectangle's two columns are
+      // among them.
+      unsigned wide = 0;
+      for (int c = 1; c <= 9; ++c)
+        wide |= more_than(digits[r1][c] & digits[r2][c], 1) ? 1u << c : 0;
+      for (unsigned c1s = wide; c1s != 0; c1s &= c1s - 1) {
+        const int c1 = __builtin_ctz(c1s);
         const unsigned left = digits[r1][c1] & digits[r2][c1];
-        if (!more_than(left, 1)) continue;
-        for (int c2 = c1 + 1; c2 <= 9; ++c2) {
+        for (unsigned c2s = c1s & (c1s - 1); c2s != 0; c2s &= c2s - 1) {
+          const int c2 = __builtin_ctz(c2s);
           const unsigned common = left & digits[r1][c2] & digits[r2][c2];
           if (!more_than(common, 1) || !in_two_boxes(r1, r2, c1, c2)) continue;
           if (no_bivalue_corner(*this, r1, r2, c1, c2)) continue;

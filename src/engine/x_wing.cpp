@@ -9,10 +9,12 @@ bool PasAPas::X_Wing() {
   const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int p = 1; p <= 9; ++p) {
-      const Fish f = find_fish(masks, p, base_rows, 2, 2);
-      if (f.size == 0) continue;
-      eliminate_fish(f);
-      return true;
+      const bool acted = fish_search(x_wing_search, masks, p, base_rows, [&] {
+        const Fish f = find_fish(masks, p, base_rows, 2, 2);
+        if (f.size != 0) eliminate_fish(f);
+        return f.size != 0;
+      });
+      if (acted) return true;
     }
   }
   return false;

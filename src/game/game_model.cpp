@@ -723,11 +723,12 @@ void GameModel::focus_playing_grid() {
   if (host_) host_->focus_playing_grid();
 }
 
-// Counts every filled cell; a full grid is told whether it keeps the rule, and one that keeps it
-// stops the clock.
+// A full grid is told whether it keeps the rule, and one that keeps it stops the clock; the first
+// empty cell ends the look.
 void GameModel::maj_indices() {
   touch(change_cases);
-  if (filled_count() != 81) return;
+  if (std::any_of(cells_.begin(), cells_.end(), [](const CaseJeu& x) { return x.chiffre == 0; }))
+    return;
   const bool valide = sans_conflit(digits());
   if (valide) clock_.set_stop(GameClock::finished, true, now());
   const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
