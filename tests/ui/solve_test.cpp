@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -17,6 +18,10 @@
 #include "window_fixture.h"
 
 namespace {
+
+// How long a test waits for the fake solver to write its file: a time, not a number of polls,
+// since a loaded machine starts the shell late.
+constexpr qint64 kPatienceMs = 60000;
 
 // Bank entry 1 (Newbie, 34 clues), with a single solution.
 const QString kSolution =
@@ -306,9 +311,9 @@ TEST_F(SolveTest, External_FailureIsToldInEnglishOutsideFrench) {
 // The window handles events while the child runs, so the player's Escape reaches it.
 TEST_F(SolveTest, External_EscapeKillsASolverThatNeverEnds) {
   write_solver("echo $$ > pid\nexec sleep 600");
-  int polls = 0;
+  QDeadlineTimer patience(kPatienceMs);
   w.while_solving = [&] {
-    if (!QFile::exists(programs.filePath("pid")) && ++polls < 4000) return;
+    if (!QFile::exists(programs.filePath("pid")) && !patience.hasExpired()) return;
     QCoreApplication::postEvent(&w,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   };
@@ -359,9 +364,9 @@ TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
     dialogs.shown.clear();
     QFile::remove(programs.filePath("helper"));
     write_solver("(sleep 999 & echo $! > helper)\n" + c.rest);
-    int polls = 0;
+    QDeadlineTimer patience(kPatienceMs);
     w.while_solving = [&] {
-      if (!c.escape || (!QFile::exists(programs.filePath("helper")) && ++polls < 4000)) return;
+      if (!c.escape || (!QFile::exists(programs.filePath("helper")) && !patience.hasExpired())) return;
       QCoreApplication::postEvent(&w,
                                   new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
@@ -378,10 +383,10 @@ TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
 
 TEST_F(SolveTest, External_QuittingTheProgramKillsTheSolverSilently) {
   write_solver("echo $$ > pid\nexec sleep 600");
-  int polls = 0;
+  QDeadlineTimer patience(kPatienceMs);
   bool asked = false;
   w.while_solving = [&] {
-    if (asked || (!QFile::exists(programs.filePath("pid")) && ++polls < 4000)) return;
+    if (asked || (!QFile::exists(programs.filePath("pid")) && !patience.hasExpired())) return;
     asked = true;
     w.Command3->click();
   };
@@ -411,11 +416,11 @@ TEST_F(SolveTest, External_EndingSignalsKillTheSolverAndQuit) {
     QObject::connect(&quit_signals, &QuitSignals::received, &w, &sudoku::fin_programme);
     QObject::connect(&w, &sudoku::fin_programme, &quit_signals, [&] { ++endings; });
     bool sent = false;
-    int polls = 0;
+    QDeadlineTimer patience(kPatienceMs);
     w.while_solving = [&] {
       if (sent || ((!QFile::exists(programs.filePath("pid")) ||
                     !QFile::exists(programs.filePath("helper"))) &&
-                   ++polls < 4000)) {
+                   !patience.hasExpired())) {
         return;
       }
       sent = true;
