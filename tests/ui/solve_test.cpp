@@ -366,7 +366,8 @@ TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
     write_solver("(sleep 999 & echo $! > helper)\n" + c.rest);
     QDeadlineTimer patience(kPatienceMs);
     w.while_solving = [&] {
-      if (!c.escape || (!QFile::exists(programs.filePath("helper")) && !patience.hasExpired())) return;
+      if (!c.escape || (!QFile::exists(programs.filePath("helper")) && !patience.hasExpired()))
+        return;
       QCoreApplication::postEvent(&w,
                                   new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
