@@ -43,15 +43,6 @@ void lay_as_the_window(GameModel& game, const GridRead& read) {
   game.end_move(libelle_chargement);
 }
 
-// The player who asks for one hint and declines it.
-class Declining : public GameHost {
- public:
-  void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons buttons) override {
-    return buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
-  }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < 81; ++k) require(same_kept(again.cells[k], game->cells()[k]));
 
   if (check_completion(*game).verdict != Completion::possible) return 0;
-  Declining player;
+  AnsweringHost player(Reponse::non);  // asks for one hint and declines it
   game->set_host(&player);
   auto engine = std::make_unique<PasAPas>(*game);
   engine->mode_suggestion = true;

@@ -60,6 +60,19 @@ class GameHost {
   virtual std::string grille_terminee() { return {}; }
 };
 
+// A host with no window: focus requests do nothing, and every Yes/No box gets the same answer.
+class AnsweringHost : public GameHost {
+ public:
+  explicit AnsweringHost(Reponse yes_no) : yes_no_(yes_no) {}
+  void focus_playing_grid() override {}
+  Reponse message(std::string_view, Icone, Boutons buttons) override {
+    return buttons == Boutons::oui_non ? yes_no_ : Reponse::ok;
+  }
+
+ private:
+  Reponse yes_no_;
+};
+
 // The clue background of each level, 0 (Newbie) to 4 (Diabolic), and of a grid read from a file.
 inline constexpr Rgb couleur_de_niveau[5] = {
     {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};

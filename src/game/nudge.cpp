@@ -41,14 +41,10 @@ Place single_place(const Singleton& s, const Possibles& store) {
 }
 
 // The hint run's single, answered No, and nothing else asked of a window.
-class SingleCatcher : public GameHost {
+class SingleCatcher : public AnsweringHost {
  public:
-  explicit SingleCatcher(GameModel& game) : game_(game) {}
+  explicit SingleCatcher(GameModel& game) : AnsweringHost(Reponse::non), game_(game) {}
 
-  void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons buttons) override {
-    return buttons == Boutons::oui_non ? Reponse::non : Reponse::ok;
-  }
   Reponse offer_single(const Singleton& s, std::string_view) override {
     single = s;
     place = single_place(s, game_.moteur().possibles);

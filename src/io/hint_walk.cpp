@@ -8,14 +8,10 @@
 namespace {
 
 // Takes every single offered, and writes it into the journal as the window does.
-class YesPlayer : public GameHost {
+class YesPlayer : public AnsweringHost {
  public:
-  explicit YesPlayer(GameModel& game) : game_(game) {}
+  explicit YesPlayer(GameModel& game) : AnsweringHost(Reponse::oui), game_(game) {}
 
-  void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons buttons) override {
-    return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
-  }
   Reponse offer_single(const Singleton& single, std::string_view) override {
     game_.note_single(single, true);
     return Reponse::oui;
