@@ -78,11 +78,12 @@ void PasAPas::place_in_basic(int l, int c, int d) {
   const unsigned in_box = digit ? r.masks.box(d, b) : 0;
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
+  const std::uint64_t stamp = new_unit_stamp();
   const auto take_from = [&](int i, int j) {
     if ((i == l && j == c) || r.store(i, j, d) == 0) return;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
-    r.masks.take(i, j, d, r.store(i, j, plan_compte));
+    r.masks.take(i, j, d, r.store(i, j, plan_compte), stamp);
   };
   for (unsigned m = in_row; m != 0; m &= m - 1) take_from(l, __builtin_ctz(m));
   for (unsigned m = in_column; m != 0; m &= m - 1) take_from(__builtin_ctz(m), c);
