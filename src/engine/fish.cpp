@@ -6,49 +6,51 @@
 
 namespace {
 
-// Calls visit on each `size`-subset of items[0..count) in lexicographic order, and stops at
-// the first call that returns true.
-template <typename Visit>
-bool first_combination(const int* items, int count, int size, Visit visit) {
-  if (size > count) return false;
-  std::array<int, 4> index{}, chosen{};
-  for (int i = 0; i < size; ++i) index[i] = i;
-  for (;;) {
-    for (int i = 0; i < size; ++i) chosen[i] = items[index[i]];
-    if (visit(chosen)) return true;
-    int i = size - 1;
-    while (i >= 0 && index[i] == count - size + i) --i;
-    if (i < 0) return false;
-    ++index[i];
-    for (int j = i + 1; j < size; ++j) index[j] = index[j - 1] + 1;
-  }
-}
+// The lines of one kind that may serve as base lines, in order: each line's number and its
+// cells holding the digit.
+struct BaseLines {
+  std::array<int, 9> number{};
+  std::array<unsigned, 9> cells{};
+  int count = 0;
+};
 
-constexpr int all_lines[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-
-// Calls visit(base, inside) on each set of `size` lines of eligible[from..count) after the depth
-// lines chosen, in lexicographic order, whose masks together (inside) hold no more than `size`
-// bits, and stops at the first call that returns true.  A set whose first lines hold more is
+// Calls visit(inside) on each set of `size` lines of lines[from..count) after the depth lines
+// chosen, in lexicographic order, whose cells together (inside) lie in no more than `size` cover
+// lines, and stops at the first call that returns true.  A set whose first lines cover more is
 // passed over with every set that extends it, all of which would fail alike.
 template <typename Visit>
-bool first_narrow_set(const std::array<unsigned, 10>& mask, const std::array<int, 9>& eligible,
-                      int count, int size, std::array<int, 4>& chosen, int depth, int from,
-                      unsigned inside, Visit& visit) {
-  if (depth == size) return visit(chosen, inside);
-  for (int i = from; i <= count - (size - depth); ++i) {
-    const unsigned with = inside | mask[std::size_t(eligible[std::size_t(i)])];
-    if (bit_count(with) > size) continue;
-    chosen[std::size_t(depth)] = eligible[std::size_t(i)];
-    if (first_narrow_set(mask, eligible, count, size, chosen, depth + 1, i + 1, with, visit))
-      return true;
+bool first_narrow_set(const BaseLines& lines, int size, std::array<int, 4>& chosen, int depth,
+                      int from, unsigned inside, Visit& visit) {
+  if (depth == size) return visit(inside);
+  const int last = lines.count - (size - depth);
+  for (int i = from; i <= last; ++i) {
+    const unsigned with = inside | lines.cells[std::size_t(i)];
+    if (more_than(with, size)) continue;
+    chosen[std::size_t(depth)] = lines.number[std::size_t(i)];
+    if (first_narrow_set(lines, size, chosen, depth + 1, i + 1, with, visit)) return true;
   }
   return false;
 }
 
-unsigned bits_of(const std::array<int, 4>& lines, int size) {
-  unsigned m = 0;
-  for (int i = 0; i < size; ++i) m |= 1u << lines[i];
-  return m;
+// The lexicographically first `size` cover lines (bits 1..9) holding every line of inside and
+// some of outside, or 0.  The sets holding inside compare as their other lines do, whose first
+// choice is the smallest free lines; failing that, the smallest but the last, and for the last
+// the first line of outside after them.
+unsigned first_cover(unsigned inside, unsigned outside, int size) {
+  unsigned cover = inside, free = 0x3feu & ~inside;
+  for (int k = size - bit_count(inside); k > 0; --k) {
+    const unsigned pick = k == 1 && (cover & outside) == 0 ? outside & free : free;
+    if (pick == 0) return 0;
+    cover |= pick & (0u - pick);
+    free &= ~cover;
+  }
+  return (cover & outside) != 0 ? cover : 0;
+}
+
+std::array<int, 4> lines_of(unsigned bits) {
+  std::array<int, 4> lines{};
+  for (std::size_t i = 0; bits != 0; ++i, bits &= bits - 1) lines[i] = __builtin_ctz(bits);
+  return lines;
 }
 
 }  // namespace
@@ -60,28 +62,25 @@ unsigned bits_of(const std::array<int, 4>& lines, int size) {
 PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
                                  int min_cells) {
   std::array<unsigned, 10> mask{};
-  std::array<int, 9> eligible{};
-  int count = 0;
+  BaseLines lines;
   for (int i = 1; i <= 9; ++i) {
-    mask[i] = digit_mask(masks, d, base_rows, i);
-    const int cells = bit_count(mask[i]);
-    if (cells >= min_cells && cells <= size) eligible[count++] = i;
+    mask[std::size_t(i)] = digit_mask(masks, d, base_rows, i);
+    const int cells = bit_count(mask[std::size_t(i)]);
+    if (cells < min_cells || cells > size) continue;
+    lines.number[std::size_t(lines.count)] = i;
+    lines.cells[std::size_t(lines.count++)] = mask[std::size_t(i)];
   }
   Fish found;
-  auto visit = [&](const std::array<int, 4>& base, unsigned inside) {
-    const unsigned in_base = bits_of(base, size);
-    unsigned outside = 0;
-    for (int i = 1; i <= 9; ++i) outside |= (in_base >> i & 1u) != 0 ? 0 : mask[i];
-    if (outside == 0) return false;
-    return first_combination(all_lines, 9, size, [&](const std::array<int, 4>& cover) {
-      const unsigned in_cover = bits_of(cover, size);
-      if ((inside & ~in_cover) != 0 || (outside & in_cover) == 0) return false;
-      found = Fish::of(d, base_rows, size, base, cover);
-      return true;
-    });
+  std::array<int, 4> base{};
+  auto visit = [&](unsigned inside) {
+    unsigned in_base = 0, outside = 0;
+    for (int i = 0; i < size; ++i) in_base |= 1u << base[std::size_t(i)];
+    for (int i = 1; i <= 9; ++i) outside |= (in_base >> i & 1u) != 0 ? 0 : mask[std::size_t(i)];
+    const unsigned cover = first_cover(inside, outside, size);
+    if (cover != 0) found = Fish::of(d, base_rows, size, base, lines_of(cover));
+    return cover != 0;
   };
-  std::array<int, 4> chosen{};
-  first_narrow_set(mask, eligible, count, size, chosen, 0, 0, 0, visit);
+  first_narrow_set(lines, size, base, 0, 0, 0, visit);
   return found;
 }
 
