@@ -6,30 +6,40 @@
 
 namespace {
 
+// How many bits each line mask (bits 1..9) holds.
+constexpr auto bits_in_mask = [] {
+  std::array<std::uint8_t, 1024> t{};
+  for (unsigned m = 0; m < t.size(); ++m) t[m] = std::uint8_t(bit_count(m));
+  return t;
+}();
+
 // The lines of one kind that may serve as base lines, in order: each line's number and its
-// cells holding the digit.
+// cells holding the digit; and the cells of every line.
 struct BaseLines {
+  std::array<unsigned, 10> mask{};
   std::array<int, 9> number{};
   std::array<unsigned, 9> cells{};
   int count = 0;
 };
 
-// Calls visit(inside) on each set of `size` lines of lines[from..count) after the depth lines
-// chosen, in lexicographic order, whose cells together (inside) lie in no more than `size` cover
+// Calls visit(inside) on each set of Size lines of lines[from..count) after the Depth lines
+// chosen, in lexicographic order, whose cells together (inside) lie in no more than Size cover
 // lines, and stops at the first call that returns true.  A set whose first lines cover more is
 // passed over with every set that extends it, all of which would fail alike.
-template <typename Visit>
-bool first_narrow_set(const BaseLines& lines, int size, std::array<int, 4>& chosen, int depth,
-                      int from, unsigned inside, Visit& visit) {
-  if (depth == size) return visit(inside);
-  const int last = lines.count - (size - depth);
-  for (int i = from; i <= last; ++i) {
-    const unsigned with = inside | lines.cells[std::size_t(i)];
-    if (more_than(with, size)) continue;
-    chosen[std::size_t(depth)] = lines.number[std::size_t(i)];
-    if (first_narrow_set(lines, size, chosen, depth + 1, i + 1, with, visit)) return true;
+template <int Size, int Depth, typename Visit>
+bool first_narrow_set(const BaseLines& lines, std::array<int, 4>& chosen, int from,
+                      unsigned inside, Visit& visit) {
+  if constexpr (Depth == Size) {
+    return visit(inside);
+  } else {
+    for (int i = from; i <= lines.count - (Size - Depth); ++i) {
+      const unsigned with = inside | lines.cells[std::size_t(i)];
+      if (more_than(with, Size)) continue;
+      chosen[Depth] = lines.number[std::size_t(i)];
+      if (first_narrow_set<Size, Depth + 1>(lines, chosen, i + 1, with, visit)) return true;
+    }
+    return false;
   }
-  return false;
 }
 
 // The lexicographically first `size` cover lines (bits 1..9) holding every line of inside and
@@ -53,6 +63,22 @@ std::array<int, 4> lines_of(unsigned bits) {
   return lines;
 }
 
+// The first narrow base set of Size lines with a cover set, as find_fish orders them: its lines
+// in chosen, and the cover lines as bits 1..9; 0 when there is none.
+template <int Size>
+unsigned first_fish(const BaseLines& lines, std::array<int, 4>& chosen) {
+  unsigned cover = 0;
+  auto visit = [&](unsigned inside) {
+    unsigned in_base = 0, outside = 0;
+    for (int i = 0; i < Size; ++i) in_base |= 1u << chosen[std::size_t(i)];
+    for (int i = 1; i <= 9; ++i) outside |= (in_base >> i & 1u) != 0 ? 0 : lines.mask[std::size_t(i)];
+    cover = first_cover(inside, outside, Size);
+    return cover != 0;
+  };
+  first_narrow_set<Size, 0>(lines, chosen, 0, 0, visit);
+  return cover;
+}
+
 }  // namespace
 
 // Base lines with min_cells to size cells holding d, whose cells all lie in the cover lines,
@@ -61,27 +87,20 @@ std::array<int, 4> lines_of(unsigned bits) {
 // Bit j of a line's mask is set when the cell where it crosses line j of the other kind holds d.
 PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
                                  int min_cells) {
-  std::array<unsigned, 10> mask{};
   BaseLines lines;
   for (int i = 1; i <= 9; ++i) {
-    mask[std::size_t(i)] = digit_mask(masks, d, base_rows, i);
-    const int cells = bit_count(mask[std::size_t(i)]);
+    const unsigned mask = digit_mask(masks, d, base_rows, i);
+    lines.mask[std::size_t(i)] = mask;
+    const int cells = bits_in_mask[mask];
     if (cells < min_cells || cells > size) continue;
     lines.number[std::size_t(lines.count)] = i;
-    lines.cells[std::size_t(lines.count++)] = mask[std::size_t(i)];
+    lines.cells[std::size_t(lines.count++)] = mask;
   }
-  Fish found;
   std::array<int, 4> base{};
-  auto visit = [&](unsigned inside) {
-    unsigned in_base = 0, outside = 0;
-    for (int i = 0; i < size; ++i) in_base |= 1u << base[std::size_t(i)];
-    for (int i = 1; i <= 9; ++i) outside |= (in_base >> i & 1u) != 0 ? 0 : mask[std::size_t(i)];
-    const unsigned cover = first_cover(inside, outside, size);
-    if (cover != 0) found = Fish::of(d, base_rows, size, base, lines_of(cover));
-    return cover != 0;
-  };
-  first_narrow_set(lines, size, base, 0, 0, 0, visit);
-  return found;
+  const unsigned cover = size == 2   ? first_fish<2>(lines, base)
+                         : size == 3 ? first_fish<3>(lines, base)
+                                     : first_fish<4>(lines, base);
+  return cover != 0 ? Fish::of(d, base_rows, size, base, lines_of(cover)) : Fish{};
 }
 
 void PasAPas::eliminate_fish(const Fish& fish) {
