@@ -10,6 +10,15 @@ class CellSet {
   constexpr CellSet() = default;
   static constexpr CellSet of(int n) { return CellSet().with(n); }
   static constexpr CellSet all() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
+  // The cells of rows 1..9 whose columns are the bits 1..9 of columns(l) for row l; row 8
+  // straddles the words.
+  template <typename Columns>
+  static constexpr CellSet of_rows(Columns columns) {
+    const auto row = [&](int l) { return std::uint64_t{columns(l)} >> 1; };
+    return {row(1) | row(2) << 9 | row(3) << 18 | row(4) << 27 | row(5) << 36 | row(6) << 45 |
+                row(7) << 54 | row(8) << 63,
+            row(8) >> 1 | row(9) << 8};
+  }
 
   constexpr bool empty() const { return (lo_ | hi_) == 0; }
   constexpr bool contains(int n) const { return (word(n) >> bit(n)) & 1; }

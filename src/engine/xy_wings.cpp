@@ -19,40 +19,51 @@ struct Choices {
 
 // XY-wing: x < y the pivot's digits, z every other digit ascending.  XYZ-wing: c1 < c2 < c3
 // rotated, so z is c3, then c1, then c2.  None when the pivot lacks digits (a stale count).
-Choices digit_choices(const PasAPas& e, int l, int c, int pivot_size) {
-  const int c1 = e.nieme_possible(l, c, 1), c2 = e.nieme_possible(l, c, 2);
+Choices digit_choices(unsigned digits, int pivot_size) {
   Choices out;
-  if (e.nieme_possible(l, c, pivot_size) == 0) return out;
+  if (!more_than(digits, pivot_size - 1)) return out;
+  const int c1 = __builtin_ctz(digits);
+  digits &= digits - 1;
+  const int c2 = __builtin_ctz(digits);
   if (pivot_size == 3) {
-    const int c3 = e.nieme_possible(l, c, 3);
+    const int c3 = __builtin_ctz(digits & (digits - 1));
     out.list[0] = {c1, c2, c3};
     out.list[1] = {c2, c3, c1};
     out.list[2] = {c3, c1, c2};
     out.size = 3;
     return out;
   }
-  for (int z = 1; z <= 9; ++z) {
-    if (z != c1 && z != c2) out.list[out.size++] = {c1, c2, z};
-  }
+  for (unsigned zs = 0x3feu & ~(1u << c1 | 1u << c2); zs != 0; zs &= zs - 1)
+    out.list[out.size++] = {c1, c2, __builtin_ctz(zs)};
   return out;
 }
 
 class WingSearch {
  public:
   WingSearch(PasAPas& e, int pivot_size)
-      : e_(e), pivot_size_(pivot_size), cells_of_(candidate_cells_by_digit(e)) {
-    for (int n = 1; n <= 81; ++n) {
-      if (e.possibles(ligne_de(n), colonne_de(n), plan_compte) == 2) bivalues_ = bivalues_.with(n);
+      : e_(e), masks_(e.candidate_masks()), pivot_size_(pivot_size) {
+    std::array<unsigned, 10> two{}, pivots{};
+    for (int l = 1; l <= 9; ++l) {
+      for (int c = 1; c <= 9; ++c) {
+        const int count = masks_.count(l, c);
+        two[l] |= unsigned(count == 2) << c;
+        pivots[l] |= unsigned(count == pivot_size) << c;
+      }
     }
+    bivalues_ = CellSet::of_rows([&](int l) { return two[l]; });
+    pivots_ = CellSet::of_rows([&](int l) { return pivots[l]; });
+    for (int k = 1; k <= 9; ++k) cells_of_[k] = CellSet::of_rows([&](int l) { return masks_.row(k, l); });
   }
 
   bool run() {
-    for (int pivot = 1; pivot <= 81; ++pivot) {
-      const int l = ligne_de(pivot), c = colonne_de(pivot);
-      if (e_.possibles(l, c, plan_compte) != pivot_size_) continue;
-      const Choices choices = digit_choices(e_, l, c, pivot_size_);
+    for (int pivot = pivots_.next(0); pivot != 0; pivot = pivots_.next(pivot)) {
+      // Every wing is a bivalue cell the pivot sees.
+      const CellSet near = bivalues_ & voisins[pivot];
+      if (near.empty()) continue;
+      const Choices choices =
+          digit_choices(masks_.digits(ligne_de(pivot), colonne_de(pivot)), pivot_size_);
       for (int i = 0; i < choices.size; ++i) {
-        if (use_wings(pivot, choices.list[i])) return true;
+        if (use_wings(pivot, near, choices.list[i])) return true;
       }
     }
     return false;
@@ -60,9 +71,11 @@ class WingSearch {
 
  private:
   // The wing lists are sets, so they hold every wing an inconsistent grid may offer.
-  bool use_wings(int pivot, Choix d) {
-    const CellSet wings = bivalues_ & cells_of_[d.z] & voisins[pivot];
-    const CellSet list_x = wings & cells_of_[d.x], list_y = wings & cells_of_[d.y];
+  bool use_wings(int pivot, const CellSet& near, Choix d) {
+    const CellSet wings = near & cells_of_[d.z];
+    const CellSet list_x = wings & cells_of_[d.x];
+    if (list_x.empty()) return false;
+    const CellSet list_y = wings & cells_of_[d.y];
     bool removed = false;
     for (int a = list_x.next(0); a != 0; a = list_x.next(a)) {
       for (int b = list_y.next(0); b != 0; b = list_y.next(b)) {
@@ -91,9 +104,11 @@ class WingSearch {
   }
 
   PasAPas& e_;
+  const CandidateMasks& masks_;  // the store as the search starts; only its last step writes
   const int pivot_size_;
   CellSet bivalues_;                  // count (plane 11) of 2
-  std::array<CellSet, 10> cells_of_;  // by digit; kept up to date as z is removed
+  CellSet pivots_;                    // count of pivot_size_
+  std::array<CellSet, 10> cells_of_{};      // by digit; kept up to date as z is removed
 };
 
 }  // namespace
