@@ -157,6 +157,7 @@ class PasAPas {
   struct Rectangle {
     int r1, r2, c1, c2;  // r1 < r2, c1 < c2
     int a, b;            // the two digits of the pattern, a < b
+    std::array<int, 4> count;  // plane 11 of each corner, by Corner
   };
   struct Carriers {
     std::array<Corner, 3> corners;  // the corners holding an extra digit besides a and b

@@ -19,10 +19,7 @@ Case at(const Rectangle& r, Corner k) {
   return {std::uint8_t(top ? r.r1 : r.r2), std::uint8_t(left ? r.c1 : r.c2)};
 }
 
-int count_of(const PasAPas& e, const Rectangle& r, Corner k) {
-  const Case x = at(r, k);
-  return e.possibles(x.l, x.c, plan_compte);
-}
+int count_of(const Rectangle& r, Corner k) { return r.count[std::size_t(k)]; }
 
 void remove_from(PasAPas& e, const Rectangle& r, Corner k, int digit) {
   const Case x = at(r, k);
@@ -40,13 +37,6 @@ void highlight(PasAPas& e, const Rectangle& r) {
 }
 
 int other_digit(const Rectangle& r, int x) { return x == r.a ? r.b : r.a; }
-
-// Swapping a and b keeps every unit whole only when the corners fill exactly two boxes.
-bool in_two_boxes(int r1, int r2, int c1, int c2) {
-  const bool one_band = (r1 - 1) / 3 == (r2 - 1) / 3;
-  const bool one_stack = (c1 - 1) / 3 == (c2 - 1) / 3;
-  return one_band != one_stack;
-}
 
 enum class Outcome { nothing, removed, four_bivalue };
 
@@ -66,7 +56,7 @@ bool one_extra_corner(PasAPas& e, const Rectangle& r) {
   for (const OneExtraCase& t : one_extra_cases) {
     bool others_bivalue = true;
     for (Corner k : t.paint_order) {
-      if (k != t.target && count_of(e, r, k) != 2) others_bivalue = false;
+      if (k != t.target && count_of(r, k) != 2) others_bivalue = false;
     }
     if (!others_bivalue) continue;
     remove_from(e, r, t.target, r.a);
@@ -95,13 +85,13 @@ constexpr std::array<Carriers, 4> triple_cases = {{
     {{Corner::r2c1, Corner::r1c2, Corner::r2c2}, 3},
 }};
 
-bool pair_guard(const PasAPas& e, const Rectangle& r, const Carriers& p) {
-  return count_of(e, r, p.corners[0]) + count_of(e, r, p.corners[1]) == 6;
+bool pair_guard(const Rectangle& r, const Carriers& p) {
+  return count_of(r, p.corners[0]) + count_of(r, p.corners[1]) == 6;
 }
 
-bool triple_guard(const PasAPas& e, const Rectangle& r, const Carriers& p) {
+bool triple_guard(const Rectangle& r, const Carriers& p) {
   for (int i = 0; i < p.count; ++i) {
-    if (count_of(e, r, p.corners[std::size_t(i)]) != 3) return false;
+    if (count_of(r, p.corners[std::size_t(i)]) != 3) return false;
   }
   return true;
 }
@@ -110,7 +100,7 @@ template <std::size_t N, typename Guard>
 bool shared_extra_digit(PasAPas& e, const Rectangle& r, const std::array<Carriers, N>& cases,
                         Guard guard) {
   for (const Carriers& p : cases) {
-    if (guard(e, r, p) && e.elimine_extra_commun(r, p)) return true;
+    if (guard(r, p) && e.elimine_extra_commun(r, p)) return true;
   }
   return false;
 }
@@ -126,20 +116,20 @@ constexpr std::array<RoofCase, 4> roof_cases = {{
     {Corner::r1c2, Corner::r2c2, Corner::r1c1, Corner::r2c1},
 }};
 
-bool locked_on_roof(const PasAPas& e, const Rectangle& r, const RoofCase& t, int x) {
+bool locked_on_roof(const CandidateMasks& masks, const Rectangle& r, const RoofCase& t, int x) {
   const Case p = at(r, t.roof1), q = at(r, t.roof2);
-  const int in_line = p.l == q.l ? e.nb_chiffre_ligne(x, p.l) : e.nb_chiffre_colonne(x, p.c);
-  if (in_line != 2) return false;
+  const unsigned line = p.l == q.l ? masks.row(x, p.l) : masks.column(x, p.c);
+  if (bit_count(line) != 2) return false;
   const int box = carre_de(p.l, p.c);
-  return box != carre_de(q.l, q.c) || e.nb_chiffre_carre(x, box) == 2;
+  return box != carre_de(q.l, q.c) || bit_count(masks.box(x, box)) == 2;
 }
 
-bool locked_roof_digit(PasAPas& e, const Rectangle& r) {
+bool locked_roof_digit(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
   for (const RoofCase& t : roof_cases) {
-    if (count_of(e, r, t.roof1) < 3 || count_of(e, r, t.roof2) < 3) continue;
-    if (count_of(e, r, t.floor1) != 2 || count_of(e, r, t.floor2) != 2) continue;
+    if (count_of(r, t.roof1) < 3 || count_of(r, t.roof2) < 3) continue;
+    if (count_of(r, t.floor1) != 2 || count_of(r, t.floor2) != 2) continue;
     for (int x : {r.a, r.b}) {
-      if (!locked_on_roof(e, r, t, x)) continue;
+      if (!locked_on_roof(masks, r, t, x)) continue;
       remove_from(e, r, t.roof1, other_digit(r, x));
       remove_from(e, r, t.roof2, other_digit(r, x));
       highlight(e, r);
@@ -149,8 +139,8 @@ bool locked_roof_digit(PasAPas& e, const Rectangle& r) {
   return false;
 }
 
-bool twice_in_row_and_column(const PasAPas& e, int x, int l, int c) {
-  return e.nb_chiffre_ligne(x, l) == 2 && e.nb_chiffre_colonne(x, c) == 2;
+bool twice_in_row_and_column(const CandidateMasks& masks, int x, int l, int c) {
+  return bit_count(masks.row(x, l)) == 2 && bit_count(masks.column(x, c)) == 2;
 }
 
 // Step 6: x an X-wing on the rectangle; it leaves the two diagonal corners with extras.
@@ -162,12 +152,13 @@ constexpr std::array<CrossCase, 2> cross_cases = {{
     {Corner::r1c2, Corner::r2c1, Corner::r1c1, Corner::r2c2},
 }};
 
-bool cross_digit(PasAPas& e, const Rectangle& r) {
+bool cross_digit(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
   for (const CrossCase& t : cross_cases) {
-    if (count_of(e, r, t.extra1) <= 2 || count_of(e, r, t.extra2) <= 2) continue;
-    if (count_of(e, r, t.bivalue1) != 2 || count_of(e, r, t.bivalue2) != 2) continue;
+    if (count_of(r, t.extra1) <= 2 || count_of(r, t.extra2) <= 2) continue;
+    if (count_of(r, t.bivalue1) != 2 || count_of(r, t.bivalue2) != 2) continue;
     for (int x : {r.a, r.b}) {
-      if (!twice_in_row_and_column(e, x, r.r1, r.c1) || !twice_in_row_and_column(e, x, r.r2, r.c2))
+      if (!twice_in_row_and_column(masks, x, r.r1, r.c1) ||
+          !twice_in_row_and_column(masks, x, r.r2, r.c2))
         continue;
       remove_from(e, r, t.extra1, x);
       remove_from(e, r, t.extra2, x);
@@ -190,12 +181,12 @@ constexpr std::array<HiddenCase, 4> hidden_cases = {{
     {Corner::r2c1, Corner::r1c2},
 }};
 
-bool hidden_rectangle(PasAPas& e, const Rectangle& r) {
+bool hidden_rectangle(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
   for (const HiddenCase& t : hidden_cases) {
-    if (count_of(e, r, t.bivalue) != 2) continue;
+    if (count_of(r, t.bivalue) != 2) continue;
     const Case o = at(r, t.opposite);
     for (int x : {r.a, r.b}) {
-      if (!twice_in_row_and_column(e, x, o.l, o.c)) continue;
+      if (!twice_in_row_and_column(masks, x, o.l, o.c)) continue;
       remove_from(e, r, t.opposite, other_digit(r, x));
       highlight(e, r);
       return true;
@@ -205,50 +196,63 @@ bool hidden_rectangle(PasAPas& e, const Rectangle& r) {
 }
 
 // Steps 1 to 7 on one rectangle and digit pair; s is the sum of the four corner counts.
-Outcome examine(PasAPas& e, const Rectangle& r) {
+Outcome examine(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
   int s = 0;
-  for (Corner k : highlight_order) s += count_of(e, r, k);
+  for (Corner k : highlight_order) s += count_of(r, k);
   if (s <= 8) {
     for (Corner k : highlight_order) paint(e, r, k, code_magenta);
     return Outcome::four_bivalue;
   }
   const bool found = one_extra_corner(e, r) ||
                      (s == 10 && shared_extra_digit(e, r, pair_cases, pair_guard)) ||
-                     locked_roof_digit(e, r) ||
+                     locked_roof_digit(e, masks, r) ||
                      (s == 11 && shared_extra_digit(e, r, triple_cases, triple_guard)) ||
-                     cross_digit(e, r) || hidden_rectangle(e, r);
+                     cross_digit(e, masks, r) || hidden_rectangle(e, masks, r);
   return found ? Outcome::removed : Outcome::nothing;
 }
 
-// Every step but the first needs a corner counted 2, and the first a count sum of 8 at most: with
-// all four corners counted 3 or more, no digit pair of the rectangle can give anything.
-bool no_bivalue_corner(const PasAPas& e, int r1, int r2, int c1, int c2) {
-  return e.possibles(r1, c1, plan_compte) >= 3 && e.possibles(r1, c2, plan_compte) >= 3 &&
-         e.possibles(r2, c1, plan_compte) >= 3 && e.possibles(r2, c2, plan_compte) >= 3;
-}
-
 // The digit pairs a < b of one rectangle, in order, among the digits of all four corners.
-Outcome examine_digit_pairs(PasAPas& e, int r1, int r2, int c1, int c2, unsigned common) {
+Outcome examine_digit_pairs(PasAPas& e, const CandidateMasks& masks, Rectangle r,
+                            unsigned common) {
   for (unsigned as = common; as != 0; as &= as - 1) {
-    const int a = __builtin_ctz(as);
+    r.a = __builtin_ctz(as);
     for (unsigned bs = as & (as - 1); bs != 0; bs &= bs - 1) {
-      const Outcome o = examine(e, {r1, r2, c1, c2, a, __builtin_ctz(bs)});
+      r.b = __builtin_ctz(bs);
+      const Outcome o = examine(e, masks, r);
       if (o != Outcome::nothing) return o;
     }
   }
   return Outcome::nothing;
 }
 
+// The columns of the stack of column c, as bits 1..9.
+constexpr unsigned stack_of(int c) { return 7u << (3 * ((c - 1) / 3) + 1); }
+
+// The columns c2 > c1, among those given, that make a rectangle of rows r1 and r2 fill exactly
+// two boxes, which swapping a and b needs to keep every unit whole; and with a corner counted
+// below 3 (in low, the columns where either row has one), since every step but the first needs
+// a corner counted 2, and the first a count sum of 8 at most.
+unsigned second_columns(unsigned after, int r1, int r2, int c1, unsigned low) {
+  const bool one_band = (r1 - 1) / 3 == (r2 - 1) / 3;
+  unsigned c2s = after & (one_band ? ~stack_of(c1) : stack_of(c1));
+  return (low >> c1 & 1u) != 0 ? c2s : c2s & low;
+}
+
 }  // namespace
 
 // Rectangles by top row, bottom row, left column, right column, then digits a < b; the steps of
 // one rectangle in order 1 to 7.  Four bivalue corners stop the search without a removal.
-// The store changes only when a rectangle ends the search, so the corners' digits are read once.
+// The store changes only when a rectangle ends the search, so the corners' digits and counts
+// are read once.
 bool PasAPas::Rectangle_Unique() {
   std::array<std::array<unsigned, 10>, 10> digits{};
+  std::array<unsigned, 10> low{};  // by row, the columns of cells counted below 3
   const CandidateMasks& masks = candidate_masks();
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) digits[l][c] = masks.digits(l, c);
+    for (int c = 1; c <= 9; ++c) {
+      digits[l][c] = masks.digits(l, c);
+      low[l] |= unsigned(masks.count(l, c) < 3) << c;
+    }
   }
   for (int r1 = 1; r1 <= 8; ++r1) {
     for (int r2 = r1 + 1; r2 <= 9; ++r2) {
@@ -257,15 +261,20 @@ bool PasAPas::Rectangle_Unique() {
       unsigned wide = 0;
       for (int c = 1; c <= 9; ++c)
         wide |= more_than(digits[r1][c] & digits[r2][c], 1) ? 1u << c : 0;
+      const unsigned low_pair = low[r1] | low[r2];
+      if ((wide & low_pair) == 0) continue;
       for (unsigned c1s = wide; c1s != 0; c1s &= c1s - 1) {
         const int c1 = __builtin_ctz(c1s);
         const unsigned left = digits[r1][c1] & digits[r2][c1];
-        for (unsigned c2s = c1s & (c1s - 1); c2s != 0; c2s &= c2s - 1) {
-          const int c2 = __builtin_ctz(c2s);
+        const unsigned c2s = second_columns(c1s & (c1s - 1), r1, r2, c1, low_pair);
+        for (unsigned rest = c2s; rest != 0; rest &= rest - 1) {
+          const int c2 = __builtin_ctz(rest);
           const unsigned common = left & digits[r1][c2] & digits[r2][c2];
-          if (!more_than(common, 1) || !in_two_boxes(r1, r2, c1, c2)) continue;
-          if (no_bivalue_corner(*this, r1, r2, c1, c2)) continue;
-          const Outcome o = examine_digit_pairs(*this, r1, r2, c1, c2, common);
+          if (!more_than(common, 1)) continue;
+          const Rectangle r{r1, r2, c1, c2, 0, 0,
+                            {masks.count(r1, c1), masks.count(r1, c2), masks.count(r2, c1),
+                             masks.count(r2, c2)}};
+          const Outcome o = examine_digit_pairs(*this, masks, r, common);
           if (o != Outcome::nothing) return o == Outcome::removed;
         }
       }
@@ -273,7 +282,6 @@ bool PasAPas::Rectangle_Unique() {
   }
   return false;
 }
-
 // x, a digit of every carrier besides a and b, leaves every other cell that sees all carriers.
 bool PasAPas::elimine_extra_commun(const Rectangle& r, const Carriers& porteurs) {
   const auto every_carrier = [&](auto test) {
