@@ -19,6 +19,49 @@ bool PasAPas::X_Wing_Aileron() {
   return false;
 }
 
+namespace {
+
+constexpr int group(int line) { return (line - 1) / 3; }  // the band, or stack, of a line
+constexpr unsigned group_lines(int g) { return 7u << (3 * g + 1); }
+
+// The group of every line in the mask (bits 1..9, some set), or -1 when they lie in more than
+// one.
+int common_group(unsigned lines) {
+  const int g = group(__builtin_ctz(lines));
+  return (lines & ~group_lines(g)) == 0 ? g : -1;
+}
+
+// A cell as the line of the base kind and the cover line crossing there; line 0 for none.
+struct Target {
+  int line = 0, cover = 0;
+};
+
+// The first cell of cover lines k1 < k2, off base lines b1, b2, that holds the digit and shares
+// its box with every fin, the base lines' cells off the cover lines.  mask[i] holds the cells
+// of base-kind line i, across[k] those of cover-kind line k.  A cell's box is the group of its
+// base-kind line with the group of its cover-kind line.
+Target finned_target(int b1, int b2, int k1, int k2, const std::array<unsigned, 10>& mask,
+                     const std::array<unsigned, 10>& across) {
+  const unsigned corners = 1u << k1 | 1u << k2;
+  const unsigned fins1 = mask[std::size_t(b1)] & ~corners, fins2 = mask[std::size_t(b2)] & ~corners;
+  unsigned lines = ~(1u << b1 | 1u << b2), covers = corners;
+  if ((fins1 | fins2) != 0) {  // else every target is accepted
+    if (fins1 != 0 && fins2 != 0 && group(b1) != group(b2)) return {};
+    const int fin_cover = common_group(fins1 | fins2);
+    if (fin_cover < 0) return {};
+    lines &= group_lines(group(fins1 != 0 ? b1 : b2));
+    covers &= group_lines(fin_cover);
+  }
+  for (; covers != 0; covers &= covers - 1) {
+    const int k = __builtin_ctz(covers);
+    const unsigned held = across[std::size_t(k)] & lines;
+    if (held != 0) return {__builtin_ctz(held), k};
+  }
+  return {};
+}
+
+}  // namespace
+
 bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) {
   std::array<unsigned, 10> mask{}, across{};
   unsigned two_or_more = 0;  // the base lines holding the digit at least twice
@@ -29,9 +72,10 @@ bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) 
   }
   // Three corners of four are held when one cover line crosses both base lines on the digit and
   // the other crosses one of them: only those cover pairs are walked, in the same order.
-  for (int b1 = 1; b1 <= 8; ++b1) {
-    for (int b2 = b1 + 1; b2 <= 9; ++b2) {
-      if ((two_or_more >> b1 & two_or_more >> b2 & 1u) == 0) continue;
+  for (unsigned b1s = two_or_more; b1s != 0; b1s &= b1s - 1) {
+    const int b1 = __builtin_ctz(b1s);
+    for (unsigned b2s = b1s & (b1s - 1); b2s != 0; b2s &= b2s - 1) {
+      const int b2 = __builtin_ctz(b2s);
       const unsigned either = mask[b1] | mask[b2], both = mask[b1] & mask[b2];
       // Fins off the two cover lines all lie in one group of three lines.
       if (bit_count(either) > 5) continue;
@@ -40,59 +84,19 @@ bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) 
         const unsigned partners = (both >> k1 & 1u) != 0 ? either : both;
         for (unsigned k2s = partners & ~((2u << k1) - 1); k2s != 0; k2s &= k2s - 1) {
           const int k2 = __builtin_ctz(k2s);
+          const Target t = finned_target(b1, b2, k1, k2, mask, across);
+          if (t.line == 0) continue;
           const Fish f = Fish::of(d, base_rows, 2, {b1, b2}, {k1, k2});
-          const Case t = finned_target(f, mask, across);
-          if (t.l == 0) continue;
+          const Case x = crossing(base_rows, t.line, t.cover);
           const auto elimine =
               base_rows ? &PasAPas::elimine_aileron_lignes : &PasAPas::elimine_aileron_colonnes;
-          (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], t.l, t.c);
+          (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], x.l, x.c);
           return true;
         }
       }
     }
   }
   return false;
-}
-
-namespace {
-
-constexpr int group(int line) { return (line - 1) / 3; }  // the band, or stack, of a line
-
-// The group of every line in the mask (bits 1..9), or -1 when they lie in more than one.
-int common_group(unsigned lines) {
-  for (int g = 0; g < 3; ++g) {
-    if ((lines & ~(7u << (3 * g + 1))) == 0) return g;
-  }
-  return -1;
-}
-
-}  // namespace
-
-// The first cell of the cover lines, off the base lines, that holds the digit and shares its box
-// with every fin; {0, 0} when there is none.  mask[i] holds the cells of base-kind line i,
-// across[k] those of cover-kind line k.  A cell's box is the group of its base-kind line with the
-// group of its cover-kind line.
-Case PasAPas::finned_target(const Fish& fish, const std::array<unsigned, 10>& mask,
-                            const std::array<unsigned, 10>& across) {
-  const auto& base = fish.base();
-  const auto& cover = fish.cover();
-  const unsigned corners = 1u << cover[0] | 1u << cover[1];
-  const unsigned fins0 = mask[base[0]] & ~corners, fins1 = mask[base[1]] & ~corners;
-  const bool finned = (fins0 | fins1) != 0;  // else every target is accepted
-  int fin_base = 0, fin_cover = 0;
-  if (finned) {
-    fin_base = fins0 != 0 ? group(base[0]) : group(base[1]);
-    if (fins0 != 0 && fins1 != 0 && group(base[1]) != fin_base) return {0, 0};
-    fin_cover = common_group(fins0 | fins1);
-    if (fin_cover < 0) return {0, 0};
-  }
-  for (int k : {cover[0], cover[1]}) {
-    if (finned && group(k) != fin_cover) continue;
-    unsigned lines = across[k] & ~(1u << base[0] | 1u << base[1]);
-    if (finned) lines &= 7u << (3 * fin_base + 1);
-    if (lines != 0) return crossing(fish.base_rows, __builtin_ctz(lines), k);
-  }
-  return {0, 0};
 }
 
 void PasAPas::eliminate_finned(const Fish& fish, int lt, int ct) {

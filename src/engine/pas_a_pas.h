@@ -338,7 +338,5 @@ class PasAPas {
   }
   void eliminate_fish(const Fish& fish);
   bool finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
-  static Case finned_target(const Fish& fish, const std::array<unsigned, 10>& mask,
-                            const std::array<unsigned, 10>& across);
   void eliminate_finned(const Fish& fish, int lt, int ct);
 };
