@@ -233,9 +233,16 @@ class Board {
     return m;
   }
 
+  // Digit by digit, the highest first, so that a cell ends with its lowest candidate as `value`.
   Cells cells() const {
     Cells out{};
-    for (int cell = 0; cell < 81; ++cell) out[cell] = value(cell);
+    for (int d = 8; d >= 0; --d) {
+      for (int band = 0; band < 3; ++band) {
+        for (Bits b = where_[d][band] & ~open_[band]; b != 0; b &= b - 1) {
+          out[cell_of(band, lowest(b))] = d + 1;
+        }
+      }
+    }
     return out;
   }
 
