@@ -35,14 +35,30 @@ void PasAPas::init_possibles() {
 }
 
 // The store laid last time with the single the engine placed since: the playing grid changed in
-// that one cell, so there is no need to read it whole.
+// that one cell, so there is no need to read it whole.  Where the refresh of the laid store is
+// known, the single is worked into it and the run starts from it, as its first refresh would.
 void PasAPas::lay_placed_single(Case x, int k) {
   vide_grille_possibles();
-  possibles = basic_.laid;
-  lay_again(x.l, x.c, k);
+  const bool into_refresh = basic_.refreshed.known && basic_.laid(x.l, x.c, plan_chiffre) == 0;
+  if (into_refresh) {
+    place_in_basic(x.l, x.c, k);
+  } else {
+    possibles = basic_.laid;
+    lay_again(x.l, x.c, k);
+  }
   basic_.laid.lay_cell(x.l, x.c, k);
   basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
-  forget_writes(Sync::laid);
+  if (into_refresh) {
+    start_from_basic_refresh();
+  } else {
+    forget_writes(Sync::laid);
+  }
+}
+
+void PasAPas::start_from_basic_refresh() {
+  possibles = basic_.refreshed.store;
+  refreshed_is_basic_ = true;
+  forget_writes(Sync::refreshed);
 }
 
 void PasAPas::forget_writes(Sync now) {
@@ -126,13 +142,13 @@ bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const 
          possibles.flag_sum(l, c) == possibles(l, c, plan_compte);
 }
 
+// A store untouched since its refresh is left as it is, since a refresh would leave it so.
 void PasAPas::maj_possibles() {
+  if (sync_ == Sync::refreshed && possibles.written().empty() && refreshed().known) return;
   const bool laid =
       (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
   if (laid && basic_.refreshed.known) {
-    possibles = basic_.refreshed.store;
-    refreshed_is_basic_ = true;
-    forget_writes(Sync::refreshed);
+    start_from_basic_refresh();
     return;
   }
   const Changes changes = changes_since_refresh();
