@@ -287,24 +287,26 @@ class Board {
   // moves.  Hidden singles come out of the narrowing: a box or column left with one cell for a
   // digit leaves one cell in that cell's row.
   bool settle() {
-    unsigned bands = 0;  // the bands changed since the last look for naked singles
+    std::uint64_t changed = 0;  // as `dirty_`: narrowed since the last look for naked singles
     for (;;) {
-      unsigned digits = 0;  // the digits whose stacks are due
+      std::uint64_t narrowed = 0;  // this round's, whose digits' stacks are due
       while (dirty_ != 0) {
+        narrowed |= dirty_;
         const int i = __builtin_ctzll(dirty_);
         dirty_ &= dirty_ - 1;
-        bands |= 1u << (i & 3);
-        digits |= 1u << (i >> 2);
         if (!narrow(i >> 2, i & 3)) return false;
       }
-      for (; digits != 0; digits &= digits - 1) {
-        if (!narrow_stacks(lowest(digits))) return false;
+      changed |= narrowed;
+      while (narrowed != 0) {
+        const int d = __builtin_ctzll(narrowed) >> 2;
+        narrowed &= ~(every_band << dirty_bit(d, 0));
+        if (!narrow_stacks(d)) return false;
       }
       if (dirty_ != 0) continue;
       bool found = false;
-      if (!naked_singles(bands, &found)) return false;
+      if (!naked_singles(changed, &found)) return false;
       if (!found) return true;
-      bands = 0;
+      changed = 0;
     }
   }
 
@@ -357,6 +359,8 @@ class Board {
 
   // Four bits a digit rather than three, so that digit and band come out by a shift and a mask.
   static constexpr int dirty_bit(int d, int band) { return 4 * d + band; }
+  static constexpr std::uint64_t every_band = 7;             // of digit 0
+  static constexpr std::uint64_t every_digit = 0x111111111;  // of band 0
 
   void clear(int d, int band, Bits cells) {
     const Bits before = where_[d][band];
@@ -439,9 +443,9 @@ class Board {
     return true;
   }
 
-  bool naked_singles(unsigned bands, bool* found) {
+  bool naked_singles(std::uint64_t changed, bool* found) {
     for (int band = 0; band < 3; ++band) {
-      if ((bands & (1u << band)) == 0) continue;
+      if ((changed & (every_digit << band)) == 0) continue;
       const Counts counts = candidate_counts(band);
       if (open_[band] & ~counts.one) return false;
       const Bits lone = open_[band] & ~counts.two;
