@@ -82,21 +82,21 @@ void PasAPas::lay_again(int l, int c, int d) {
 }
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.  The
-// refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate; a peer in
-// two of the units is met twice and passed over the second time.  A value outside 1..9 in the
-// grid is no candidate of any peer.
+// refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate: those of
+// the row and the column, then those of the box on neither.  A value outside 1..9 in the grid is
+// no candidate of any peer.
 void PasAPas::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
   const int b = carre_de(l, c);
   const bool digit = d >= 1 && d <= 9;
-  const unsigned in_row = digit ? r.masks.row(d, l) : 0;
-  const unsigned in_column = digit ? r.masks.column(d, c) : 0;
-  const unsigned in_box = digit ? r.masks.box(d, b) : 0;
+  const unsigned box_line = 7u << 3 * ((l - 1) % 3), box_column = 0x49u << (c - 1) % 3;
+  const unsigned in_row = digit ? r.masks.row(d, l) & ~(1u << c) : 0;
+  const unsigned in_column = digit ? r.masks.column(d, c) & ~(1u << l) : 0;
+  const unsigned in_box = digit ? r.masks.box(d, b) & ~(box_line | box_column) : 0;
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
   const std::uint64_t stamp = new_unit_stamp();
   const auto take_from = [&](int i, int j) {
-    if ((i == l && j == c) || r.store(i, j, d) == 0) return;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
     r.masks.take(i, j, d, r.store(i, j, plan_compte), stamp);
