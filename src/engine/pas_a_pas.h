@@ -135,20 +135,34 @@ class PasAPas {
   // cells holding it (bit i: cell i of the walk).
   class UnitView {
    public:
-    UnitView(const CandidateMasks& masks, std::size_t u) : masks_(masks), u_(u) {}
-    unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
-    int count(std::size_t i) const { return masks_.count(cell(i).l, cell(i).c); }
+    UnitView(const CandidateMasks& masks, std::size_t u) : masks_(&masks), u_(u) {}
+    std::size_t index() const { return u_; }
+    const std::array<Case, 9>& cells() const { return unites[u_]; }
+    unsigned digits(std::size_t i) const { return masks_->digits(cell(i).l, cell(i).c); }
+    int count(std::size_t i) const { return masks_->count(cell(i).l, cell(i).c); }
     unsigned places(int k) const {
-      const int line = int(u_ % 9) + 1;
-      return u_ < 9    ? masks_.row(k, line) >> 1
-             : u_ < 18 ? masks_.column(k, line) >> 1
-                       : masks_.box(k, line);
+      return u_ < 9 ? masks_->row(k, line()) >> 1
+             : u_ < 18 ? masks_->column(k, line()) >> 1
+                       : masks_->box(k, line());
+    }
+    // places(k) for every digit k, by k; the kind of unit is asked once.
+    std::array<unsigned, 10> all_places() const {
+      return u_ < 9 ? read_places([&](int k) { return masks_->row(k, line()) >> 1; })
+             : u_ < 18 ? read_places([&](int k) { return masks_->column(k, line()) >> 1; })
+                       : read_places([&](int k) { return masks_->box(k, line()); });
     }
 
    private:
     Case cell(std::size_t i) const { return unites[u_][i]; }
+    int line() const { return int(u_ % 9) + 1; }
+    template <typename Read>
+    static std::array<unsigned, 10> read_places(Read read) {
+      std::array<unsigned, 10> p{};
+      for (int k = 1; k <= 9; ++k) p[std::size_t(k)] = read(k);
+      return p;
+    }
 
-    const CandidateMasks& masks_;
+    const CandidateMasks* masks_;
     std::size_t u_;
   };
 
@@ -230,7 +244,8 @@ class PasAPas {
   // acts, and an action that removed something ends the search.  The match gives, on a unit's
   // view, every set of n digits the test holds for (bit i: set i of the list).
   using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
-  using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
+  // The action is given the view its match was found on, which is the store as it stands.
+  using SubsetAction = bool (PasAPas::*)(const UnitView& unit, unsigned set, int n);
   // The match last found on each unit, under the unit's stamp then: a unit unchanged since
   // gives the same match.
   struct SubsetMemo {
@@ -280,13 +295,12 @@ class PasAPas {
   Changes changes_since_refresh() const;
   void refresh_cell(const PlacedDigits& placed, int l, int c);
   bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
-  unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
-  bool clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int n);
-  bool clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n);
+  bool clear_naked_pair(const UnitView& unit, unsigned pair, int n);
+  bool clear_naked_subset(const UnitView& unit, unsigned set, int n);
+  bool strip_hidden_subset(const UnitView& unit, unsigned set, int n);
 
   // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
   // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its
