@@ -7,62 +7,58 @@ namespace {
 
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
-// digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
-// test, so only sets of the other digits are walked, in list order; a set whose first digits
-// already fill more than n cells is left with all its extensions, and so is one that too few
-// digits remain to complete.
+// digit being somewhere in the unit.  So only sets of the digits in 1 to n cells are walked (in
+// exactly two for the pair, whose two cells are then the same), in list order; a set whose first
+// digits already fill more than n cells is left with all its extensions, and so is one that too
+// few digits remain to complete.
 // The size is a template argument so that the few bits each test clears unroll.
 template <int n>
 struct HiddenWalk {
-  std::array<unsigned, 10> places{};
+  const std::array<unsigned, 10>& places;
   SetBits found;
 
   template <int left>
-  void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common) {
+  void extend(unsigned digits, unsigned rest, unsigned cells) {
     for (; more_than(rest, left - 1); rest &= rest - 1) {
       const int k = __builtin_ctz(rest);
       const unsigned now = cells | places[std::size_t(k)];
-      if (cells_in(now) > n) continue;
-      const unsigned set = digits | 1u << k, shared = common & places[std::size_t(k)];
+      const int cells_now = cells_in(now);
+      if (cells_now > n) continue;
+      const unsigned set = digits | 1u << k;
       if constexpr (left > 1) {
-        extend<left - 1>(set, rest & (rest - 1), now, shared);
-      } else if (cells_in(now) == n && (n != 2 || cells_in(shared) == 2)) {
+        extend<left - 1>(set, rest & (rest - 1), now);
+      } else if (cells_now == n) {
         found.add(set_place(n, set));
       }
     }
   }
 
-  SetBits run(const PasAPas::UnitView& u) {
-    places = u.all_places();
-    unsigned few = 0;  // the digits held by 1 to n cells
-    for (int k = 1; k <= 9; ++k) {
-      const int cells = cells_in(places[std::size_t(k)]);
-      few |= cells != 0 && cells <= n ? 1u << k : 0;
+  SetBits run(const PasAPas::UnitCandidates& u) {
+    unsigned few = u.in_cells[2];
+    if constexpr (n > 2) {
+      for (std::size_t cells = 1; cells <= n; ++cells) few |= u.in_cells[cells];
     }
     if (!more_than(few, n - 1)) return {};
-    extend<n>(0, few, 0, 0x1ffu);
+    extend<n>(0, few, 0);
     return found;
   }
 };
 
-SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
-  return n == 2 ? HiddenWalk<2>().run(u) : n == 3 ? HiddenWalk<3>().run(u) : HiddenWalk<4>().run(u);
+SetBits hidden_sets(const PasAPas::UnitCandidates& u, int n) {
+  return n == 2   ? HiddenWalk<2>{u.places, {}}.run(u)
+         : n == 3 ? HiddenWalk<3>{u.places, {}}.run(u)
+                  : HiddenWalk<4>{u.places, {}}.run(u);
 }
 
 // The cells an attempt selects (bit i: cell i of the walk): for the pair, those holding both
 // digits with three candidates or more; for the triple and the quad, those holding any of them.
-unsigned selected_cells(const PasAPas::UnitView& u, unsigned set, int n) {
+unsigned selected_cells(const PasAPas::UnitCandidates& u, unsigned set, int n) {
   unsigned cells = n == 2 ? 0x1ffu : 0;
   for (unsigned digits = set; digits != 0; digits &= digits - 1) {
-    const unsigned places = u.places(__builtin_ctz(digits));
+    const unsigned places = u.places[std::size_t(__builtin_ctz(digits))];
     cells = n == 2 ? cells & places : cells | places;
   }
-  if (n != 2) return cells;
-  for (unsigned left = cells; left != 0; left &= left - 1) {
-    const unsigned i = unsigned(__builtin_ctz(left));
-    if (u.count(i) < 3) cells &= ~(1u << i);
-  }
-  return cells;
+  return n == 2 ? cells & ~(u.counted[0] | u.counted[1] | u.counted[2]) : cells;
 }
 
 }  // namespace
@@ -75,11 +71,12 @@ bool PasAPas::hidden_subset(int n) {
                       hidden_memo_[std::size_t(n - 2)]);
 }
 
-bool PasAPas::strip_hidden_subset(const UnitView& unit, unsigned set, int n) {
+bool PasAPas::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set,
+                                  int n) {
   // The total before the first refresh or removal, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
-    if (before < 0) before = candidate_total(unit.cells());
+    if (before < 0) before = candidate_total(unites[u]);
   };
   if (!refresh_idle_) take_total();
   bool stripped = false;
@@ -87,7 +84,7 @@ bool PasAPas::strip_hidden_subset(const UnitView& unit, unsigned set, int n) {
   for (unsigned left = selected_cells(unit, set, n); left != 0;) {
     const unsigned i = unsigned(__builtin_ctz(left));
     left &= left - 1;
-    const Case x = unit.cells()[i];
+    const Case x = unites[u][i];
     if (mode_suggestion) colore_cellule(x.l, x.c, code_vert_clair);
     const unsigned others = possibles.held(x.l, x.c) & ~set;
     if (others != 0) {
@@ -97,9 +94,9 @@ bool PasAPas::strip_hidden_subset(const UnitView& unit, unsigned set, int n) {
     }
     if (others == 0 && refresh_idle_) continue;
     maj_possibles();
-    left = selected_cells(UnitView(candidate_masks(), unit.index()), set, n) & ~0u << i << 1;
+    left = selected_cells(unit_candidates(candidate_masks(), u), set, n) & ~0u << i << 1;
   }
-  if ((stripped || !refresh_idle_) && candidate_total(unit.cells()) < before) return true;
+  if ((stripped || !refresh_idle_) && candidate_total(unites[u]) < before) return true;
   if (n > 2 && mode_suggestion) efface_couleurs();
   return false;
 }

@@ -6,11 +6,11 @@ namespace {
 
 // The cells of the unit (bit i: cell i of its walk) with at least two candidates, all of them in
 // the set.  For a pair they are the cells of two candidates that are exactly the pair.
-unsigned members_of(const PasAPas::UnitView& u, unsigned set) {
+unsigned members_of(const PasAPas::UnitCandidates& u, unsigned set) {
   unsigned members = 0;
   for (std::size_t i = 0; i < 9; ++i) {
-    const int count = u.count(i);
-    if (count >= 2 && count == digits_in(u.digits(i) & set)) members |= 1u << i;
+    const int count = u.counts[i];
+    if (count >= 2 && count == digits_in(u.digits[i] & set)) members |= 1u << i;
   }
   return members;
 }
@@ -18,13 +18,12 @@ unsigned members_of(const PasAPas::UnitView& u, unsigned set) {
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.  While the
 // counts are true, a cell with two candidates is exactly one pair, so equal cells are paired
 // directly.
-SetBits naked_pairs(const PasAPas::UnitView& u, int) {
+SetBits naked_pairs(const PasAPas::UnitCandidates& u, int) {
   std::array<unsigned, 9> bivalue{};
   std::size_t size = 0;
   bool true_counts = true;
-  for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) != 2) continue;
-    bivalue[size] = u.digits(i);
+  for (unsigned cells = u.counted[2]; cells != 0; cells &= cells - 1) {
+    bivalue[size] = u.digits[std::size_t(__builtin_ctz(cells))];
     true_counts = true_counts && digits_in(bivalue[size]) == 2;
     ++size;
   }
@@ -41,10 +40,7 @@ SetBits naked_pairs(const PasAPas::UnitView& u, int) {
     for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, bivalue[j]));
     out = exact.equal_to(2, sets_table(2).all);
   }
-  if (out.empty()) return out;
-  unsigned spread = 0;  // the digits held by three cells or more
-  const std::array<unsigned, 10> places = u.all_places();
-  for (int k = 1; k <= 9; ++k) spread |= cells_in(places[std::size_t(k)]) > 2 ? 1u << k : 0;
+  const unsigned spread = 0x3feu & ~(u.in_cells[0] | u.in_cells[1] | u.in_cells[2]);
   return out & sets_meeting(2, spread);
 }
 
@@ -92,10 +88,11 @@ struct NakedWalk {
   void extend(std::size_t from, unsigned digits) {
     for (std::size_t j = from; j + std::size_t(left) <= size; ++j) {
       const unsigned now = digits | cells[j];
-      if (more_than(now, n)) continue;
+      const int digits_now = digits_in(now);
+      if (digits_now > n) continue;
       if constexpr (left > 1) {
         extend<left - 1>(j + 1, now);
-      } else if (more_than(now, n - 1)) {
+      } else if (digits_now == n) {
         if (members(now) == n) found.add(set_place(n, now));
       } else {
         keep_sets_over(now);
@@ -104,14 +101,16 @@ struct NakedWalk {
   }
 
   // Exactly n members among the cells with 2 to n candidates.
-  SetBits run(const PasAPas::UnitView& u) {
+  SetBits run(const PasAPas::UnitCandidates& u) {
     std::array<int, 9> counts{};
     bool true_counts = true;
-    for (std::size_t i = 0; i < 9; ++i) {
-      const int count = u.count(i);
-      if (count < 2 || count > n) continue;
+    unsigned within = 0;  // the cells counting 2 to n
+    for (int count = 2; count <= n; ++count) within |= u.counted[std::size_t(count)];
+    for (; within != 0; within &= within - 1) {
+      const std::size_t i = std::size_t(__builtin_ctz(within));
+      const int count = u.counts[i];
       counts[size] = count;
-      cells[size] = u.digits(i);
+      cells[size] = u.digits[i];
       true_counts = true_counts && digits_in(cells[size]) == count;
       ++size;
     }
@@ -126,7 +125,7 @@ struct NakedWalk {
   }
 };
 
-SetBits naked_sets(const PasAPas::UnitView& u, int n) {
+SetBits naked_sets(const PasAPas::UnitCandidates& u, int n) {
   assert(n == 3 || n == 4);  // pairs have a search of their own
   return n == 3 ? NakedWalk<3>().run(u) : NakedWalk<4>().run(u);
 }
@@ -162,7 +161,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
   const CandidateMasks* masks = &candidate_masks();
   const auto unit_matches = [&](std::size_t u) {
     if (memo.stamp[u] != masks->unit_stamp(u)) {
-      memo.found[u] = match(UnitView(*masks, u), n);
+      memo.found[u] = match(unit_candidates(*masks, u), n);
       memo.stamp[u] = masks->unit_stamp(u);
     }
     return memo.found[u];
@@ -172,12 +171,44 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
-      if ((this->*act)(UnitView(*masks, u), sets.masks[std::size_t(i)], n)) return true;
+      if ((this->*act)(u, unit_candidates(*masks, u), sets.masks[std::size_t(i)], n)) return true;
       masks = &candidate_masks();
       matches = unit_matches(u);
     }
   }
   return false;
+}
+
+// The unit's digit places are read once, whichever kind of unit it is.
+const PasAPas::UnitCandidates& PasAPas::unit_candidates(const CandidateMasks& masks,
+                                                        std::size_t u) {
+  UnitCandidates& unit = units_[u];
+  if (unit_stamps_[u] == masks.unit_stamp(u)) return unit;
+  unit_stamps_[u] = masks.unit_stamp(u);
+  unit.counted = {};
+  for (std::size_t i = 0; i < 9; ++i) {
+    const Case x = unites[u][i];
+    unit.digits[i] = masks.digits(x.l, x.c);
+    unit.counts[i] = masks.count(x.l, x.c);
+    if (unit.counts[i] <= 4) unit.counted[std::size_t(unit.counts[i])] |= 1u << i;
+  }
+  const int line = int(u % 9) + 1;
+  const auto read_places = [&](auto places_of) {
+    for (int k = 1; k <= 9; ++k) unit.places[std::size_t(k)] = places_of(k);
+  };
+  if (u < 9) {
+    read_places([&](int k) { return masks.row(k, line) >> 1; });
+  } else if (u < 18) {
+    read_places([&](int k) { return masks.column(k, line) >> 1; });
+  } else {
+    read_places([&](int k) { return unsigned(masks.box(k, line)); });
+  }
+  unit.in_cells = {};
+  for (int k = 1; k <= 9; ++k) {
+    const int cells = cells_in(unit.places[std::size_t(k)]);
+    if (cells <= 4) unit.in_cells[std::size_t(cells)] |= 1u << k;
+  }
+  return unit;
 }
 
 // The candidates themselves, not the counts: a count left stale by an earlier removal would
@@ -195,8 +226,8 @@ bool PasAPas::Paire_Nue() {
   return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair, naked_memo_[0]);
 }
 
-bool PasAPas::clear_naked_pair(const UnitView& unit, unsigned pair, int) {
-  clear_set_outside(*this, unit.cells(), pair, members_of(unit, pair), [] {});
+bool PasAPas::clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int) {
+  clear_set_outside(*this, unites[u], pair, members_of(unit, pair), [] {});
   return true;
 }
 
@@ -206,18 +237,18 @@ bool PasAPas::naked_subset(int n) {
   return first_subset(n, naked_sets, &PasAPas::clear_naked_subset, naked_memo_[std::size_t(n - 2)]);
 }
 
-bool PasAPas::clear_naked_subset(const UnitView& unit, unsigned set, int) {
+bool PasAPas::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
   // The total before the first removal or the refresh, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
-    if (before < 0) before = candidate_total(unit.cells());
+    if (before < 0) before = candidate_total(unites[u]);
   };
   if (!refresh_idle_) take_total();
   const bool cleared =
-      clear_set_outside(*this, unit.cells(), set, members_of(unit, set), take_total);
+      clear_set_outside(*this, unites[u], set, members_of(unit, set), take_total);
   if (cleared || !refresh_idle_) {
     maj_possibles();
-    if (candidate_total(unit.cells()) < before) return true;
+    if (candidate_total(unites[u]) < before) return true;
   }
   if (mode_suggestion) efface_couleurs();
   return false;
