@@ -172,7 +172,8 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
       if ((this->*act)(u, unit_candidates(*masks, u), sets.masks[std::size_t(i)], n)) return true;
-      masks = &candidate_masks();
+      // A fruitless attempt on an idle store wrote nothing.
+      if (!refresh_idle_) masks = &candidate_masks();
       matches = unit_matches(u);
     }
   }
@@ -180,10 +181,8 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
 }
 
 // The unit's digit places are read once, whichever kind of unit it is.
-const PasAPas::UnitCandidates& PasAPas::unit_candidates(const CandidateMasks& masks,
-                                                        std::size_t u) {
+void PasAPas::read_unit(const CandidateMasks& masks, std::size_t u) {
   UnitCandidates& unit = units_[u];
-  if (unit_stamps_[u] == masks.unit_stamp(u)) return unit;
   unit_stamps_[u] = masks.unit_stamp(u);
   unit.counted = {};
   for (std::size_t i = 0; i < 9; ++i) {
@@ -208,7 +207,6 @@ const PasAPas::UnitCandidates& PasAPas::unit_candidates(const CandidateMasks& ma
     const int cells = cells_in(unit.places[std::size_t(k)]);
     if (cells <= 4) unit.in_cells[std::size_t(cells)] |= 1u << k;
   }
-  return unit;
 }
 
 // The candidates themselves, not the counts: a count left stale by an earlier removal would

@@ -232,7 +232,11 @@ class PasAPas {
   // Each unit as last read, under its stamp then, for all the searches.
   std::array<std::uint64_t, 27> unit_stamps_{};
   std::array<UnitCandidates, 27> units_{};
-  const UnitCandidates& unit_candidates(const CandidateMasks& masks, std::size_t u);
+  const UnitCandidates& unit_candidates(const CandidateMasks& masks, std::size_t u) {
+    if (unit_stamps_[u] != masks.unit_stamp(u)) read_unit(masks, u);
+    return units_[u];
+  }
+  void read_unit(const CandidateMasks& masks, std::size_t u);
   bool first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
