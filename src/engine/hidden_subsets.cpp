@@ -71,8 +71,7 @@ bool PasAPas::hidden_subset(int n) {
                       hidden_memo_[std::size_t(n - 2)]);
 }
 
-bool PasAPas::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set,
-                                  int n) {
+bool PasAPas::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n) {
   // The total before the first refresh or removal, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {

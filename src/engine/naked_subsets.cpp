@@ -133,8 +133,8 @@ SetBits naked_sets(const PasAPas::UnitCandidates& u, int n) {
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
 // all of them (code 3).  `removing` is told before the first removal of each cell.
 template <typename Removing>
-bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
-                       unsigned pattern, Removing removing) {
+bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set, unsigned pattern,
+                       Removing removing) {
   bool cleared = false;
   for (std::size_t i = 0; i < 9; ++i) {
     const Case x = unit[i];
@@ -242,8 +242,7 @@ bool PasAPas::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsi
     if (before < 0) before = candidate_total(unites[u]);
   };
   if (!refresh_idle_) take_total();
-  const bool cleared =
-      clear_set_outside(*this, unites[u], set, members_of(unit, set), take_total);
+  const bool cleared = clear_set_outside(*this, unites[u], set, members_of(unit, set), take_total);
   if (cleared || !refresh_idle_) {
     maj_possibles();
     if (candidate_total(unites[u]) < before) return true;
