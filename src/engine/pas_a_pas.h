@@ -130,26 +130,15 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets: unit u of unites as their searches read it, in walk order: each
+  // Naked and hidden subsets: a unit of unites as their searches read it, in walk order: each
   // cell's candidate flags as a mask and its count (plane 11), and for each digit the unit's
   // cells holding it (bit i: cell i of the walk).
-  class UnitView {
-   public:
-    UnitView(const CandidateMasks& masks, std::size_t u) : masks_(masks), u_(u) {}
-    unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
-    int count(std::size_t i) const { return masks_.count(cell(i).l, cell(i).c); }
-    unsigned places(int k) const {
-      const int line = int(u_ % 9) + 1;
-      return u_ < 9    ? masks_.row(k, line) >> 1
-             : u_ < 18 ? masks_.column(k, line) >> 1
-                       : masks_.box(k, line);
-    }
-
-   private:
-    Case cell(std::size_t i) const { return unites[u_][i]; }
-
-    const CandidateMasks& masks_;
-    std::size_t u_;
+  struct UnitCandidates {
+    std::array<unsigned, 9> digits{};
+    std::array<int, 9> counts{};
+    std::array<unsigned, 10> places{};   // by digit 1..9
+    std::array<unsigned, 5> in_cells{};  // [c]: the digits lying in exactly c cells, c 0..4
+    std::array<unsigned, 5> counted{};   // [c]: the cells counting c candidates, c 0..4
   };
 
   // Unique rectangles.
@@ -229,8 +218,10 @@ class PasAPas {
   // n digits in order on each unit in search order; where the test holds on the unit's cells it
   // acts, and an action that removed something ends the search.  The match gives, on a unit's
   // view, every set of n digits the test holds for (bit i: set i of the list).
-  using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
-  using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
+  // The action is given the unit as its match read it, which is the store as it stands.
+  using SubsetMatch = SetBits (*)(const UnitCandidates& unit, int n);
+  using SubsetAction = bool (PasAPas::*)(std::size_t u, const UnitCandidates& unit, unsigned set,
+                                         int n);
   // The match last found on each unit, under the unit's stamp then: a unit unchanged since
   // gives the same match.
   struct SubsetMemo {
@@ -238,6 +229,14 @@ class PasAPas {
     std::array<SetBits, 27> found{};
   };
   std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
+  // Each unit as last read, under its stamp then, for all the searches.
+  std::array<std::uint64_t, 27> unit_stamps_{};
+  std::array<UnitCandidates, 27> units_{};
+  const UnitCandidates& unit_candidates(const CandidateMasks& masks, std::size_t u) {
+    if (unit_stamps_[u] != masks.unit_stamp(u)) read_unit(masks, u);
+    return units_[u];
+  }
+  void read_unit(const CandidateMasks& masks, std::size_t u);
   bool first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
@@ -281,13 +280,12 @@ class PasAPas {
   Changes changes_since_refresh() const;
   void refresh_cell(const PlacedDigits& placed, int l, int c);
   bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
-  unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
-  bool clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int n);
-  bool clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n);
+  bool clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int n);
+  bool clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n);
+  bool strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n);
 
   // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
   // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its
