@@ -8,20 +8,19 @@ namespace {
 
 using Couleurs = std::array<std::int16_t, 82>;
 
-// Depth first from a, in number order.  An uncoloured a has no colour to pass on (and would
-// recurse without end between two uncoloured cells).
-void colour_from(Couleurs& couleurs, const DigitLinks& links, int a) {
-  if (couleurs[a] == 0) return;
-  for (int m = links[a].next(0); m != 0; m = links[a].next(m)) {
-    if (m == a || couleurs[m] != 0) continue;
-    couleurs[m] = std::int16_t(-couleurs[a]);
-    colour_from(couleurs, links, m);
-  }
-}
-
 struct Classes {
   CellSet first, second;  // colours 1 and -1
 };
+
+// Depth first from a, in number order: a holds the colour of `same`, and each cell it reaches
+// first takes the other.
+void spread(const DigitLinks& links, int a, CellSet& same, CellSet& other) {
+  for (int m = links[a].next(0); m != 0; m = links[a].next(m)) {
+    if (m == a || same.contains(m) || other.contains(m)) continue;
+    other = other.with(m);
+    spread(links, m, other, same);
+  }
+}
 
 Classes colour_classes(const Couleurs& couleurs) {
   Classes s;
@@ -30,6 +29,38 @@ Classes colour_classes(const Couleurs& couleurs) {
     if (couleurs[n] == -1) s.second = s.second.with(n);
   }
   return s;
+}
+
+void paint(Couleurs& couleurs, const Classes& s) {
+  s.first.for_each([&](int n) { couleurs[std::size_t(n)] = 1; });
+  s.second.for_each([&](int n) { couleurs[std::size_t(n)] = -1; });
+}
+
+// The cells of `cells` (those holding k) that see both colours lose k.
+bool trap(PasAPas& e, int k, const Classes& s, CellSet cells) {
+  const CellSet open = cells - s.first - s.second;
+  bool removed = false;
+  for (int n = open.next(0); n != 0; n = open.next(n)) {
+    if ((voisins[n] & s.first).empty() || (voisins[n] & s.second).empty()) continue;
+    e.possibles(ligne_de(n), colonne_de(n), k) = 0;
+    removed = true;
+    if (e.mode_suggestion) e.colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
+  }
+  return removed;
+}
+
+// The first colour, in the order of its cells holding k, two of whose cells see each other loses
+// k everywhere.
+bool wrap(PasAPas& e, int k, const Classes& s, CellSet cells) {
+  const CellSet coloured = cells & (s.first | s.second);
+  for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
+    const CellSet same = s.first.contains(n) ? s.first : s.second;
+    if ((voisins[n] & same.without(n)).empty()) continue;
+    for (int m = same.next(0); m != 0; m = same.next(m))
+      e.possibles(ligne_de(m), colonne_de(m), k) = 0;
+    return true;
+  }
+  return false;
 }
 
 // The colourings of one digit that removed nothing.  Both rules read the two colour classes
@@ -59,61 +90,50 @@ class FailedColourings {
 }  // namespace
 
 bool PasAPas::Coloriage() {
+  raz_couleurs();
+  const CandidateMasks& masks = candidate_masks();
   for (int k = 1; k <= 9; ++k) {
-    raz_couleurs();
-    const DigitLinks links = strong_links_of(*this, k);
+    const DigitLinks& links = strong_links(k);
+    const CellSet cells = candidate_cells(masks, k);
     FailedColourings failed;
     for (int a = 1; a <= 81; ++a) {
       for (int b = links[a].next(0); b != 0; b = links[a].next(b)) {
         if (b == a) continue;
-        couleurs[a] = 1;
-        couleurs[b] = -1;
-        colour_from(couleurs, links, a);
-        colour_from(couleurs, links, b);
-        const Classes classes = colour_classes(couleurs);
-        if (!failed.contains(classes)) {
-          if (piege_couleurs(k) || conflit_couleurs(k)) {
-            if (mode_suggestion) affiche_couleurs();
+        Classes s{CellSet::of(a), CellSet::of(b)};
+        spread(links, a, s.first, s.second);
+        spread(links, b, s.second, s.first);
+        if (failed.contains(s)) continue;
+        if (trap(*this, k, s, cells) || wrap(*this, k, s, cells)) {
+          if (mode_suggestion) {
+            paint(couleurs, s);
+            affiche_couleurs();
             raz_couleurs();
-            return true;
           }
-          failed.add(classes);
+          return true;
         }
-        raz_couleurs();
+        failed.add(s);
       }
     }
   }
   return false;
 }
 
-void PasAPas::colorie(int a, int k) { colour_from(couleurs, strong_links_of(*this, k), a); }
+void PasAPas::colorie(int a, int k) {
+  if (couleurs[a] == 0) return;  // no colour to pass on
+  Classes s = colour_classes(couleurs);
+  const bool first = couleurs[a] == 1;
+  spread(strong_links(k), a, first ? s.first : s.second, first ? s.second : s.first);
+  paint(couleurs, s);
+}
 
 void PasAPas::raz_couleurs() { couleurs.fill(0); }
 
 bool PasAPas::piege_couleurs(int k) {
-  const auto [first, second] = colour_classes(couleurs);
-  const CellSet open = candidate_cells(*this, k) - first - second;
-  bool removed = false;
-  for (int n = open.next(0); n != 0; n = open.next(n)) {
-    if ((voisins[n] & first).empty() || (voisins[n] & second).empty()) continue;
-    possibles(ligne_de(n), colonne_de(n), k) = 0;
-    removed = true;
-    if (mode_suggestion) colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
-  }
-  return removed;
+  return trap(*this, k, colour_classes(couleurs), candidate_cells(candidate_masks(), k));
 }
 
 bool PasAPas::conflit_couleurs(int k) {
-  const auto [first, second] = colour_classes(couleurs);
-  const CellSet coloured = candidate_cells(*this, k) & (first | second);
-  for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
-    const CellSet same = couleurs[n] == 1 ? first : second;
-    if ((voisins[n] & same.without(n)).empty()) continue;
-    for (int m = same.next(0); m != 0; m = same.next(m))
-      possibles(ligne_de(m), colonne_de(m), k) = 0;
-    return true;
-  }
-  return false;
+  return wrap(*this, k, colour_classes(couleurs), candidate_cells(candidate_masks(), k));
 }
 
 void PasAPas::affiche_couleurs() {
