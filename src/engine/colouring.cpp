@@ -81,6 +81,7 @@ class FailedColourings {
   void add(Classes c) {
     if (size_ < int(list_.size())) list_[size_++] = c;
   }
+  void clear() { size_ = 0; }
 
  private:
   std::array<Classes, 81> list_;
@@ -92,11 +93,12 @@ class FailedColourings {
 bool PasAPas::Coloriage() {
   raz_couleurs();
   const CandidateMasks& masks = candidate_masks();
+  FailedColourings failed;
   for (int k = 1; k <= 9; ++k) {
     const DigitLinks& links = strong_links(k);
     const CellSet cells = candidate_cells(masks, k);
-    FailedColourings failed;
-    for (int a = 1; a <= 81; ++a) {
+    failed.clear();
+    for (int a = links[0].next(0); a != 0; a = links[0].next(a)) {
       for (int b = links[a].next(0); b != 0; b = links[a].next(b)) {
         if (b == a) continue;
         Classes s{CellSet::of(a), CellSet::of(b)};

@@ -57,7 +57,8 @@ class PasAPas {
     link_sets_current_ = false;
     return liens_[link_index(i, j, k)];
   }
-  // links[i]: the cells j with liens_forts(i, j, k) = 1, for cells i 1..81.
+  // links[i]: the cells j with liens_forts(i, j, k) = 1, for cells i 1..81; links[0]: the cells i
+  // whose links[i] is not empty.
   using DigitLinks = std::array<CellSet, 82>;
   const DigitLinks& strong_links(int k);
 
@@ -232,9 +233,7 @@ class PasAPas {
   std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
   static int link_index(int i, int j, int k) { return ((k - 1) * 81 + i - 1) * 81 + j - 1; }
-  // The strong links by digit 1..10, and the cells i whose links[i] is not empty.
-  std::array<DigitLinks, 11> link_sets_{};
-  std::array<CellSet, 11> linked_{};
+  std::array<DigitLinks, 11> link_sets_{};  // by digit 1..10
   bool link_table_laid_ = true, link_sets_current_ = true;
   void lay_link_table();
   void read_link_table();

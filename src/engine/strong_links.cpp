@@ -8,18 +8,18 @@
 
 // Always false: the links are the result, and the driver ignores the Boolean.
 bool PasAPas::calcule_liens_forts() {
-  for (int k = 1; k <= 10; ++k) {
-    linked_[std::size_t(k)].for_each([&](int i) { link_sets_[std::size_t(k)][std::size_t(i)] = {}; });
-    linked_[std::size_t(k)] = {};
+  for (DigitLinks& links : link_sets_) {
+    links[0].for_each([&](int i) { links[std::size_t(i)] = {}; });
+    links[0] = {};
   }
   const CandidateMasks& masks = candidate_masks();
   for (std::size_t u = 0; u < unites.size(); ++u) {
     const UnitView unit(masks, u);
     for (int k = 1; k <= 9; ++k) {
-      const unsigned places = unit.places(k);
-      if (bit_count(places) != 2) continue;
+      const unsigned places = unit.places(k), rest = places & (places - 1);
+      if (rest == 0 || (rest & (rest - 1)) != 0) continue;  // not two places
       const Case x = unites[u][std::size_t(__builtin_ctz(places))];
-      const Case y = unites[u][std::size_t(__builtin_ctz(places & (places - 1)))];
+      const Case y = unites[u][std::size_t(__builtin_ctz(rest))];
       link(k, numero_de(x.l, x.c), numero_de(y.l, y.c));
       link(k, numero_de(y.l, y.c), numero_de(x.l, x.c));
     }
@@ -30,9 +30,9 @@ bool PasAPas::calcule_liens_forts() {
 }
 
 void PasAPas::link(int k, int i, int j) {
-  CellSet& links = link_sets_[std::size_t(k)][std::size_t(i)];
-  links = links.with(j);
-  linked_[std::size_t(k)] = linked_[std::size_t(k)].with(i);
+  DigitLinks& links = link_sets_[std::size_t(k)];
+  links[std::size_t(i)] = links[std::size_t(i)].with(j);
+  links[0] = links[0].with(i);
 }
 
 const PasAPas::DigitLinks& PasAPas::strong_links(int k) {
@@ -43,9 +43,9 @@ const PasAPas::DigitLinks& PasAPas::strong_links(int k) {
 void PasAPas::lay_link_table() {
   liens_.fill(0);
   for (int k = 1; k <= 10; ++k) {
-    linked_[std::size_t(k)].for_each([&](int i) {
-      link_sets_[std::size_t(k)][std::size_t(i)].for_each(
-          [&](int j) { liens_[std::size_t(link_index(i, j, k))] = 1; });
+    const DigitLinks& links = link_sets_[std::size_t(k)];
+    links[0].for_each([&](int i) {
+      links[std::size_t(i)].for_each([&](int j) { liens_[std::size_t(link_index(i, j, k))] = 1; });
     });
   }
   link_table_laid_ = true;
@@ -68,11 +68,10 @@ bool row_is_empty(const std::uint8_t* row) {
 
 void PasAPas::read_link_table() {
   for (int k = 1; k <= 10; ++k) {
-    linked_[std::size_t(k)] = {};
+    DigitLinks& links = link_sets_[std::size_t(k)];
+    links = {};
     for (int i = 1; i <= 81; ++i) {
       const std::uint8_t* row = &liens_[std::size_t(link_index(i, 1, k))];
-      CellSet& links = link_sets_[std::size_t(k)][std::size_t(i)];
-      links = {};
       if (row_is_empty(row)) continue;
       for (int j = 1; j <= 81; ++j) {
         if (row[j - 1] != 0) link(k, i, j);
@@ -82,13 +81,9 @@ void PasAPas::read_link_table() {
   link_sets_current_ = true;
 }
 
-// Row by row: the columns holding k, from the row masks.
 CellSet candidate_cells(const CandidateMasks& masks, int k) {
   CellSet s;
-  for (int l = 1; l <= 9; ++l) {
-    for (unsigned columns = masks.row(k, l); columns != 0; columns &= columns - 1)
-      s = s.with(9 * (l - 1) + __builtin_ctz(columns));
-  }
+  for (int l = 1; l <= 9; ++l) s = s | CellSet::of_row(l, masks.row(k, l));
   return s;
 }
 
