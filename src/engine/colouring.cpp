@@ -36,17 +36,20 @@ void paint(Couleurs& couleurs, const Classes& s) {
   s.second.for_each([&](int n) { couleurs[std::size_t(n)] = -1; });
 }
 
+CellSet seen_by(CellSet cells) {
+  CellSet seen;
+  cells.for_each([&](int n) { seen = seen | voisins[n]; });
+  return seen;
+}
+
 // The cells of `cells` (those holding k) that see both colours lose k.
 bool trap(PasAPas& e, int k, const Classes& s, CellSet cells) {
-  const CellSet open = cells - s.first - s.second;
-  bool removed = false;
-  for (int n = open.next(0); n != 0; n = open.next(n)) {
-    if ((voisins[n] & s.first).empty() || (voisins[n] & s.second).empty()) continue;
+  const CellSet targets = (cells - s.first - s.second) & seen_by(s.first) & seen_by(s.second);
+  for (int n = targets.next(0); n != 0; n = targets.next(n)) {
     e.possibles(ligne_de(n), colonne_de(n), k) = 0;
-    removed = true;
     if (e.mode_suggestion) e.colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
   }
-  return removed;
+  return !targets.empty();
 }
 
 // The first colour, in the order of its cells holding k, two of whose cells see each other loses
@@ -88,6 +91,21 @@ class FailedColourings {
   int size_ = 0;
 };
 
+// True when every link of each cell of one colour, but a link to itself, goes to a cell of the
+// other colour that links back.  The cells then form a cluster closed under the links and
+// coloured in the only way, but for the mirror image, that alternates: whichever linked pair of
+// them the search starts from gives this colouring again.
+bool is_whole_alternating_cluster(const DigitLinks& links, CellSet same, CellSet other) {
+  for (int x = same.next(0); x != 0; x = same.next(x)) {
+    const CellSet out = links[x].without(x);
+    if (!(out - other).empty()) return false;
+    for (int y = out.next(0); y != 0; y = out.next(y)) {
+      if (!links[y].contains(x)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PasAPas::Coloriage() {
@@ -98,7 +116,9 @@ bool PasAPas::Coloriage() {
     const DigitLinks& links = strong_links(k);
     const CellSet cells = candidate_cells(masks, k);
     failed.clear();
+    CellSet settled;  // the cells of whole alternating clusters that removed nothing
     for (int a = links[0].next(0); a != 0; a = links[0].next(a)) {
+      if (settled.contains(a)) continue;
       for (int b = links[a].next(0); b != 0; b = links[a].next(b)) {
         if (b == a) continue;
         Classes s{CellSet::of(a), CellSet::of(b)};
@@ -114,6 +134,11 @@ bool PasAPas::Coloriage() {
           return true;
         }
         failed.add(s);
+        if (is_whole_alternating_cluster(links, s.first, s.second) &&
+            is_whole_alternating_cluster(links, s.second, s.first)) {
+          settled = settled | s.first | s.second;
+          break;
+        }
       }
     }
   }
