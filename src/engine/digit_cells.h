@@ -9,7 +9,7 @@
 
 // The cells whose flag k is 1.
 CellSet candidate_cells(const CandidateMasks& masks, int k);
-// The same for every digit k 1..9 at once, in entry k, from the store.
-std::array<CellSet, 10> candidate_cells_by_digit(const PasAPas& engine);
+// The same for every digit k 1..9, in entry k.
+std::array<CellSet, 10> candidate_cells_by_digit(const CandidateMasks& masks);
 
 using DigitLinks = PasAPas::DigitLinks;

@@ -87,12 +87,8 @@ CellSet candidate_cells(const CandidateMasks& masks, int k) {
   return s;
 }
 
-// Cell by cell: each cell's flags are read as one word.
-std::array<CellSet, 10> candidate_cells_by_digit(const PasAPas& engine) {
+std::array<CellSet, 10> candidate_cells_by_digit(const CandidateMasks& masks) {
   std::array<CellSet, 10> cells{};
-  for (int n = 1; n <= 81; ++n) {
-    for (unsigned k = engine.possibles.flags(ligne_de(n), colonne_de(n)); k != 0; k &= k - 1)
-      cells[std::size_t(__builtin_ctz(k))] = cells[std::size_t(__builtin_ctz(k))].with(n);
-  }
+  for (int k = 1; k <= 9; ++k) cells[std::size_t(k)] = candidate_cells(masks, k);
   return cells;
 }
