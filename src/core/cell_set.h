@@ -21,15 +21,14 @@ class CellSet {
 
   constexpr bool empty() const { return (lo_ | hi_) == 0; }
   constexpr bool contains(int n) const { return (word(n) >> bit(n)) & 1; }
+  // Both words are written, so that the choice of word is no branch.
   constexpr CellSet with(int n) const {
-    CellSet s = *this;
-    s.word(n) |= std::uint64_t{1} << bit(n);
-    return s;
+    const std::uint64_t b = std::uint64_t{1} << bit(n);
+    return n <= 64 ? CellSet(lo_ | b, hi_) : CellSet(lo_, hi_ | b);
   }
   constexpr CellSet without(int n) const {
-    CellSet s = *this;
-    s.word(n) &= ~(std::uint64_t{1} << bit(n));
-    return s;
+    const std::uint64_t b = std::uint64_t{1} << bit(n);
+    return n <= 64 ? CellSet(lo_ & ~b, hi_) : CellSet(lo_, hi_ & ~b);
   }
 
   // The smallest cell of the set above `after` (0 to start), or 0 when there is none:
@@ -66,9 +65,8 @@ class CellSet {
 
  private:
   constexpr CellSet(std::uint64_t lo, std::uint64_t hi) : lo_(lo), hi_(hi) {}
-  constexpr std::uint64_t& word(int n) { return n <= 64 ? lo_ : hi_; }
   constexpr std::uint64_t word(int n) const { return n <= 64 ? lo_ : hi_; }
-  static constexpr int bit(int n) { return (n - 1) % 64; }
+  static constexpr int bit(int n) { return (n - 1) & 63; }  // n >= 1
 
   std::uint64_t lo_ = 0, hi_ = 0;
 };

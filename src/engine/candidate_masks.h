@@ -27,9 +27,17 @@ inline std::uint64_t new_unit_stamp() {
 class CandidateMasks {
  public:
   CandidateMasks() = default;
+  // As if each cell were updated in turn from masks holding nothing, under one stamp: the units
+  // and digits of cells holding nothing keep stamp 0.
   explicit CandidateMasks(const Possibles& p) {
+    const std::uint64_t stamp = new_unit_stamp();
     for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) update(p, l, c);
+      for (int c = 1; c <= 9; ++c) {
+        const unsigned digits = p.flags(l, c);
+        const std::uint8_t count = p(l, c, plan_compte);
+        if (p(l, c, plan_chiffre) != 0) filled_ = filled_.with(9 * l + c - 9);
+        if (digits != 0 || count != 0) write(l, c, digits, count, stamp);
+      }
     }
   }
 
@@ -64,9 +72,9 @@ class CandidateMasks {
   }
 
   // What update reads once candidate d, which the masks hold in empty cell (l, c), is gone from
-  // the store and the cell counted `count`.
-  void take(int l, int c, int d, std::uint8_t count) {
-    change(l, c, cell_[std::size_t(9 * l + c - 10)] & ~(1u << d), count);
+  // the store and the cell counted `count`; under a stamp drawn for all the cells changed at once.
+  void take(int l, int c, int d, std::uint8_t count, std::uint64_t stamp) {
+    write(l, c, cell_[std::size_t(9 * l + c - 10)] & ~(1u << d), count, stamp);
   }
 
  private:
@@ -83,9 +91,12 @@ class CandidateMasks {
   }();
 
   void change(int l, int c, unsigned digits, std::uint8_t count) {
+    write(l, c, digits, count, new_unit_stamp());
+  }
+
+  void write(int l, int c, unsigned digits, std::uint8_t count, std::uint64_t stamp) {
     const std::size_t i = std::size_t(9 * l + c - 10);
     const CellSet one = CellSet::of(int(i) + 1);
-    const std::uint64_t stamp = new_unit_stamp();
     stamp_[std::size_t(l - 1)] = stamp_[std::size_t(9 + c - 1)] = stamp;
     stamp_[std::size_t(17 + box_of[i])] = stamp;
     count_[i] = count;

@@ -282,6 +282,7 @@ class PasAPas {
   };
   Basic basic_;
   void lay_placed_single(Case x, int k);
+  void start_from_basic_refresh();
   void lay_again(int l, int c, int d);
   void place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is

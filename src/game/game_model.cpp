@@ -615,24 +615,24 @@ void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col
 
 int GameModel::highlight(int row, int col) const {
   const int n = int(index(row, col)) + 1;
-  for (std::size_t code = 0; code < code_count; ++code) {
-    if (highlighted_[code].contains(n)) return int(code);
-  }
-  return code_efface;
+  int code = 0;
+  for (std::size_t p = 0; p < code_planes; ++p) code |= int(code_bits_[p].contains(n)) << p;
+  return code;
 }
 
 void GameModel::fill_highlights(const CellSet& cells, int code) {
   assert(code >= 0 && std::size_t(code) < code_count);
-  for (CellSet& s : highlighted_) s = s - cells;
-  highlighted_[std::size_t(code)] = highlighted_[std::size_t(code)] | cells;
+  static_assert(code_planes == 3, "each plane is painted below");
+  const auto paint_plane = [&](CellSet& plane, int bit) {
+    plane = (plane - cells) | ((code & bit) != 0 ? cells : CellSet());
+  };
+  paint_plane(code_bits_[0], 1);
+  paint_plane(code_bits_[1], 2);
+  paint_plane(code_bits_[2], 4);
 }
 
 void GameModel::paint(std::size_t cell, int code) {
-  assert(code >= 0 && std::size_t(code) < code_count);
-  const CellSet one = CellSet::of(int(cell) + 1);
-  CellSet& old = highlighted_[std::size_t(highlight(int(cell / 9), int(cell % 9)))];
-  old = old - one;
-  highlighted_[std::size_t(code)] = highlighted_[std::size_t(code)] | one;
+  fill_highlights(CellSet::of(int(cell) + 1), code);
   pending_ |= change_candidats;
   if (recording_) record_paint(cell, code);
 }

@@ -300,10 +300,12 @@ class GameModel : public Board, public TechniqueObserver {
   unsigned pending_ = 0;
   bool candidates_drawn_ = false;
   Possibles drawn_;
-  // The cells of each colour code; every cell lies in exactly one, so that a whole set of cells
-  // is painted with a few word operations.
+  // Each cell's colour code as bits: plane p holds the cells whose code has bit p, so that a whole
+  // set of cells is painted with a few word operations.
   static constexpr std::size_t code_count = 7;
-  std::array<CellSet, code_count> highlighted_{CellSet::all()};
+  static constexpr std::size_t code_planes = 3;
+  static_assert(code_count <= 1u << code_planes, "every colour code fits the planes");
+  std::array<CellSet, code_planes> code_bits_{};
   void fill_highlights(const CellSet& cells, int code);
   std::array<std::uint16_t, 81> removed_marks_{};
   // The codes painted since the technique started.  A technique may clear its highlights after an

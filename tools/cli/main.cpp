@@ -10,7 +10,6 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,42 +129,49 @@ int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, i
 // Prints the removals of each technique that fired, as r<row>c<col>-<digit> tokens.
 class RemovalPrinter : public TechniqueObserver {
  public:
-  explicit RemovalPrinter(std::ostream& out) : out_(out) {}
+  explicit RemovalPrinter(std::string& out) : out_(out) {}
   void technique_applied(std::string_view nom, const Possibles& avant,
                          const Possibles& apres) override {
-    out_ << nom;
+    out_ += nom;
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
         for (int k = 1; k <= 9; ++k) {
-          if (avant(l, c, k) == 1 && apres(l, c, k) == 0) out_ << " r" << l << 'c' << c << '-' << k;
+          if (avant(l, c, k) != 1 || apres(l, c, k) != 0) continue;
+          const char removal[] = {' ', 'r', char('0' + l), 'c', char('0' + c), '-', char('0' + k)};
+          out_.append(removal, sizeof removal);
         }
       }
     }
-    out_ << '\n';
+    out_ += '\n';
   }
 
  private:
-  std::ostream& out_;
+  std::string& out_;
 };
 
 // Prints the journal line of each technique that fired, in the game's language.
 class JournalPrinter : public TechniqueObserver {
  public:
-  JournalPrinter(std::ostream& out, GameModel& game) : out_(out), game_(game) {}
+  JournalPrinter(std::string& out, GameModel& game) : out_(out), game_(game) {}
   void technique_starting() override { game_.technique_starting(); }
   void technique_applied(std::string_view nom, const Possibles& avant,
                          const Possibles& apres) override {
     game_.technique_applied(nom, avant, apres);
-    out_ << journal_line(game_.journal().steps().back(), game_.messages(), game_.langue()) << '\n';
+    print_last_step();
   }
   void advanced_applied(const PasAvance& pas, const Possibles& avant,
                         const Possibles& apres) override {
     game_.advanced_applied(pas, avant, apres);
-    out_ << journal_line(game_.journal().steps().back(), game_.messages(), game_.langue()) << '\n';
+    print_last_step();
   }
 
  private:
-  std::ostream& out_;
+  void print_last_step() {
+    out_ += journal_line(game_.journal().steps().back(), game_.messages(), game_.langue());
+    out_ += '\n';
+  }
+
+  std::string& out_;
   GameModel& game_;
 };
 
@@ -198,22 +204,24 @@ class HintPlayer : public GameHost {
 
   // The hints, the removals when traced, and the closing line.
   std::string play(const std::string& puzzle) {
-    out_.str({});
+    out_.clear();
     game_.lay(puzzle, couleur_grille_lue);
-    out_ << closing_line(advanced_ ? engine_.suggestion_avancee() : engine_.suggestion()) << '\n';
-    return out_.str();
+    out_ += closing_line(advanced_ ? engine_.suggestion_avancee() : engine_.suggestion());
+    out_ += '\n';
+    return out_;
   }
 
   void focus_playing_grid() override {}
   Reponse message(std::string_view text, Icone, Boutons buttons) override {
     if (buttons != Boutons::oui_non) return Reponse::ok;
-    out_ << text << '\n';
+    out_ += text;
+    out_ += '\n';
     return Reponse::oui;
   }
 
  private:
   bool advanced_;
-  std::ostringstream out_;
+  std::string out_;
   GameModel game_;
   RemovalPrinter printer_;
   JournalPrinter journal_printer_;
