@@ -10,6 +10,14 @@ class CellSet {
   constexpr CellSet() = default;
   static constexpr CellSet of(int n) { return CellSet().with(n); }
   static constexpr CellSet all() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
+  // The cells of row l (1..9) in the columns c of the bits c of `columns` (bits 1..9).
+  static constexpr CellSet of_row(int l, unsigned columns) {
+    const std::uint64_t m = columns >> 1 & 0x1ffu;
+    const int first = 9 * (l - 1);  // the bit of column 1
+    if (first + 9 <= 64) return {m << first, 0};
+    if (first >= 64) return {0, m << (first - 64)};
+    return {m << first, m >> (64 - first)};
+  }
 
   constexpr bool empty() const { return (lo_ | hi_) == 0; }
   constexpr bool contains(int n) const { return (word(n) >> bit(n)) & 1; }

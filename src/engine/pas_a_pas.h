@@ -49,10 +49,18 @@ class PasAPas {
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
+  // The build keeps the links as sets of cells: the table is laid from them when asked for, and
+  // once handed out it is what the sets are read back from.
   std::uint8_t& liens_forts(int i, int j, int k) {
     assert(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
-    return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
+    if (!link_table_laid_) lay_link_table();
+    link_sets_current_ = false;
+    return liens_[link_index(i, j, k)];
   }
+  // links[i]: the cells j with liens_forts(i, j, k) = 1, for cells i 1..81; links[0]: the cells i
+  // whose links[i] is not empty.
+  using DigitLinks = std::array<CellSet, 82>;
+  const DigitLinks& strong_links(int k);
 
   void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
@@ -213,6 +221,12 @@ class PasAPas {
   bool avance_ = false;   // the advanced tier follows the chain
   std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
+  static int link_index(int i, int j, int k) { return ((k - 1) * 81 + i - 1) * 81 + j - 1; }
+  std::array<DigitLinks, 11> link_sets_{};  // by digit 1..10
+  bool link_table_laid_ = true, link_sets_current_ = true;
+  void lay_link_table();
+  void read_link_table();
+  void link(int k, int i, int j);
 
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
   // n digits in order on each unit in search order; where the test holds on the unit's cells it

@@ -40,7 +40,7 @@ Choices digit_choices(const PasAPas& e, int l, int c, int pivot_size) {
 class WingSearch {
  public:
   WingSearch(PasAPas& e, int pivot_size)
-      : e_(e), pivot_size_(pivot_size), cells_of_(candidate_cells_by_digit(e)) {
+      : e_(e), pivot_size_(pivot_size), cells_of_(candidate_cells_by_digit(e.candidate_masks())) {
     for (int n = 1; n <= 81; ++n) {
       if (e.possibles(ligne_de(n), colonne_de(n), plan_compte) == 2) bivalues_ = bivalues_.with(n);
     }
