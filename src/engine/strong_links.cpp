@@ -14,10 +14,10 @@ bool PasAPas::calcule_liens_forts() {
   }
   const CandidateMasks& masks = candidate_masks();
   for (std::size_t u = 0; u < unites.size(); ++u) {
-    const UnitView unit(masks, u);
-    for (int k = 1; k <= 9; ++k) {
-      const unsigned places = unit.places(k), rest = places & (places - 1);
-      if (rest == 0 || (rest & (rest - 1)) != 0) continue;  // not two places
+    const UnitCandidates& unit = unit_candidates(masks, u);
+    for (unsigned two = unit.in_cells[2]; two != 0; two &= two - 1) {
+      const int k = __builtin_ctz(two);
+      const unsigned places = unit.places[std::size_t(k)], rest = places & (places - 1);
       const Case x = unites[u][std::size_t(__builtin_ctz(places))];
       const Case y = unites[u][std::size_t(__builtin_ctz(rest))];
       link(k, numero_de(x.l, x.c), numero_de(y.l, y.c));
