@@ -10,27 +10,25 @@ class CellSet {
   constexpr CellSet() = default;
   static constexpr CellSet of(int n) { return CellSet().with(n); }
   static constexpr CellSet all() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
-  // The cells of rows 1..9 whose columns are the bits 1..9 of columns(l) for row l; row 8
-  // straddles the words.
-  template <typename Columns>
-  static constexpr CellSet of_rows(Columns columns) {
-    const auto row = [&](int l) { return std::uint64_t{columns(l)} >> 1; };
-    return {row(1) | row(2) << 9 | row(3) << 18 | row(4) << 27 | row(5) << 36 | row(6) << 45 |
-                row(7) << 54 | row(8) << 63,
-            row(8) >> 1 | row(9) << 8};
+  // The cells of row l (1..9) in the columns c of the bits c of `columns` (bits 1..9).
+  static constexpr CellSet of_row(int l, unsigned columns) {
+    const std::uint64_t m = columns >> 1 & 0x1ffu;
+    const int first = 9 * (l - 1);  // the bit of column 1
+    if (first + 9 <= 64) return {m << first, 0};
+    if (first >= 64) return {0, m << (first - 64)};
+    return {m << first, m >> (64 - first)};
   }
 
   constexpr bool empty() const { return (lo_ | hi_) == 0; }
   constexpr bool contains(int n) const { return (word(n) >> bit(n)) & 1; }
+  // Both words are written, so that the choice of word is no branch.
   constexpr CellSet with(int n) const {
-    CellSet s = *this;
-    s.word(n) |= std::uint64_t{1} << bit(n);
-    return s;
+    const std::uint64_t b = std::uint64_t{1} << bit(n);
+    return n <= 64 ? CellSet(lo_ | b, hi_) : CellSet(lo_, hi_ | b);
   }
   constexpr CellSet without(int n) const {
-    CellSet s = *this;
-    s.word(n) &= ~(std::uint64_t{1} << bit(n));
-    return s;
+    const std::uint64_t b = std::uint64_t{1} << bit(n);
+    return n <= 64 ? CellSet(lo_ & ~b, hi_) : CellSet(lo_, hi_ & ~b);
   }
 
   // The smallest cell of the set above `after` (0 to start), or 0 when there is none:
@@ -67,9 +65,8 @@ class CellSet {
 
  private:
   constexpr CellSet(std::uint64_t lo, std::uint64_t hi) : lo_(lo), hi_(hi) {}
-  constexpr std::uint64_t& word(int n) { return n <= 64 ? lo_ : hi_; }
   constexpr std::uint64_t word(int n) const { return n <= 64 ? lo_ : hi_; }
-  static constexpr int bit(int n) { return (n - 1) % 64; }
+  static constexpr int bit(int n) { return (n - 1) & 63; }  // n >= 1
 
   std::uint64_t lo_ = 0, hi_ = 0;
 };

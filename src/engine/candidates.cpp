@@ -35,14 +35,30 @@ void PasAPas::init_possibles() {
 }
 
 // The store laid last time with the single the engine placed since: the playing grid changed in
-// that one cell, so there is no need to read it whole.
+// that one cell, so there is no need to read it whole.  Where the refresh of the laid store is
+// known, the single is worked into it and the run starts from it, as its first refresh would.
 void PasAPas::lay_placed_single(Case x, int k) {
   vide_grille_possibles();
-  possibles = basic_.laid;
-  lay_again(x.l, x.c, k);
+  const bool into_refresh = basic_.refreshed.known && basic_.laid(x.l, x.c, plan_chiffre) == 0;
+  if (into_refresh) {
+    place_in_basic(x.l, x.c, k);
+  } else {
+    possibles = basic_.laid;
+    lay_again(x.l, x.c, k);
+  }
   basic_.laid.lay_cell(x.l, x.c, k);
   basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
-  forget_writes(Sync::laid);
+  if (into_refresh) {
+    start_from_basic_refresh();
+  } else {
+    forget_writes(Sync::laid);
+  }
+}
+
+void PasAPas::start_from_basic_refresh() {
+  possibles = basic_.refreshed.store;
+  refreshed_is_basic_ = true;
+  forget_writes(Sync::refreshed);
 }
 
 void PasAPas::forget_writes(Sync now) {
@@ -66,21 +82,21 @@ void PasAPas::lay_again(int l, int c, int d) {
 }
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.  The
-// refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate; a peer in
-// two of the units is met twice and passed over the second time.  A value outside 1..9 in the
-// grid is no candidate of any peer.
+// refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate: those of
+// the row and the column, then those of the box on neither.  A value outside 1..9 in the grid is
+// no candidate of any peer.
 void PasAPas::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
   const int b = carre_de(l, c);
   const bool digit = d >= 1 && d <= 9;
-  const unsigned in_row = digit ? r.masks.row(d, l) : 0;
-  const unsigned in_column = digit ? r.masks.column(d, c) : 0;
-  const unsigned in_box = digit ? r.masks.box(d, b) : 0;
+  const unsigned box_line = 7u << 3 * ((l - 1) % 3), box_column = 0x49u << (c - 1) % 3;
+  const unsigned in_row = digit ? r.masks.row(d, l) & ~(1u << c) : 0;
+  const unsigned in_column = digit ? r.masks.column(d, c) & ~(1u << l) : 0;
+  const unsigned in_box = digit ? r.masks.box(d, b) & ~(box_line | box_column) : 0;
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
   const std::uint64_t stamp = new_unit_stamp();
   const auto take_from = [&](int i, int j) {
-    if ((i == l && j == c) || r.store(i, j, d) == 0) return;
     r.store(i, j, d) = 0;
     r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
     r.masks.take(i, j, d, r.store(i, j, plan_compte), stamp);
@@ -126,13 +142,13 @@ bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const 
          possibles.flag_sum(l, c) == possibles(l, c, plan_compte);
 }
 
+// A store untouched since its refresh is left as it is, since a refresh would leave it so.
 void PasAPas::maj_possibles() {
+  if (sync_ == Sync::refreshed && possibles.written().empty() && refreshed().known) return;
   const bool laid =
       (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
   if (laid && basic_.refreshed.known) {
-    possibles = basic_.refreshed.store;
-    refreshed_is_basic_ = true;
-    forget_writes(Sync::refreshed);
+    start_from_basic_refresh();
     return;
   }
   const Changes changes = changes_since_refresh();

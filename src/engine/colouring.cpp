@@ -8,20 +8,19 @@ namespace {
 
 using Couleurs = std::array<std::int16_t, 82>;
 
-// Depth first from a, in number order.  An uncoloured a has no colour to pass on (and would
-// recurse without end between two uncoloured cells).
-void colour_from(Couleurs& couleurs, const DigitLinks& links, int a) {
-  if (couleurs[a] == 0) return;
-  for (int m = links[a].next(0); m != 0; m = links[a].next(m)) {
-    if (m == a || couleurs[m] != 0) continue;
-    couleurs[m] = std::int16_t(-couleurs[a]);
-    colour_from(couleurs, links, m);
-  }
-}
-
 struct Classes {
   CellSet first, second;  // colours 1 and -1
 };
+
+// Depth first from a, in number order: a holds the colour of `same`, and each cell it reaches
+// first takes the other.
+void spread(const DigitLinks& links, int a, CellSet& same, CellSet& other) {
+  for (int m = links[a].next(0); m != 0; m = links[a].next(m)) {
+    if (m == a || same.contains(m) || other.contains(m)) continue;
+    other = other.with(m);
+    spread(links, m, other, same);
+  }
+}
 
 Classes colour_classes(const Couleurs& couleurs) {
   Classes s;
@@ -30,6 +29,41 @@ Classes colour_classes(const Couleurs& couleurs) {
     if (couleurs[n] == -1) s.second = s.second.with(n);
   }
   return s;
+}
+
+void paint(Couleurs& couleurs, const Classes& s) {
+  s.first.for_each([&](int n) { couleurs[std::size_t(n)] = 1; });
+  s.second.for_each([&](int n) { couleurs[std::size_t(n)] = -1; });
+}
+
+CellSet seen_by(CellSet cells) {
+  CellSet seen;
+  cells.for_each([&](int n) { seen = seen | voisins[n]; });
+  return seen;
+}
+
+// The cells of `cells` (those holding k) that see both colours lose k.
+bool trap(PasAPas& e, int k, const Classes& s, CellSet cells) {
+  const CellSet targets = (cells - s.first - s.second) & seen_by(s.first) & seen_by(s.second);
+  for (int n = targets.next(0); n != 0; n = targets.next(n)) {
+    e.possibles(ligne_de(n), colonne_de(n), k) = 0;
+    if (e.mode_suggestion) e.colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
+  }
+  return !targets.empty();
+}
+
+// The first colour, in the order of its cells holding k, two of whose cells see each other loses
+// k everywhere.
+bool wrap(PasAPas& e, int k, const Classes& s, CellSet cells) {
+  const CellSet coloured = cells & (s.first | s.second);
+  for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
+    const CellSet same = s.first.contains(n) ? s.first : s.second;
+    if ((voisins[n] & same.without(n)).empty()) continue;
+    for (int m = same.next(0); m != 0; m = same.next(m))
+      e.possibles(ligne_de(m), colonne_de(m), k) = 0;
+    return true;
+  }
+  return false;
 }
 
 // The colourings of one digit that removed nothing.  Both rules read the two colour classes
@@ -50,70 +84,83 @@ class FailedColourings {
   void add(Classes c) {
     if (size_ < int(list_.size())) list_[size_++] = c;
   }
+  void clear() { size_ = 0; }
 
  private:
   std::array<Classes, 81> list_;
   int size_ = 0;
 };
 
+// True when every link of each cell of one colour, but a link to itself, goes to a cell of the
+// other colour that links back.  The cells then form a cluster closed under the links and
+// coloured in the only way, but for the mirror image, that alternates: whichever linked pair of
+// them the search starts from gives this colouring again.
+bool is_whole_alternating_cluster(const DigitLinks& links, CellSet same, CellSet other) {
+  for (int x = same.next(0); x != 0; x = same.next(x)) {
+    const CellSet out = links[x].without(x);
+    if (!(out - other).empty()) return false;
+    for (int y = out.next(0); y != 0; y = out.next(y)) {
+      if (!links[y].contains(x)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PasAPas::Coloriage() {
+  raz_couleurs();
+  const CandidateMasks& masks = candidate_masks();
+  FailedColourings failed;
   for (int k = 1; k <= 9; ++k) {
-    raz_couleurs();
-    const DigitLinks links = strong_links_of(*this, k);
-    FailedColourings failed;
-    for (int a = 1; a <= 81; ++a) {
+    const DigitLinks& links = strong_links(k);
+    const CellSet cells = candidate_cells(masks, k);
+    failed.clear();
+    CellSet settled;  // the cells of whole alternating clusters that removed nothing
+    for (int a = links[0].next(0); a != 0; a = links[0].next(a)) {
+      if (settled.contains(a)) continue;
       for (int b = links[a].next(0); b != 0; b = links[a].next(b)) {
         if (b == a) continue;
-        couleurs[a] = 1;
-        couleurs[b] = -1;
-        colour_from(couleurs, links, a);
-        colour_from(couleurs, links, b);
-        const Classes classes = colour_classes(couleurs);
-        if (!failed.contains(classes)) {
-          if (piege_couleurs(k) || conflit_couleurs(k)) {
-            if (mode_suggestion) affiche_couleurs();
+        Classes s{CellSet::of(a), CellSet::of(b)};
+        spread(links, a, s.first, s.second);
+        spread(links, b, s.second, s.first);
+        if (failed.contains(s)) continue;
+        if (trap(*this, k, s, cells) || wrap(*this, k, s, cells)) {
+          if (mode_suggestion) {
+            paint(couleurs, s);
+            affiche_couleurs();
             raz_couleurs();
-            return true;
           }
-          failed.add(classes);
+          return true;
         }
-        raz_couleurs();
+        failed.add(s);
+        if (is_whole_alternating_cluster(links, s.first, s.second) &&
+            is_whole_alternating_cluster(links, s.second, s.first)) {
+          settled = settled | s.first | s.second;
+          break;
+        }
       }
     }
   }
   return false;
 }
 
-void PasAPas::colorie(int a, int k) { colour_from(couleurs, strong_links_of(*this, k), a); }
+void PasAPas::colorie(int a, int k) {
+  if (couleurs[a] == 0) return;  // no colour to pass on
+  Classes s = colour_classes(couleurs);
+  const bool first = couleurs[a] == 1;
+  spread(strong_links(k), a, first ? s.first : s.second, first ? s.second : s.first);
+  paint(couleurs, s);
+}
 
 void PasAPas::raz_couleurs() { couleurs.fill(0); }
 
 bool PasAPas::piege_couleurs(int k) {
-  const auto [first, second] = colour_classes(couleurs);
-  const CellSet open = candidate_cells(*this, k) - first - second;
-  bool removed = false;
-  for (int n = open.next(0); n != 0; n = open.next(n)) {
-    if ((voisins[n] & first).empty() || (voisins[n] & second).empty()) continue;
-    possibles(ligne_de(n), colonne_de(n), k) = 0;
-    removed = true;
-    if (mode_suggestion) colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
-  }
-  return removed;
+  return trap(*this, k, colour_classes(couleurs), candidate_cells(candidate_masks(), k));
 }
 
 bool PasAPas::conflit_couleurs(int k) {
-  const auto [first, second] = colour_classes(couleurs);
-  const CellSet coloured = candidate_cells(*this, k) & (first | second);
-  for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
-    const CellSet same = couleurs[n] == 1 ? first : second;
-    if ((voisins[n] & same.without(n)).empty()) continue;
-    for (int m = same.next(0); m != 0; m = same.next(m))
-      possibles(ligne_de(m), colonne_de(m), k) = 0;
-    return true;
-  }
-  return false;
+  return wrap(*this, k, colour_classes(couleurs), candidate_cells(candidate_masks(), k));
 }
 
 void PasAPas::affiche_couleurs() {

@@ -27,8 +27,8 @@ struct BaseLines {
 // lines, and stops at the first call that returns true.  A set whose first lines cover more is
 // passed over with every set that extends it, all of which would fail alike.
 template <int Size, int Depth, typename Visit>
-bool first_narrow_set(const BaseLines& lines, std::array<int, 4>& chosen, int from,
-                      unsigned inside, Visit& visit) {
+bool first_narrow_set(const BaseLines& lines, std::array<int, 4>& chosen, int from, unsigned inside,
+                      Visit& visit) {
   if constexpr (Depth == Size) {
     return visit(inside);
   } else {
@@ -71,7 +71,8 @@ unsigned first_fish(const BaseLines& lines, std::array<int, 4>& chosen) {
   auto visit = [&](unsigned inside) {
     unsigned in_base = 0, outside = 0;
     for (int i = 0; i < Size; ++i) in_base |= 1u << chosen[std::size_t(i)];
-    for (int i = 1; i <= 9; ++i) outside |= (in_base >> i & 1u) != 0 ? 0 : lines.mask[std::size_t(i)];
+    for (int i = 1; i <= 9; ++i)
+      outside |= (in_base >> i & 1u) != 0 ? 0 : lines.mask[std::size_t(i)];
     cover = first_cover(inside, outside, Size);
     return cover != 0;
   };

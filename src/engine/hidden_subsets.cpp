@@ -7,45 +7,58 @@ namespace {
 
 // The pair asks for both digits in the same two cells and nowhere else in the unit (each digit
 // count is 2); the triple and the quad ask for exactly n cells holding any of the digits, each
-// digit being somewhere in the unit.  A digit in no cell or in more than n cells fails either
-// test, so only sets of the other digits are walked, in list order; a set whose first digits
-// already fill more than n cells is left with all its extensions, and so is one that too few
-// digits remain to complete.
+// digit being somewhere in the unit.  So only sets of the digits in 1 to n cells are walked (in
+// exactly two for the pair, whose two cells are then the same), in list order; a set whose first
+// digits already fill more than n cells is left with all its extensions, and so is one that too
+// few digits remain to complete.
 // The size is a template argument so that the few bits each test clears unroll.
 template <int n>
 struct HiddenWalk {
-  std::array<unsigned, 10> places{};
+  const std::array<unsigned, 10>& places;
   SetBits found;
 
   template <int left>
-  void extend(unsigned digits, unsigned rest, unsigned cells, unsigned common) {
+  void extend(unsigned digits, unsigned rest, unsigned cells) {
     for (; more_than(rest, left - 1); rest &= rest - 1) {
       const int k = __builtin_ctz(rest);
       const unsigned now = cells | places[std::size_t(k)];
-      if (more_than(now, n)) continue;
-      const unsigned set = digits | 1u << k, shared = common & places[std::size_t(k)];
+      const int cells_now = cells_in(now);
+      if (cells_now > n) continue;
+      const unsigned set = digits | 1u << k;
       if constexpr (left > 1) {
-        extend<left - 1>(set, rest & (rest - 1), now, shared);
-      } else if (more_than(now, n - 1) && (n != 2 || more_than(shared, 1))) {
+        extend<left - 1>(set, rest & (rest - 1), now);
+      } else if (cells_now == n) {
         found.add(set_place(n, set));
       }
     }
   }
 
-  SetBits run(const PasAPas::UnitView& u) {
-    unsigned few = 0;  // the digits held by 1 to n cells
-    for (int k = 1; k <= 9; ++k) {
-      places[std::size_t(k)] = u.places(k);
-      if (places[std::size_t(k)] != 0 && !more_than(places[std::size_t(k)], n)) few |= 1u << k;
+  SetBits run(const PasAPas::UnitCandidates& u) {
+    unsigned few = u.in_cells[2];
+    if constexpr (n > 2) {
+      for (std::size_t cells = 1; cells <= n; ++cells) few |= u.in_cells[cells];
     }
     if (!more_than(few, n - 1)) return {};
-    extend<n>(0, few, 0, 0x1ffu);
+    extend<n>(0, few, 0);
     return found;
   }
 };
 
-SetBits hidden_sets(const PasAPas::UnitView& u, int n) {
-  return n == 2 ? HiddenWalk<2>().run(u) : n == 3 ? HiddenWalk<3>().run(u) : HiddenWalk<4>().run(u);
+SetBits hidden_sets(const PasAPas::UnitCandidates& u, int n) {
+  return n == 2   ? HiddenWalk<2>{u.places, {}}.run(u)
+         : n == 3 ? HiddenWalk<3>{u.places, {}}.run(u)
+                  : HiddenWalk<4>{u.places, {}}.run(u);
+}
+
+// The cells an attempt selects (bit i: cell i of the walk): for the pair, those holding both
+// digits with three candidates or more; for the triple and the quad, those holding any of them.
+unsigned selected_cells(const PasAPas::UnitCandidates& u, unsigned set, int n) {
+  unsigned cells = n == 2 ? 0x1ffu : 0;
+  for (unsigned digits = set; digits != 0; digits &= digits - 1) {
+    const unsigned places = u.places[std::size_t(__builtin_ctz(digits))];
+    cells = n == 2 ? cells & places : cells | places;
+  }
+  return n == 2 ? cells & ~(u.counted[0] | u.counted[1] | u.counted[2]) : cells;
 }
 
 }  // namespace
@@ -58,32 +71,31 @@ bool PasAPas::hidden_subset(int n) {
                       hidden_memo_[std::size_t(n - 2)]);
 }
 
-bool PasAPas::strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n) {
-  const auto selected = [&](Case x) {
-    const unsigned digits = digits_of(x);
-    if (n == 2) return (digits & set) == set && possibles(x.l, x.c, plan_compte) >= 3;
-    return (digits & set) != 0;
-  };
+bool PasAPas::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n) {
   // The total before the first refresh or removal, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
-    if (before < 0) before = candidate_total(unit);
+    if (before < 0) before = candidate_total(unites[u]);
   };
   if (!refresh_idle_) take_total();
   bool stripped = false;
-  for (Case x : unit) {
-    if (!selected(x)) continue;
+  // A refresh may change the cells still to come, which are then selected again.
+  for (unsigned left = selected_cells(unit, set, n); left != 0;) {
+    const unsigned i = unsigned(__builtin_ctz(left));
+    left &= left - 1;
+    const Case x = unites[u][i];
     if (mode_suggestion) colore_cellule(x.l, x.c, code_vert_clair);
-    bool changed = false;
-    for (unsigned others = possibles.held(x.l, x.c) & ~set; others != 0; others &= others - 1) {
+    const unsigned others = possibles.held(x.l, x.c) & ~set;
+    if (others != 0) {
       take_total();
-      possibles(x.l, x.c, __builtin_ctz(others)) = 0;
-      changed = true;
+      possibles.clear_flags(x.l, x.c, others);
+      stripped = true;
     }
-    stripped = stripped || changed;
-    if (changed || !refresh_idle_) maj_possibles();
+    if (others == 0 && refresh_idle_) continue;
+    maj_possibles();
+    left = selected_cells(unit_candidates(candidate_masks(), u), set, n) & ~0u << i << 1;
   }
-  if ((stripped || !refresh_idle_) && candidate_total(unit) < before) return true;
+  if ((stripped || !refresh_idle_) && candidate_total(unites[u]) < before) return true;
   if (n > 2 && mode_suggestion) efface_couleurs();
   return false;
 }

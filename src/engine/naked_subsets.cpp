@@ -4,60 +4,56 @@
 
 namespace {
 
-bool is_exact_pair(unsigned digits, int count, unsigned pair) {
-  return (digits & pair) == pair && count == 2;
-}
-
-// A member has at least two candidates, all of them in the set.
-bool is_member(unsigned digits, int count, unsigned set) {
-  return count >= 2 && count == bit_count(digits & set);
+// The cells of the unit (bit i: cell i of its walk) with at least two candidates, all of them in
+// the set.  For a pair they are the cells of two candidates that are exactly the pair.
+unsigned members_of(const PasAPas::UnitCandidates& u, unsigned set) {
+  unsigned members = 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    const int count = u.counts[i];
+    if (count >= 2 && count == digits_in(u.digits[i] & set)) members |= 1u << i;
+  }
+  return members;
 }
 
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.  While the
 // counts are true, a cell with two candidates is exactly one pair, so equal cells are paired
 // directly.
-SetBits naked_pairs(const PasAPas::UnitView& u, int) {
+SetBits naked_pairs(const PasAPas::UnitCandidates& u, int) {
   std::array<unsigned, 9> bivalue{};
   std::size_t size = 0;
   bool true_counts = true;
-  for (std::size_t i = 0; i < 9; ++i) {
-    if (u.count(i) != 2) continue;
-    bivalue[size++] = u.digits(i);
-    true_counts = true_counts && more_than(u.digits(i), 1) && !more_than(u.digits(i), 2);
+  for (unsigned cells = u.counted[2]; cells != 0; cells &= cells - 1) {
+    bivalue[size] = u.digits[std::size_t(__builtin_ctz(cells))];
+    true_counts = true_counts && digits_in(bivalue[size]) == 2;
+    ++size;
   }
   if (size < 2) return {};
-  unsigned spread = 0;  // the digits held by three cells or more
-  for (int k = 1; k <= 9; ++k) spread |= more_than(u.places(k), 2) ? 1u << k : 0;
-  if (!true_counts) {
+  SetBits out;
+  if (true_counts) {
+    for (std::size_t j = 0; j < size; ++j) {
+      int same = 0;
+      for (std::size_t i = 0; i < size; ++i) same += bivalue[i] == bivalue[j] ? 1 : 0;
+      if (same == 2) out.add(set_place(2, bivalue[j]));
+    }
+  } else {
     SetCounter exact;
     for (std::size_t j = 0; j < size; ++j) exact.add(sets_within(2, bivalue[j]));
-    return exact.equal_to(2, sets_table(2).all) & sets_meeting(2, spread);
+    out = exact.equal_to(2, sets_table(2).all);
   }
-  SetBits out;
-  for (std::size_t j = 0; j < size; ++j) {
-    const unsigned pair = bivalue[j];
-    if ((pair & spread) == 0) continue;
-    int same = 0, first = -1;
-    for (std::size_t i = 0; i < size; ++i) {
-      if (bivalue[i] != pair) continue;
-      ++same;
-      if (first < 0) first = int(i);
-    }
-    if (same == 2 && first == int(j)) out.add(set_place(2, pair));
-  }
-  return out;
+  const unsigned spread = 0x3feu & ~(u.in_cells[0] | u.in_cells[1] | u.in_cells[2]);
+  return out & sets_meeting(2, spread);
 }
 
 // The sets of n digits holding exactly `count` of the cell's digits: those holding all of them
 // when the count is right; a stale count needs the sets tried one by one.
 SetBits member_of(unsigned digits, int count, int n) {
-  const int held = bit_count(digits);
+  const int held = digits_in(digits);
   if (held == count) return sets_holding(n, digits);
   SetBits out;
   if (held < count) return out;
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   for (int i = 0; i < sets.size; ++i) {
-    if (bit_count(digits & sets.masks[std::size_t(i)]) == count) out.add(i);
+    if (digits_in(digits & sets.masks[std::size_t(i)]) == count) out.add(i);
   }
   return out;
 }
@@ -83,7 +79,7 @@ struct NakedWalk {
     const unsigned others = 0x3feu & ~digits;
     for (unsigned extra = others;; extra = (extra - 1) & others) {
       const unsigned set = digits | extra;
-      if (bit_count(set) == n && members(set) == n) found.add(set_place(n, set));
+      if (digits_in(set) == n && members(set) == n) found.add(set_place(n, set));
       if (extra == 0) break;
     }
   }
@@ -92,10 +88,11 @@ struct NakedWalk {
   void extend(std::size_t from, unsigned digits) {
     for (std::size_t j = from; j + std::size_t(left) <= size; ++j) {
       const unsigned now = digits | cells[j];
-      if (more_than(now, n)) continue;
+      const int digits_now = digits_in(now);
+      if (digits_now > n) continue;
       if constexpr (left > 1) {
         extend<left - 1>(j + 1, now);
-      } else if (more_than(now, n - 1)) {
+      } else if (digits_now == n) {
         if (members(now) == n) found.add(set_place(n, now));
       } else {
         keep_sets_over(now);
@@ -104,15 +101,17 @@ struct NakedWalk {
   }
 
   // Exactly n members among the cells with 2 to n candidates.
-  SetBits run(const PasAPas::UnitView& u) {
+  SetBits run(const PasAPas::UnitCandidates& u) {
     std::array<int, 9> counts{};
     bool true_counts = true;
-    for (std::size_t i = 0; i < 9; ++i) {
-      const int count = u.count(i);
-      if (count < 2 || count > n) continue;
+    unsigned within = 0;  // the cells counting 2 to n
+    for (int count = 2; count <= n; ++count) within |= u.counted[std::size_t(count)];
+    for (; within != 0; within &= within - 1) {
+      const std::size_t i = std::size_t(__builtin_ctz(within));
+      const int count = u.counts[i];
       counts[size] = count;
-      cells[size] = u.digits(i);
-      true_counts = true_counts && bit_count(cells[size]) == count;
+      cells[size] = u.digits[i];
+      true_counts = true_counts && digits_in(cells[size]) == count;
       ++size;
     }
     if (size < std::size_t(n)) return {};
@@ -126,30 +125,29 @@ struct NakedWalk {
   }
 };
 
-SetBits naked_sets(const PasAPas::UnitView& u, int n) {
+SetBits naked_sets(const PasAPas::UnitCandidates& u, int n) {
   assert(n == 3 || n == 4);  // pairs have a search of their own
   return n == 3 ? NakedWalk<3>().run(u) : NakedWalk<4>().run(u);
 }
 
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
-// all of them (code 3).  `removing` is told before each removal.
-template <typename InPattern, typename Removing>
-bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set,
-                       InPattern in_pattern, Removing removing) {
+// all of them (code 3).  `removing` is told before the first removal of each cell.
+template <typename Removing>
+bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set, unsigned pattern,
+                       Removing removing) {
   bool cleared = false;
-  for (Case x : unit) {
-    if (in_pattern(x)) {
+  for (std::size_t i = 0; i < 9; ++i) {
+    const Case x = unit[i];
+    if ((pattern >> i & 1u) != 0) {
       if (e.mode_suggestion) e.colore_cellule(x.l, x.c, code_vert_clair);
       continue;
     }
-    bool held = false;
-    for (unsigned in_set = e.possibles.held(x.l, x.c) & set; in_set != 0; in_set &= in_set - 1) {
-      removing();
-      e.possibles(x.l, x.c, __builtin_ctz(in_set)) = 0;
-      held = true;
-    }
-    if (held && e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
-    cleared = cleared || held;
+    const unsigned in_set = e.possibles.held(x.l, x.c) & set;
+    if (in_set == 0) continue;
+    removing();
+    e.possibles.clear_flags(x.l, x.c, in_set);
+    if (e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
+    cleared = true;
   }
   return cleared;
 }
@@ -163,7 +161,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
   const CandidateMasks* masks = &candidate_masks();
   const auto unit_matches = [&](std::size_t u) {
     if (memo.stamp[u] != masks->unit_stamp(u)) {
-      memo.found[u] = match(UnitView(*masks, u), n);
+      memo.found[u] = match(unit_candidates(*masks, u), n);
       memo.stamp[u] = masks->unit_stamp(u);
     }
     return memo.found[u];
@@ -173,15 +171,43 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
       idle_known = true;
-      if ((this->*act)(unites[u], sets.masks[std::size_t(i)], n)) return true;
-      masks = &candidate_masks();
+      if ((this->*act)(u, unit_candidates(*masks, u), sets.masks[std::size_t(i)], n)) return true;
+      // A fruitless attempt on an idle store wrote nothing.
+      if (!refresh_idle_) masks = &candidate_masks();
       matches = unit_matches(u);
     }
   }
   return false;
 }
 
-unsigned PasAPas::digits_of(Case x) const { return possibles.flags(x.l, x.c); }
+// The unit's digit places are read once, whichever kind of unit it is.
+void PasAPas::read_unit(const CandidateMasks& masks, std::size_t u) {
+  UnitCandidates& unit = units_[u];
+  unit_stamps_[u] = masks.unit_stamp(u);
+  unit.counted = {};
+  for (std::size_t i = 0; i < 9; ++i) {
+    const Case x = unites[u][i];
+    unit.digits[i] = masks.digits(x.l, x.c);
+    unit.counts[i] = masks.count(x.l, x.c);
+    if (unit.counts[i] <= 4) unit.counted[std::size_t(unit.counts[i])] |= 1u << i;
+  }
+  const int line = int(u % 9) + 1;
+  const auto read_places = [&](auto places_of) {
+    for (int k = 1; k <= 9; ++k) unit.places[std::size_t(k)] = places_of(k);
+  };
+  if (u < 9) {
+    read_places([&](int k) { return masks.row(k, line) >> 1; });
+  } else if (u < 18) {
+    read_places([&](int k) { return masks.column(k, line) >> 1; });
+  } else {
+    read_places([&](int k) { return unsigned(masks.box(k, line)); });
+  }
+  unit.in_cells = {};
+  for (int k = 1; k <= 9; ++k) {
+    const int cells = cells_in(unit.places[std::size_t(k)]);
+    if (cells <= 4) unit.in_cells[std::size_t(cells)] |= 1u << k;
+  }
+}
 
 // The candidates themselves, not the counts: a count left stale by an earlier removal would
 // make the refresh after an action look like a removal of its own.
@@ -198,11 +224,8 @@ bool PasAPas::Paire_Nue() {
   return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair, naked_memo_[0]);
 }
 
-bool PasAPas::clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int) {
-  clear_set_outside(
-      *this, unit, pair,
-      [&](Case x) { return is_exact_pair(digits_of(x), possibles(x.l, x.c, plan_compte), pair); },
-      [] {});
+bool PasAPas::clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int) {
+  clear_set_outside(*this, unites[u], pair, members_of(unit, pair), [] {});
   return true;
 }
 
@@ -212,20 +235,17 @@ bool PasAPas::naked_subset(int n) {
   return first_subset(n, naked_sets, &PasAPas::clear_naked_subset, naked_memo_[std::size_t(n - 2)]);
 }
 
-bool PasAPas::clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int) {
+bool PasAPas::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
   // The total before the first removal or the refresh, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
-    if (before < 0) before = candidate_total(unit);
+    if (before < 0) before = candidate_total(unites[u]);
   };
   if (!refresh_idle_) take_total();
-  const bool cleared = clear_set_outside(
-      *this, unit, set,
-      [&](Case x) { return is_member(digits_of(x), possibles(x.l, x.c, plan_compte), set); },
-      take_total);
+  const bool cleared = clear_set_outside(*this, unites[u], set, members_of(unit, set), take_total);
   if (cleared || !refresh_idle_) {
     maj_possibles();
-    if (candidate_total(unit) < before) return true;
+    if (candidate_total(unites[u]) < before) return true;
   }
   if (mode_suggestion) efface_couleurs();
   return false;

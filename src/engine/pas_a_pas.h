@@ -49,10 +49,18 @@ class PasAPas {
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
+  // The build keeps the links as sets of cells: the table is laid from them when asked for, and
+  // once handed out it is what the sets are read back from.
   std::uint8_t& liens_forts(int i, int j, int k) {
     assert(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
-    return liens_[((k - 1) * 81 + i - 1) * 81 + j - 1];
+    if (!link_table_laid_) lay_link_table();
+    link_sets_current_ = false;
+    return liens_[link_index(i, j, k)];
   }
+  // links[i]: the cells j with liens_forts(i, j, k) = 1, for cells i 1..81; links[0]: the cells i
+  // whose links[i] is not empty.
+  using DigitLinks = std::array<CellSet, 82>;
+  const DigitLinks& strong_links(int k);
 
   void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
@@ -130,33 +138,22 @@ class PasAPas {
   void efface_carre_hors_ligne(int k, int b, int l);
   void efface_carre_hors_colonne(int k, int b, int c);
 
-  // Naked and hidden subsets: unit u of unites as their searches read it, in walk order: each
+  // Naked and hidden subsets: a unit of unites as their searches read it, in walk order: each
   // cell's candidate flags as a mask and its count (plane 11), and for each digit the unit's
   // cells holding it (bit i: cell i of the walk).
-  class UnitView {
-   public:
-    UnitView(const CandidateMasks& masks, std::size_t u) : masks_(masks), u_(u) {}
-    unsigned digits(std::size_t i) const { return masks_.digits(cell(i).l, cell(i).c); }
-    int count(std::size_t i) const { return masks_.count(cell(i).l, cell(i).c); }
-    unsigned places(int k) const {
-      const int line = int(u_ % 9) + 1;
-      return u_ < 9    ? masks_.row(k, line) >> 1
-             : u_ < 18 ? masks_.column(k, line) >> 1
-                       : masks_.box(k, line);
-    }
-
-   private:
-    Case cell(std::size_t i) const { return unites[u_][i]; }
-
-    const CandidateMasks& masks_;
-    std::size_t u_;
+  struct UnitCandidates {
+    std::array<unsigned, 9> digits{};
+    std::array<int, 9> counts{};
+    std::array<unsigned, 10> places{};   // by digit 1..9
+    std::array<unsigned, 5> in_cells{};  // [c]: the digits lying in exactly c cells, c 0..4
+    std::array<unsigned, 5> counted{};   // [c]: the cells counting c candidates, c 0..4
   };
 
   // Unique rectangles.
   enum class Corner { r1c1, r1c2, r2c1, r2c2 };
   struct Rectangle {
-    int r1, r2, c1, c2;  // r1 < r2, c1 < c2
-    int a, b;            // the two digits of the pattern, a < b
+    int r1, r2, c1, c2;        // r1 < r2, c1 < c2
+    int a, b;                  // the two digits of the pattern, a < b
     std::array<int, 4> count;  // plane 11 of each corner, by Corner
   };
   struct Carriers {
@@ -225,13 +222,21 @@ class PasAPas {
   bool avance_ = false;   // the advanced tier follows the chain
   std::string message_;   // a single's message, its buffer kept from hint to hint
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
+  static int link_index(int i, int j, int k) { return ((k - 1) * 81 + i - 1) * 81 + j - 1; }
+  std::array<DigitLinks, 11> link_sets_{};  // by digit 1..10
+  bool link_table_laid_ = true, link_sets_current_ = true;
+  void lay_link_table();
+  void read_link_table();
+  void link(int k, int i, int j);
 
   // Naked and hidden subsets.  Digit sets are masks of bits 1..9.  first_subset tries the sets of
   // n digits in order on each unit in search order; where the test holds on the unit's cells it
   // acts, and an action that removed something ends the search.  The match gives, on a unit's
   // view, every set of n digits the test holds for (bit i: set i of the list).
-  using SubsetMatch = SetBits (*)(const UnitView& unit, int n);
-  using SubsetAction = bool (PasAPas::*)(const std::array<Case, 9>& unit, unsigned set, int n);
+  // The action is given the unit as its match read it, which is the store as it stands.
+  using SubsetMatch = SetBits (*)(const UnitCandidates& unit, int n);
+  using SubsetAction = bool (PasAPas::*)(std::size_t u, const UnitCandidates& unit, unsigned set,
+                                         int n);
   // The match last found on each unit, under the unit's stamp then: a unit unchanged since
   // gives the same match.
   struct SubsetMemo {
@@ -239,6 +244,14 @@ class PasAPas {
     std::array<SetBits, 27> found{};
   };
   std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
+  // Each unit as last read, under its stamp then, for all the searches.
+  std::array<std::uint64_t, 27> unit_stamps_{};
+  std::array<UnitCandidates, 27> units_{};
+  const UnitCandidates& unit_candidates(const CandidateMasks& masks, std::size_t u) {
+    if (unit_stamps_[u] != masks.unit_stamp(u)) read_unit(masks, u);
+    return units_[u];
+  }
+  void read_unit(const CandidateMasks& masks, std::size_t u);
   bool first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo);
   // An attempt that changed nothing skips the refresh and the recount while they would change
   // nothing either: a refresh leaves the store so, and a search starts by asking.
@@ -269,6 +282,7 @@ class PasAPas {
   };
   Basic basic_;
   void lay_placed_single(Case x, int k);
+  void start_from_basic_refresh();
   void lay_again(int l, int c, int d);
   void place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is
@@ -281,13 +295,12 @@ class PasAPas {
   Changes changes_since_refresh() const;
   void refresh_cell(const PlacedDigits& placed, int l, int c);
   bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
-  unsigned digits_of(Case x) const;
   int candidate_total(const std::array<Case, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
-  bool clear_naked_pair(const std::array<Case, 9>& unit, unsigned pair, int n);
-  bool clear_naked_subset(const std::array<Case, 9>& unit, unsigned set, int n);
-  bool strip_hidden_subset(const std::array<Case, 9>& unit, unsigned set, int n);
+  bool clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int n);
+  bool clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n);
+  bool strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n);
 
   // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
   // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its

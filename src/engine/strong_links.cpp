@@ -1,49 +1,54 @@
-// The strong-link table: two cells are linked on digit k when they are the only two places of k
-// in a row, column or box they share; built unit by unit, which gives the same table as testing
-// every pair of cells that see each other.
+// The strong links: two cells are linked on digit k when they are the only two places of k in a
+// row, column or box they share; found unit by unit from the candidate masks, which gives the
+// same links as testing every pair of cells that see each other.
 #include <cstring>
 
+#include "engine/candidate_masks.h"
 #include "engine/digit_cells.h"
 
-// Always false: the table is the result, and the driver ignores the Boolean.
+// Always false: the links are the result, and the driver ignores the Boolean.
 bool PasAPas::calcule_liens_forts() {
-  liens_.fill(0);
-  for (const auto& unit : unites) {
-    for (int k = 1; k <= 9; ++k) {
-      int places[2];
-      int found = 0;
-      for (Case x : unit) {
-        if (possibles(x.l, x.c, k) != 1) continue;
-        if (++found > 2) break;
-        places[found - 1] = numero_de(x.l, x.c);
-      }
-      if (found != 2) continue;
-      liens_forts(places[0], places[1], k) = 1;
-      liens_forts(places[1], places[0], k) = 1;
+  for (DigitLinks& links : link_sets_) {
+    links[0].for_each([&](int i) { links[std::size_t(i)] = {}; });
+    links[0] = {};
+  }
+  const CandidateMasks& masks = candidate_masks();
+  for (std::size_t u = 0; u < unites.size(); ++u) {
+    const UnitCandidates& unit = unit_candidates(masks, u);
+    for (unsigned two = unit.in_cells[2]; two != 0; two &= two - 1) {
+      const int k = __builtin_ctz(two);
+      const unsigned places = unit.places[std::size_t(k)], rest = places & (places - 1);
+      const Case x = unites[u][std::size_t(__builtin_ctz(places))];
+      const Case y = unites[u][std::size_t(__builtin_ctz(rest))];
+      link(k, numero_de(x.l, x.c), numero_de(y.l, y.c));
+      link(k, numero_de(y.l, y.c), numero_de(x.l, x.c));
     }
   }
+  link_sets_current_ = true;
+  link_table_laid_ = false;
   return false;
 }
 
-// Row by row: the columns holding k are gathered without a branch, then added.
-CellSet candidate_cells(const PasAPas& engine, int k) {
-  CellSet s;
-  for (int l = 1; l <= 9; ++l) {
-    unsigned columns = 0;
-    for (int c = 1; c <= 9; ++c) columns |= unsigned(engine.possibles(l, c, k) == 1) << c;
-    for (; columns != 0; columns &= columns - 1) s = s.with(9 * (l - 1) + __builtin_ctz(columns));
-  }
-  return s;
+void PasAPas::link(int k, int i, int j) {
+  DigitLinks& links = link_sets_[std::size_t(k)];
+  links[std::size_t(i)] = links[std::size_t(i)].with(j);
+  links[0] = links[0].with(i);
 }
 
-// Cell by cell: each cell's flags are read as one word.
-std::array<CellSet, 10> candidate_cells_by_digit(const PasAPas& engine) {
-  std::array<CellSet, 10> cells{};
-  for (int n = 1; n <= 81; ++n) {
-    for (unsigned k = engine.possibles.flags(ligne_de(n), colonne_de(n)); k != 0; k &= k - 1)
-      cells[std::size_t(__builtin_ctz(k))] = cells[std::size_t(__builtin_ctz(k))].with(n);
+const PasAPas::DigitLinks& PasAPas::strong_links(int k) {
+  if (!link_sets_current_) read_link_table();
+  return link_sets_[std::size_t(k)];
+}
+
+void PasAPas::lay_link_table() {
+  liens_.fill(0);
+  for (int k = 1; k <= 10; ++k) {
+    const DigitLinks& links = link_sets_[std::size_t(k)];
+    links[0].for_each([&](int i) {
+      links[std::size_t(i)].for_each([&](int j) { liens_[std::size_t(link_index(i, j, k))] = 1; });
+    });
   }
-  return cells;
+  link_table_laid_ = true;
 }
 
 namespace {
@@ -61,14 +66,29 @@ bool row_is_empty(const std::uint8_t* row) {
 
 }  // namespace
 
-DigitLinks strong_links_of(PasAPas& engine, int k) {
-  DigitLinks links{};
-  for (int i = 1; i <= 81; ++i) {
-    const std::uint8_t* row = &engine.liens_forts(i, 1, k);
-    if (row_is_empty(row)) continue;
-    for (int j = 1; j <= 81; ++j) {
-      if (row[j - 1] != 0) links[i] = links[i].with(j);
+void PasAPas::read_link_table() {
+  for (int k = 1; k <= 10; ++k) {
+    DigitLinks& links = link_sets_[std::size_t(k)];
+    links = {};
+    for (int i = 1; i <= 81; ++i) {
+      const std::uint8_t* row = &liens_[std::size_t(link_index(i, 1, k))];
+      if (row_is_empty(row)) continue;
+      for (int j = 1; j <= 81; ++j) {
+        if (row[j - 1] != 0) link(k, i, j);
+      }
     }
   }
-  return links;
+  link_sets_current_ = true;
+}
+
+CellSet candidate_cells(const CandidateMasks& masks, int k) {
+  CellSet s;
+  for (int l = 1; l <= 9; ++l) s = s | CellSet::of_row(l, masks.row(k, l));
+  return s;
+}
+
+std::array<CellSet, 10> candidate_cells_by_digit(const CandidateMasks& masks) {
+  std::array<CellSet, 10> cells{};
+  for (int k = 1; k <= 9; ++k) cells[std::size_t(k)] = candidate_cells(masks, k);
+  return cells;
 }

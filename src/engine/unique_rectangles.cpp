@@ -212,8 +212,7 @@ Outcome examine(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
 }
 
 // The digit pairs a < b of one rectangle, in order, among the digits of all four corners.
-Outcome examine_digit_pairs(PasAPas& e, const CandidateMasks& masks, Rectangle r,
-                            unsigned common) {
+Outcome examine_digit_pairs(PasAPas& e, const CandidateMasks& masks, Rectangle r, unsigned common) {
   for (unsigned as = common; as != 0; as &= as - 1) {
     r.a = __builtin_ctz(as);
     for (unsigned bs = as & (as - 1); bs != 0; bs &= bs - 1) {
@@ -271,9 +270,9 @@ bool PasAPas::Rectangle_Unique() {
           const int c2 = __builtin_ctz(rest);
           const unsigned common = left & digits[r1][c2] & digits[r2][c2];
           if (!more_than(common, 1)) continue;
-          const Rectangle r{r1, r2, c1, c2, 0, 0,
-                            {masks.count(r1, c1), masks.count(r1, c2), masks.count(r2, c1),
-                             masks.count(r2, c2)}};
+          const std::array<int, 4> counts = {masks.count(r1, c1), masks.count(r1, c2),
+                                             masks.count(r2, c1), masks.count(r2, c2)};
+          const Rectangle r{r1, r2, c1, c2, 0, 0, counts};
           const Outcome o = examine_digit_pairs(*this, masks, r, common);
           if (o != Outcome::nothing) return o == Outcome::removed;
         }

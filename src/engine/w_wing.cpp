@@ -10,16 +10,16 @@ namespace {
 
 class WWingSearch {
  public:
-  explicit WWingSearch(PasAPas& e) : e_(e) {}
+  WWingSearch(PasAPas& e, const CandidateMasks& masks) : e_(e), masks_(masks) {}
 
   bool use_pair(int a, int b, int p, int q) {
     const CellSet pair = CellSet::of(a).with(b);
     const CellSet common = (voisins[a] & voisins[b]) - pair;
-    const CellSet lose_p = common & candidate_cells(e_, p);
-    const CellSet lose_q = common & candidate_cells(e_, q);
+    const CellSet lose_p = common & cells(p);
+    const CellSet lose_q = common & cells(q);
     if (lose_p.empty() && lose_q.empty()) return false;
-    const DigitLinks& on_p = links(p);
-    const DigitLinks& on_q = links(q);
+    const DigitLinks& on_p = e_.strong_links(p);
+    const DigitLinks& on_q = e_.strong_links(q);
     const CellSet link_ends = voisins[a] - pair;
     for (int c = link_ends.next(0); c != 0; c = link_ends.next(c)) {
       const CellSet only_p = on_p[c] - on_q[c], only_q = on_q[c] - on_p[c];
@@ -37,10 +37,10 @@ class WWingSearch {
   }
 
  private:
-  const DigitLinks& links(int k) {
-    if (!read_[k]) links_[k] = strong_links_of(e_, k);
-    read_[k] = true;
-    return links_[k];
+  const CellSet& cells(int k) {
+    if (!read_[std::size_t(k)]) cells_[std::size_t(k)] = candidate_cells(masks_, k);
+    read_[std::size_t(k)] = true;
+    return cells_[std::size_t(k)];
   }
 
   void remove(CellSet targets, int r) {
@@ -57,32 +57,33 @@ class WWingSearch {
   }
 
   PasAPas& e_;
-  std::array<DigitLinks, 10> links_;
+  const CandidateMasks& masks_;
+  std::array<CellSet, 10> cells_;
   std::array<bool, 10> read_{};
 };
 
 // The cell's candidates as bits 1..9 when its count (plane 11) is 2 and it has two digits at
 // least, else 0.
-int bivalue_mask(const PasAPas& e, int n) {
+unsigned bivalue_mask(const CandidateMasks& masks, int n) {
   const int l = ligne_de(n), c = colonne_de(n);
-  if (e.possibles(l, c, plan_compte) != 2) return 0;
-  int mask = 0;
-  for (int k = 1; k <= 9; ++k) mask |= e.possibles(l, c, k) << k;
-  return bit_count(mask) >= 2 ? mask : 0;
+  if (masks.count(l, c) != 2) return 0;
+  const unsigned digits = masks.digits(l, c);
+  return bit_count(digits) >= 2 ? digits : 0;
 }
 
 }  // namespace
 
 bool PasAPas::W_Wing() {
-  std::array<int, 82> masks{};
-  for (int n = 1; n <= 81; ++n) masks[n] = bivalue_mask(*this, n);
-  WWingSearch search(*this);
+  const CandidateMasks& masks = candidate_masks();
+  std::array<unsigned, 82> pairs{};
+  for (int n = 1; n <= 81; ++n) pairs[std::size_t(n)] = bivalue_mask(masks, n);
+  WWingSearch search(*this, masks);
   for (int a = 1; a <= 81; ++a) {
-    if (masks[a] == 0) continue;
-    const int l = ligne_de(a), c = colonne_de(a);
+    const unsigned digits = pairs[std::size_t(a)];
+    if (digits == 0) continue;
+    const int p = __builtin_ctz(digits), q = __builtin_ctz(digits & (digits - 1));
     for (int b = a + 1; b <= 81; ++b) {
-      if (masks[b] != masks[a]) continue;
-      if (search.use_pair(a, b, nieme_possible(l, c, 1), nieme_possible(l, c, 2))) return true;
+      if (pairs[std::size_t(b)] == digits && search.use_pair(a, b, p, q)) return true;
     }
   }
   return false;

@@ -41,18 +41,20 @@ Choices digit_choices(unsigned digits, int pivot_size) {
 class WingSearch {
  public:
   WingSearch(PasAPas& e, int pivot_size)
-      : e_(e), masks_(e.candidate_masks()), pivot_size_(pivot_size) {
-    std::array<unsigned, 10> two{}, pivots{};
+      : e_(e),
+        masks_(e.candidate_masks()),
+        pivot_size_(pivot_size),
+        cells_of_(candidate_cells_by_digit(masks_)) {
     for (int l = 1; l <= 9; ++l) {
+      unsigned two = 0, pivots = 0;
       for (int c = 1; c <= 9; ++c) {
         const int count = masks_.count(l, c);
-        two[l] |= unsigned(count == 2) << c;
-        pivots[l] |= unsigned(count == pivot_size) << c;
+        two |= unsigned(count == 2) << c;
+        pivots |= unsigned(count == pivot_size) << c;
       }
+      bivalues_ = bivalues_ | CellSet::of_row(l, two);
+      pivots_ = pivots_ | CellSet::of_row(l, pivots);
     }
-    bivalues_ = CellSet::of_rows([&](int l) { return two[l]; });
-    pivots_ = CellSet::of_rows([&](int l) { return pivots[l]; });
-    for (int k = 1; k <= 9; ++k) cells_of_[k] = CellSet::of_rows([&](int l) { return masks_.row(k, l); });
   }
 
   bool run() {
@@ -108,7 +110,7 @@ class WingSearch {
   const int pivot_size_;
   CellSet bivalues_;                  // count (plane 11) of 2
   CellSet pivots_;                    // count of pivot_size_
-  std::array<CellSet, 10> cells_of_{};      // by digit; kept up to date as z is removed
+  std::array<CellSet, 10> cells_of_;  // by digit; kept up to date as z is removed
 };
 
 }  // namespace

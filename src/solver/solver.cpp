@@ -233,9 +233,16 @@ class Board {
     return m;
   }
 
+  // Digit by digit, the highest first, so that a cell ends with its lowest candidate as `value`.
   Cells cells() const {
     Cells out{};
-    for (int cell = 0; cell < 81; ++cell) out[cell] = value(cell);
+    for (int d = 8; d >= 0; --d) {
+      for (int band = 0; band < 3; ++band) {
+        for (Bits b = where_[d][band] & ~open_[band]; b != 0; b &= b - 1) {
+          out[cell_of(band, lowest(b))] = d + 1;
+        }
+      }
+    }
     return out;
   }
 
@@ -280,24 +287,26 @@ class Board {
   // moves.  Hidden singles come out of the narrowing: a box or column left with one cell for a
   // digit leaves one cell in that cell's row.
   bool settle() {
-    unsigned bands = 0;  // the bands changed since the last look for naked singles
+    std::uint64_t changed = 0;  // as `dirty_`: narrowed since the last look for naked singles
     for (;;) {
-      unsigned digits = 0;  // the digits whose stacks are due
+      std::uint64_t narrowed = 0;  // this round's, whose digits' stacks are due
       while (dirty_ != 0) {
-        const int i = lowest(dirty_);
+        narrowed |= dirty_;
+        const int i = __builtin_ctzll(dirty_);
         dirty_ &= dirty_ - 1;
-        bands |= 1u << (i % 3);
-        digits |= 1u << (i / 3);
-        if (!narrow(i / 3, i % 3)) return false;
+        if (!narrow(i >> 2, i & 3)) return false;
       }
-      for (; digits != 0; digits &= digits - 1) {
-        if (!narrow_stacks(lowest(digits))) return false;
+      changed |= narrowed;
+      while (narrowed != 0) {
+        const int d = __builtin_ctzll(narrowed) >> 2;
+        narrowed &= ~(every_band << dirty_bit(d, 0));
+        if (!narrow_stacks(d)) return false;
       }
       if (dirty_ != 0) continue;
       bool found = false;
-      if (!naked_singles(bands, &found)) return false;
+      if (!naked_singles(changed, &found)) return false;
       if (!found) return true;
-      bands = 0;
+      changed = 0;
     }
   }
 
@@ -339,6 +348,7 @@ class Board {
 
   Counts candidate_counts(int band) const {
     Counts n{0, 0, 0};
+#pragma GCC unroll 9
     for (const auto& digit : where_) {
       n.three |= n.two & digit[band];
       n.two |= n.one & digit[band];
@@ -347,24 +357,30 @@ class Board {
     return n;
   }
 
+  // Four bits a digit rather than three, so that digit and band come out by a shift and a mask.
+  static constexpr int dirty_bit(int d, int band) { return 4 * d + band; }
+  static constexpr std::uint64_t every_band = 7;             // of digit 0
+  static constexpr std::uint64_t every_digit = 0x111111111;  // of band 0
+
   void clear(int d, int band, Bits cells) {
     const Bits before = where_[d][band];
     where_[d][band] = before & ~cells;
-    dirty_ |= unsigned((before & cells) != 0) << (3 * d + band);
+    dirty_ |= std::uint64_t((before & cells) != 0) << dirty_bit(d, band);
   }
 
   // Takes `cells` from every digit of the band but d, gathering the changes into one update of
   // `dirty_`: the loop then carries no store-to-load chain through it.
   void clear_others(int d, int band, Bits cells) {
     const Bits own = where_[d][band];
-    unsigned changed = 0;
+    std::uint64_t changed = 0;
+#pragma GCC unroll 9
     for (int e = 0; e < 9; ++e) {
       Bits& w = where_[e][band];
-      changed |= unsigned((w & cells) != 0) << (3 * e);
+      changed |= std::uint64_t((w & cells) != 0) << dirty_bit(e, 0);
       w &= ~cells;
     }
     where_[d][band] = own;
-    dirty_ |= (changed & ~(1u << (3 * d))) << band;
+    dirty_ |= (changed & ~(std::uint64_t(1) << dirty_bit(d, 0))) << band;
   }
 
   // Puts d alone in its row, box and column within the band; narrowing the band does the rest.
@@ -372,7 +388,7 @@ class Board {
     const Bits bit = 1u << j;
     if ((where_[d][band] & bit) == 0) return false;
     where_[d][band] &= ~tables.seen_in_band[j] | bit;
-    dirty_ |= 1u << (3 * d + band);
+    dirty_ |= std::uint64_t(1) << dirty_bit(d, band);
     return true;
   }
 
@@ -427,9 +443,9 @@ class Board {
     return true;
   }
 
-  bool naked_singles(unsigned bands, bool* found) {
+  bool naked_singles(std::uint64_t changed, bool* found) {
     for (int band = 0; band < 3; ++band) {
-      if ((bands & (1u << band)) == 0) continue;
+      if ((changed & (every_digit << band)) == 0) continue;
       const Counts counts = candidate_counts(band);
       if (open_[band] & ~counts.one) return false;
       const Bits lone = open_[band] & ~counts.two;
@@ -449,7 +465,9 @@ class Board {
   std::array<std::array<Bits, 3>, 9> where_{};  // by digit 0..8, then band
   std::array<Bits, 3> open_{};                  // cells without a digit yet
   std::array<Bits, 9> stacks_done_{};           // by digit: the columns seen by the last stack pass
-  unsigned dirty_ = 0;  // bit 3 * digit + band: cells changed since the band was narrowed
+  // Bit `dirty_bit(digit, band)`: cells changed since the band was narrowed.  Lowest first, the
+  // digits come in increasing order, each band in turn.
+  std::uint64_t dirty_ = 0;
 };
 
 // A branch that has taken this many steps without an end is likely a dead end that singles cannot

@@ -93,3 +93,19 @@ TEST_F(ColouringTest, ColorieGoesDepthFirstInNumberOrder) {
   engine.raz_couleurs();
   EXPECT_EQ(engine.couleurs, (std::array<std::int16_t, 82>{}));
 }
+
+// Cells (1, 1), (1, 5) and (5, 9) linked in a triangle (an inconsistent table), digit 5 nowhere
+// else: each start gives another colouring, and only the third, from (5, 9), puts the two cells
+// of row 1 in one colour.
+TEST_F(ColouringTest, ClustersThatDoNotAlternateAreTriedFromEveryStart) {
+  load(std::string(81, '.'));
+  for (int n = 1; n <= 81; ++n) {
+    if (n != 1 && n != 5 && n != 45) remove_candidate(ligne_de(n), colonne_de(n), 5);
+  }
+  for (auto [i, j] : {std::pair{1, 5}, {1, 45}, {5, 45}}) {
+    engine.liens_forts(i, j, 5) = engine.liens_forts(j, i, 5) = 1;
+  }
+  const Possibles before = engine.possibles;
+  EXPECT_TRUE(engine.Coloriage());
+  EXPECT_EQ(removed_between(before, engine.possibles), "r1c1-5 r1c5-5");
+}

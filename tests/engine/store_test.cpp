@@ -28,6 +28,19 @@ TEST(CoordinatesTest, BoxProceduresRoundTripOverAllCells) {
   EXPECT_EQ(numero_de(9, 9), 81);
 }
 
+// Rows 8 and 9 lie across and past the first word of a set.
+TEST(CoordinatesTest, RowOfColumnMaskHoldsTheSameCellsAsBuiltOneByOne) {
+  for (int l = 1; l <= 9; ++l) {
+    for (unsigned columns = 0; columns < 1024; columns += 2) {
+      CellSet one_by_one;
+      for (int c = 1; c <= 9; ++c) {
+        if ((columns >> c & 1u) != 0) one_by_one = one_by_one.with(numero_de(l, c));
+      }
+      EXPECT_TRUE(CellSet::of_row(l, columns) == one_by_one) << l << " " << columns;
+    }
+  }
+}
+
 TEST(CoordinatesTest, UnitsListCellsInWalkOrder) {
   EXPECT_EQ(unites[0][8].c, 9);                         // row 1 by column
   EXPECT_EQ(unites[9 + 2][4].l, 5);                     // column 3 by row

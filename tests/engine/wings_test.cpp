@@ -138,6 +138,18 @@ TEST_F(WingsTest, StrongLinks_TableHoldsEveryLinkBothWaysAndNothingElse) {
   EXPECT_EQ(links(), expected);
 }
 
+// The table read after one build, then written to, shows only the next build's links.
+TEST_F(WingsTest, StrongLinks_EachBuildReplacesTheTableAsItWasRead) {
+  keep_only(7, 2, {1, 9});
+  engine.calcule_liens_forts();
+  EXPECT_EQ(links(), (std::vector<std::string>{"19-27:7", "27-19:7"}));
+  engine.liens_forts(5, 6, 2) = 1;
+  load(std::string(81, '.'));
+  keep_only(3, 9 + 8, {4, 5});
+  engine.calcule_liens_forts();
+  EXPECT_EQ(links(), (std::vector<std::string>{"36-45:3", "45-36:3"}));
+}
+
 // A = (2, 1) and B = (8, 9) hold {4, 8}; the link cells are (2, 5) and (8, 5), or (2, 6) and
 // (8, 6); the cells that see both A and B are (2, 9) and (8, 1).
 TEST_F(WingsTest, WWing_TakesTheOtherDigitOfTheLinkFromCellsSeeingBothEnds) {
