@@ -14,11 +14,12 @@ constexpr auto bits_in_mask = [] {
 }();
 
 // The lines of one kind that may serve as base lines, in order: each line's number and its
-// cells holding the digit; and the cells of every line.
+// cells holding the digit, in the first count entries, which alone are written; and the cells
+// of every line.
 struct BaseLines {
   std::array<unsigned, 10> mask{};
-  std::array<int, 9> number{};
-  std::array<unsigned, 9> cells{};
+  std::array<int, 9> number;
+  std::array<unsigned, 9> cells;
   int count = 0;
 };
 
