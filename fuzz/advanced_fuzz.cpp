@@ -38,8 +38,6 @@ class SoundSteps : public TechniqueObserver {
 class ScriptedPlayer : public GameHost {
  public:
   explicit ScriptedPlayer(std::string_view answers) : answers_(answers) {}
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
   void focus_playing_grid() override {}
   Reponse message(std::string_view, Icone, Boutons buttons) override {
     if (buttons == Boutons::ok) return Reponse::ok;
