@@ -24,6 +24,7 @@
 //   its bands of 27 cells as drawn in solver/solver.cpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The build targets processors without a population-count instruction, where the compiler's
@@ -33,3 +34,13 @@ constexpr int bit_count(std::uint32_t b) {
   b = (b & 0x33333333u) + ((b >> 2) & 0x33333333u);
   return int(((b + (b >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
 }
+
+// The same for the 9-bit masks of the hot searches, by table: the cells of a unit (bits 0..8),
+// or digits, row cells and column cells (bits 1..9).
+inline constexpr auto nine_bit_counts = [] {
+  std::array<std::uint8_t, 512> t{};
+  for (std::size_t m = 1; m < t.size(); ++m) t[m] = std::uint8_t(t[m >> 1] + (m & 1));
+  return t;
+}();
+inline int cells_in(unsigned places) { return nine_bit_counts[places & 0x1ffu]; }
+inline int digits_in(unsigned digits) { return nine_bit_counts[(digits >> 1) & 0x1ffu]; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/bits.h"
 #include "engine/possibles.h"
 
 // The sets of n digits as increasing tuples, the first digit varying slowest: {1,2}, {1,3}, ...,
@@ -40,15 +41,6 @@ constexpr bool more_than(unsigned mask, int n) {
   for (int i = 0; i < n; ++i) mask &= mask - 1;
   return mask != 0;
 }
-
-// The number of bits of each 9-bit mask: cells of a unit, or digits 1..9 moved down one.
-inline constexpr auto nine_bit_counts = [] {
-  std::array<std::uint8_t, 512> t{};
-  for (std::size_t m = 1; m < 512; ++m) t[m] = std::uint8_t(t[m >> 1] + (m & 1));
-  return t;
-}();
-inline int cells_in(unsigned places) { return nine_bit_counts[places & 0x1ffu]; }
-inline int digits_in(unsigned digits) { return nine_bit_counts[(digits >> 1) & 0x1ffu]; }
 
 // For each set of n digits (bits 1..9, indexed mask >> 1), its place in the list of sets_of(n).
 inline constexpr auto set_places = [] {

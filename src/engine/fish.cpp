@@ -6,13 +6,6 @@
 
 namespace {
 
-// How many bits each line mask (bits 1..9) holds.
-constexpr auto bits_in_mask = [] {
-  std::array<std::uint8_t, 1024> t{};
-  for (unsigned m = 0; m < t.size(); ++m) t[m] = std::uint8_t(bit_count(m));
-  return t;
-}();
-
 // The lines of one kind that may serve as base lines, in order: each line's number and its
 // cells holding the digit, in the first count entries, which alone are written; and the cells
 // of every line.
@@ -93,7 +86,7 @@ PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_r
   for (int i = 1; i <= 9; ++i) {
     const unsigned mask = digit_mask(masks, d, base_rows, i);
     lines.mask[std::size_t(i)] = mask;
-    const int cells = bits_in_mask[mask];
+    const int cells = digits_in(mask);
     if (cells < min_cells || cells > size) continue;
     lines.number[std::size_t(lines.count)] = i;
     lines.cells[std::size_t(lines.count++)] = mask;
