@@ -4,7 +4,7 @@
 #include "engine/pas_a_pas.h"
 
 bool PasAPas::run_advanced() {
-  if (observer_ != nullptr) observer_->technique_starting();
+  if (keep_findings) recorder_.start();
   PasAvance pas;
   if (!pas_avance(GrilleAvancee::of(possibles), pas)) return false;
   const Possibles before = possibles;
@@ -13,6 +13,9 @@ bool PasAPas::run_advanced() {
       colore_cellule(ligne_de(p.n), colonne_de(p.n), p.code);
   }
   for (const Candidat& r : pas.retraits) possibles(ligne_de(r.n), colonne_de(r.n), r.d) = 0;
-  if (observer_ != nullptr) observer_->advanced_applied(pas, before, possibles);
+  if (keep_findings) {
+    add_finding(pas.nom, before);
+    run_.findings.back().advanced = std::move(pas);
+  }
   return true;
 }

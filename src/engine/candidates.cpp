@@ -5,13 +5,12 @@
 #include "engine/digit_cells.h"
 
 // Every cell of MSR loses its text and its highlight.
-void PasAPas::vide_grille_possibles() { board_.clear_candidate_grid(); }
+void PasAPas::vide_grille_possibles() { run_.display.clear(); }
 
 // The store laid last time, with the cells whose digit changed laid again.
-void PasAPas::init_possibles() {
+void PasAPas::init_possibles(const Cells& cells) {
   vide_grille_possibles();
   possibles = basic_.laid;
-  const Cells cells = board_.digits();
   std::array<std::uint8_t, 81> digits{};
   for (std::size_t i = 0; i < cells.size(); ++i) digits[i] = std::uint8_t(cells[i]);
   for (std::size_t i = 0; i < digits.size(); ++i) {

@@ -9,10 +9,10 @@
 #include "engine/pas_a_pas.h"
 
 struct ChainUse {
-  FinSuggestion fin = FinSuggestion::aucune_suggestion;
+  HintEnd end = HintEnd::no_suggestion;
   std::array<int, PasAPas::taille_chaine> uses{};  // by chain position 0..19
 
-  bool completed() const { return fin == FinSuggestion::grille_complete; }
+  bool completed() const { return end == HintEnd::completed; }
   // Whether the chain used the technique of that name on the way to the end it reached.
   bool uses_technique(std::string_view nom) const;
 };

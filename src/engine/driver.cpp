@@ -39,76 +39,66 @@ Cells placed_digits(const Possibles& p) {
 
 }  // namespace
 
-// An accepted single starts a new run; the runs are unwound into this loop, which shows the
-// player the same sequence as runs nested inside each answer.
-FinSuggestion PasAPas::suggestion() {
-  FinSuggestion fin;
-  init_possibles();
-  for (;;) {
-    relance_ = false;
-    while (run_pass(fin) == Pass::again) {
-    }
-    if (!relance_) return fin;
-    lay_placed_single(placed_, placed_digit_);
+const HintRun& PasAPas::next_hint(const Cells& grid, Tier tier) {
+  init_possibles(grid);
+  return run_passes(tier);
+}
+
+const HintRun& PasAPas::next_hint_after_single(Tier tier) {
+  const Singleton s = run_.single;
+  lay_placed_single({std::uint8_t(s.l), std::uint8_t(s.c)}, s.k);
+  return run_passes(tier);
+}
+
+const HintRun& PasAPas::run_passes(Tier tier) {
+  run_.findings.clear();
+  while (run_pass(tier) == Pass::again) {
   }
+  return run_;
 }
 
-FinSuggestion PasAPas::suggestion_avancee() {
-  avance_ = true;
-  const FinSuggestion fin = suggestion();
-  avance_ = false;
-  return fin;
+PasAPas::Pass PasAPas::end_run(HintEnd end) {
+  run_.end = end;
+  return Pass::ended;
 }
 
-PasAPas::Pass PasAPas::run_pass(FinSuggestion& fin) {
+PasAPas::Pass PasAPas::run_pass(Tier tier) {
   maj_possibles();
   // Nothing below changes the store before a single is found, which ends the pass.
   const CandidateMasks& masks = candidate_masks();
   if (complete_grid(masks)) {
     // A full grid that repeats a digit is no solved puzzle.
-    if (!sans_conflit(placed_digits(possibles))) {
-      board_.message(board_.message_text(Texte::impossible), Icone::exclamation, Boutons::ok);
-      fin = FinSuggestion::contradiction;
-      return Pass::ended;
-    }
-    board_.message(board_.message_text(Texte::terminee), Icone::exclamation, Boutons::ok);
-    fin = FinSuggestion::grille_complete;
-    return Pass::ended;
+    return end_run(sans_conflit(placed_digits(possibles)) ? HintEnd::completed
+                                                          : HintEnd::repeated_digit);
   }
-  if (contradictory_grid(masks)) {
-    fin = FinSuggestion::contradiction;
-    return Pass::ended;
-  }
+  if (contradictory_grid(masks)) return end_run(HintEnd::dead_cell);
   if (mode_suggestion) draw_candidates(masks);
-  if (naked_single(masks) || hidden_single(masks)) {
-    fin = FinSuggestion::refusee;  // unless accepted: then the next run tells how it ends
-    return Pass::ended;
-  }
-  if (run_chain() || (avance_ && run_advanced())) return Pass::again;
-
+  if (naked_single(masks) || hidden_single(masks)) return end_run(HintEnd::single);
+  if (run_chain() || (tier == Tier::advanced && run_advanced())) return Pass::again;
   trace_possibles();
-  board_.focus_playing_grid();
-  board_.Lire_Grille_Initiale(0, 0);
-  board_.message(board_.message_text(Texte::plus_de_suggestion), Icone::exclamation, Boutons::ok);
-  board_.focus_playing_grid();
-  fin = FinSuggestion::aucune_suggestion;
-  return Pass::ended;
+  return end_run(HintEnd::no_suggestion);
 }
 
 bool PasAPas::run_chain() {
   for (const Technique& t : chaine) {
-    if (observer_ == nullptr) {
-      if ((this->*t.appel)() && !t.resultat_ignore) return true;
-      continue;
-    }
-    const Possibles before = possibles;
-    observer_->technique_starting();
-    if ((this->*t.appel)() && !t.resultat_ignore) {
-      observer_->technique_applied(t.nom, before, possibles);
-      return true;
-    }
+    if (run_technique(t)) return true;
   }
+  recorder_.stop();
   return false;
+}
+
+bool PasAPas::run_technique(const Technique& t) {
+  if (!keep_findings) return (this->*t.appel)() && !t.resultat_ignore;
+  const Possibles before = possibles;
+  recorder_.start();
+  if (!(this->*t.appel)() || t.resultat_ignore) return false;
+  add_finding(t.nom, before);
+  return true;
+}
+
+void PasAPas::add_finding(std::string_view technique, const Possibles& before) {
+  recorder_.stop();
+  run_.findings.push_back({technique, recorder_.pattern(), before, possibles, std::nullopt});
 }
 
 bool PasAPas::grille_complete() { return complete_grid(candidate_masks()); }

@@ -17,35 +17,18 @@
 
 #include "core/cells.h"
 #include "engine/advanced_step.h"
-#include "engine/board.h"
 #include "engine/digit_sets.h"
+#include "engine/hint_run.h"
+#include "engine/pattern_recorder.h"
 #include "engine/possibles.h"
 #include "engine/refreshed_store.h"
 
-// Told when each technique of the chain starts, and called after one removed candidates, with the
-// store before and after it.
-class TechniqueObserver {
- public:
-  virtual ~TechniqueObserver() = default;
-  virtual void technique_starting() {}
-  virtual void technique_applied(std::string_view nom, const Possibles& avant,
-                                 const Possibles& apres) = 0;
-  // A step of the advanced tier, told by default as any technique.
-  virtual void advanced_applied(const PasAvance& pas, const Possibles& avant,
-                                const Possibles& apres) {
-    technique_applied(pas.nom, avant, apres);
-  }
-};
-
-// How a hint run ended.
-enum class FinSuggestion { grille_complete, contradiction, aucune_suggestion, refusee };
-
 class PasAPas {
  public:
-  explicit PasAPas(Board& board) : board_(board) {}
-
   Possibles possibles;
   bool mode_suggestion = false;
+  // Each run keeps its findings (for the journal and the trace), at the cost of two stores each.
+  bool keep_findings = false;
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
@@ -61,8 +44,6 @@ class PasAPas {
   // whose links[i] is not empty.
   using DigitLinks = std::array<CellSet, 82>;
   const DigitLinks& strong_links(int k);
-
-  void set_observer(TechniqueObserver* observer) { observer_ = observer; }
 
   // Counting and lookup over the store.
   int nb_chiffre_ligne(int k, int l) const;
@@ -84,17 +65,22 @@ class PasAPas {
   void vide_cellule(int l, int c);
 
   // Candidate setup and refresh.
-  void init_possibles();
+  void init_possibles(const Cells& grid);
   void vide_grille_possibles();
   void maj_possibles();
 
   // The candidate flags of the store as it stands, as masks.
   const CandidateMasks& candidate_masks();
 
-  // The driver.  The advanced run goes on with the advanced tier wherever the chain gives up,
-  // in this run and in the runs that follow the singles accepted.
-  FinSuggestion suggestion();
-  FinSuggestion suggestion_avancee();
+  // The driver: a hint run on the grid given, or on the grid of the last run with the single it
+  // ended in placed.  The advanced tier goes on wherever the chain gives up.  The run is kept
+  // until the next one.
+  const HintRun& next_hint(const Cells& grid, Tier tier = Tier::chain);
+  const HintRun& next_hint_after_single(Tier tier = Tier::chain);
+  // What the grids show as the engine stands: the last run's display, or what a technique called
+  // alone painted since the last run or clear_display().
+  const RunDisplay& display() const { return run_.display; }
+  void clear_display() { run_.display.clear(); }
   bool grille_complete();
   bool contradiction();
 
@@ -103,6 +89,8 @@ class PasAPas {
   bool singleton_cache();
   void affiche_singleton_nu(int l, int c, int k);
   void affiche_singleton_cache(int l, int c, int k);
+  // The single the last run ended in, as the player was offered it.
+  const Singleton& single() const { return run_.single; }
 
   // The candidate grid and the highlights.
   void trace_possibles();
@@ -186,6 +174,10 @@ class PasAPas {
   };
   static constexpr std::size_t taille_chaine = 20;
   static const std::array<Technique, taille_chaine> chaine;
+  // One technique of the chain called as a run calls it: true when it removed candidates (the
+  // link build never counts), its finding then the last of the run's.
+  bool run_technique(const Technique& t);
+  const HintRun& last_run() const { return run_; }
 
  private:
   // The procedures of a pass on the masks of the store as it stands, fetched once.
@@ -209,18 +201,17 @@ class PasAPas {
   unsigned digits_held_once(const CandidateMasks& masks, std::size_t u);
 
   enum class Pass { again, ended };
-  Pass run_pass(FinSuggestion& fin);
+  const HintRun& run_passes(Tier tier);
+  Pass run_pass(Tier tier);
+  Pass end_run(HintEnd end);
   bool run_chain();
   bool run_advanced();
   void show_single(int l, int c, int k, Texte message);
+  void paint_cell(int n, int code);
+  void add_finding(std::string_view technique, const Possibles& before);
 
-  Board& board_;
-  TechniqueObserver* observer_ = nullptr;
-  bool relance_ = false;  // the player accepted a single: the driver starts a new run
-  Case placed_{};         // and the single, the grid's only change since the run began
-  int placed_digit_ = 0;
-  bool avance_ = false;   // the advanced tier follows the chain
-  std::string message_;   // a single's message, its buffer kept from hint to hint
+  HintRun run_;
+  PatternRecorder recorder_;
   std::array<std::uint8_t, 81 * 81 * 10> liens_{};
   static int link_index(int i, int j, int k) { return ((k - 1) * 81 + i - 1) * 81 + j - 1; }
   std::array<DigitLinks, 11> link_sets_{};  // by digit 1..10

@@ -14,40 +14,6 @@ namespace {
 
 int value_of(RatedStep s) { return info_of(s).tenths; }
 
-// The grid to lay, and what the techniques paint while the rater looks: the pattern cells
-// (code 4) and the last code of every cell.
-class QuietBoard : public Board {
- public:
-  Cells grid{};
-  CellSet pattern;
-  std::array<std::uint8_t, 81> codes{};
-
-  void start_recording() {
-    pattern = {};
-    codes.fill(0);
-  }
-
-  Cells digits() const override { return grid; }
-  void place_suggestion(int, int, int) override {}
-  void clear_candidate_grid() override {}
-  void show_store(const Possibles&) override {}
-  void set_highlight(int row, int col, int code) override {
-    codes[std::size_t(9 * row + col)] = std::uint8_t(code);
-  }
-  void set_highlights(const CellSet& cells, int code) override {
-    cells.for_each([&](int n) { codes[std::size_t(n - 1)] = std::uint8_t(code); });
-  }
-  void paint_pattern_cell(int row, int col) override { pattern = pattern.with(9 * row + col + 1); }
-  void focus_playing_grid() override {}
-  void maj_indices() override {}
-  void Lire_Grille_Initiale(int, int) override {}
-  Reponse message(std::string_view, Icone, Boutons) override { return Reponse::non; }
-  const std::string& message_text(Texte) const override { return no_text_; }
-
- private:
-  std::string no_text_;
-};
-
 // The candidates a direct form takes away: digit k from each cell of the list.
 struct Removals {
   std::array<std::uint8_t, 81> cells{};  // cell numbers
@@ -84,7 +50,7 @@ bool hidden_single_in(const CandidateMasks& m, int first_unit, int last_unit, un
 
 class RatingEngine {
  public:
-  RatingEngine() : e_(board_) {
+  RatingEngine() {
     using R = RatingEngine;
     // clang-format off
     attempts_ = {
@@ -121,12 +87,13 @@ class RatingEngine {
 
   Rating rate(const std::array<std::uint8_t, 81>& grid) {
     Rating r;
-    std::copy(grid.begin(), grid.end(), board_.grid.begin());
-    if (!sans_conflit(board_.grid)) {
+    Cells cells{};
+    std::copy(grid.begin(), grid.end(), cells.begin());
+    if (!sans_conflit(cells)) {
       r.end = Rating::End::contradiction;
       return r;
     }
-    e_.init_possibles();
+    e_.init_possibles(cells);
     for (;;) {
       e_.maj_possibles();
       const CandidateMasks& m = e_.candidate_masks();
@@ -348,9 +315,9 @@ class RatingEngine {
     return chain(e_.W_Wing(), RatedStep::w_wing);
   }
 
-  // Runs a technique with its painting on, so that the board sees its pattern.
+  // Runs a technique with its painting on, so that its display shows its pattern.
   bool painted(bool (PasAPas::*technique)()) {
-    board_.start_recording();
+    e_.clear_display();
     e_.mode_suggestion = true;
     const bool applied = (e_.*technique)();
     e_.mode_suggestion = false;
@@ -374,7 +341,7 @@ class RatingEngine {
     if (!painted(&PasAPas::X_Wing_Aileron)) return {};
     const int k = first_removal(before).second;
     bool sashimi = false;
-    board_.pattern.for_each(
+    e_.display().pattern_cells.for_each(
         [&](int n) { sashimi = sashimi || before(ligne_de(n), colonne_de(n), k) == 0; });
     return sashimi ? RatedStep::sashimi_x_wing : RatedStep::finned_x_wing;
   }
@@ -385,12 +352,11 @@ class RatingEngine {
     e_.calcule_liens_forts();
     if (!painted(&PasAPas::Coloriage)) return {};
     const int n = first_removal(before).first;
-    const int code = board_.codes[std::size_t(n - 1)];
+    const int code = e_.display().codes.code(n);
     return code == code_vert_clair || code == code_jaune ? RatedStep::colour_wrap
                                                          : RatedStep::colour_trap;
   }
 
-  QuietBoard board_;
   PasAPas e_;
   std::vector<Attempt> attempts_;
 };

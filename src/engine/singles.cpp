@@ -1,6 +1,4 @@
-// Naked and hidden singles, and the Yes/No message that offers one to the player.
-#include <string>
-
+// Naked and hidden singles: the single found ends the run, which offers it to the player.
 #include "engine/pas_a_pas.h"
 
 bool PasAPas::singleton_nu() { return naked_single(candidate_masks()); }
@@ -61,17 +59,10 @@ void PasAPas::affiche_singleton_cache(int l, int c, int k) {
   show_single(l, c, k, Texte::singleton_cache);
 }
 
+// The single's digit goes into the store, and the run ends offering it.
 void PasAPas::show_single(int l, int c, int k, Texte message) {
   possibles(l, c, plan_chiffre) = std::uint8_t(k);
   possibles(l, c, k) = 0;
   colore_cellule(l, c, code_vert_clair);
-  const char place[] = {char('0' + l), ' ', 'C', char('0' + c), ' ', char('0' + k)};
-  message_.assign(board_.message_text(message)).append(place, sizeof place);
-  if (board_.offer_single({message, l, c, k}, message_) != Reponse::oui) return;
-  board_.place_suggestion(l - 1, c - 1, k);
-  placed_ = {std::uint8_t(l), std::uint8_t(c)};
-  placed_digit_ = k;
-  board_.maj_indices();
-  board_.focus_playing_grid();
-  relance_ = true;
+  run_.single = {message, l, c, k};
 }

@@ -29,7 +29,7 @@ GameModel::GameModel() {
   champs_.couleur_indices = couleur_de_niveau[1];
   champs_.en_tetes = no_headers();
   langage(Langue::en);
-  moteur_.set_observer(this);
+  moteur_.keep_findings = true;
   clock_.restart(now());
 }
 
@@ -68,10 +68,10 @@ void GameModel::choisit_niveau(int level) {
 }
 
 void GameModel::actualise_possibles() {
-  moteur_.init_possibles();
+  moteur_.init_possibles(digits());
   moteur_.maj_possibles();
   moteur_.trace_possibles();
-  touch(change_candidats);
+  show_display(moteur_.display());
 }
 
 // The clues take the colour given, every text is black, the marks go; a cell painted by a hint
@@ -599,121 +599,89 @@ void GameModel::place_suggestion(int row, int col, int digit) {
 
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
-  fill_highlights(CellSet::all(), code_efface);
+  codes_.clear();
   touch(change_candidats);
   removed_marks_.fill(0);
 }
 
-void GameModel::show_store(const Possibles& store) {
-  drawn_ = store;
-  candidates_drawn_ = true;
-  touch(change_candidats);
+void GameModel::show_display(const RunDisplay& display) {
+  candidates_drawn_ = display.drawn;
+  if (display.drawn) drawn_ = display.store;
+  codes_ = display.codes;
   removed_marks_.fill(0);
+  touch(change_candidats);
 }
 
-void GameModel::set_highlight(int row, int col, int code) { paint(index(row, col), code); }
+int GameModel::highlight(int row, int col) const { return codes_.code(int(index(row, col)) + 1); }
 
-int GameModel::highlight(int row, int col) const {
-  const int n = int(index(row, col)) + 1;
-  int code = 0;
-  for (std::size_t p = 0; p < code_planes; ++p) code |= int(code_bits_[p].contains(n)) << p;
-  return code;
-}
-
-void GameModel::fill_highlights(const CellSet& cells, int code) {
-  assert(code >= 0 && std::size_t(code) < code_count);
-  static_assert(code_planes == 3, "each plane is painted below");
-  const auto paint_plane = [&](CellSet& plane, int bit) {
-    plane = (plane - cells) | ((code & bit) != 0 ? cells : CellSet());
-  };
-  paint_plane(code_bits_[0], 1);
-  paint_plane(code_bits_[1], 2);
-  paint_plane(code_bits_[2], 4);
-}
-
-void GameModel::paint(std::size_t cell, int code) {
-  fill_highlights(CellSet::of(int(cell) + 1), code);
-  pending_ |= change_candidats;
-  if (recording_) record_paint(cell, code);
-}
-
-// Grey marks a filled cell, not a role in a pattern.
-void GameModel::record_paint(std::size_t cell, int code) {
-  if (code == code_gris_clair) return;
-  if (code != code_efface) {
-    painted_[cell] = std::uint8_t(code);
-    clearing_ = false;
-    return;
+void GameModel::show_run(const HintRun& run) {
+  show_display(run.display);
+  for (const Finding& f : run.findings) {
+    if (f.advanced) {
+      journal_.add_advanced(*f.advanced, f.pattern, f.before, f.after);
+    } else {
+      journal_.add_technique(f.technique, f.pattern, f.before, f.after);
+    }
+    touch(change_journal);
   }
-  if (painted_[cell] == code_efface) return;
-  if (!clearing_) before_clearing_ = painted_;
-  clearing_ = true;
-  painted_[cell] = code_efface;
-}
-
-void GameModel::technique_starting() {
-  recording_ = true;
-  clearing_ = false;
-  painted_.fill(code_efface);
-  before_clearing_.fill(code_efface);
-}
-
-std::vector<PaintedCell> GameModel::recorded_pattern() const {
-  const std::array<std::uint8_t, 81>& codes = clearing_ ? before_clearing_ : painted_;
-  std::vector<PaintedCell> cells;
-  for (std::size_t k = 0; k < codes.size(); ++k) {
-    if (codes[k] != code_efface) cells.push_back({int(k / 9) + 1, int(k % 9) + 1, codes[k]});
+  run.display.pattern_cells.for_each(
+      [&](int n) { paint_pattern_cell(ligne_de(n) - 1, colonne_de(n) - 1); });
+  if (run.display.current != 0) {
+    const Cellule x{ligne_de(run.display.current) - 1, colonne_de(run.display.current) - 1};
+    select(x, x);
   }
-  return cells;
 }
 
-void GameModel::technique_applied(std::string_view nom, const Possibles& avant,
-                                  const Possibles& apres) {
-  recording_ = false;
-  journal_.add_technique(nom, recorded_pattern(), avant, apres);
-  touch(change_journal);
-}
-
-void GameModel::note_single(const Singleton& single, bool accepted) {
-  journal_.add_single(single.kind, single.l, single.c, single.k, accepted);
-  touch(change_journal);
-}
-
-void GameModel::advanced_applied(const PasAvance& pas, const Possibles& avant,
-                                 const Possibles& apres) {
-  recording_ = false;
-  journal_.add_advanced(pas, recorded_pattern(), avant, apres);
-  touch(change_journal);
-}
-
-void GameModel::show_step(const JournalStep& step) {
-  show_store(step.before);
-  CellSet filled;
-  for (int n = 1; n <= 81; ++n) {
-    if (step.before(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
+Reponse GameModel::tell_end(const HintRun& run) {
+  switch (run.end) {
+    case HintEnd::completed:
+      return message(messages_[Texte::terminee], Icone::exclamation, Boutons::ok);
+    case HintEnd::repeated_digit:
+      return message(messages_[Texte::impossible], Icone::exclamation, Boutons::ok);
+    case HintEnd::dead_cell:
+      return Reponse::ok;
+    case HintEnd::no_suggestion: {
+      focus_playing_grid();
+      colore_selon_regle();
+      touch(change_cases);
+      const Reponse answer =
+          message(messages_[Texte::plus_de_suggestion], Icone::exclamation, Boutons::ok);
+      focus_playing_grid();
+      return answer;
+    }
+    case HintEnd::single:
+      break;
   }
-  fill_highlights(CellSet::all(), code_efface);
-  fill_highlights(filled, code_gris_clair);
-  for (const PaintedCell& p : step_highlights(step)) {
-    fill_highlights(CellSet::of(numero_de(p.l, p.c)), p.code);
-  }
-  for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
-  if (depth_ == 0) publish();
+  if (depth_ > 0) montre_progres();
+  publish();
+  const std::string text = single_text(run.single, messages_);
+  const Reponse answer = host_ ? host_->offer_single(run.single, text) : Reponse::oui;
+  note_single(run.single, answer == Reponse::oui);
+  return answer;
 }
 
-void GameModel::set_highlights(const CellSet& cells, int code) {
-  if (!recording_) {
-    fill_highlights(cells, code);
-    if (!cells.empty()) pending_ |= change_candidats;
-    return;
-  }
-  cells.for_each([&](int n) { paint(std::size_t(n - 1), code); });
+Reponse GameModel::play_run(const HintRun& run) {
+  show_run(run);
+  return tell_end(run);
 }
 
+// A single taken is written as the engine's next run reads it: the run starts from it.
+HintEnd GameModel::play_hints(Tier tier) {
+  for (const HintRun* run = &moteur_.next_hint(digits(), tier);;
+       run = &moteur_.next_hint_after_single(tier)) {
+    if (play_run(*run) != Reponse::oui || run->end != HintEnd::single) return run->end;
+    const Singleton& s = run->single;
+    place_suggestion(s.l - 1, s.c - 1, s.k);
+    maj_indices();
+    focus_playing_grid();
+  }
+}
+
+// The game's own look: the cell made current, its text green and 20 points; a clue stays a clue,
+// drawn white while it is so painted.
 void GameModel::paint_pattern_cell(int row, int col) {
   select({row, col}, {row, col});
   CaseJeu& x = at({row, col});
-  if (x.indice()) x.origine = Origine::aucune;
   x.encre = Encre::vert;
   x.corps = Corps::suggestion;
   touch(change_cases | change_selection);
@@ -736,11 +704,6 @@ void GameModel::maj_indices() {
           Boutons::ok);
 }
 
-void GameModel::Lire_Grille_Initiale(int, int) {
-  colore_selon_regle();
-  touch(change_cases);
-}
-
 // The views show the game as it stands under the message box.
 Reponse GameModel::message(std::string_view text, Icone icon, Boutons buttons) {
   if (depth_ > 0) montre_progres();
@@ -749,9 +712,25 @@ Reponse GameModel::message(std::string_view text, Icone icon, Boutons buttons) {
   return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
 }
 
-Reponse GameModel::offer_single(const Singleton& single, std::string_view text) {
-  if (depth_ > 0) montre_progres();
-  publish();
-  if (host_) return host_->offer_single(single, text);
-  return Reponse::oui;
+void GameModel::note_single(const Singleton& single, bool accepted) {
+  journal_.add_single(single.kind, single.l, single.c, single.k, accepted);
+  touch(change_journal);
+}
+
+void GameModel::show_step(const JournalStep& step) {
+  drawn_ = step.before;
+  candidates_drawn_ = true;
+  touch(change_candidats);
+  removed_marks_.fill(0);
+  CellSet filled;
+  for (int n = 1; n <= 81; ++n) {
+    if (step.before(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
+  }
+  codes_.clear();
+  codes_.fill(filled, code_gris_clair);
+  for (const PaintedCell& p : step_highlights(step)) {
+    codes_.fill(CellSet::of(numero_de(p.l, p.c)), p.code);
+  }
+  for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
+  if (depth_ == 0) publish();
 }

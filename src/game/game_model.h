@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/rules.h"
-#include "engine/board.h"
+#include "game/look.h"
 #include "engine/pas_a_pas.h"
 #include "engine/rater.h"
 #include "game/case_jeu.h"
@@ -78,9 +78,9 @@ inline constexpr Rgb couleur_de_niveau[5] = {
     {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {255, 192, 255}};
 inline constexpr Rgb couleur_grille_lue = couleur::gris_clair;
 
-// The model is also the observer of the hint driver: each technique that removes candidates
-// becomes a step of the journal, with the cells it painted during its call.
-class GameModel : public Board, public TechniqueObserver {
+// The model plays the hint runs its engine answers: each technique that removed candidates becomes
+// a step of the journal, with the cells it painted during its call.
+class GameModel {
  public:
   GameModel();
   GameModel(const GameModel&) = delete;
@@ -95,7 +95,7 @@ class GameModel : public Board, public TechniqueObserver {
   // The playing grid.
   const CaseJeu& cell(int row, int col) const { return cells_[index(row, col)]; }
   int chiffre(int row, int col) const { return cell(row, col).chiffre; }
-  Cells digits() const override;  // the playing grid's digits, 0 for an empty cell
+  Cells digits() const;        // the playing grid's digits, 0 for an empty cell
   std::string grid() const;       // the same as 81 characters, '.' for an empty cell
   const std::array<CaseJeu, 81>& cells() const { return cells_; }
   int filled_count() const;
@@ -218,11 +218,15 @@ class GameModel : public Board, public TechniqueObserver {
   // The steps of this game's hint runs.
   const Journal& journal() const { return journal_; }
   void note_single(const Singleton& single, bool accepted);
-  void technique_starting() override;
-  void technique_applied(std::string_view nom, const Possibles& avant,
-                         const Possibles& apres) override;
-  void advanced_applied(const PasAvance& pas, const Possibles& avant,
-                        const Possibles& apres) override;
+  // A hint run played in front of the player: show_run lays its findings into the journal and its
+  // display onto the grids, as the engine left them; tell_end then shows the box that says how it
+  // ended, and notes a single offered with the answer, which it returns.
+  Reponse play_run(const HintRun& run);
+  void show_run(const HintRun& run);
+  Reponse tell_end(const HintRun& run);
+  // The game's engine plays the grid's hints one run after another, each single offered taken
+  // when the host says Yes: how the last run ended.
+  HintEnd play_hints(Tier tier = Tier::chain);
   // The candidate grid as a technique step of the journal saw it, with that step's highlights.
   void show_step(const JournalStep& step);
   // Lays a puzzle of 81 symbols (digits are clues, anything else an empty cell) in the colour
@@ -238,19 +242,10 @@ class GameModel : public Board, public TechniqueObserver {
   bool framed(int row, int col) const { return nudge_.framed({row, col}); }
   void reset_nudge();
 
-  // The board.
-  void place_suggestion(int row, int col, int digit) override;
-  void clear_candidate_grid() override;
-  void show_store(const Possibles& store) override;
-  void set_highlight(int row, int col, int code) override;
-  void set_highlights(const CellSet& cells, int code) override;
-  void paint_pattern_cell(int row, int col) override;
-  void focus_playing_grid() override;
-  void maj_indices() override;
-  void Lire_Grille_Initiale(int row, int col) override;
-  Reponse message(std::string_view text, Icone icon, Boutons buttons) override;
-  Reponse offer_single(const Singleton& single, std::string_view text) override;
-  const std::string& message_text(Texte key) const override { return messages_[key]; }
+  // An accepted single written into the grid, and the candidate grid as nothing drew it.
+  void place_suggestion(int row, int col, int digit);
+  void clear_candidate_grid();
+  const std::string& message_text(Texte key) const { return messages_[key]; }
 
  private:
   static std::size_t index(int row, int col) { return std::size_t(row * 9 + col); }
@@ -266,9 +261,11 @@ class GameModel : public Board, public TechniqueObserver {
   void give_back_clock(EtapeHistorique::Temps& temps, bool forward);
   void touch(unsigned changes);
   void publish();
-  void paint(std::size_t cell, int code);  // a highlight, recorded while a technique runs
-  void record_paint(std::size_t cell, int code);
-  std::vector<PaintedCell> recorded_pattern() const;
+  void show_display(const RunDisplay& display);
+  void paint_pattern_cell(int row, int col);
+  void focus_playing_grid();
+  void maj_indices();
+  Reponse message(std::string_view text, Icone icon, Boutons buttons);
 
   GameHost* host_ = nullptr;
   std::vector<GameObserver*> observers_;
@@ -300,22 +297,9 @@ class GameModel : public Board, public TechniqueObserver {
   unsigned pending_ = 0;
   bool candidates_drawn_ = false;
   Possibles drawn_;
-  // Each cell's colour code as bits: plane p holds the cells whose code has bit p, so that a whole
-  // set of cells is painted with a few word operations.
-  static constexpr std::size_t code_count = 7;
-  static constexpr std::size_t code_planes = 3;
-  static_assert(code_count <= 1u << code_planes, "every colour code fits the planes");
-  std::array<CellSet, code_planes> code_bits_{};
-  void fill_highlights(const CellSet& cells, int code);
+  CodePlanes codes_;
   std::array<std::uint16_t, 81> removed_marks_{};
-  // The codes painted since the technique started.  A technique may clear its highlights after an
-  // attempt that removed nothing, or as it ends: the codes standing when a clearing began are
-  // kept, and are the pattern when the call ends in a clearing.
-  bool recording_ = false;
-  bool clearing_ = false;
-  std::array<std::uint8_t, 81> painted_{};
-  std::array<std::uint8_t, 81> before_clearing_{};
-  PasAPas moteur_{*this};
+  PasAPas moteur_;
   std::function<GameClock::Time()> now_ = [] { return std::chrono::steady_clock::now(); };
   GameClock clock_;
 };

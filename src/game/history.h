@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/board.h"
+#include "game/look.h"
 #include "game/case_jeu.h"
 #include "game/clock.h"
 

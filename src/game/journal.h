@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "engine/advanced_step.h"
+#include "engine/hint_run.h"
 #include "engine/possibles.h"
 #include "game/messages.h"
-
-// A cell of the candidate grid, rows and columns 1..9, with its colour code (3 a cell that loses
-// candidates, 4 a pattern cell, 6 a pattern cell of the second colour).
-struct PaintedCell {
-  int l, c, code;
-  friend bool operator==(PaintedCell a, PaintedCell b) {
-    return a.l == b.l && a.c == b.c && a.code == b.code;
-  }
-};
 
 struct Removal {
   int l, c, k;

@@ -1,9 +1,9 @@
 #include "game/nudge.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "game/game_model.h"
+#include "engine/pas_a_pas.h"
+#include "game/journal.h"
 
 namespace {
 
@@ -40,24 +40,6 @@ Place single_place(const Singleton& s, const Possibles& store) {
   return {UnitKind::row, {s.l}};
 }
 
-// The hint run's single, answered No, and nothing else asked of a window.
-class SingleCatcher : public AnsweringHost {
- public:
-  explicit SingleCatcher(GameModel& game) : AnsweringHost(Reponse::non), game_(game) {}
-
-  Reponse offer_single(const Singleton& s, std::string_view) override {
-    single = s;
-    place = single_place(s, game_.moteur().possibles);
-    return Reponse::non;
-  }
-
-  std::optional<Singleton> single;
-  Place place;
-
- private:
-  GameModel& game_;
-};
-
 std::string number_list(const std::vector<int>& numbers, const Messages& messages) {
   std::string list;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -69,20 +51,31 @@ std::string number_list(const std::vector<int>& numbers, const Messages& message
 
 }  // namespace
 
-// A game of its own: the hint run paints cells and fills the journal, which the game shown keeps
-// for the runs the player asks for.
+// The hint button's next run, without its single: its findings as journal steps.
 NudgePlan plan_nudge(std::string_view grid) {
   NudgePlan plan;
   plan.grid.assign(grid);
-  const auto copy = std::make_unique<GameModel>();
-  copy->lay(grid, couleur_grille_lue);
-  SingleCatcher catcher(*copy);
-  copy->set_host(&catcher);
-  copy->moteur().mode_suggestion = true;
-  copy->moteur().suggestion();
-  plan.steps = copy->journal().steps();
-  plan.single = catcher.single;
-  plan.single_place = catcher.place;
+  Cells cells{};
+  for (std::size_t k = 0; k < cells.size() && k < grid.size(); ++k) {
+    cells[k] = grid[k] >= '1' && grid[k] <= '9' ? grid[k] - '0' : 0;
+  }
+  PasAPas engine;
+  engine.mode_suggestion = true;
+  engine.keep_findings = true;
+  const HintRun& run = engine.next_hint(cells);
+  Journal journal;
+  for (const Finding& f : run.findings) {
+    if (f.advanced) {
+      journal.add_advanced(*f.advanced, f.pattern, f.before, f.after);
+    } else {
+      journal.add_technique(f.technique, f.pattern, f.before, f.after);
+    }
+  }
+  plan.steps = journal.steps();
+  if (run.end == HintEnd::single) {
+    plan.single = run.single;
+    plan.single_place = single_place(run.single, engine.possibles);
+  }
   return plan;
 }
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/board.h"
 #include "game/case_jeu.h"
 #include "game/journal.h"
+#include "game/look.h"
 
 enum class NudgeLevel {
   none,      // nothing shown; a grid with no single ahead stays there
@@ -30,7 +30,7 @@ struct Place {
   std::vector<int> units;
 };
 
-// A hint run played on a copy of the grid and answered No at its single: the techniques it took
+// The hint run the hint button would play next, up to its single: the techniques it took
 // on the way, in order, and the single with the unit it was found in.
 struct NudgePlan {
   std::string grid;  // the grid it was played on, '.' for an empty cell

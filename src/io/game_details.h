@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/board.h"
+#include "game/look.h"
 
 struct GameDetails {
   int num_niveau = -1;  // 0..4, or -1 for a grid that no level made (read, pasted)

@@ -5,24 +5,6 @@
 #include "game/game_model.h"
 #include "solver/solver.h"
 
-namespace {
-
-// Takes every single offered, and writes it into the journal as the window does.
-class YesPlayer : public AnsweringHost {
- public:
-  explicit YesPlayer(GameModel& game) : AnsweringHost(Reponse::oui), game_(game) {}
-
-  Reponse offer_single(const Singleton& single, std::string_view) override {
-    game_.note_single(single, true);
-    return Reponse::oui;
-  }
-
- private:
-  GameModel& game_;
-};
-
-}  // namespace
-
 std::vector<std::string> HintWalk::techniques() const {
   std::vector<std::string> names;
   for (const JournalStep& s : steps) {
@@ -41,12 +23,9 @@ HintWalk walk_hints(const std::string& puzzle) {
   walk.several = solutions.count > 1;
   for (int v : solutions.first) walk.solution += char('0' + v);
   GameModel game;
-  YesPlayer player(game);
-  game.set_host(&player);
   game.lay(puzzle, couleur_grille_lue);
-  PasAPas& engine = game.moteur();
-  engine.mode_suggestion = true;
-  walk.end = engine.suggestion_avancee();
+  game.moteur().mode_suggestion = true;
+  walk.end = game.play_hints(Tier::advanced);
   walk.steps = game.journal().steps();
   return walk;
 }

@@ -125,7 +125,7 @@ class StepLayout {
 QString techniques_line(const HintWalk& walk, Langue langue, const Messages& m) {
   const std::vector<std::string> names = walk.techniques();
   if (names.empty())
-    return walk.end == FinSuggestion::grille_complete ? text(m, Texte::singletons_seulement) : "";
+    return walk.end == HintEnd::completed ? text(m, Texte::singletons_seulement) : "";
   QStringList shown;
   for (const std::string& name : names)
     shown << QString::fromStdString(technique_name(name, langue));
@@ -173,9 +173,9 @@ QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue, const std::strin
     StepLayout steps(paper, m);
     for (const JournalStep& step : walk.steps)
       steps.add(step, QString::fromStdString(journal_line(step, m, langue)));
-    if (walk.end == FinSuggestion::contradiction) {
+    if (is_contradiction(walk.end)) {
       steps.add_paragraph(text(m, Texte::indices_sans_candidat));
-    } else if (walk.end != FinSuggestion::grille_complete) {
+    } else if (walk.end != HintEnd::completed) {
       steps.add_paragraph(text(m, Texte::indices_sans_technique));
     }
     steps.flush();

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include "engine/board.h"
+#include "game/look.h"
 
 class QImage;
 class QWidget;

@@ -242,7 +242,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
   void refresh_journal(unsigned changes);
-  std::optional<Singleton> accepted_;
   QPointer<JournalWindow> journal_;
 
   Dialogs& dialogs_;

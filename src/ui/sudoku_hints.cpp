@@ -22,34 +22,44 @@ std::optional<Cellule> cell_without_candidates(const Possibles& store) {
 }  // namespace
 
 // Each run is one move: the formatting of a single declined stays out of the history, an
-// accepted single is a step of its own.
+// accepted single is a step of its own.  Once the player asked for the advanced tier, the runs
+// that follow use it.
 void sudoku::Command8_Click() {
   partie_.reset_nudge();
   partie_.moteur().mode_suggestion = true;
-  bool avance = false;  // once the player asked for the advanced tier, the runs that follow use it
+  Tier tier = Tier::chain;
+  bool completed = false;  // by the single last accepted, which said so
   for (;;) {
-    const GridCheck check = check_completion(partie_);
-    if (check.verdict != Completion::possible) {
-      tell_no_completion(check);
+    if (!completed) {
+      const GridCheck check = check_completion(partie_);
+      if (check.verdict != Completion::possible) {
+        tell_no_completion(check);
+        return;
+      }
+    }
+    partie_.begin_move();
+    const HintRun& run = partie_.moteur().next_hint(partie_.digits(), tier);
+    partie_.show_run(run);
+    if (completed) {
+      partie_.end_move();
       return;
     }
-    accepted_.reset();
-    partie_.begin_move();
-    const FinSuggestion fin =
-        avance ? partie_.moteur().suggestion_avancee() : partie_.moteur().suggestion();
-    if (fin == FinSuggestion::aucune_suggestion && !avance && propose_advanced()) {
+    const Reponse answer = partie_.tell_end(run);
+    if (run.end == HintEnd::no_suggestion && tier == Tier::chain && propose_advanced()) {
       partie_.end_move();
-      avance = true;
+      tier = Tier::advanced;
       continue;
     }
-    if (fin == FinSuggestion::contradiction || !accepted_) {
+    if (run.end != HintEnd::single || answer != Reponse::oui) {
       partie_.end_move();
-      if (fin == FinSuggestion::contradiction) tell_contradiction();
+      if (is_contradiction(run.end)) tell_contradiction();
       return;
     }
-    const Cellule cell{accepted_->l - 1, accepted_->c - 1};
-    partie_.accepte_suggestion(cell, accepted_->k);
-    partie_.end_move(libelle_suggestion(accepted_->k, cell));
+    const Singleton single = run.single;
+    const Cellule cell{single.l - 1, single.c - 1};
+    partie_.accepte_suggestion(cell, single.k);
+    partie_.end_move(libelle_suggestion(single.k, cell));
+    completed = partie_.filled_count() == 81 && sans_conflit(partie_.digits());
   }
 }
 
@@ -59,16 +69,11 @@ bool sudoku::propose_advanced() {
                           Boutons::oui_non) == Reponse::oui;
 }
 
-// The engine has made the single's cell current and put its digit into the store.  It is told No
-// whatever the answer: an accepted digit is placed by the window, which checks the grid again
-// before the next run.
+// The engine has made the single's cell current; the box leaves it in sight.
 Reponse sudoku::offer_single(const Singleton& single, std::string_view text) {
   const Cellule x{single.l - 1, single.c - 1};
-  const bool yes = dialogs_.message_clear_of(qtext(text), titre, Icone::aucune, Boutons::oui_non,
-                                             hint_keep_clear(x)) == Reponse::oui;
-  partie_.note_single(single, yes);
-  if (yes) accepted_ = single;
-  return Reponse::non;
+  return dialogs_.message_clear_of(qtext(text), titre, Icone::aucune, Boutons::oui_non,
+                                   hint_keep_clear(x));
 }
 
 // The hinted cell, and the highlights of the candidate grid while it is shown.

@@ -131,14 +131,11 @@ namespace {
 // engine's store holds at the end.
 class AdvancedRunTest : public EngineTest {
  protected:
-  AdvancedRunTest() {
-    engine.mode_suggestion = true;
-    engine.set_observer(&game);
-  }
+  AdvancedRunTest() { engine.mode_suggestion = true; }
 
-  FinSuggestion play(const std::string& puzzle) {
+  HintEnd play(const std::string& puzzle) {
     lay_puzzle(puzzle);
-    return engine.suggestion();
+    return game.play_hints();
   }
 };
 
@@ -177,7 +174,7 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.nom);
-    ASSERT_EQ(play(t.puzzle), FinSuggestion::aucune_suggestion);
+    ASSERT_EQ(play(t.puzzle), HintEnd::no_suggestion);
     const GrilleAvancee g = GrilleAvancee::of(engine.possibles);
     PasAvance pas;
     ASSERT_TRUE(t.technique ? t.technique(g, pas) : pas_avance(g, pas));
@@ -187,11 +184,11 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
 }
 
 TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
-  ASSERT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
+  ASSERT_EQ(play(kBank32), HintEnd::no_suggestion);
   EXPECT_EQ(host.shown_messages.back().text, game.message_text(Texte::plus_de_suggestion));
   host.clear();
   const std::size_t earlier = game.journal().steps().size();
-  EXPECT_EQ(engine.suggestion_avancee(), FinSuggestion::grille_complete);
+  EXPECT_EQ(game.play_hints(Tier::advanced), HintEnd::completed);
   EXPECT_EQ(game.grid(), kBank32Solution);
   for (const ShownMessage& m : host.shown_messages) {
     EXPECT_NE(m.text, game.message_text(Texte::plus_de_suggestion));
@@ -209,7 +206,7 @@ TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
     EXPECT_NE(std::find(p.begin(), p.end(), cell), p.end()) << cell.l << cell.c;
   }
   // The next run is the chain's alone again.
-  EXPECT_EQ(play(kBank32), FinSuggestion::aucune_suggestion);
+  EXPECT_EQ(play(kBank32), HintEnd::no_suggestion);
 }
 
 TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlaces) {

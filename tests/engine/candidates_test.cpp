@@ -25,7 +25,7 @@ TEST_F(CandidatesTest, LoneFiveRemovesItsDigitFromRowColumnAndBox) {
 TEST_F(CandidatesTest, BuildGivesNineCandidatesUntilTheFirstRefresh) {
   lay_puzzle("5..x" + std::string(77, '.'));  // any symbol but a digit is an empty cell
   game.place_suggestion(0, 2, 7);
-  engine.init_possibles();
+  engine.init_possibles(game.digits());
   EXPECT_EQ(engine.possibles(1, 2, plan_chiffre), 0);
   EXPECT_EQ(engine.possibles(1, 2, plan_compte), 9);
   EXPECT_EQ(engine.possibles(1, 2, 5), 1);
@@ -106,7 +106,7 @@ TEST_F(RefreshMemoryTest, RefreshAfterAnyWritesMatchesAFreshEngine) {
   for (int step = 0; step < 400; ++step) {
     for (int n = below(4); n >= 0; --n) scribble();
     expect_masks_of_store();
-    PasAPas fresh(game);
+    PasAPas fresh;
     fresh.possibles = engine.possibles;
     engine.maj_possibles();
     fresh.maj_possibles();
@@ -126,10 +126,10 @@ TEST_F(RefreshMemoryTest, NewRunMatchesAFreshEngineWhateverTheGridBecame) {
                                                          : 0;
     if (digit != 0 || below(3) == 0) game.place_suggestion(row, col, digit);
     if (below(5) == 0) scribble();  // a store left as a technique left it
-    engine.init_possibles();
+    engine.init_possibles(game.digits());
     engine.maj_possibles();
-    PasAPas fresh(game);
-    fresh.init_possibles();
+    PasAPas fresh;
+    fresh.init_possibles(game.digits());
     fresh.maj_possibles();
     ASSERT_TRUE(engine.possibles == fresh.possibles) << "step " << step;
     expect_masks_of_store();

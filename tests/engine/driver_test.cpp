@@ -6,9 +6,9 @@ class DriverTest : public EngineTest {
  protected:
   void SetUp() override { engine.mode_suggestion = true; }
 
-  FinSuggestion run(const std::string& puzzle) {
+  HintEnd run(const std::string& puzzle) {
     lay_puzzle(puzzle);
-    return engine.suggestion();
+    return game.play_hints();
   }
 
   std::size_t event_index(const std::string& e) const {
@@ -30,7 +30,7 @@ TEST_F(DriverTest, ChainRunsInOrderWithOnlyTheLinkBuildIgnored) {
 }
 
 TEST_F(DriverTest, FullGridIsCompletedWhenItBreaksNoRule) {
-  EXPECT_EQ(run(kNewbieSolution), FinSuggestion::grille_complete);
+  EXPECT_EQ(run(kNewbieSolution), HintEnd::completed);
   ASSERT_EQ(host.shown_messages.size(), 1u);
   EXPECT_EQ(host.shown_messages[0].text, "Puzzle completed!! ");
   EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
@@ -48,7 +48,7 @@ TEST_F(DriverTest, FullGridThatRepeatsADigitIsImpossibleToSolve) {
   for (int k = 0; k < 81; ++k) boxes += char('1' + (k / 9 + k % 9) % 9);
   for (const std::string& grid : {columns, rows, boxes, std::string(81, '5')}) {
     host.shown_messages.clear();
-    EXPECT_EQ(run(grid), FinSuggestion::contradiction) << grid;
+    EXPECT_EQ(run(grid), HintEnd::repeated_digit) << grid;
     ASSERT_EQ(host.shown_messages.size(), 1u);
     EXPECT_EQ(host.shown_messages[0].text, "Impossible to solve this puzzle");
     EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);  // as when the last digit is typed
@@ -60,15 +60,15 @@ TEST_F(DriverTest, ContradictionEndsSilentlyAndKeepsItsMagentaCell) {
   // (1, 1) sees 1..8 in its row and 9 in its column.
   std::string grid = ".12345678" + std::string(72, '.');
   grid[36] = '9';
-  EXPECT_EQ(run(grid), FinSuggestion::contradiction);
+  EXPECT_EQ(run(grid), HintEnd::dead_cell);
   EXPECT_TRUE(host.shown_messages.empty());
-  EXPECT_EQ(game.highlight(0, 0), code_magenta);
+  EXPECT_EQ(highlight(1, 1), code_magenta);
   EXPECT_EQ(game.candidate_text(0, 0), " .  .  . \r .  .  . \r .  .  . ");
 }
 
 TEST_F(DriverTest, NothingLeftToTryRereadsTheGridBeforeSaying) {
   game.langage(Langue::fr);
-  EXPECT_EQ(run(std::string(81, '.')), FinSuggestion::aucune_suggestion);
+  EXPECT_EQ(run(std::string(81, '.')), HintEnd::no_suggestion);
   ASSERT_EQ(host.shown_messages.size(), 1u);
   EXPECT_EQ(host.shown_messages[0].text, "Désolé, plus de suggestion à faire!");
   EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
@@ -77,18 +77,17 @@ TEST_F(DriverTest, NothingLeftToTryRereadsTheGridBeforeSaying) {
 
 TEST_F(DriverTest, YesToEveryHintPlaysToTheEnd) {
   const std::string puzzle = masked(kNewbieMask, kNewbieSolution);
-  EXPECT_EQ(run(puzzle), FinSuggestion::grille_complete);
+  EXPECT_EQ(run(puzzle), HintEnd::completed);
   EXPECT_EQ(game.grid(), kNewbieSolution);
   const auto empties = std::size_t(std::count(puzzle.begin(), puzzle.end(), '.'));
-  // The full grid is told so as the last digit goes in, then by the run that follows.
-  ASSERT_EQ(host.shown_messages.size(), empties + 2);
-  EXPECT_EQ(host.shown_messages[empties].text, "Puzzle completed!! ");
+  // The full grid is told so once, as the last digit goes in.
+  ASSERT_EQ(host.shown_messages.size(), empties + 1);
   EXPECT_EQ(host.shown_messages.back().text, "Puzzle completed!! ");
 }
 
 TEST_F(DriverTest, NoEndsTheRunAndKeepsTheHintFormatting) {
   host.answer = [](const ShownMessage&) { return Reponse::non; };
-  EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), FinSuggestion::refusee);
+  EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), HintEnd::single);
   ASSERT_EQ(host.shown_messages.size(), 1u);
   EXPECT_EQ(host.shown_messages[0].buttons, Boutons::oui_non);
   EXPECT_EQ(host.shown_messages[0].icon, Icone::aucune);
@@ -98,21 +97,11 @@ TEST_F(DriverTest, NoEndsTheRunAndKeepsTheHintFormatting) {
   EXPECT_FALSE(cell.indice());
   EXPECT_EQ(cell.encre, Encre::vert);
   EXPECT_EQ(cell.corps, Corps::suggestion);
-  EXPECT_EQ(game.highlight(row, col), code_vert_clair);
+  EXPECT_EQ(highlight(row + 1, col + 1), code_vert_clair);
 }
 
-// Records each technique that fired and how many candidates it removed.
-class FiredLog : public TechniqueObserver {
- public:
-  std::vector<std::string> names;
-  void technique_applied(std::string_view nom, const Possibles&, const Possibles&) override {
-    names.emplace_back(nom);
-  }
-};
-
 TEST_F(DriverTest, SinglesOnlyPlayReportsNoTechnique) {
-  FiredLog log;
-  engine.set_observer(&log);
-  EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), FinSuggestion::grille_complete);
-  EXPECT_TRUE(log.names.empty());
+  EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), HintEnd::completed);
+  for (const JournalStep& step : game.journal().steps())
+    EXPECT_EQ(step.kind, JournalStep::Kind::single);
 }

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +55,7 @@ class EngineTest : public ::testing::Test {
 
   GameModel game;
   RecordingHost host;
-  std::unique_ptr<PasAPas> owner = std::make_unique<PasAPas>(game);
-  PasAPas& engine = *owner;
+  PasAPas& engine = game.moteur();
 
   // The puzzle on the playing grid, nothing shown yet.
   void lay_puzzle(const std::string& puzzle) {
@@ -68,8 +66,24 @@ class EngineTest : public ::testing::Test {
   // The puzzle laid and its candidates built and refreshed.
   void load(const std::string& puzzle) {
     lay_puzzle(puzzle);
-    engine.init_possibles();
+    engine.init_possibles(game.digits());
     engine.maj_possibles();
+  }
+
+  // The run ending here with what the engine painted so far, played on the game: its display
+  // shown on the grids and its end told.
+  Reponse play_here(HintEnd end) {
+    HintRun run;
+    run.display = engine.display();
+    run.end = end;
+    run.single = engine.single();
+    return game.play_run(run);
+  }
+  // The engine's display shown on the game's grids.
+  void show() {
+    HintRun run;
+    run.display = engine.display();
+    game.show_run(run);
   }
 
   // Gives cell (l, c) exactly these candidates (and their count); the cell is empty.
@@ -79,8 +93,8 @@ class EngineTest : public ::testing::Test {
     engine.possibles(l, c, plan_compte) = std::uint8_t(digits.size());
   }
 
-  // The colour code of cell (l, c) of the candidate grid.
-  int highlight(int l, int c) const { return game.highlight(l - 1, c - 1); }
+  // The colour code of cell (l, c) of the candidate grid, as the engine painted it.
+  int highlight(int l, int c) const { return engine.display().codes.code(numero_de(l, c)); }
 
   // Removes candidate k from cell (l, c), keeping its count true.
   void remove_candidate(int l, int c, int k) {
@@ -111,12 +125,13 @@ inline std::string removed_between(const Possibles& before, const Possibles& aft
   return out;
 }
 
-// The cells of the candidate grid highlighted with this colour code, as "r<row>c<col>" tokens.
-inline std::string painted(const GameModel& game, int code) {
+// The cells of the candidate grid the engine highlighted with this colour code, as
+// "r<row>c<col>" tokens.
+inline std::string painted(const PasAPas& engine, int code) {
   std::string out;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (game.highlight(l - 1, c - 1) != code) continue;
+      if (engine.display().codes.code(numero_de(l, c)) != code) continue;
       out += (out.empty() ? "r" : " r") + std::to_string(l) + 'c' + std::to_string(c);
     }
   }

@@ -91,8 +91,8 @@ TEST_F(LockedCandidatesTest, FirstFindIsRemovedAndPaintedAsItsTechniqueDoes) {
     const Possibles before = engine.possibles;
     EXPECT_EQ((engine.*t.technique)(), !t.removed.empty()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(game, code_vert_clair), t.kept) << t.what;
-    EXPECT_EQ(painted(game, code_magenta), t.losers) << t.what;
+    EXPECT_EQ(painted(engine, code_vert_clair), t.kept) << t.what;
+    EXPECT_EQ(painted(engine, code_magenta), t.losers) << t.what;
   }
 }
 
@@ -112,6 +112,6 @@ TEST_F(LockedCandidatesTest, RemovalsWithoutPaintingOutsideHintMode) {
     const Possibles before = engine.possibles;
     EXPECT_TRUE((engine.*technique)());
     EXPECT_FALSE(engine.possibles == before);
-    EXPECT_EQ(painted(game, code_vert_clair) + painted(game, code_magenta), "");
+    EXPECT_EQ(painted(engine, code_vert_clair) + painted(engine, code_magenta), "");
   }
 }

@@ -16,6 +16,7 @@ class SinglesTest : public EngineTest {
 
   std::string first_hint() {
     EXPECT_TRUE(engine.singleton_nu() || engine.singleton_cache());
+    play_here(HintEnd::single);
     return host.shown_messages.empty() ? "" : host.shown_messages[0].text;
   }
 };
@@ -63,13 +64,18 @@ TEST_F(SinglesTest, FrenchTextsStartWithABlank) {
   EXPECT_EQ(first_hint(), " Singleton caché L3 C3 6");
 }
 
+// The solution with r3c4 and r9c9 left open: the first single taken, the second declined.
 TEST_F(SinglesTest, YesWritesTheDigitAndUpdatesTheWindow) {
-  host.answer = nullptr;
-  set_candidates(3, 4, {8});
-  host.events.clear();
-  EXPECT_TRUE(engine.singleton_nu());
-  EXPECT_EQ(game.chiffre(2, 3), 8);
+  std::string puzzle = kNewbieSolution;
+  puzzle[9 * 2 + 3] = puzzle[80] = '.';
+  lay_puzzle(puzzle);
+  int asked = 0;
+  host.answer = [&](const ShownMessage&) { return ++asked == 1 ? Reponse::oui : Reponse::non; };
+  EXPECT_EQ(game.play_hints(), HintEnd::single);
+  EXPECT_EQ(game.chiffre(2, 3), 4);
   EXPECT_EQ(game.cell(2, 3).origine, Origine::suggestion);
-  const std::vector<std::string> expected = {"message Naked single L3 C4 8", "focus"};
+  EXPECT_EQ(game.chiffre(8, 8), 0);
+  const std::vector<std::string> expected = {"message Naked single L3 C4 4", "focus",
+                                             "message Naked single L9 C9 3"};
   EXPECT_EQ(host.events, expected);
 }

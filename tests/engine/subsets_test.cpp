@@ -128,8 +128,8 @@ TEST_F(SubsetsTest, FirstUsefulSubsetIsRemovedAndPainted) {
     const Possibles before = engine.possibles;
     EXPECT_EQ((engine.*t.technique)(), !t.removed.empty()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(game, code_vert_clair), t.kept) << t.what;
-    EXPECT_EQ(painted(game, code_magenta), t.losers) << t.what;
+    EXPECT_EQ(painted(engine, code_vert_clair), t.kept) << t.what;
+    EXPECT_EQ(painted(engine, code_magenta), t.losers) << t.what;
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(SubsetsTest, OnlyFruitlessTriplesAndQuadsResetTheHighlights) {
     for (int c = 4; c <= 9; ++c) remove_candidate(4, c, 3);  // {1, 2, 3} fills three cells
     engine.colore_cellule(9, 9, code_magenta);
     EXPECT_FALSE((engine.*technique)());
-    EXPECT_EQ(painted(game, code_magenta), resets ? "" : "r9c9");
+    EXPECT_EQ(painted(engine, code_magenta), resets ? "" : "r9c9");
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(SubsetsTest, RemovalsWithoutPaintingOutsideHintMode) {
     const Possibles before = engine.possibles;
     EXPECT_TRUE((engine.*t.technique)()) << t.what;
     EXPECT_EQ(removed_between(before, engine.possibles), t.removed) << t.what;
-    EXPECT_EQ(painted(game, code_vert_clair) + painted(game, code_magenta), "") << t.what;
+    EXPECT_EQ(painted(engine, code_vert_clair) + painted(engine, code_magenta), "") << t.what;
   }
 }
 
@@ -223,15 +223,6 @@ TEST_F(SubsetsTest, FruitlessSubsetOnAStoreDueForARefreshReportsTheRefreshsRemov
   }
 }
 
-// Collects the names of the techniques that fired during a hint run.
-class FiredNames : public TechniqueObserver {
- public:
-  std::set<std::string> names;
-  void technique_applied(std::string_view nom, const Possibles&, const Possibles&) override {
-    names.emplace(nom);
-  }
-};
-
 TEST_F(SubsetsTest, HintsPlayToTheEndThroughLockedCandidatesAndSubsets) {
   const std::pair<std::string, std::set<std::string>> plays[] = {
       {"48....2....3.79..4..5...1.85...38..........1.9.275.....7..45......38......6....2.",
@@ -240,11 +231,13 @@ TEST_F(SubsetsTest, HintsPlayToTheEndThroughLockedCandidatesAndSubsets) {
        {"Paire_Cachee", "Pointage_Colonne", "Pointage_Ligne", "Reduction_Ligne"}},
   };
   for (const auto& [puzzle, fired] : plays) {
-    FiredNames log;
-    engine.set_observer(&log);
     lay_puzzle(puzzle);
-    EXPECT_EQ(engine.suggestion(), FinSuggestion::grille_complete);
+    EXPECT_EQ(game.play_hints(), HintEnd::completed);
     EXPECT_EQ(game.grid(), kNewbieSolution);
-    EXPECT_EQ(log.names, fired);
+    std::set<std::string> names;
+    for (const JournalStep& step : game.journal().steps()) {
+      if (step.kind == JournalStep::Kind::technique) names.insert(step.technique);
+    }
+    EXPECT_EQ(names, fired);
   }
 }

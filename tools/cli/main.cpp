@@ -17,7 +17,6 @@
 #include "engine/pas_a_pas.h"
 #include "engine/rater.h"
 #include "generate.h"
-#include "game/game_model.h"
 #include "game/journal.h"
 #include "io/regular_file.h"
 #include "line_reader.h"
@@ -126,60 +125,27 @@ int run_puzzles(const std::vector<std::string>& args, const AnswerMaker& make, i
   return status;
 }
 
-// Prints the removals of each technique that fired, as r<row>c<col>-<digit> tokens.
-class RemovalPrinter : public TechniqueObserver {
- public:
-  explicit RemovalPrinter(std::string& out) : out_(out) {}
-  void technique_applied(std::string_view nom, const Possibles& avant,
-                         const Possibles& apres) override {
-    out_ += nom;
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        for (int k = 1; k <= 9; ++k) {
-          if (avant(l, c, k) != 1 || apres(l, c, k) != 0) continue;
-          const char removal[] = {' ', 'r', char('0' + l), 'c', char('0' + c), '-', char('0' + k)};
-          out_.append(removal, sizeof removal);
-        }
+// The removals of a technique that fired, as r<row>c<col>-<digit> tokens.
+void print_removals(const Finding& f, std::string& out) {
+  out += f.technique;
+  for (int l = 1; l <= 9; ++l) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int k = 1; k <= 9; ++k) {
+        if (f.before(l, c, k) != 1 || f.after(l, c, k) != 0) continue;
+        const char removal[] = {' ', 'r', char('0' + l), 'c', char('0' + c), '-', char('0' + k)};
+        out.append(removal, sizeof removal);
       }
     }
-    out_ += '\n';
   }
+  out += '\n';
+}
 
- private:
-  std::string& out_;
-};
-
-// Prints the journal line of each technique that fired, in the game's language.
-class JournalPrinter : public TechniqueObserver {
- public:
-  JournalPrinter(std::string& out, GameModel& game) : out_(out), game_(game) {}
-  void technique_starting() override { game_.technique_starting(); }
-  void technique_applied(std::string_view nom, const Possibles& avant,
-                         const Possibles& apres) override {
-    game_.technique_applied(nom, avant, apres);
-    print_last_step();
-  }
-  void advanced_applied(const PasAvance& pas, const Possibles& avant,
-                        const Possibles& apres) override {
-    game_.advanced_applied(pas, avant, apres);
-    print_last_step();
-  }
-
- private:
-  void print_last_step() {
-    out_ += journal_line(game_.journal().steps().back(), game_.messages(), game_.langue());
-    out_ += '\n';
-  }
-
-  std::string& out_;
-  GameModel& game_;
-};
-
-const char* closing_line(FinSuggestion fin) {
-  switch (fin) {
-    case FinSuggestion::grille_complete:
+const char* closing_line(HintEnd end) {
+  switch (end) {
+    case HintEnd::completed:
       return "= completed";
-    case FinSuggestion::contradiction:
+    case HintEnd::repeated_digit:
+    case HintEnd::dead_cell:
       return "= contradiction";
     default:
       return "= no suggestion";
@@ -191,40 +157,55 @@ enum class Report { hints, trace, explain };
 
 // Plays every puzzle as a player answering Yes to every hint, printing each hint; the advanced
 // player goes on with the advanced tier where the chain gives up.
-class HintPlayer : public GameHost {
+class HintPlayer {
  public:
   HintPlayer(const char* lang, Report report, bool advanced)
-      : advanced_(advanced), printer_(out_), journal_printer_(out_, game_), engine_(game_) {
-    game_.langage(langue_de(lang));
-    game_.set_host(this);
+      : report_(report), tier_(advanced ? Tier::advanced : Tier::chain), langue_(langue_de(lang)) {
+    messages_.langage(langue_);
     engine_.mode_suggestion = true;
-    if (report == Report::trace) engine_.set_observer(&printer_);
-    if (report == Report::explain) engine_.set_observer(&journal_printer_);
+    engine_.keep_findings = report != Report::hints;
   }
 
   // The hints, the removals when traced, and the closing line.
   std::string play(const std::string& puzzle) {
     out_.clear();
-    game_.lay(puzzle, couleur_grille_lue);
-    out_ += closing_line(advanced_ ? engine_.suggestion_avancee() : engine_.suggestion());
+    journal_.clear();
+    const HintRun* run = &engine_.next_hint(cells_of(puzzle), tier_);
+    for (; run->end == HintEnd::single; run = &engine_.next_hint_after_single(tier_)) {
+      print_findings(*run);
+      const Singleton& s = run->single;
+      const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\n'};
+      out_.append(messages_[s.kind]).append(place, sizeof place);
+    }
+    print_findings(*run);
+    out_ += closing_line(run->end);
     out_ += '\n';
     return out_;
   }
 
-  void focus_playing_grid() override {}
-  Reponse message(std::string_view text, Icone, Boutons buttons) override {
-    if (buttons != Boutons::oui_non) return Reponse::ok;
-    out_ += text;
-    out_ += '\n';
-    return Reponse::oui;
+ private:
+  void print_findings(const HintRun& run) {
+    for (const Finding& f : run.findings) {
+      if (report_ == Report::trace) {
+        print_removals(f, out_);
+        continue;
+      }
+      if (f.advanced) {
+        journal_.add_advanced(*f.advanced, f.pattern, f.before, f.after);
+      } else {
+        journal_.add_technique(f.technique, f.pattern, f.before, f.after);
+      }
+      out_ += journal_line(journal_.steps().back(), messages_, langue_);
+      out_ += '\n';
+    }
   }
 
- private:
-  bool advanced_;
+  Report report_;
+  Tier tier_;
+  Langue langue_;
+  Messages messages_;
+  Journal journal_;
   std::string out_;
-  GameModel game_;
-  RemovalPrinter printer_;
-  JournalPrinter journal_printer_;
   PasAPas engine_;
 };
 
