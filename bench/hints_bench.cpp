@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@
 
 #include "engine/advanced_tier.h"
 #include "engine/pas_a_pas.h"
-#include "game/game_model.h"
+#include "engine/chain_use.h"
+#include "solver/solver.h"
 #include "generator/bank.h"
 
 namespace {
@@ -24,27 +26,24 @@ std::string bank_puzzle(const EntreeBanque& e) {
   return p;
 }
 
-// An engine on a game model shown in no window, as sudoku-cli plays: every hint is answered
-// `to_hints`.
-struct Player : GameHost {
-  GameModel game;
-  PasAPas engine{game};
-  Reponse to_hints = Reponse::oui;
-  bool advanced = false;
+// An engine playing as sudoku-cli plays: every single offered is taken, or with `to_hints` No,
+// the first one ends the play.  Each finding is handed to `found` when one is given.
+struct Player {
+  PasAPas engine;
+  bool take_singles = true;
+  Tier tier = Tier::chain;
+  std::function<void(const Finding&)> found;
 
-  Player() {
-    game.set_host(this);
-    engine.mode_suggestion = true;
-  }
+  Player() { engine.mode_suggestion = true; }
 
-  FinSuggestion play(const std::string& puzzle) {
-    game.lay(puzzle, couleur_grille_lue);
-    return advanced ? engine.suggestion_avancee() : engine.suggestion();
-  }
-
-  void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons buttons) override {
-    return buttons == Boutons::oui_non ? to_hints : Reponse::ok;
+  HintEnd play(const std::string& puzzle) {
+    engine.keep_findings = bool(found);
+    const HintRun* run = &engine.next_hint(cells_of(puzzle), tier);
+    for (;; run = &engine.next_hint_after_single(tier)) {
+      if (found)
+        for (const Finding& f : run->findings) found(f);
+      if (run->end != HintEnd::single || !take_singles) return run->end;
+    }
   }
 };
 
@@ -66,36 +65,27 @@ BENCHMARK(BM_HintSequence)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_OneHintHardest(benchmark::State& state) {
   const std::string puzzle = bank_puzzle(banque[std::size_t(state.range(0) - 1)]);
   Player player;
-  player.to_hints = Reponse::non;
+  player.take_singles = false;
   for (auto _ : state) benchmark::DoNotOptimize(player.play(puzzle));
 }
 BENCHMARK(BM_OneHintHardest)->DenseRange(33, 40)->Unit(benchmark::kMicrosecond);
 
 // For each technique, a store on which it fires (the first one met playing the bank) and one on
 // which it fails (a store on which a later technique of the chain fired).
-struct States : TechniqueObserver {
+struct States {
   std::map<std::string_view, Possibles> fires;
   std::vector<std::pair<std::string_view, Possibles>> in_order;
-
-  void technique_applied(std::string_view nom, const Possibles& avant, const Possibles&) override {
-    fires.emplace(nom, avant);
-    in_order.emplace_back(nom, avant);
-  }
 };
-
-int chain_position(std::string_view nom) {
-  for (std::size_t i = 0; i < PasAPas::chaine.size(); ++i) {
-    if (PasAPas::chaine[i].nom == nom) return int(i);
-  }
-  return -1;
-}
 
 const States& bank_states() {
   static const States states = [] {
     States s;
     Player player;
     player.engine.mode_suggestion = false;
-    player.engine.set_observer(&s);
+    player.found = [&](const Finding& f) {
+      s.fires.emplace(f.technique, f.before);
+      s.in_order.emplace_back(f.technique, f.before);
+    };
     for (const EntreeBanque& e : banque) player.play(bank_puzzle(e));
     return s;
   }();
@@ -114,8 +104,7 @@ void run_technique(benchmark::State& state, int position, const Possibles* store
     state.SkipWithError("no such state in the bank");
     return;
   }
-  GameModel game;
-  PasAPas engine(game);
+  PasAPas engine;
   const auto appel = PasAPas::chaine[std::size_t(position)].appel;
   for (auto _ : state) {
     engine.possibles = *store;
@@ -141,8 +130,7 @@ BENCHMARK(BM_TechniqueFails)->DenseRange(0, 18);
 
 // The table on the store of the last technique that fired playing the bank.
 void BM_CalculeLiensForts(benchmark::State& state) {
-  GameModel game;
-  PasAPas engine(game);
+  PasAPas engine;
   engine.possibles = bank_states().in_order.back().second;
   for (auto _ : state) benchmark::DoNotOptimize(engine.calcule_liens_forts());
 }
@@ -154,7 +142,7 @@ BENCHMARK(BM_CalculeLiensForts);
 // the hardest level.
 void BM_AdvancedHintSequence(benchmark::State& state) {
   Player player;
-  player.advanced = true;
+  player.tier = Tier::advanced;
   for (auto _ : state) {
     for (std::size_t i = 32; i < 40; ++i)
       benchmark::DoNotOptimize(player.play(bank_puzzle(banque[i])));

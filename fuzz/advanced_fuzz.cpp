@@ -1,5 +1,6 @@
 // The advanced hint run on any 81 symbols, with the player's answer to the first single taken
-// from the rest of the input (No to any later one: on an open grid every run can take seconds).  Every step of the advanced tier removes a candidate, and while
+// from the rest of the input (No to any later one: on an open grid every run can take seconds).
+// Every step of the advanced tier removes a candidate, and while
 // the candidates still hold a completion of the puzzle, no step takes one of its digits away:
 // the tier reasons from the rules alone, never from a unique solution.
 #include <cstddef>
@@ -22,18 +23,15 @@ bool holds(const Possibles& store, const Cells& completion) {
   return true;
 }
 
-class SoundSteps : public TechniqueObserver {
- public:
-  explicit SoundSteps(const SolutionCount& count) : count_(count) {}
-  void technique_applied(std::string_view, const Possibles&, const Possibles&) override {}
-  void advanced_applied(const PasAvance&, const Possibles& avant, const Possibles& apres) override {
-    require(removed_candidates(avant, apres) > 0);
-    if (count_.count > 0 && holds(avant, count_.first)) require(holds(apres, count_.first));
+// Each advanced step of the journal, with the store it started from.
+void check_steps(const Journal& journal, const SolutionCount& count) {
+  for (const JournalStep& s : journal.steps()) {
+    if (!s.advanced) continue;
+    require(!s.removed.empty());
+    if (count.count == 0 || !holds(s.before, count.first)) continue;
+    for (const Removal& r : s.removed) require(count.first[std::size_t(9 * (r.l - 1) + r.c - 1)] != r.k);
   }
-
- private:
-  const SolutionCount& count_;
-};
+}
 
 class ScriptedPlayer : public GameHost {
  public:
@@ -62,14 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const SolutionCount count = count_solutions(clues, 2);
 
-  SoundSteps steps(count);
   ScriptedPlayer player(input.substr(puzzle.size()));
   auto game = std::make_unique<GameModel>();
-  auto engine = std::make_unique<PasAPas>(*game);
   game->set_host(&player);
   game->lay(puzzle, couleur_grille_lue);
-  engine->mode_suggestion = true;
-  engine->set_observer(&steps);
-  engine->suggestion_avancee();
+  game->moteur().mode_suggestion = true;
+  game->play_hints(Tier::advanced);
+  check_steps(game->journal(), count);
   return 0;
 }

@@ -68,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (check_completion(*game).verdict != Completion::possible) return 0;
   AnsweringHost player(Reponse::non);  // asks for one hint and declines it
   game->set_host(&player);
-  auto engine = std::make_unique<PasAPas>(*game);
-  engine->mode_suggestion = true;
-  engine->suggestion();
+  game->moteur().mode_suggestion = true;
+  game->play_hints();
   for (std::size_t k = 0; k < 81; ++k) {
-    if (read.cells[k].origine == Origine::indice)
-      require(game->digits()[k] == read.cells[k].chiffre);
+    if (read.cells[k].origine != Origine::indice) continue;
+    require(game->digits()[k] == read.cells[k].chiffre);
+    require(game->cells()[k].indice());
   }
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/game_model.h"
+#include "engine/pas_a_pas.h"
 #include "removal_check.h"
 
 namespace {
@@ -35,8 +35,7 @@ Possibles laid_store(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Possibles laid = laid_store(data, size);
-  auto game = std::make_unique<GameModel>();
-  auto engine = std::make_unique<PasAPas>(*game);
+  auto engine = std::make_unique<PasAPas>();
   engine->mode_suggestion = true;
   // The strong links built by calcule_liens_forts stay for the two techniques after it, as
   // they do in a pass; every technique starts from the laid store.

@@ -21,6 +21,8 @@ struct CaseJeu {
   std::uint16_t marques = 0;
 
   bool indice() const { return origine == Origine::indice; }
+  // A clue painted as a hint's pattern cell is drawn white, as any other cell.
+  bool on_clue_colour() const { return indice() && corps != Corps::suggestion; }
   friend bool operator==(const CaseJeu& a, const CaseJeu& b) {
     return a.chiffre == b.chiffre && a.origine == b.origine && a.encre == b.encre &&
            a.corps == b.corps && a.marques == b.marques;

@@ -432,7 +432,7 @@ void GameModel::retablit() {
 void GameModel::give_back_clock(EtapeHistorique::Temps& temps, bool forward) {
   (forward ? temps.avant : temps.apres) = elapsed();
   clock_.restart(now(), forward ? temps.apres : temps.avant);
-  if (filled_count() == 81 && sans_conflit(digits())) {
+  if (completed()) {
     clock_.set_stop(GameClock::finished, true, now());
   }
 }
@@ -561,8 +561,7 @@ bool GameModel::placed_by(Origine who) const {
 }
 
 std::optional<FinishedGame> GameModel::record_finish() {
-  const bool finished = filled_count() == 81 && sans_conflit(digits());
-  if (!finished || champs_.puzzle_level < 0 || placed_by(Origine::solveur)) return std::nullopt;
+  if (!completed() || champs_.puzzle_level < 0 || placed_by(Origine::solveur)) return std::nullopt;
   if (!recorded_games_.insert(champs_.game_number).second) return std::nullopt;
   return FinishedGame{champs_.puzzle_level, elapsed().count(), placed_by(Origine::suggestion)};
 }
@@ -665,7 +664,8 @@ Reponse GameModel::play_run(const HintRun& run) {
   return tell_end(run);
 }
 
-// A single taken is written as the engine's next run reads it: the run starts from it.
+// A single taken is written as the engine's next run reads it: the run starts from it.  The
+// single that fills the grid says so; the run after it only shows the full grid.
 HintEnd GameModel::play_hints(Tier tier) {
   for (const HintRun* run = &moteur_.next_hint(digits(), tier);;
        run = &moteur_.next_hint_after_single(tier)) {
@@ -674,8 +674,15 @@ HintEnd GameModel::play_hints(Tier tier) {
     place_suggestion(s.l - 1, s.c - 1, s.k);
     maj_indices();
     focus_playing_grid();
+    if (completed()) {
+      run = &moteur_.next_hint_after_single(tier);
+      show_run(*run);
+      return run->end;
+    }
   }
 }
+
+bool GameModel::completed() const { return filled_count() == 81 && sans_conflit(digits()); }
 
 // The game's own look: the cell made current, its text green and 20 points; a clue stays a clue,
 // drawn white while it is so painted.

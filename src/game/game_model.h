@@ -99,6 +99,7 @@ class GameModel {
   std::string grid() const;       // the same as 81 characters, '.' for an empty cell
   const std::array<CaseJeu, 81>& cells() const { return cells_; }
   int filled_count() const;
+  bool completed() const;  // full, and keeping the rule
   bool placed_by(Origine who) const;  // some digit of the grid
   Rgb couleur_indices() const { return champs_.couleur_indices; }
 

@@ -145,7 +145,7 @@ GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_ma
       const CaseJeu& c = game.cell(row, col);
       DrawnCell& x = g.cells[std::size_t(row * 9 + col)];
       x.digit = c.chiffre;
-      x.background = c.indice() ? qcolour(game.couleur_indices()) : QColor(Qt::white);
+      x.background = c.on_clue_colour() ? qcolour(game.couleur_indices()) : QColor(Qt::white);
       x.ink = ink_colour(c.encre);
       x.points = c.corps == Corps::suggestion ? kHintedPoints : grid_points;
       x.conflict_frame = cell_light(game, row, col, {false, false, conflict_sign}).conflict_sign;

@@ -195,7 +195,7 @@ unsigned GridModel::shown_marks(int row, int col) const {
 
 QColor GridModel::background(int row, int col) const {
   if (grid_ == Grille::MSF) {
-    return game_.cell(row, col).indice() ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
+    return game_.cell(row, col).on_clue_colour() ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
   }
   return highlight_colour(game_.highlight(row, col));
 }

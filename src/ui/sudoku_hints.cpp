@@ -59,7 +59,7 @@ void sudoku::Command8_Click() {
     const Cellule cell{single.l - 1, single.c - 1};
     partie_.accepte_suggestion(cell, single.k);
     partie_.end_move(libelle_suggestion(single.k, cell));
-    completed = partie_.filled_count() == 81 && sans_conflit(partie_.digits());
+    completed = partie_.completed();
   }
 }
 

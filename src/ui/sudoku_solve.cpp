@@ -26,7 +26,7 @@ void sudoku::Bouton_GO_Click() {
 
 // Clues that already break a rule get no solution; the grid is only changed when solved.
 void sudoku::resout_grille() {
-  partie_.Lire_Grille_Initiale(0, 0);
+  partie_.colore_selon_regle();
   partie_.montre_progres();
   const Cells asked = partie_.digits();
   enter_passive_state();
@@ -54,7 +54,7 @@ void sudoku::resout_grille() {
 
 // Escape stops the solver; quitting the program ends it without a word.
 void sudoku::solve_externally(const QString& program) {
-  partie_.Lire_Grille_Initiale(0, 0);
+  partie_.colore_selon_regle();
   partie_.montre_progres();
   const Cells asked = partie_.digits();
   arret_demande = false;

@@ -64,7 +64,10 @@ class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
     return t;
   }
 
-  bool marked(int l, int c) const { return game.cell(l - 1, c - 1).encre == Encre::vert; }
+  // Painted on the playing grid as a pattern cell.
+  bool marked(int l, int c) const {
+    return engine.display().pattern_cells.contains(numero_de(l, c));
+  }
 };
 
 using Removed = std::vector<std::string>;

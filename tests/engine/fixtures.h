@@ -125,15 +125,24 @@ inline std::string removed_between(const Possibles& before, const Possibles& aft
   return out;
 }
 
-// The cells of the candidate grid the engine highlighted with this colour code, as
-// "r<row>c<col>" tokens.
-inline std::string painted(const PasAPas& engine, int code) {
+// The cells highlighted with this colour code, as "r<row>c<col>" tokens, by a function giving
+// the code of cell (l, c).
+template <typename CodeOf>
+std::string cells_with_code(int code, CodeOf code_of) {
   std::string out;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      if (engine.display().codes.code(numero_de(l, c)) != code) continue;
+      if (code_of(l, c) != code) continue;
       out += (out.empty() ? "r" : " r") + std::to_string(l) + 'c' + std::to_string(c);
     }
   }
   return out;
+}
+// On the candidate grid the engine painted, and on the game's.
+inline std::string painted(const PasAPas& engine, int code) {
+  return cells_with_code(code,
+                         [&](int l, int c) { return engine.display().codes.code(numero_de(l, c)); });
+}
+inline std::string painted(const GameModel& game, int code) {
+  return cells_with_code(code, [&](int l, int c) { return game.highlight(l - 1, c - 1); });
 }

@@ -186,7 +186,7 @@ TEST_F(WingsTest, WWing_HighlightsTheTargetsThenTheFourPatternCells) {
   EXPECT_EQ(highlight(8, 9), code_jaune);
   EXPECT_EQ(highlight(2, 5), code_jaune);
   EXPECT_EQ(highlight(8, 5), code_vert_clair);
-  EXPECT_EQ(game.courante(), (Cellule{7, 4}));  // (8, 5), painted last
+  EXPECT_EQ(engine.display().current, numero_de(8, 5));  // painted last
 }
 
 // {4, 8} and {4, 9} are no pair; A and B in one row are (a naked pair), and the cells between

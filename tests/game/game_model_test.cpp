@@ -25,7 +25,9 @@ TEST(GameModelTest, LayMakesCluesAndResetsLooks) {
   GameModel game;
   game.select({0, 1}, {0, 1});
   game.tape(3);
-  game.paint_pattern_cell(0, 1);
+  HintRun painting;
+  painting.display.pattern_cells = CellSet::of(2);
+  game.show_run(painting);
   game.lay("7.." + std::string(78, '.'), couleur::gris_clair);
   EXPECT_EQ(game.cell(0, 0).chiffre, 7);
   EXPECT_TRUE(game.cell(0, 0).indice());
@@ -41,11 +43,16 @@ TEST(GameModelTest, LayMakesCluesAndResetsLooks) {
 TEST(GameModelTest, CandidateGridDrawnFromTheStoreOnlyWhenAsked) {
   GameModel game;
   game.lay("1" + std::string(80, '.'), couleur::gris_clair);
-  PasAPas engine(game);
-  engine.init_possibles();
+  PasAPas engine;
+  engine.init_possibles(game.digits());
   engine.maj_possibles();
+  HintRun run;
+  run.display = engine.display();
+  game.show_run(run);
   EXPECT_EQ(game.candidate_text(0, 1), "");  // emptied, not yet drawn
   engine.trace_possibles();
+  run.display = engine.display();
+  game.show_run(run);
   EXPECT_EQ(game.candidate_text(0, 0), "1");
   EXPECT_EQ(game.highlight(0, 0), code_gris_clair);
   EXPECT_EQ(game.candidate_text(0, 1), " .  2  3 \r 4  5  6 \r 7  8  9 ");
@@ -56,7 +63,10 @@ TEST(GameModelTest, CandidateGridDrawnFromTheStoreOnlyWhenAsked) {
 
 TEST(GameModelTest, WithoutAHostEveryQuestionIsAnsweredYes) {
   GameModel game;
-  EXPECT_EQ(game.message("?", Icone::question, Boutons::oui_non), Reponse::oui);
-  EXPECT_EQ(game.message("!", Icone::exclamation, Boutons::ok), Reponse::ok);
-  game.maj_indices();  // nothing to tell
+  HintRun run;
+  run.end = HintEnd::single;
+  run.single = {Texte::singleton_nu, 1, 1, 5};
+  EXPECT_EQ(game.play_run(run), Reponse::oui);
+  run.end = HintEnd::completed;
+  EXPECT_EQ(game.play_run(run), Reponse::ok);
 }

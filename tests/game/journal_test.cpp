@@ -145,12 +145,15 @@ class JournalRecordingTest : public EngineTest {
     load(std::string(81, '.'));
   }
 
-  // One technique called as the driver calls it, with the game as its observer.
-  void run(const char* name, bool (PasAPas::*technique)()) {
-    game.technique_starting();
-    const Possibles before = engine.possibles;
-    ASSERT_TRUE((engine.*technique)());
-    game.technique_applied(name, before, engine.possibles);
+  // One technique called as the driver calls it, its finding shown on the game.
+  void run(const char* name) {
+    const auto t = std::find_if(PasAPas::chaine.begin(), PasAPas::chaine.end(),
+                                [&](const PasAPas::Technique& x) { return x.nom == name; });
+    ASSERT_TRUE(engine.run_technique(*t));
+    HintRun shown;
+    shown.findings = {engine.last_run().findings.back()};
+    shown.display = engine.display();
+    game.show_run(shown);
   }
 
   std::string last_line() const {
@@ -165,8 +168,8 @@ TEST_F(JournalRecordingTest, PatternIsWhatTheTechniquePaintedEvenWhenItClearedIt
       if (c != 2 && c != 6) remove_candidate(l, c, 9);
     }
   }
-  run("X_Wing", &PasAPas::X_Wing);
-  EXPECT_EQ(painted(game, code_vert_clair), "");
+  run("X_Wing");
+  EXPECT_EQ(painted(engine, code_vert_clair), "");
   EXPECT_EQ(last_line(),
             "X-wing: L2C2 L2C6 L5C2 L5C6 (9); removes 9 from L1C2 L1C6 L3C2 L3C6 L4C2 L4C6 "
             "L6C2 L6C6 L7C2 L7C6 L8C2 L8C6 L9C2 L9C6");
@@ -175,20 +178,17 @@ TEST_F(JournalRecordingTest, PatternIsWhatTheTechniquePaintedEvenWhenItClearedIt
 // An attempt that removed nothing and was cleared, and the grey of filled cells, are no part of
 // the pattern; nor is anything painted outside a technique's call.
 TEST_F(JournalRecordingTest, PatternIsTheLastAttemptStandingWithoutGrey) {
-  game.set_highlight(8, 8, code_vert_clair);
-  game.technique_starting();
-  game.set_highlight(0, 0, code_vert_clair);
-  game.set_highlight(0, 1, code_vert_clair);
-  for (int k = 0; k < 81; ++k) game.set_highlight(k / 9, k % 9, code_efface);
-  game.set_highlight(4, 4, code_vert_clair);
-  game.set_highlight(4, 5, code_magenta);
-  game.set_highlight(6, 6, code_gris_clair);
-  const Possibles store = engine.possibles;
-  Possibles after = store;
-  after(5, 6, 1) = 0;
-  game.technique_applied("Paire_Nue", store, after);
+  PatternRecorder recorder;
+  recorder.paint(81, code_vert_clair);
+  recorder.start();
+  recorder.paint(1, code_vert_clair);
+  recorder.paint(2, code_vert_clair);
+  for (int n = 1; n <= 81; ++n) recorder.paint(n, code_efface);
+  recorder.paint(41, code_vert_clair);
+  recorder.paint(42, code_magenta);
+  recorder.paint(61, code_gris_clair);
   const std::vector<PaintedCell> expected = {{5, 5, 4}, {5, 6, 3}};
-  EXPECT_EQ(game.journal().steps().back().pattern, expected);
+  EXPECT_EQ(recorder.pattern(), expected);
 }
 
 TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
@@ -198,8 +198,8 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
     }
   }
   const Possibles before = engine.possibles;
-  run("X_Wing", &PasAPas::X_Wing);
-  engine.init_possibles();
+  run("X_Wing");
+  engine.init_possibles(game.digits());
   engine.trace_possibles();
   game.show_step(game.journal().steps().back());
   EXPECT_TRUE(game.drawn_store() == before);
@@ -208,20 +208,13 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
             "r1c2 r1c6 r3c2 r3c6 r4c2 r4c6 r6c2 r6c6 r7c2 r7c6 r8c2 r8c6 r9c2 r9c6");
 }
 
-// A whole game of hints answered Yes, with the game as the driver's observer, and each single
-// journaled as the window does (its cell and digit do not matter here).
+// A whole game of hints answered Yes, each single journaled as the window does.
 class PlayedJournalTest : public EngineTest {
  protected:
   const std::vector<JournalStep>& play(const std::string& puzzle) {
     engine.mode_suggestion = true;
-    engine.set_observer(&game);
-    host.answer = [this](const ShownMessage& m) {
-      if (m.buttons != Boutons::oui_non) return Reponse::ok;
-      game.note_single({Texte::singleton_nu, 1, 1, 1}, true);
-      return Reponse::oui;
-    };
     lay_puzzle(puzzle);
-    engine.suggestion();
+    game.play_hints();
     return game.journal().steps();
   }
 
@@ -255,12 +248,12 @@ TEST_F(PlayedJournalTest, HiddenPairLineNamesBothCellsWhenOneHeldOnlyThePair) {
   });
   ASSERT_NE(pair, steps.end());
   game.show_step(*pair);
-  EXPECT_EQ(highlight(5, 6), code_vert_clair);
-  EXPECT_EQ(highlight(5, 9), code_vert_clair);
+  EXPECT_EQ(game.highlight(4, 5), code_vert_clair);
+  EXPECT_EQ(game.highlight(4, 8), code_vert_clair);
   // The digits it took are marked inside the pattern cell too, until the grid is drawn anew.
   EXPECT_EQ(game.removed_marks(4, 5), 1u << 1 | 1u << 4 | 1u << 9);
   EXPECT_EQ(game.removed_marks(4, 8), 0u);
-  game.show_store(pair->before);
+  game.actualise_possibles();
   EXPECT_EQ(game.removed_marks(4, 5), 0u);
 }
 
@@ -286,7 +279,7 @@ TEST_F(PlayedJournalTest, AStepFoundAgainInTheNextRunIsARepeat) {
       "Pointing (row): L2C1 L2C2 (5); removes 5 from L2C6 L2C7 repeat",
       "Pointing (row): L3C8 L3C9 (4); removes 4 from L3C4 L3C5 L3C6 repeat",
       "Pointing (row): L3C8 L3C9 (8); removes 8 from L3C4 L3C5 L3C6 repeat",
-      "Naked single L1 C1 1: accepted new",
+      "Naked single L3 C5 9: accepted new",
   };
   std::vector<std::string> lines;
   for (std::size_t i = 15; i < 19; ++i)

@@ -77,8 +77,8 @@ TEST(NudgeTest, FourPressesTellTheHintButtonsStepALittleAtATime) {
   Declining host;
   game.set_host(&host);
   game.moteur().mode_suggestion = true;
-  game.moteur().suggestion();
-  ASSERT_EQ(game.journal().steps().size(), 1u);
+  game.play_hints();
+  ASSERT_EQ(game.journal().steps().size(), 2u);  // the step, and the single declined
   EXPECT_EQ(game.journal().steps()[0].technique, "Paire_Nue");
   EXPECT_EQ(host.single.kind, single.kind);
   EXPECT_EQ((Cellule{host.single.l, host.single.c}), (Cellule{single.l, single.c}));

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "game/game_model.h"
 #include "io/game_file.h"
 
 namespace {
@@ -275,4 +276,25 @@ TEST(GameFileTest, SdxWithoutOurLinesReadsAsAGame) {
   EXPECT_EQ(r.cells[1], (CaseJeu{8, Origine::joueur}));
   EXPECT_EQ(r.cells[4].marques, (1u << 3) | (1u << 6) | (1u << 9));
   EXPECT_EQ(r.cells[0], (CaseJeu{4, Origine::indice}));
+}
+
+// A finned X-wing's corner on a clue: the hints paint it as a pattern cell, and it stays a clue,
+// kept as one by the game's file.
+TEST(GameFileTest, ClueInAHintsPatternStaysAClueInTheGameFile) {
+  const std::string puzzle =
+      "7..4.5.2.5....2.......6...1...5....7....24...1..7..3..83...75..6.2......47..3...6";
+  GameModel game;
+  game.lay(puzzle, couleur_grille_lue);
+  game.moteur().mode_suggestion = true;
+  game.play_hints();  // no window: every single is taken
+  bool painted_clue = false;
+  for (std::size_t k = 0; k < 81; ++k) {
+    if (puzzle[k] == '.') continue;
+    EXPECT_TRUE(game.cells()[k].indice()) << k;
+    painted_clue = painted_clue || game.cells()[k].corps == Corps::suggestion;
+  }
+  EXPECT_TRUE(painted_clue);
+  const GridRead again = read_grid_text(game_file_image(game.cells(), game.en_tetes()));
+  ASSERT_EQ(again.error, GridRead::Error::none);
+  for (std::size_t k = 0; k < 81; ++k) EXPECT_EQ(again.cells[k].origine, game.cells()[k].origine);
 }

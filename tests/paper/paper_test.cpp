@@ -76,7 +76,7 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
   for (const WalkCase& k : kWalks) {
     SCOPED_TRACE(k.techniques);
     const HintWalk walk = walk_hints(k.puzzle);
-    ASSERT_EQ(walk.end, FinSuggestion::grille_complete);
+    ASSERT_EQ(walk.end, HintEnd::completed);
     ASSERT_EQ(walk.solution.size(), 81u);
     EXPECT_EQ(std::any_of(walk.steps.begin(), walk.steps.end(),
                           [](const JournalStep& s) { return s.advanced; }),
@@ -118,7 +118,7 @@ TEST_F(PaperTest, Walkthrough_OfSinglesAlone_SaysSo) {
 TEST_F(PaperTest, Walkthrough_WhereTheHintsStop_SaysSoBeforeTheSolversSolution) {
   const HintWalk walk = walk_hints(kSeveral);
   EXPECT_TRUE(walk.several);
-  EXPECT_EQ(walk.end, FinSuggestion::aucune_suggestion);
+  EXPECT_EQ(walk.end, HintEnd::no_suggestion);
   const QString pdf = written(QStringLiteral("several.pdf"), walkthrough_pdf(walk, Langue::en));
   EXPECT_EQ(pages(pdf), 3);
   const QString text = drawn_text(pdf);

@@ -67,7 +67,9 @@ TEST_F(GridViewTest, CellsShowTheGameAndAreNotEditable) {
   game.lay("7" + std::string(80, '.'), {255, 255, 192});
   game.select({1, 2}, {1, 2});
   game.tape(5);
-  game.paint_pattern_cell(1, 2);
+  HintRun run;
+  run.display.pattern_cells = CellSet::of(12);
+  game.show_run(run);
   model.refresh();
   EXPECT_EQ(grid.text(0, 0), "7");
   EXPECT_EQ(grid.background(0, 0), QColor(255, 255, 192));
@@ -83,8 +85,9 @@ TEST_F(GridViewTest, CellsShowTheGameAndAreNotEditable) {
   Possibles store;
   store(1, 1, plan_chiffre) = 7;
   store(1, 2, 1) = store(1, 2, 5) = 1;
-  game.show_store(store);
-  game.set_highlight(0, 1, code_magenta);
+  run.display = {true, store, {}, {}, 0};
+  run.display.codes.fill(CellSet::of(2), code_magenta);
+  game.show_run(run);
   const auto shown = [&](int row, int col, int role) {
     return candidates.data(candidates.index(row, col), role);
   };

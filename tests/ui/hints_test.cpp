@@ -278,7 +278,8 @@ TEST_F(HintsTest, WhenTheChainGivesUpTheBoxOffersTheAdvancedTechniques) {
     EXPECT_EQ(shown(QString::fromStdString(w.messages()[Texte::plus_de_suggestion])), 1);
     EXPECT_EQ(shown(offer), 1);
     EXPECT_EQ(grid_text() == QString::fromStdString(solution), go_on);
-    EXPECT_EQ(dialogs.shown.back().text == QString::fromStdString(w.messages()[Texte::terminee]),
-              go_on);
+    EXPECT_EQ(
+        dialogs.shown.back().text.startsWith(QString::fromStdString(w.messages()[Texte::terminee])),
+        go_on);
   }
 }

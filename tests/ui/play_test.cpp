@@ -231,7 +231,9 @@ TEST_F(PlayTest, HintButton_AnsweredYesPlaysThePuzzleToTheEnd) {
   EXPECT_EQ(dialogs.shown[0].text.left(16), " Singleton nu L1");
   EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
   EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
-  EXPECT_EQ(dialogs.shown.back().text, "Grille terminée!!");
+  // Told once, as the last digit goes in.
+  EXPECT_EQ(dialogs.shown.back().text, "Grille terminée!! en 00:00");
+  EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].buttons, Boutons::oui_non);
   EXPECT_EQ(w.Label->text(), " 81 indices");
   EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
 }
