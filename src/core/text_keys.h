@@ -172,5 +172,6 @@ enum class Texte {
   indice_singleton_nu,
   indice_singleton_cache,
   proposer_avance,     // after the chain gives up: go on with the advanced techniques?
+  hints_several_solutions,  // before the first hint on a grid with more than one solution
   nombre_de_textes     // not a text: how many there are; new keys go above
 };

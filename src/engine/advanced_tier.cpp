@@ -32,10 +32,19 @@ std::string cells_name(const CellSet& cells) {
   return "L" + rows + "C" + columns;
 }
 
+namespace {
+thread_local const std::atomic<bool>* search_stop = nullptr;
+}  // namespace
+
+SearchStop::SearchStop(const std::atomic<bool>* flag) : outer_(search_stop) { search_stop = flag; }
+SearchStop::~SearchStop() { search_stop = outer_; }
+
+bool search_stopped() { return search_stop != nullptr && search_stop->load(std::memory_order_relaxed); }
+
 bool pas_avance(const GrilleAvancee& g, PasAvance& pas) {
   for (Technique t : palier_avance) {
     pas = PasAvance{};
-    if (!t(g, pas)) continue;
+    if (search_stopped() || !t(g, pas)) continue;
     std::sort(pas.retraits.begin(), pas.retraits.end(),
               [](Candidat a, Candidat b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
     return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cstdint>
 #include <string_view>
@@ -66,5 +67,20 @@ inline constexpr std::array<Technique, 7> palier_avance = {
     X_Chain, XY_Chain, ALS_XZ, AIC, Grouped_AIC, Forcing_Chain, Forcing_Net,
 };
 
-// The first step of the tier, its removals sorted; false when no technique finds one.
+// The first step of the tier, its removals sorted; false when no technique finds one, or when
+// a stop was asked for.
 bool pas_avance(const GrilleAvancee& g, PasAvance& pas);
+
+// While one lives, the tier's searches on this thread poll the flag between their pieces of work,
+// and give up once it is set.
+class SearchStop {
+ public:
+  explicit SearchStop(const std::atomic<bool>* flag);
+  ~SearchStop();
+  SearchStop(const SearchStop&) = delete;
+  SearchStop& operator=(const SearchStop&) = delete;
+
+ private:
+  const std::atomic<bool>* outer_;
+};
+bool search_stopped();

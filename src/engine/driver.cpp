@@ -2,6 +2,7 @@
 // a contradictory one, look for a single, else try the techniques in chain order until one
 // removes candidates, and start the pass again.
 #include "core/rules.h"
+#include "engine/advanced_tier.h"
 #include "engine/pas_a_pas.h"
 
 // clang-format off
@@ -52,8 +53,14 @@ const HintRun& PasAPas::next_hint_after_single(Tier tier) {
 
 const HintRun& PasAPas::run_passes(Tier tier) {
   run_.findings.clear();
+  const SearchStop searches(stop);
   while (run_pass(tier) == Pass::again) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+      run_.end = HintEnd::stopped;
+      break;
+    }
   }
+  if (run_.end == HintEnd::no_suggestion && search_stopped()) run_.end = HintEnd::stopped;
   return run_;
 }
 

@@ -352,6 +352,7 @@ bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
   all.reserve(729);
   std::vector<ChainBranch*> branches(729, nullptr);
   for (int x = 0; x < 729; ++x) {
+    if (search_stopped()) return false;
     if (!g.has(candidate_at(x))) continue;
     all.emplace_back(graph, x);
     branches[std::size_t(x)] = &all.back();
@@ -373,6 +374,7 @@ bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
     all.reserve(729);
     std::vector<NetBranch*> branches(729, nullptr);
     for (int x = 0; x < 729; ++x) {
+      if (search_stopped()) return false;
       if (!g.has(candidate_at(x))) continue;
       all.emplace_back(g, x, force);
       // Nested nets take too long to weigh them all: the first that breaks the grid is the step.

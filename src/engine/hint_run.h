@@ -89,8 +89,8 @@ struct Finding {
 };
 
 // How a run ended: the grid full and keeping the rule, full and repeating a digit, an empty cell
-// left without a candidate, nothing more to try, or a single to offer.
-enum class HintEnd { completed, repeated_digit, dead_cell, no_suggestion, single };
+// left without a candidate, nothing more to try, a single to offer, or stopped when asked.
+enum class HintEnd { completed, repeated_digit, dead_cell, no_suggestion, single, stopped };
 constexpr bool is_contradiction(HintEnd end) {
   return end == HintEnd::repeated_digit || end == HintEnd::dead_cell;
 }

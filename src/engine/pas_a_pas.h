@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,9 @@ class PasAPas {
   bool mode_suggestion = false;
   // Each run keeps its findings (for the journal and the trace), at the cost of two stores each.
   bool keep_findings = false;
+  // Polled between passes and by the advanced tier's searches: a run asked to stop ends stopped,
+  // as soon as it can.  It may be set from another thread.
+  const std::atomic<bool>* stop = nullptr;
   std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.

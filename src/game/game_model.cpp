@@ -638,6 +638,7 @@ Reponse GameModel::tell_end(const HintRun& run) {
     case HintEnd::repeated_digit:
       return message(messages_[Texte::impossible], Icone::exclamation, Boutons::ok);
     case HintEnd::dead_cell:
+    case HintEnd::stopped:
       return Reponse::ok;
     case HintEnd::no_suggestion: {
       focus_playing_grid();

@@ -217,6 +217,8 @@ constexpr OwnEntry own_texts[] = {
     {Texte::indice_singleton_cache,  "Hidden single", "Singleton caché"},
     {Texte::proposer_avance,         "Go on with the advanced techniques (chains, forcing chains)?",
                                      "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
+    {Texte::hints_several_solutions, "This grid has several solutions: hints cannot finish it, and the advanced techniques are not offered.",
+                                     "Cette grille a plusieurs solutions : les suggestions ne peuvent pas la terminer, et les techniques avancées ne sont pas proposées."},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

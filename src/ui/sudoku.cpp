@@ -266,18 +266,46 @@ void sudoku::Form_KeyDown(int key) {
       break;
     case Qt::Key_Escape:
       arret_demande = true;
+      hint_stop_ = true;
       break;
     default:
       break;
   }
 }
 
+namespace {
+
+bool is_input(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// While a hint run works, the window takes no input but Escape, which stops it.
 // The window sees every key pressed in it before the control that has the focus, and lets it
 // through.  An ignored key travels up the parents as the same event; it counts once.
 bool sudoku::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != this && (!journal_ || widget->window() != journal_)) return false;
+  if (waiting_for_hint_ && is_input(event->type())) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      hint_stop_ = true;
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   const bool travelling_up = event == last_key_event_ && last_key_receiver_ != nullptr &&
                              last_key_receiver_ != watched &&
                              widget->isAncestorOf(static_cast<QWidget*>(last_key_receiver_));

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 #include <QWidget>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -239,6 +240,8 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // still has a completion, and the single the player accepts is placed between two runs.
   QList<QRect> hint_keep_clear(Cellule hinted) const;
   bool propose_advanced();
+  const HintRun* run_off_thread(Tier tier);
+  void tell_several_solutions();
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();
   void refresh_journal(unsigned changes);
@@ -283,7 +286,10 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void show_solution(const Cells& asked, const Cells& resGrille);
   QString bridge_failure_text(ExternalSolver::Outcome outcome, const QString& program) const;
   QString program_folder_;
-  bool solving_ = false;
+  bool solving_ = false;  // a solve or a hint run under way: the window waits for its end
+  std::atomic<bool> hint_stop_{false};
+  bool waiting_for_hint_ = false;
+  std::size_t several_told_ = std::size_t(-1);  // the journal's start when it was said
 
   // The session: the choices kept between runs, the game kept in the data folder and resumed at
   // start, the clock and its pause, the record of finished games, the pad.  Without a session

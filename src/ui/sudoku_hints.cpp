@@ -1,9 +1,13 @@
 // Hints and their journal: the runs played one after another on a grid that still has a
 // completion, the single offered beside its cell, how a run ended, and the journal's window.
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <thread>
 
+#include "solver/solver.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -23,10 +27,13 @@ std::optional<Cellule> cell_without_candidates(const Possibles& store) {
 
 // Each run is one move: the formatting of a single declined stays out of the history, an
 // accepted single is a step of its own.  Once the player asked for the advanced tier, the runs
-// that follow use it.
+// that follow use it; on a grid with several solutions it is not offered.
 void sudoku::Command8_Click() {
+  if (solving_) return;
   partie_.reset_nudge();
   partie_.moteur().mode_suggestion = true;
+  const bool several = count_solutions(partie_.digits()).count > 1;
+  if (several) tell_several_solutions();
   Tier tier = Tier::chain;
   bool completed = false;  // by the single last accepted, which said so
   for (;;) {
@@ -38,29 +45,77 @@ void sudoku::Command8_Click() {
       }
     }
     partie_.begin_move();
-    const HintRun& run = partie_.moteur().next_hint(partie_.digits(), tier);
-    partie_.show_run(run);
+    const HintRun* run = run_off_thread(tier);
+    if (run == nullptr) {
+      partie_.end_move();
+      return;
+    }
+    partie_.show_run(*run);
     if (completed) {
       partie_.end_move();
       return;
     }
-    const Reponse answer = partie_.tell_end(run);
-    if (run.end == HintEnd::no_suggestion && tier == Tier::chain && propose_advanced()) {
+    const Reponse answer = partie_.tell_end(*run);
+    if (run->end == HintEnd::no_suggestion && tier == Tier::chain && !several &&
+        propose_advanced()) {
       partie_.end_move();
       tier = Tier::advanced;
       continue;
     }
-    if (run.end != HintEnd::single || answer != Reponse::oui) {
+    if (run->end != HintEnd::single || answer != Reponse::oui) {
       partie_.end_move();
-      if (is_contradiction(run.end)) tell_contradiction();
+      if (is_contradiction(run->end)) tell_contradiction();
       return;
     }
-    const Singleton single = run.single;
+    const Singleton single = run->single;
     const Cellule cell{single.l - 1, single.c - 1};
     partie_.accepte_suggestion(cell, single.k);
     partie_.end_move(libelle_suggestion(single.k, cell));
     completed = partie_.completed();
   }
+}
+
+// The engine runs on a thread of its own while the window goes on drawing and hears Escape and
+// the quit signals; it is busy only after a moment, so that a quick hint does not flicker.  Null
+// when the run was stopped.
+const HintRun* sudoku::run_off_thread(Tier tier) {
+  PasAPas& engine = partie_.moteur();
+  const Cells grid = partie_.digits();
+  hint_stop_ = false;
+  engine.stop = &hint_stop_;
+  solving_ = true;
+  QEventLoop wait;
+  const QMetaObject::Connection quitting =
+      connect(this, &sudoku::fin_programme, &wait, [this, &wait] {
+        hint_stop_ = true;
+        wait.quit();
+      });
+  QTimer busy;
+  busy.setSingleShot(true);
+  connect(&busy, &QTimer::timeout, this, &sudoku::enter_passive_state);
+  busy.start(250);
+  const HintRun* run = nullptr;
+  std::thread worker([&] {
+    run = &engine.next_hint(grid, tier);
+    QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  waiting_for_hint_ = true;
+  wait.exec();
+  waiting_for_hint_ = false;
+  worker.join();
+  disconnect(quitting);
+  if (!busy.isActive()) leave_passive_state();
+  busy.stop();
+  solving_ = false;
+  engine.stop = nullptr;
+  return run->end == HintEnd::stopped ? nullptr : run;
+}
+
+// Once for each puzzle laid, at its first hint.
+void sudoku::tell_several_solutions() {
+  if (several_told_ == partie_.journal().restarts()) return;
+  several_told_ = partie_.journal().restarts();
+  message(messages()[Texte::hints_several_solutions], Icone::exclamation, Boutons::ok);
 }
 
 // Asked once the chain has given up and said so.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 
 #include "fixtures.h"
 
@@ -104,4 +105,16 @@ TEST_F(DriverTest, SinglesOnlyPlayReportsNoTechnique) {
   EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), HintEnd::completed);
   for (const JournalStep& step : game.journal().steps())
     EXPECT_EQ(step.kind, JournalStep::Kind::single);
+}
+
+// Asked to stop, a run stops before its next pass, and the advanced tier gives up at once.
+TEST_F(DriverTest, ARunAskedToStopEndsStopped) {
+  std::atomic<bool> stop{true};
+  engine.stop = &stop;
+  lay_puzzle(masked(kNewbieMask, kNewbieSolution));
+  EXPECT_EQ(engine.next_hint(game.digits()).end, HintEnd::single);  // no second pass needed
+  const Cells empty{};
+  EXPECT_EQ(engine.next_hint(empty, Tier::advanced).end, HintEnd::stopped);
+  stop = false;
+  EXPECT_EQ(engine.next_hint(empty).end, HintEnd::no_suggestion);
 }

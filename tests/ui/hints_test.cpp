@@ -283,3 +283,21 @@ TEST_F(HintsTest, WhenTheChainGivesUpTheBoxOffersTheAdvancedTechniques) {
         go_on);
   }
 }
+
+// Seventeen clues with thousands of solutions: the first hint says so, and when the chain gives
+// up the advanced techniques are not offered; a second press does not say it again.
+TEST_F(HintsTest, AGridWithSeveralSolutionsIsToldSoAndGetsNoAdvancedOffer) {
+  lay("2.....6....7............8..3..4....7...5...1.6...2........6.2...7.1.....45.......");
+  dialogs.answer = [](const ShownBox& box) {
+    return box.buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  };
+  const QString several = QString::fromStdString(w.messages()[Texte::hints_several_solutions]);
+  const QString offer = QString::fromStdString(w.messages()[Texte::proposer_avance]);
+  w.Command8_Click();
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.front().text, several);
+  for (const ShownBox& box : dialogs.shown) EXPECT_NE(box.text, offer);
+  dialogs.shown.clear();
+  w.Command8_Click();
+  for (const ShownBox& box : dialogs.shown) EXPECT_NE(box.text, several);
+}
