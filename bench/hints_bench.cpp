@@ -105,25 +105,25 @@ void run_technique(benchmark::State& state, int position, const Possibles* store
     return;
   }
   PasAPas engine;
-  const auto appel = PasAPas::chaine[std::size_t(position)].appel;
+  const auto routine = techniques[std::size_t(position)].routine;
   for (auto _ : state) {
     engine.possibles = *store;
-    benchmark::DoNotOptimize((engine.*appel)());
+    benchmark::DoNotOptimize((engine.*routine)());
   }
 }
 
 void BM_TechniqueFires(benchmark::State& state) {
   const int position = int(state.range(0));
   const auto& fires = bank_states().fires;
-  const auto it = fires.find(PasAPas::chaine[std::size_t(position)].nom);
-  state.SetLabel(std::string(PasAPas::chaine[std::size_t(position)].nom));
+  const auto it = fires.find(techniques[std::size_t(position)].name);
+  state.SetLabel(std::string(techniques[std::size_t(position)].name));
   run_technique(state, position, it == fires.end() ? nullptr : &it->second);
 }
 BENCHMARK(BM_TechniqueFires)->DenseRange(0, 19);
 
 void BM_TechniqueFails(benchmark::State& state) {
   const int position = int(state.range(0));
-  state.SetLabel(std::string(PasAPas::chaine[std::size_t(position)].nom));
+  state.SetLabel(std::string(techniques[std::size_t(position)].name));
   run_technique(state, position, failing_state(position));
 }
 BENCHMARK(BM_TechniqueFails)->DenseRange(0, 18);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/pas_a_pas.h"
+#include "engine/techniques.h"
 #include "removal_check.h"
 
 namespace {
@@ -39,13 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine->mode_suggestion = true;
   // The strong links built by calcule_liens_forts stay for the two techniques after it, as
   // they do in a pass; every technique starts from the laid store.
-  for (const PasAPas::Technique& t : PasAPas::chaine) {
+  for (std::size_t i = 0; i < chain_length; ++i) {
+    const TechniqueInfo& t = techniques[i];
     engine->possibles = laid;
-    const bool found = (engine.get()->*t.appel)();
+    const bool found = (engine.get()->*t.routine)();
     const int removed = removed_candidates(laid, engine->possibles);
-    if (found && !t.resultat_ignore && removed == 0) {
-      std::fprintf(stderr, "%.*s reported a finding and removed nothing\n", int(t.nom.size()),
-                   t.nom.data());
+    if (found && t.stage == Stage::chain && removed == 0) {
+      std::fprintf(stderr, "%.*s reported a finding and removed nothing\n", int(t.name.size()),
+                   t.name.data());
       std::abort();
     }
   }

@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-int chain_position(std::string_view nom) {
-  for (std::size_t i = 0; i < PasAPas::chaine.size(); ++i) {
-    if (PasAPas::chaine[i].nom == nom) return int(i);
-  }
-  return -1;
-}
-
 bool ChainUse::uses_technique(std::string_view nom) const {
   const int i = chain_position(nom);
   return i >= 0 && uses[std::size_t(i)] > 0;

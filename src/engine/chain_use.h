@@ -6,19 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/pas_a_pas.h"
+#include "engine/techniques.h"
 
 struct ChainUse {
   HintEnd end = HintEnd::no_suggestion;
-  std::array<int, PasAPas::taille_chaine> uses{};  // by chain position 0..19
+  std::array<int, chain_length> uses{};  // by chain position
 
   bool completed() const { return end == HintEnd::completed; }
   // Whether the chain used the technique of that name on the way to the end it reached.
   bool uses_technique(std::string_view nom) const;
 };
-
-// The position in the chain of the technique of that name, or -1.
-int chain_position(std::string_view nom);
 
 // Cell (l, c) at 9 (l - 1) + c - 1, 0 for an empty cell.
 ChainUse chain_use(const std::array<std::uint8_t, 81>& grid);

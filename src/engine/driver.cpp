@@ -4,31 +4,7 @@
 #include "core/rules.h"
 #include "engine/advanced_tier.h"
 #include "engine/pas_a_pas.h"
-
-// clang-format off
-const std::array<PasAPas::Technique, PasAPas::taille_chaine> PasAPas::chaine = {{
-    {"Pointage_Ligne",      &PasAPas::Pointage_Ligne,      false},
-    {"Pointage_Colonne",    &PasAPas::Pointage_Colonne,    false},
-    {"Reduction_Ligne",     &PasAPas::Reduction_Ligne,     false},
-    {"Reduction_Colonne",   &PasAPas::Reduction_Colonne,   false},
-    {"Paire_Nue",           &PasAPas::Paire_Nue,           false},
-    {"Paire_Cachee",        &PasAPas::Paire_Cachee,        false},
-    {"Triplet_Nu",          &PasAPas::Triplet_Nu,          false},
-    {"Triplet_Cache",       &PasAPas::Triplet_Cache,       false},
-    {"Rectangle_Unique",    &PasAPas::Rectangle_Unique,    false},
-    {"Quadruplet_Nu",       &PasAPas::Quadruplet_Nu,       false},
-    {"X_Wing",              &PasAPas::X_Wing,              false},
-    {"Quadruplet_Cache",    &PasAPas::Quadruplet_Cache,    false},
-    {"Swordfish",           &PasAPas::Swordfish,           false},
-    {"Jellyfish",           &PasAPas::Jellyfish,           false},
-    {"XY_Wing",             &PasAPas::XY_Wing,             false},
-    {"XYZ_Wing",            &PasAPas::XYZ_Wing,            false},
-    {"X_Wing_Aileron",      &PasAPas::X_Wing_Aileron,      false},
-    {"calcule_liens_forts", &PasAPas::calcule_liens_forts, true },  // builds liens_forts for 19, 20
-    {"W_Wing",              &PasAPas::W_Wing,              false},
-    {"Coloriage",           &PasAPas::Coloriage,           false},
-}};
-// clang-format on
+#include "engine/techniques.h"
 
 namespace {
 
@@ -87,19 +63,20 @@ PasAPas::Pass PasAPas::run_pass(Tier tier) {
 }
 
 bool PasAPas::run_chain() {
-  for (const Technique& t : chaine) {
-    if (run_technique(t)) return true;
+  for (std::size_t i = 0; i < chain_length; ++i) {
+    if (run_technique(techniques[i])) return true;
   }
   recorder_.stop();
   return false;
 }
 
-bool PasAPas::run_technique(const Technique& t) {
-  if (!keep_findings) return (this->*t.appel)() && !t.resultat_ignore;
+bool PasAPas::run_technique(const TechniqueInfo& t) {
+  const bool counts = t.stage == Stage::chain;
+  if (!keep_findings) return (this->*t.routine)() && counts;
   const Possibles before = possibles;
   recorder_.start();
-  if (!(this->*t.appel)() || t.resultat_ignore) return false;
-  add_finding(t.nom, before);
+  if (!(this->*t.routine)() || !counts) return false;
+  add_finding(t.name, before);
   return true;
 }
 

@@ -24,6 +24,8 @@
 #include "engine/possibles.h"
 #include "engine/refreshed_store.h"
 
+struct TechniqueInfo;
+
 class PasAPas {
  public:
   Possibles possibles;
@@ -171,16 +173,9 @@ class PasAPas {
   bool conflit_couleurs(int k);
   void affiche_couleurs();
 
-  struct Technique {
-    std::string_view nom;
-    bool (PasAPas::*appel)();
-    bool resultat_ignore;
-  };
-  static constexpr std::size_t taille_chaine = 20;
-  static const std::array<Technique, taille_chaine> chaine;
   // One technique of the chain called as a run calls it: true when it removed candidates (the
   // link build never counts), its finding then the last of the run's.
-  bool run_technique(const Technique& t);
+  bool run_technique(const TechniqueInfo& t);
   const HintRun& last_run() const { return run_; }
 
  private:

@@ -5,70 +5,9 @@
 
 #include "core/bits.h"
 #include "core/cells.h"
-#include "engine/pas_a_pas.h"
+#include "engine/techniques.h"
 
 namespace {
-
-// Which candidates make the digits of a technique's pattern.
-enum class PatternDigits {
-  removed,        // one digit, the one taken away
-  cells_before,   // every candidate of the pattern cells before the call (a naked set, a wing)
-  cells_after,    // every candidate the pattern cells keep (a hidden set)
-  common_before,  // the candidates all the pattern cells share (the rectangle's two digits)
-  twin_pair,      // the two candidates of the first two pattern cells holding just the same two
-};
-
-struct TechniqueText {
-  std::string_view chain, en, fr;
-  PatternDigits digits;
-};
-
-// clang-format off
-constexpr TechniqueText techniques[] = {
-    {"Pointage_Ligne",    "Pointing (row)",    "Pointage (ligne)",    PatternDigits::removed},
-    {"Pointage_Colonne",  "Pointing (column)", "Pointage (colonne)",  PatternDigits::removed},
-    {"Reduction_Ligne",   "Claiming (row)",    "Réduction (ligne)",   PatternDigits::removed},
-    {"Reduction_Colonne", "Claiming (column)", "Réduction (colonne)", PatternDigits::removed},
-    {"Paire_Nue",         "Naked pair",        "Paire nue",           PatternDigits::cells_before},
-    {"Paire_Cachee",      "Hidden pair",       "Paire cachée",        PatternDigits::cells_after},
-    {"Triplet_Nu",        "Naked triple",      "Triplet nu",          PatternDigits::cells_before},
-    {"Triplet_Cache",     "Hidden triple",     "Triplet caché",       PatternDigits::cells_after},
-    {"Rectangle_Unique",  "Unique rectangle",  "Rectangle unique",    PatternDigits::common_before},
-    {"Quadruplet_Nu",     "Naked quad",        "Quadruplet nu",       PatternDigits::cells_before},
-    {"X_Wing",            "X-wing",            "X-wing",              PatternDigits::removed},
-    {"Quadruplet_Cache",  "Hidden quad",       "Quadruplet caché",    PatternDigits::cells_after},
-    {"Swordfish",         "Swordfish",         "Swordfish",           PatternDigits::removed},
-    {"Jellyfish",         "Jellyfish",         "Jellyfish",           PatternDigits::removed},
-    {"XY_Wing",           "XY-wing",           "XY-wing",             PatternDigits::cells_before},
-    {"XYZ_Wing",          "XYZ-wing",          "XYZ-wing",            PatternDigits::cells_before},
-    {"X_Wing_Aileron",    "Finned X-wing",     "X-wing à aileron",    PatternDigits::removed},
-    {"W_Wing",            "W-wing",            "W-wing",              PatternDigits::twin_pair},
-    {"Coloriage",         "Simple colouring",  "Coloriage",           PatternDigits::removed},
-    {"X_Chain",                 "X-chain",                 "X-chain",                 PatternDigits::removed},
-    {"X_Cycle",                 "X-cycle",                 "X-cycle",                 PatternDigits::removed},
-    {"XY_Chain",                "XY-chain",                "XY-chain",                PatternDigits::removed},
-    {"ALS_XZ",                  "ALS-XZ",                  "ALS-XZ",                  PatternDigits::removed},
-    {"AIC",                     "AIC",                     "Chaîne AIC",              PatternDigits::removed},
-    {"Grouped_AIC",             "Grouped AIC",             "Chaîne AIC groupée",      PatternDigits::removed},
-    {"Continuous_Nice_Loop",    "Continuous nice loop",    "Boucle continue",         PatternDigits::removed},
-    {"Discontinuous_Nice_Loop", "Discontinuous nice loop", "Boucle discontinue",      PatternDigits::removed},
-    {"Cell_Forcing_Chain",      "Cell forcing chain",      "Chaîne forcée de case",   PatternDigits::removed},
-    {"Unit_Forcing_Chain",      "Unit forcing chain",      "Chaîne forcée d'unité",   PatternDigits::removed},
-    {"Contradiction_Net",       "Contradiction net",       "Réseau de contradiction", PatternDigits::removed},
-    {"Cell_Forcing_Net",        "Cell forcing net",        "Réseau forcé de case",    PatternDigits::removed},
-    {"Unit_Forcing_Net",        "Unit forcing net",        "Réseau forcé d'unité",    PatternDigits::removed},
-    {"Nested_Contradiction_Net", "Nested contradiction net", "Réseau de contradiction imbriqué", PatternDigits::removed},
-    {"Nested_Cell_Forcing_Net",  "Nested cell forcing net",  "Réseau forcé de case imbriqué",    PatternDigits::removed},
-    {"Nested_Unit_Forcing_Net",  "Nested unit forcing net",  "Réseau forcé d'unité imbriqué",    PatternDigits::removed},
-};
-// clang-format on
-
-const TechniqueText* text_of(std::string_view chain_name) {
-  for (const TechniqueText& t : techniques) {
-    if (t.chain == chain_name) return &t;
-  }
-  return nullptr;
-}
 
 unsigned candidates(const Possibles& store, int l, int c) {
   unsigned mask = 0;
@@ -268,11 +207,14 @@ void Journal::add_technique(std::string_view name, std::vector<PaintedCell> pain
       }
     }
   }
-  if (painted.empty() && name == "Pointage_Colonne") painted = column_keeping(s.removed, after);
+  const TechniqueInfo* t = technique_named(name);
+  const PatternCompletion completion = t ? t->completion : PatternCompletion::none;
+  if (painted.empty() && completion == PatternCompletion::column_keeping)
+    painted = column_keeping(s.removed, after);
   s.pattern = std::move(painted);
-  const TechniqueText* text = text_of(name);
-  s.digits = pattern_digits(text ? text->digits : PatternDigits::removed, s, after);
-  if (name == "Paire_Cachee") complete_hidden_pair(s.pattern, s.before, s.digits);
+  s.digits = pattern_digits(t ? t->digits : PatternDigits::removed, s, after);
+  if (completion == PatternCompletion::hidden_pair)
+    complete_hidden_pair(s.pattern, s.before, s.digits);
   s.repeat = found_in_last_run(s);
   steps_.push_back(std::move(s));
 }
@@ -326,7 +268,7 @@ void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
 }
 
 std::string technique_name(std::string_view chain_name, Langue langue) {
-  const TechniqueText* t = text_of(chain_name);
+  const TechniqueInfo* t = technique_named(chain_name);
   if (t == nullptr) return std::string(chain_name);
   return std::string(langue == Langue::fr ? t->fr : t->en);
 }
@@ -334,8 +276,8 @@ std::string technique_name(std::string_view chain_name, Langue langue) {
 // The strong-link build removes nothing: it is no technique of its own.
 std::vector<std::string_view> chain_techniques() {
   std::vector<std::string_view> names;
-  for (const PasAPas::Technique& t : PasAPas::chaine) {
-    if (!t.resultat_ignore) names.push_back(t.nom);
+  for (const TechniqueInfo& t : techniques) {
+    if (t.stage == Stage::chain) names.push_back(t.name);
   }
   return names;
 }

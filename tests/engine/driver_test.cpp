@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/techniques.h"
 #include "fixtures.h"
+#include "game/journal.h"
 
 class DriverTest : public EngineTest {
  protected:
@@ -17,17 +19,22 @@ class DriverTest : public EngineTest {
   }
 };
 
+// The chain's order, and the link build, which removes nothing, in its place before the two
+// techniques that read its links.
 TEST_F(DriverTest, ChainRunsInOrderWithOnlyTheLinkBuildIgnored) {
-  const char* names[] = {"Pointage_Ligne", "Pointage_Colonne", "Reduction_Ligne",
-                         "Reduction_Colonne", "Paire_Nue", "Paire_Cachee", "Triplet_Nu",
-                         "Triplet_Cache", "Rectangle_Unique", "Quadruplet_Nu", "X_Wing",
-                         "Quadruplet_Cache", "Swordfish", "Jellyfish", "XY_Wing", "XYZ_Wing",
-                         "X_Wing_Aileron", "calcule_liens_forts", "W_Wing", "Coloriage"};
-  ASSERT_EQ(PasAPas::chaine.size(), std::size(names));
-  for (std::size_t i = 0; i < PasAPas::chaine.size(); ++i) {
-    EXPECT_EQ(PasAPas::chaine[i].nom, names[i]);
-    EXPECT_EQ(PasAPas::chaine[i].resultat_ignore, i == 17) << names[i];
+  const std::string_view names[] = {
+      "Pointage_Ligne", "Pointage_Colonne", "Reduction_Ligne", "Reduction_Colonne", "Paire_Nue",
+      "Paire_Cachee", "Triplet_Nu", "Triplet_Cache", "Rectangle_Unique", "Quadruplet_Nu",
+      "X_Wing", "Quadruplet_Cache", "Swordfish", "Jellyfish", "XY_Wing", "XYZ_Wing",
+      "X_Wing_Aileron", "calcule_liens_forts", "W_Wing", "Coloriage"};
+  ASSERT_EQ(chain_length, std::size(names));
+  std::vector<std::string_view> builds;
+  for (std::size_t i = 0; i < chain_length; ++i) {
+    EXPECT_EQ(techniques[i].name, names[i]);
+    if (techniques[i].stage == Stage::link_build) builds.push_back(techniques[i].name);
   }
+  EXPECT_EQ(builds, std::vector<std::string_view>{"calcule_liens_forts"});
+  EXPECT_EQ(chain_techniques().size(), chain_length - 1);
 }
 
 TEST_F(DriverTest, FullGridIsCompletedWhenItBreaksNoRule) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../engine/fixtures.h"
+#include "engine/techniques.h"
 
 namespace {
 
@@ -147,9 +148,7 @@ class JournalRecordingTest : public EngineTest {
 
   // One technique called as the driver calls it, its finding shown on the game.
   void run(const char* name) {
-    const auto t = std::find_if(PasAPas::chaine.begin(), PasAPas::chaine.end(),
-                                [&](const PasAPas::Technique& x) { return x.nom == name; });
-    ASSERT_TRUE(engine.run_technique(*t));
+    ASSERT_TRUE(engine.run_technique(*technique_named(name)));
     HintRun shown;
     shown.findings = {engine.last_run().findings.back()};
     shown.display = engine.display();

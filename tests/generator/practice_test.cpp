@@ -37,10 +37,10 @@ std::string puzzle_text(const SolutionGeneree& solution, const MasqueGenere& mas
 }
 
 TEST(PracticeBank, HoldsThirtyPuzzlesWithOneSolutionNeedingEachTechnique) {
-  for (const PasAPas::Technique& t : PasAPas::chaine) {
-    if (t.resultat_ignore) continue;
-    SCOPED_TRACE(std::string(t.nom));
-    const std::vector<PracticeEntry> entries = practice_entries(t.nom);
+  for (const TechniqueInfo& t : techniques) {
+    if (t.stage != Stage::chain) continue;
+    SCOPED_TRACE(std::string(t.name));
+    const std::vector<PracticeEntry> entries = practice_entries(t.name);
     EXPECT_GE(entries.size(), 30u);
     for (const PracticeEntry& e : entries) {
       SCOPED_TRACE(std::string(e.puzzle));
@@ -52,7 +52,7 @@ TEST(PracticeBank, HoldsThirtyPuzzlesWithOneSolutionNeedingEachTechnique) {
       for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(count.first[i], e.solution[i] - '0');
       const ChainUse use = chain_use(g);
       EXPECT_TRUE(use.completed());
-      EXPECT_TRUE(use.uses_technique(t.nom));
+      EXPECT_TRUE(use.uses_technique(t.name));
     }
   }
 }

@@ -77,7 +77,7 @@ std::string read_options(const std::vector<std::string>& args, Options* o) {
       o->request.min_tenths = lo, o->request.max_tenths = hi;
     } else if (name == "--technique") {
       const int at = chain_position(value);
-      if (at < 0 || PasAPas::chaine[std::size_t(at)].resultat_ignore)
+      if (at < 0 || techniques[std::size_t(at)].stage != Stage::chain)
         return "--technique takes a technique of the chain, for example X_Wing";
       o->technique = value;
     } else if (name == "--symmetry") {

@@ -75,7 +75,7 @@ class Bank {
   bool full() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (!PasAPas::chaine[i].resultat_ignore && int(lines_[i].size()) < per_) return false;
+      if (techniques[i].stage == Stage::chain && int(lines_[i].size()) < per_) return false;
     }
     return true;
   }
@@ -87,13 +87,13 @@ class Bank {
            "# and its solution; made by tools/practice_bank.\n";
     bool complete = true;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const PasAPas::Technique& t = PasAPas::chaine[i];
-      if (t.resultat_ignore) continue;
+      const TechniqueInfo& t = techniques[i];
+      if (t.stage != Stage::chain) continue;
       for (std::size_t j = 0; j < others_[i].size() && int(lines_[i].size()) < per_; ++j)
         lines_[i].push_back(others_[i][j]);
-      for (const std::string& line : lines_[i]) out << t.nom << ' ' << line << '\n';
+      for (const std::string& line : lines_[i]) out << t.name << ' ' << line << '\n';
       if (int(lines_[i].size()) < per_) {
-        std::cerr << "practice_bank: " << t.nom << ": " << lines_[i].size() << " puzzles\n";
+        std::cerr << "practice_bank: " << t.name << ": " << lines_[i].size() << " puzzles\n";
         complete = false;
       }
     }
@@ -103,7 +103,7 @@ class Bank {
  private:
   int per_;
   std::mutex mutex_;
-  std::array<std::vector<std::string>, PasAPas::taille_chaine> lines_, others_;
+  std::array<std::vector<std::string>, chain_length> lines_, others_;
 };
 
 }  // namespace
