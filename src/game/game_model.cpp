@@ -453,9 +453,12 @@ void GameModel::apply(EtapeHistorique& step, bool forward) {
   publish();
 }
 
-NudgeLevel GameModel::petit_indice() {
-  const NudgeLevel level = nudge_.advance(grid());
+// A step told is cleared from the candidate grid as the next one begins.
+NudgeLevel GameModel::petit_indice(std::optional<NudgePlan> plan) {
+  const NudgeLevel before = nudge_.level();
+  const NudgeLevel level = nudge_.advance(grid(), std::move(plan));
   touch(change_cases);
+  if (before == NudgeLevel::removals) actualise_possibles();
   if (level == NudgeLevel::removals) show_step(*nudge_.step());
   if (level == NudgeLevel::single) {
     const Singleton& s = *nudge_.single();
@@ -465,6 +468,14 @@ NudgeLevel GameModel::petit_indice() {
   }
   if (depth_ == 0) publish();
   return level;
+}
+
+void GameModel::log_nudge(bool accepted) {
+  const NudgePlan& plan = nudge_.plan();
+  if (!plan.single) return;
+  for (const JournalStep& step : plan.steps) journal_.add(step);
+  note_single(*plan.single, accepted);
+  if (depth_ == 0) publish();
 }
 
 void GameModel::reset_nudge() {

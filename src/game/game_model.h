@@ -238,7 +238,9 @@ class GameModel {
   // next, the cells of a pattern framed on the playing grid, its removals on the candidate grid
   // as a journal step is shown again, the single's cell painted as a hint paints it.  Any move
   // begins it again.
-  NudgeLevel petit_indice();
+  NudgeLevel petit_indice(std::optional<NudgePlan> plan = std::nullopt);
+  // The nudge's run as the hint button's would be: its steps, then its single with the answer.
+  void log_nudge(bool accepted);
   const Nudge& nudge() const { return nudge_; }
   bool framed(int row, int col) const { return nudge_.framed({row, col}); }
   void reset_nudge();

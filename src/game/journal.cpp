@@ -215,7 +215,7 @@ void Journal::add_technique(std::string_view name, std::vector<PaintedCell> pain
   s.digits = pattern_digits(t ? t->digits : PatternDigits::removed, s, after);
   if (completion == PatternCompletion::hidden_pair)
     complete_hidden_pair(s.pattern, s.before, s.digits);
-  s.repeat = found_in_last_run(s);
+  s.repeat = found_in_earlier_run(s);
   steps_.push_back(std::move(s));
 }
 
@@ -234,8 +234,9 @@ std::vector<PaintedCell> pattern_only(const std::vector<PaintedCell>& painted) {
   return cells;
 }
 
-// The same technique on the same pattern and digits, removing nothing it did not remove then.
-bool same_find(const JournalStep& now, const JournalStep& then) {
+}  // namespace
+
+bool found_again(const JournalStep& now, const JournalStep& then) {
   if (then.kind != JournalStep::Kind::technique || now.technique != then.technique ||
       now.digits != then.digits || pattern_only(now.pattern) != pattern_only(then.pattern)) {
     return false;
@@ -247,15 +248,16 @@ bool same_find(const JournalStep& now, const JournalStep& then) {
   return std::all_of(now.removed.begin(), now.removed.end(), removed_then);
 }
 
-}  // namespace
-
-// The steps of the run before the current one: a run ends with the single it offers.
-bool Journal::found_in_last_run(const JournalStep& step) const {
+// The steps of the runs before the current one: a run ends with the single it offers.
+bool Journal::found_in_earlier_run(const JournalStep& step) const {
   const auto is_single = [](const JournalStep& s) { return s.kind == JournalStep::Kind::single; };
   const auto end = std::find_if(steps_.rbegin(), steps_.rend(), is_single);
-  if (end == steps_.rend()) return false;
-  const auto begin = std::find_if(end + 1, steps_.rend(), is_single);
-  return std::any_of(end + 1, begin, [&](const JournalStep& s) { return same_find(step, s); });
+  return std::any_of(end, steps_.rend(), [&](const JournalStep& s) { return found_again(step, s); });
+}
+
+void Journal::add(JournalStep step) {
+  step.repeat = step.kind == JournalStep::Kind::technique && found_in_earlier_run(step);
+  steps_.push_back(std::move(step));
 }
 
 void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {

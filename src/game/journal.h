@@ -31,8 +31,8 @@ struct JournalStep {
   // A step of the advanced tier: its proof, and the digit it places or the digit it is on.
   bool advanced = false;
   PasAvance avance;
-  // Found again: each hint run lays the candidates anew, so the run after a single finds the
-  // same pattern again, and removes what it removed then, or part of it.
+  // Found again: each hint run lays the candidates anew, so a run after a single finds a pattern
+  // of an earlier run again, and removes what it removed then, or part of it.
   bool repeat = false;
 
   // A single: naked or hidden, its cell and digit, and whether the player took it.
@@ -52,16 +52,20 @@ class Journal {
   void add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted, const Possibles& before,
                     const Possibles& after);
   void add_single(Texte kind, int l, int c, int k, bool accepted);
+  // A step made elsewhere (the nudge's), marked when it repeats one of an earlier run.
+  void add(JournalStep step);
   const std::vector<JournalStep>& steps() const { return steps_; }
   std::size_t restarts() const { return restarts_; }  // how many times it was begun again
 
  private:
-  bool found_in_last_run(const JournalStep& step) const;
+  bool found_in_earlier_run(const JournalStep& step) const;
 
   std::vector<JournalStep> steps_;
   std::size_t restarts_ = 0;
 };
 
+// The same technique on the same pattern and digits, removing nothing the earlier one did not.
+bool found_again(const JournalStep& now, const JournalStep& then);
 // A technique's name in the language given.
 std::string technique_name(std::string_view chain_name, Langue langue);
 // The nineteen techniques of the chain by their names in it, in chain order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/pas_a_pas.h"
+#include "solver/solver.h"
 #include "game/journal.h"
 
 namespace {
@@ -40,6 +41,14 @@ Place single_place(const Singleton& s, const Possibles& store) {
   return {UnitKind::row, {s.l}};
 }
 
+std::vector<int> digits_of(unsigned mask) {
+  std::vector<int> digits;
+  for (int k = 1; k <= 9; ++k) {
+    if ((mask >> k & 1u) != 0) digits.push_back(k);
+  }
+  return digits;
+}
+
 std::string number_list(const std::vector<int>& numbers, const Messages& messages) {
   std::string list;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -51,8 +60,18 @@ std::string number_list(const std::vector<int>& numbers, const Messages& message
 
 }  // namespace
 
-// The hint button's next run, without its single: its findings as journal steps.
-NudgePlan plan_nudge(std::string_view grid) {
+namespace {
+
+const HintRun& run_for_nudge(PasAPas& engine, const Cells& cells) {
+  const HintRun& run = engine.next_hint(cells);
+  if (run.end != HintEnd::no_suggestion || count_solutions(cells).count != 1) return run;
+  return engine.next_hint(cells, Tier::advanced);
+}
+
+}  // namespace
+
+NudgePlan plan_nudge(std::string_view grid, const std::vector<JournalStep>& shown,
+                     const std::atomic<bool>* stop) {
   NudgePlan plan;
   plan.grid.assign(grid);
   Cells cells{};
@@ -62,7 +81,8 @@ NudgePlan plan_nudge(std::string_view grid) {
   PasAPas engine;
   engine.mode_suggestion = true;
   engine.keep_findings = true;
-  const HintRun& run = engine.next_hint(cells);
+  engine.stop = stop;
+  const HintRun& run = run_for_nudge(engine, cells);
   Journal journal;
   for (const Finding& f : run.findings) {
     if (f.advanced) {
@@ -72,6 +92,10 @@ NudgePlan plan_nudge(std::string_view grid) {
     }
   }
   plan.steps = journal.steps();
+  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+    const auto again = [&](const JournalStep& s) { return found_again(plan.steps[i], s); };
+    if (std::none_of(shown.begin(), shown.end(), again)) plan.told.push_back(i);
+  }
   if (run.end == HintEnd::single) {
     plan.single = run.single;
     plan.single_place = single_place(run.single, engine.possibles);
@@ -118,13 +142,17 @@ std::string single_text(const Singleton& single, const Messages& messages) {
          std::to_string(single.k);
 }
 
-NudgeLevel Nudge::advance(std::string_view grid) {
-  if (level_ == NudgeLevel::none || level_ == NudgeLevel::single || plan_.grid != grid) {
-    plan_ = plan_nudge(grid);
+bool Nudge::needs_plan(std::string_view grid) const {
+  return level_ == NudgeLevel::none || level_ == NudgeLevel::single || plan_.grid != grid;
+}
+
+NudgeLevel Nudge::advance(std::string_view grid, std::optional<NudgePlan> plan) {
+  if (needs_plan(grid)) {
+    plan_ = plan ? std::move(*plan) : plan_nudge(grid, plan_.steps);
     level_ = NudgeLevel::none;
     step_ = 0;
   }
-  const std::size_t steps = plan_.steps.size();
+  const std::size_t steps = plan_.told.size();
   switch (level_) {
     case NudgeLevel::none:
       level_ = plan_.single ? NudgeLevel::where : NudgeLevel::none;
@@ -156,12 +184,15 @@ void Nudge::reset() {
 
 const JournalStep* Nudge::step() const {
   const bool telling = level_ != NudgeLevel::none && level_ != NudgeLevel::single;
-  return telling && step_ < plan_.steps.size() ? &plan_.steps[step_] : nullptr;
+  return telling && step_ < plan_.told.size() ? &plan_.steps[plan_.told[step_]] : nullptr;
 }
 
 std::string Nudge::text(const Messages& messages, Langue langue) const {
   if (const JournalStep* s = step()) {
-    return technique_name(s->technique, langue) + ' ' + place_text(where_to_look(*s), messages);
+    std::string text = technique_name(s->technique, langue);
+    if (s->digits != 0)
+      text += messages[Texte::journal_sur] + number_list(digits_of(s->digits), messages);
+    return text + ' ' + place_text(where_to_look(*s), messages);
   }
   if (!plan_.single) return {};
   const Texte name = plan_.single->kind == Texte::singleton_nu ? Texte::indice_singleton_nu

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,16 +31,21 @@ struct Place {
   std::vector<int> units;
 };
 
-// The hint run the hint button would play next, up to its single: the techniques it took
-// on the way, in order, and the single with the unit it was found in.
+// The hint run the hint button would play next, up to its single: the techniques it took on the
+// way, in order, those of them to tell, and the single with the unit it was found in.
 struct NudgePlan {
   std::string grid;  // the grid it was played on, '.' for an empty cell
   std::vector<JournalStep> steps;
+  std::vector<std::size_t> told;  // the steps not found again among those already shown
   std::optional<Singleton> single;
   Place single_place;
 };
 
-NudgePlan plan_nudge(std::string_view grid);
+// The run on the grid, the advanced tier going on where the chain gives up on a grid with one
+// solution; the steps found again among `shown` are not told.  Without a single when asked to
+// stop.
+NudgePlan plan_nudge(std::string_view grid, const std::vector<JournalStep>& shown,
+                     const std::atomic<bool>* stop = nullptr);
 
 // The kind of unit that holds the step's pattern in the fewest units, rows before columns before
 // boxes on a tie.
@@ -52,9 +58,11 @@ std::vector<Cellule> pattern_of(const JournalStep& step);
 class Nudge {
  public:
   // One more press on the grid given.  A press after the single, or on another grid, begins
-  // again from a new run.
-  NudgeLevel advance(std::string_view grid);
+  // again from a new run: the plan given, or one made now.
+  bool needs_plan(std::string_view grid) const;
+  NudgeLevel advance(std::string_view grid, std::optional<NudgePlan> plan = std::nullopt);
   void reset();
+  const NudgePlan& plan() const { return plan_; }
 
   NudgeLevel level() const { return level_; }
   // The technique being told, from `where` to `removals`; null at a single needing none.

@@ -241,6 +241,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QList<QRect> hint_keep_clear(Cellule hinted) const;
   bool propose_advanced();
   const HintRun* run_off_thread(Tier tier);
+  bool wait_for(const std::function<void()>& work);
   void tell_several_solutions();
   void tell_no_completion(const GridCheck& check);
   void tell_contradiction();

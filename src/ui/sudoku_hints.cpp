@@ -75,14 +75,22 @@ void sudoku::Command8_Click() {
   }
 }
 
-// The engine runs on a thread of its own while the window goes on drawing and hears Escape and
-// the quit signals; it is busy only after a moment, so that a quick hint does not flicker.  Null
-// when the run was stopped.
+// Null when the run was stopped.
 const HintRun* sudoku::run_off_thread(Tier tier) {
   PasAPas& engine = partie_.moteur();
   const Cells grid = partie_.digits();
-  hint_stop_ = false;
   engine.stop = &hint_stop_;
+  const HintRun* run = nullptr;
+  wait_for([&] { run = &engine.next_hint(grid, tier); });
+  engine.stop = nullptr;
+  return run->end == HintEnd::stopped ? nullptr : run;
+}
+
+// The engine works on a thread of its own while the window goes on drawing and hears Escape and
+// the quit signals; it looks busy only after a moment, so that a quick hint does not flicker.
+// False when Escape or a quit signal asked the work to stop.
+bool sudoku::wait_for(const std::function<void()>& work) {
+  hint_stop_ = false;
   solving_ = true;
   QEventLoop wait;
   const QMetaObject::Connection quitting =
@@ -94,9 +102,8 @@ const HintRun* sudoku::run_off_thread(Tier tier) {
   busy.setSingleShot(true);
   connect(&busy, &QTimer::timeout, this, &sudoku::enter_passive_state);
   busy.start(250);
-  const HintRun* run = nullptr;
   std::thread worker([&] {
-    run = &engine.next_hint(grid, tier);
+    work();
     QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
   });
   waiting_for_hint_ = true;
@@ -107,8 +114,7 @@ const HintRun* sudoku::run_off_thread(Tier tier) {
   if (!busy.isActive()) leave_passive_state();
   busy.stop();
   solving_ = false;
-  engine.stop = nullptr;
-  return run->end == HintEnd::stopped ? nullptr : run;
+  return !hint_stop_;
 }
 
 // Once for each puzzle laid, at its first hint.
@@ -175,7 +181,13 @@ void sudoku::nudge() {
     tell_no_completion(check);
     return;
   }
-  switch (partie_.petit_indice()) {
+  const std::string grid = partie_.grid();
+  std::optional<NudgePlan> plan;
+  if (partie_.nudge().needs_plan(grid)) {
+    const std::vector<JournalStep> shown = partie_.nudge().plan().steps;
+    if (!wait_for([&] { plan = plan_nudge(grid, shown, &hint_stop_); })) return;
+  }
+  switch (partie_.petit_indice(std::move(plan))) {
     case NudgeLevel::none:
       Command8_Click();
       break;
@@ -196,6 +208,7 @@ void sudoku::nudge() {
       const Reponse answer =
           dialogs_.message_clear_of(qtext(single_text(single, messages())), titre, Icone::aucune,
                                     Boutons::oui_non, hint_keep_clear(x));
+      partie_.log_nudge(answer == Reponse::oui);
       if (answer == Reponse::oui) partie_.accepte_suggestion(x, single.k);
       break;
     }

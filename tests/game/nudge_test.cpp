@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,10 @@ TEST(NudgeTest, FourPressesTellTheHintButtonsStepALittleAtATime) {
   const std::size_t moves = game.historique().taille();
 
   ASSERT_EQ(game.petit_indice(), NudgeLevel::where);
-  EXPECT_EQ(game.nudge().text(game.messages(), Langue::en), "Naked pair in row 6");
+  EXPECT_EQ(game.nudge().text(game.messages(), Langue::en), "Naked pair on 4 and 9 in row 6");
   game.langage(Langue::fr);
-  EXPECT_EQ(game.nudge().text(game.messages(), Langue::fr), "Paire nue dans la ligne 6");
+  EXPECT_EQ(game.nudge().text(game.messages(), Langue::fr),
+            "Paire nue sur 4 et 9 dans la ligne 6");
   game.langage(Langue::en);
   EXPECT_TRUE(framed_cells(game).empty());
   EXPECT_EQ(game.removed_marks(5, 2), 0u);
@@ -161,3 +163,48 @@ TEST(NudgeTest, WhereToLookIsTheKindOfUnitHoldingThePatternInFewest) {
 }
 
 }  // namespace
+
+// After a single taken, the next run finds steps of the last one again: the nudge does not tell
+// them twice, and the step told is cleared from the candidate grid as the next press begins.
+TEST(NudgeTest, StepsAlreadyShownAreNotToldAgain) {
+  const std::string pointing =
+      "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....";
+  GameModel game;
+  game.nouvelle_grille(pointing, "");
+  game.set_montre_possibles(true);
+  int skipped = 0;
+  std::vector<JournalStep> shown;
+  for (int single = 0; single < 20; ++single) {
+    while (game.petit_indice() != NudgeLevel::single) {
+      if (game.nudge().level() != NudgeLevel::where) continue;
+      for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) EXPECT_EQ(game.removed_marks(row, col), 0u);
+      }
+    }
+    const NudgePlan& plan = game.nudge().plan();
+    for (std::size_t i : plan.told) {
+      for (const JournalStep& s : shown) EXPECT_FALSE(found_again(plan.steps[i], s));
+    }
+    skipped += int(plan.steps.size() - plan.told.size());
+    shown = plan.steps;
+    const Singleton s = *plan.single;
+    game.accepte_suggestion({s.l - 1, s.c - 1}, s.k);
+  }
+  EXPECT_GT(skipped, 0);
+}
+
+// Where the chain gives up on a grid with one solution, the nudge goes on with the advanced tier,
+// one step a press.
+TEST(NudgeTest, AdvancedStepsAreToldOneAtATime) {
+  GameModel game;
+  game.lay("7..2....8.8..14......73..6.3......828.4...5.969......4.5..93......87..1.1....6..3",
+           couleur_grille_lue);
+  game.moteur().mode_suggestion = true;
+  ASSERT_EQ(game.play_hints(), HintEnd::no_suggestion);
+  const NudgePlan plan = plan_nudge(game.grid(), {});
+  ASSERT_TRUE(plan.single);
+  const auto advanced = std::count_if(plan.steps.begin(), plan.steps.end(),
+                                      [](const JournalStep& s) { return s.advanced; });
+  EXPECT_GT(advanced, 0);
+  EXPECT_EQ(plan.told.size(), plan.steps.size());
+}

@@ -68,7 +68,7 @@ const WalkCase kWalks[] = {
     {kPointing, Langue::en, 6, "Techniques needed: Pointing (row), Naked pair", "(again) ", false},
     {kPointing, Langue::fr, 6, "Techniques nécessaires : Pointage (ligne), Paire nue",
      "(à nouveau) ", false},
-    {kUnitForcing, Langue::en, 19, "Techniques needed: Finned X-wing, Unit forcing chain",
+    {kUnitForcing, Langue::en, 13, "Techniques needed: Finned X-wing, Unit forcing chain",
      "(again) ", true},
 };
 

@@ -84,7 +84,7 @@ TEST_F(TeachingTest, NudgeGoesFromTheTechniqueToTheSingleOnePressEach) {
   w.langage("En");
   press_f5();
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, "Naked pair in row 6");
+  EXPECT_EQ(dialogs.shown[0].text, "Naked pair on 4 and 9 in row 6");
   EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
   EXPECT_FALSE(framed(5, 3));
 
@@ -109,7 +109,11 @@ TEST_F(TeachingTest, NudgeGoesFromTheTechniqueToTheSingleOnePressEach) {
   EXPECT_EQ(w.MSF->text(5, 2), "1");
   EXPECT_FALSE(framed(5, 3));
   EXPECT_EQ(w.partie().historique().a_annuler()->en, "Hint 1 in L6C3");
-  EXPECT_TRUE(w.partie().journal().steps().empty());  // the journal keeps the hint runs
+  // Logged as the hint button logs its run: the step, then the single taken.
+  const auto& steps = w.partie().journal().steps();
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].technique, "Paire_Nue");
+  EXPECT_TRUE(steps[1].accepted);
 }
 
 TEST_F(TeachingTest, NudgeOnAFullGridTellsHowTheHintRunEnds) {
