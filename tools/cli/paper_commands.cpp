@@ -17,7 +17,8 @@
 const char* const paper_usage_text =
     "       sudoku-cli walkthrough [--lang en|fr] PUZZLE -o FILE.pdf\n"
     "       sudoku-cli booklet [--per-page 1|2|4|6] [--solutions] [--lang en|fr] FILE -o "
-    "FILE.pdf\n";
+    "FILE.pdf\n"
+    "       sudoku-cli --help | --version\n";
 
 namespace {
 
