@@ -217,6 +217,14 @@ constexpr OwnEntry own_texts[] = {
     {Texte::indice_singleton_cache,  "Hidden single", "Singleton caché"},
     {Texte::proposer_avance,         "Go on with the advanced techniques (chains, forcing chains)?",
                                      "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
+    {Texte::filtre_images,           "PNG images (*.png);;SVG images (*.svg)", "Images PNG (*.png);;Images SVG (*.svg)"},
+    {Texte::filtre_pdf,              "PDF documents (*.pdf)", "Documents PDF (*.pdf)"},
+    {Texte::raison_plus_de_place,    "No space left on device", "plus de place sur le disque"},
+    {Texte::raison_introuvable,      "No such file or directory", "fichier ou dossier introuvable"},
+    {Texte::raison_permission,       "Permission denied", "permission refusée"},
+    {Texte::raison_lecture_seule,    "Read-only file system", "système de fichiers en lecture seule"},
+    {Texte::raison_pas_un_dossier,   "Not a directory", "ce n'est pas un dossier"},
+    {Texte::raison_est_un_dossier,   "Is a directory", "c'est un dossier"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

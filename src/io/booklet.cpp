@@ -122,7 +122,8 @@ bool write_booklet(QIODevice& out, std::size_t count, const BookletSource& sourc
     if (!read || !options.solutions) return;
     PageFiller solutions(paper, kSolutionsPerPage, total, progress);
     number = 0;
-    read = source(false, [&](const BookletPuzzle& b) { solutions.add(solution_slot(++number, b, m)); });
+    read = source(false,
+                  [&](const BookletPuzzle& b) { solutions.add(solution_slot(++number, b, m)); });
     solutions.finish();
   });
   return drawn && read;

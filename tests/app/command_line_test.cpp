@@ -1,10 +1,10 @@
+#include "command_line.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
-
-#include "command_line.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ TEST(WindowCommandLine, ReadsTheOptionsAndOneFile) {
   const Case cases[] = {
       {{}, -1, false, {}},
       {{QStringLiteral("--new")}, -1, true, {}},
-      {{QStringLiteral("my grid.sdk"), QStringLiteral("--new")}, -1, true,
+      {{QStringLiteral("my grid.sdk"), QStringLiteral("--new")},
+       -1,
+       true,
        QStringLiteral("my grid.sdk")},
       {{QStringLiteral("--"), QStringLiteral("--new")}, -1, false, QStringLiteral("--new")},
       {{QStringLiteral("--help")}, 0, false, {}},
@@ -31,7 +33,8 @@ TEST(WindowCommandLine, ReadsTheOptionsAndOneFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-    const WindowCommandLine line = read_command_line(QStringList{QStringLiteral("sudoku")} + c.arguments);
+    const WindowCommandLine line =
+        read_command_line(QStringList{QStringLiteral("sudoku")} + c.arguments);
     EXPECT_EQ(line.exit_status, c.exit_status);
     if (c.exit_status >= 0) continue;
     EXPECT_EQ(line.force_new, c.force_new);
@@ -58,11 +61,12 @@ TEST(WindowCommandLine, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(help.rfind("Usage: sudoku [options] [FILE]\n", 0), 0u) << help;
   EXPECT_NE(help.find("--new"), std::string::npos);
-  EXPECT_EQ(output_of(env + SUDOKU_WINDOW " --version 2>/dev/null", &status), "sudoku " SUDOKU_VERSION "\n");
+  EXPECT_EQ(output_of(env + SUDOKU_WINDOW " --version 2>/dev/null", &status),
+            "sudoku " SUDOKU_VERSION "\n");
   EXPECT_EQ(status, 0);
   // Qt's own options are the application's: a wrong one is told once a platform is up.
-  const std::string wrong =
-      output_of("QT_QPA_PLATFORM=offscreen " SUDOKU_WINDOW " -platform offscreen --bogus 2>&1", &status);
+  const std::string wrong = output_of(
+      "QT_QPA_PLATFORM=offscreen " SUDOKU_WINDOW " -platform offscreen --bogus 2>&1", &status);
   EXPECT_EQ(status, 2);
   EXPECT_NE(wrong.find("sudoku: Unknown option 'bogus'.\nUsage: sudoku [options] [FILE]\n"),
             std::string::npos)

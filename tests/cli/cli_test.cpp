@@ -279,14 +279,16 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
 // --help and --version answer on standard output, whatever comes with them; the usage shows
 // every command and the values of each option.
 TEST(CliTest, HelpAndVersionAnswerOnStandardOutput) {
-  for (const char* args : {"--help", "hints --help", "booklet --help", "generate --count x --help"}) {
+  for (const char* args :
+       {"--help", "hints --help", "booklet --help", "generate --count x --help"}) {
     const CliRun run = cli(args, "", "2>&1");
     EXPECT_EQ(run.status, 0) << args;
     ASSERT_FALSE(run.lines.empty()) << args;
     EXPECT_EQ(run.lines.front().rfind("usage: sudoku-cli hints", 0), 0u) << args;
     std::string all;
     for (const std::string& line : run.lines) all += line + '\n';
-    for (const char* shown : {"walkthrough", "booklet", "generate", "--symmetry none|central|diagonal|mirror"})
+    for (const char* shown :
+         {"walkthrough", "booklet", "generate", "--symmetry none|central|diagonal|mirror"})
       EXPECT_NE(all.find(shown), std::string::npos) << args << ": " << shown;
   }
   const CliRun version = cli("--version", "", "2>&1");
@@ -308,7 +310,8 @@ TEST(CliTest, OptionsAreReadWhereverTheyStand) {
       {"generate 5", "generate takes options only, not 5"},
       {"generate --technique Foo", "X_Wing, Quadruplet_Cache, Swordfish"},
       {"generate --rating 1.3-1.4", "no puzzle rates 1.3-1.4; a puzzle is worth one of 1.2, 1.5"},
-      {"generate --seed 18446744073709551616", "--seed takes a number from 0 to 18446744073709551615"},
+      {"generate --seed 18446744073709551616",
+       "--seed takes a number from 0 to 18446744073709551615"},
   };
   for (const Case& c : cases) {
     const CliRun run = cli(c.args, "", "2>&1");

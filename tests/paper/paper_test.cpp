@@ -252,7 +252,8 @@ TEST(Fonts, SomeInstalledFontDrawsEveryCharacterTheProgramWrites) {
   for (const Langue langue : {Langue::fr, Langue::en}) {
     Messages messages;
     messages.langage(langue);
-    for (int k = 0; k < Messages::taille; ++k) written += QString::fromStdString(messages[Texte(k)]);
+    for (int k = 0; k < Messages::taille; ++k)
+      written += QString::fromStdString(messages[Texte(k)]);
     for (const JournalStep& step : walk_hints(kUnitForcing).steps)
       written += QString::fromStdString(journal_line(step, messages, langue));
   }

@@ -16,9 +16,9 @@
 
 #include "engine/pas_a_pas.h"
 #include "engine/rater.h"
-#include "generate.h"
 #include "game/game_model.h"
 #include "game/journal.h"
+#include "generate.h"
 #include "io/regular_file.h"
 #include "line_reader.h"
 #include "options.h"
