@@ -241,7 +241,7 @@ TEST(CliTest, JobsShareThePuzzlesAndKeepTheOrder) {
   }
   for (const std::string command : {"hints --lang fr", "trace", "solve", "rate"}) {
     const CliRun one = cli(command, input);
-    for (const char* jobs : {"2", "7", "0"}) {
+    for (const char* jobs : {"2", "7", "0", "1000"}) {  // never more threads than cores
       const CliRun many = cli(command + " --jobs " + jobs, input);
       EXPECT_EQ(many.lines, one.lines) << command << " " << jobs;
       EXPECT_EQ(many.status, one.status);
