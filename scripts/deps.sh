@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation poppler-utils
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core poppler-utils
   desktop-file-utils appstream shared-mime-info
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -1,10 +1,11 @@
 // The program: one main window on a clock-seeded generator, the platform's message boxes, the
 // default printer and the desktop's document handler, ending on the signals that end a session,
 // with the player's choices in the platform's settings and the game in progress in the data
-// folder.  `--new` starts on a new puzzle even when a game was left unfinished.
+// folder.  The command line (src/app/command_line.h) is read before the window opens.
 #include <QApplication>
 #include <QIcon>
 
+#include "command_line.h"
 #include "generator/random_source.h"
 #include "io/printing.h"
 #include "io/quit_signals.h"
@@ -15,7 +16,10 @@
 #include "ui/sudoku.h"
 
 int main(int argc, char* argv[]) {
+  if (const int status = answer_without_window(argc, argv); status >= 0) return status;
   QApplication app(argc, argv);
+  const WindowCommandLine command_line = read_command_line(QCoreApplication::arguments());
+  if (command_line.exit_status >= 0) return command_line.exit_status;
   QCoreApplication::setOrganizationName(QStringLiteral("quenbrel"));
   QCoreApplication::setApplicationName(QStringLiteral("sudoku"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quenbrel.Sudoku.svg")));
@@ -32,10 +36,8 @@ int main(int argc, char* argv[]) {
   QuitSignals quit_signals;
   QObject::connect(&quit_signals, &QuitSignals::received, &fenetre, &sudoku::fin_programme);
   fenetre.show();
-  QStringList arguments = QCoreApplication::arguments().mid(1);
-  const bool force_new = arguments.removeAll(QStringLiteral("--new")) > 0;
   SettingsPreferenceStore settings;
-  fenetre.start_session(settings, {autosave_path(), records_path()}, force_new,
-                        arguments.join(QLatin1Char(' ')));
+  fenetre.start_session(settings, {autosave_path(), records_path()}, command_line.force_new,
+                        command_line.file);
   return QApplication::exec();
 }

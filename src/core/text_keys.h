@@ -173,5 +173,13 @@ enum class Texte {
   indice_singleton_cache,
   proposer_avance,     // after the chain gives up: go on with the advanced techniques?
   hints_several_solutions,  // before the first hint on a grid with more than one solution
+  filtre_images,       // the file types of a saved picture, as a file dialog's filter
+  filtre_pdf,          // the file type of a PDF document
+  raison_plus_de_place,   // the system's reasons a file could not be read or written
+  raison_introuvable,
+  raison_permission,
+  raison_lecture_seule,
+  raison_pas_un_dossier,
+  raison_est_un_dossier,
   nombre_de_textes     // not a text: how many there are; new keys go above
 };

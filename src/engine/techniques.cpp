@@ -7,6 +7,14 @@ const TechniqueInfo* technique_named(std::string_view name) {
   return nullptr;
 }
 
+std::vector<std::string_view> chain_techniques() {
+  std::vector<std::string_view> names;
+  for (const TechniqueInfo& t : techniques) {
+    if (t.stage == Stage::chain) names.push_back(t.name);
+  }
+  return names;
+}
+
 int chain_position(std::string_view name) {
   const TechniqueInfo* t = technique_named(name);
   return t != nullptr && t->stage != Stage::advanced ? int(t - techniques.data()) : -1;

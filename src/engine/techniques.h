@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/pas_a_pas.h"
 
@@ -97,3 +98,6 @@ static_assert(chain_comes_first(), "the chain's entries, each with its routine, 
 const TechniqueInfo* technique_named(std::string_view name);
 // Its position in the chain, 0 for the first, or -1 for a name outside the chain.
 int chain_position(std::string_view name);
+// The nineteen techniques of the chain by their names, in chain order: the link build removes
+// nothing, and is no technique of its own.
+std::vector<std::string_view> chain_techniques();

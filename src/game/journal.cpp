@@ -275,15 +275,6 @@ std::string technique_name(std::string_view chain_name, Langue langue) {
   return std::string(langue == Langue::fr ? t->fr : t->en);
 }
 
-// The strong-link build removes nothing: it is no technique of its own.
-std::vector<std::string_view> chain_techniques() {
-  std::vector<std::string_view> names;
-  for (const TechniqueInfo& t : techniques) {
-    if (t.stage == Stage::chain) names.push_back(t.name);
-  }
-  return names;
-}
-
 std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
   if (step.kind == JournalStep::Kind::single) return single_line(step, messages);
   return step.advanced ? advanced_line(step, messages, langue)

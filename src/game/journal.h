@@ -68,8 +68,6 @@ class Journal {
 bool found_again(const JournalStep& now, const JournalStep& then);
 // A technique's name in the language given.
 std::string technique_name(std::string_view chain_name, Langue langue);
-// The nineteen techniques of the chain by their names in it, in chain order.
-std::vector<std::string_view> chain_techniques();
 // A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  An
 // advanced step: "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2", the lines of a
 // proof parted by " | ".  A single: its message as the hint box shows it, and the player's answer.

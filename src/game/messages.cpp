@@ -219,6 +219,14 @@ constexpr OwnEntry own_texts[] = {
                                      "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
     {Texte::hints_several_solutions, "This grid has several solutions: hints cannot finish it, and the advanced techniques are not offered.",
                                      "Cette grille a plusieurs solutions : les suggestions ne peuvent pas la terminer, et les techniques avancées ne sont pas proposées."},
+    {Texte::filtre_images,           "PNG images (*.png);;SVG images (*.svg)", "Images PNG (*.png);;Images SVG (*.svg)"},
+    {Texte::filtre_pdf,              "PDF documents (*.pdf)", "Documents PDF (*.pdf)"},
+    {Texte::raison_plus_de_place,    "No space left on device", "plus de place sur le disque"},
+    {Texte::raison_introuvable,      "No such file or directory", "fichier ou dossier introuvable"},
+    {Texte::raison_permission,       "Permission denied", "permission refusée"},
+    {Texte::raison_lecture_seule,    "Read-only file system", "système de fichiers en lecture seule"},
+    {Texte::raison_pas_un_dossier,   "Not a directory", "ce n'est pas un dossier"},
+    {Texte::raison_est_un_dossier,   "Is a directory", "c'est un dossier"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

@@ -1,5 +1,6 @@
 #include "io/booklet.h"
 
+#include <QBuffer>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -35,15 +36,32 @@ Slot solution_slot(int number, const BookletPuzzle& b, const Messages& m) {
           plain_grid(digits, b.puzzle)};
 }
 
-// The slots of one page after another, `per_page` on each, with page numbers of the whole.
-void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int total) {
-  for (std::size_t from = 0; from < shown.size(); from += std::size_t(per_page)) {
-    paper.start_page();
-    const auto to = std::min(shown.size(), from + std::size_t(per_page));
-    paint_slots(paper, {}, std::vector<Slot>(shown.begin() + long(from), shown.begin() + long(to)));
-    paper.draw_footer(QStringLiteral("%1 / %2").arg(paper.page()).arg(total));
+// Slots gathered into pages of `per_page`, each page drawn once full (the last one at `finish`),
+// numbered out of the booklet's total.
+class PageFiller {
+ public:
+  PageFiller(Paper& paper, int per_page, int total, const PageProgress& progress)
+      : paper_(paper), per_page_(std::size_t(per_page)), total_(total), progress_(progress) {}
+  void add(Slot slot) {
+    shown_.push_back(std::move(slot));
+    if (shown_.size() == per_page_) finish();
   }
-}
+  void finish() {
+    if (shown_.empty()) return;
+    paper_.start_page();
+    paint_slots(paper_, {}, shown_);
+    paper_.draw_footer(QStringLiteral("%1 / %2").arg(paper_.page()).arg(total_));
+    shown_.clear();
+    if (progress_) progress_(paper_.page(), total_);
+  }
+
+ private:
+  Paper& paper_;
+  std::size_t per_page_;
+  int total_;
+  const PageProgress& progress_;
+  std::vector<Slot> shown_;
+};
 
 }  // namespace
 
@@ -88,18 +106,35 @@ int booklet_page_count(std::size_t puzzles, const BookletOptions& options) {
          (options.solutions ? pages_for(puzzles, kSolutionsPerPage) : 0);
 }
 
-QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
+bool write_booklet(QIODevice& out, std::size_t count, const BookletSource& source,
+                   const BookletOptions& options, const PageProgress& progress) {
   Messages m;
   m.langage(options.langue);
-  std::vector<Slot> grids, solutions;
-  for (std::size_t i = 0; i < puzzles.size(); ++i) {
-    const int number = int(i) + 1;
-    grids.push_back({puzzle_label(number, puzzles[i], m), plain_grid(puzzles[i].puzzle)});
-    if (options.solutions) solutions.push_back(solution_slot(number, puzzles[i], m));
-  }
-  const int total = booklet_page_count(puzzles.size(), options);
-  return pdf_document(text(m, Texte::recueil_titre), [&](Paper& paper) {
-    paint_pages(paper, grids, options.per_page, total);
-    paint_pages(paper, solutions, kSolutionsPerPage, total);
+  const int total = booklet_page_count(count, options);
+  bool read = true;
+  const bool drawn = write_pdf(out, text(m, Texte::recueil_titre), [&](Paper& paper) {
+    PageFiller grids(paper, options.per_page, total, progress);
+    int number = 0;
+    read = source(true, [&](const BookletPuzzle& b) {
+      grids.add({puzzle_label(++number, b, m), plain_grid(b.puzzle)});
+    });
+    grids.finish();
+    if (!read || !options.solutions) return;
+    PageFiller solutions(paper, kSolutionsPerPage, total, progress);
+    number = 0;
+    read = source(false,
+                  [&](const BookletPuzzle& b) { solutions.add(solution_slot(++number, b, m)); });
+    solutions.finish();
   });
+  return drawn && read;
+}
+
+QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  const BookletSource source = [&puzzles](bool, const BookletTake& take) {
+    for (const BookletPuzzle& b : puzzles) take(b);
+    return true;
+  };
+  return write_booklet(bytes, puzzles.size(), source, options) ? bytes.data() : QByteArray();
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "io/grid_drawing.h"
 
 class Paper;
+class QIODevice;
 class Rater;
 
 struct BookletPuzzle {
@@ -44,3 +46,15 @@ QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& me
 
 QByteArray booklet_pdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 int booklet_page_count(std::size_t puzzles, const BookletOptions& options);
+
+// Hands every puzzle of a booklet to `take`, in order, with its rating when `rated`: asked once
+// for the grids and once more for the solutions (unrated), so that no puzzle need be held.
+// False when the puzzles could not be read again.
+using BookletTake = std::function<void(const BookletPuzzle&)>;
+using BookletSource = std::function<bool(bool rated, const BookletTake& take)>;
+// Told after each page: the pages written and the pages in all.
+using PageProgress = std::function<void(int written, int total)>;
+// Writes the booklet of the `count` puzzles of `source` to `out`, each page as soon as it is
+// drawn; false when it could not be drawn or the source failed.
+bool write_booklet(QIODevice& out, std::size_t count, const BookletSource& source,
+                   const BookletOptions& options, const PageProgress& progress = {});

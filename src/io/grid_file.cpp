@@ -1,5 +1,7 @@
 #include "io/grid_file.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
@@ -21,12 +23,21 @@ GridRead read_grid(std::istream& in) {
   return read_grid_text(text);
 }
 
+namespace {
+
+// The line's first field: from its first symbol to the blank or tab that ends it.  What follows
+// is a comment to a reader, as the rating sudoku-cli writes after each grid.
+std::string_view grid_field(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const std::string_view rest = line.substr(first);
+  return rest.substr(0, std::min(rest.find_first_of(" \t\r\n"), rest.size()));
+}
+
+}  // namespace
+
 std::string one_line_puzzle(std::string_view line, std::size_t* bad_at) {
-  const char* blanks = " \t\r\n";
-  const std::size_t first = line.find_first_not_of(blanks);
-  const std::string_view t = first == std::string_view::npos
-                                 ? std::string_view{}
-                                 : line.substr(first, line.find_last_not_of(blanks) - first + 1);
+  const std::string_view t = grid_field(line);
   if (bad_at != nullptr) *bad_at = std::string_view::npos;
   if (t.size() != 81) return {};
   std::string puzzle(t);
@@ -45,11 +56,11 @@ std::string one_line_puzzle(std::string_view line, std::size_t* bad_at) {
 LineFault line_fault(std::string_view line) {
   std::size_t at = 0;
   one_line_puzzle(line, &at);
-  const std::size_t first = line.find_first_not_of(" \t\r\n");
+  const std::string_view field = grid_field(line);
   LineFault fault;
-  fault.length = first == std::string_view::npos ? 0 : line.find_last_not_of(" \t\r\n") - first + 1;
+  fault.length = field.size();
   fault.at = at;
-  if (at != std::string_view::npos) fault.bad = line[first + at];
+  if (at != std::string_view::npos) fault.bad = field[at];
   return fault;
 }
 

@@ -11,8 +11,9 @@
 
 #include "game/case_jeu.h"
 
-// Why a line is no one-line puzzle: its length, blanks around it aside, when that is not 81;
-// else the first character that is no cell symbol and its position (0-based).
+// Why a line is no one-line puzzle: the length of its first field (blanks before it aside, up to
+// the blank or tab that ends it) when that is not 81; else the first character of the field that
+// is no cell symbol and its position (0-based).
 struct LineFault {
   std::size_t length = 0;
   std::size_t at = std::string_view::npos;
@@ -87,6 +88,8 @@ GridRead collection_puzzle(const GridRead& read, std::size_t k);
 
 // The 81 symbols of a one-line puzzle, '.' for an empty cell; else empty, with the position of
 // the first character that is no cell symbol in `bad_at` (npos for a line of another length).
+// The puzzle is the line's first field; what follows it after a blank or a tab is a comment
+// (sudoku-cli's generate and rate write the rating there).
 std::string one_line_puzzle(std::string_view line, std::size_t* bad_at = nullptr);
 // Why `line` is no one-line puzzle (one_line_puzzle gave nothing for it).
 LineFault line_fault(std::string_view line);

@@ -43,21 +43,23 @@ void Paper::draw_footer(const QString& text) {
 
 bool Paper::finish() { return painter_.end(); }
 
+bool write_pdf(QIODevice& out, const QString& title, const std::function<void(Paper&)>& paint) {
+  QPdfWriter writer(&out);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(kPdfDpi);
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("SuDoKu"));
+  Paper paper(writer);
+  if (!paper.ok()) return false;
+  paint(paper);
+  return paper.finish();
+}
+
 QByteArray pdf_document(const QString& title, const std::function<void(Paper&)>& paint) {
   QBuffer bytes;
   bytes.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&bytes);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(kPdfDpi);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("SuDoKu"));
-    Paper paper(writer);
-    if (!paper.ok()) return {};
-    paint(paper);
-    if (!paper.finish()) return {};
-  }  // the document is complete once the writer is gone
+  if (!write_pdf(bytes, title, paint)) return {};
   return bytes.data();
 }
 

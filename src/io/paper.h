@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
 class QPagedPaintDevice;
 
 class Paper {
@@ -34,6 +35,9 @@ class Paper {
 
 // An A4 document with the title given, drawn by `paint`; empty bytes when it could not be made.
 QByteArray pdf_document(const QString& title, const std::function<void(Paper&)>& paint);
+// The same written to `out` as the pages are drawn, none of them kept; false when it could not be
+// made (whether `out` took every byte, `out` tells).
+bool write_pdf(QIODevice& out, const QString& title, const std::function<void(Paper&)>& paint);
 
 // Arial at a size in points, for a painter that draws in points.
 QFont paper_font(int points, bool bold = false);

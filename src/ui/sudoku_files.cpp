@@ -14,6 +14,7 @@
 #include "io/grid_file.h"
 #include "io/regular_file.h"
 #include "io/saved_file.h"
+#include "ui/reason_shown.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -133,7 +134,7 @@ QString why_unreadable(const FileBytes& file, const Messages& m) {
     case FileProblem::not_regular:
       return phrase(m, Texte::pas_un_fichier);
     default:
-      return QString::fromLocal8Bit(file.why);
+      return reason_shown(QString::fromLocal8Bit(file.why), m);
   }
 }
 
@@ -158,7 +159,9 @@ bool sudoku::Save_Grille(const QString& path) {
   QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
   if (why.isEmpty()) return true;
   if (disk_full) why = phrase(messages(), Texte::disque_plein);
-  message_box(phrase(messages(), Texte::sauvegarde_impossible).arg(path, why), Icone::critique);
+  message_box(
+      phrase(messages(), Texte::sauvegarde_impossible).arg(path, reason_shown(why, messages())),
+      Icone::critique);
   return false;
 }
 

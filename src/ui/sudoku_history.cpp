@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QUndoCommand>
 
+#include "engine/techniques.h"
 #include "ui/sudoku.h"
 
 namespace {

@@ -12,15 +12,13 @@
 #include "io/paper.h"
 #include "io/saved_file.h"
 #include "io/walkthrough.h"
+#include "ui/reason_shown.h"
 #include "ui/sudoku.h"
 
 namespace {
 
 constexpr int kMostNewPuzzles = 6;
 constexpr qreal kDoubleResolution = 2;
-
-const QString kPictureFilter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
-const QString kPdfFilter = QStringLiteral("PDF documents (*.pdf)");
 
 QString phrase(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
@@ -65,8 +63,9 @@ QImage sudoku::grid_picture(qreal ratio) const {
 void sudoku::copy_picture(qreal ratio) { clipboard_.set_image(grid_picture(ratio)); }
 
 void sudoku::save_picture(qreal ratio) {
-  const QString name = dialogs_.save_file_name(
-      kPictureFilter, offered_name(dernier_nom_, QStringLiteral("png")), QStringLiteral("png"));
+  const QString name = dialogs_.save_file_name(phrase(messages(), Texte::filtre_images),
+                                               offered_name(dernier_nom_, QStringLiteral("png")),
+                                               QStringLiteral("png"));
   if (name.isEmpty()) return;
   const PictureFormat format =
       QFileInfo(name).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0
@@ -75,7 +74,9 @@ void sudoku::save_picture(qreal ratio) {
   const QString why = save_whole_file(
       name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
-  message_box(phrase(messages(), Texte::image_non_enregistree).arg(name, why), Icone::critique);
+  message_box(
+      phrase(messages(), Texte::image_non_enregistree).arg(name, reason_shown(why, messages())),
+      Icone::critique);
 }
 
 void sudoku::print_new_puzzles() {
@@ -128,8 +129,9 @@ void sudoku::export_walkthrough() {
     message_box(phrase(messages(), Texte::demonstration_impossible), Icone::exclamation);
     return;
   }
-  const QString name = dialogs_.save_file_name(
-      kPdfFilter, offered_name(dernier_nom_, QStringLiteral("pdf")), QStringLiteral("pdf"));
+  const QString name = dialogs_.save_file_name(phrase(messages(), Texte::filtre_pdf),
+                                               offered_name(dernier_nom_, QStringLiteral("pdf")),
+                                               QStringLiteral("pdf"));
   if (name.isEmpty()) return;
   Rater rater;
   const QByteArray pdf =
@@ -137,6 +139,7 @@ void sudoku::export_walkthrough() {
   const QString why =
       pdf.isEmpty() ? phrase(messages(), Texte::document_non_dessine) : save_whole_file(name, pdf);
   if (why.isEmpty()) return;
-  message_box(phrase(messages(), Texte::demonstration_non_enregistree).arg(name, why),
+  message_box(phrase(messages(), Texte::demonstration_non_enregistree)
+                  .arg(name, reason_shown(why, messages())),
               Icone::critique);
 }

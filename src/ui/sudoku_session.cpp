@@ -14,6 +14,7 @@
 
 #include "io/game_file.h"
 #include "io/records_file.h"
+#include "ui/reason_shown.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -308,7 +309,7 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
     connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
-      note->setText(text(messages(), Texte::partie_non_gardee).arg(why));
+      note->setText(text(messages(), Texte::partie_non_gardee).arg(reason_shown(why, messages())));
     });
     if (choice.open != StartChoice::saved_game) autosaver_->request();
   }

@@ -80,6 +80,11 @@ TEST(PuzzleLineTest, AcceptsDigitsAndTheUsualEmptySymbolsOnly) {
       {"|" + base.substr(1), "", "invalid character '|' at position 1"},
       {base.substr(1) + "\t", "", "expected 81 characters, got 80"},
       {"\x01" + base.substr(1), "", "invalid character 0x01 at position 1"},
+      // What follows the grid after a blank or a tab is a comment, as generate and rate write.
+      {kNewbie + " 1.2 hidden_single_box:47", kNewbie, ""},
+      {" " + base + "\t= contradiction\r", base, ""},
+      {base.substr(1) + " 1.2", "", "expected 81 characters, got 80"},
+      {base + "# 1.2", "", "expected 81 characters, got 82"},
   };
   for (const Case& c : cases) {
     const PuzzleLine p = read_puzzle_line(c.line);
@@ -197,7 +202,8 @@ TEST(CliTest, RatePrintsTheRatingAndTheStepsTaken) {
   const std::string conflict = "55" + std::string(79, '.');
   const CliRun run = cli("rate", kNewbie + "\n" + conflict + "\n123\n");
   EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> expected = {"1.2 hidden_single_box:47", "= contradiction",
+  const std::vector<std::string> expected = {kNewbie + " 1.2 hidden_single_box:47",
+                                             conflict + " = contradiction",
                                              "= error: expected 81 characters, got 3"};
   EXPECT_EQ(run.lines, expected);
 }
@@ -213,7 +219,7 @@ TEST(CliTest, GenerateIsReproducibleWithASeed) {
             one.lines);
   for (const std::string& line : one.lines) {
     const std::string puzzle = line.substr(0, 81);
-    EXPECT_EQ(line.substr(82), cli("rate " + puzzle).lines.at(0));
+    EXPECT_EQ(line, cli("rate " + puzzle).lines.at(0));
     const double rating = std::stod(line.substr(82, 3));
     EXPECT_GE(rating, 2.0);
     EXPECT_LE(rating, 4.6);
@@ -235,7 +241,7 @@ TEST(CliTest, JobsShareThePuzzlesAndKeepTheOrder) {
   }
   for (const std::string command : {"hints --lang fr", "trace", "solve", "rate"}) {
     const CliRun one = cli(command, input);
-    for (const char* jobs : {"2", "7", "0"}) {
+    for (const char* jobs : {"2", "7", "0", "1000"}) {  // never more threads than cores
       const CliRun many = cli(command + " --jobs " + jobs, input);
       EXPECT_EQ(many.lines, one.lines) << command << " " << jobs;
       EXPECT_EQ(many.status, one.status);
@@ -264,9 +270,58 @@ TEST(CliTest, UsageErrorsExitWithTwo) {
   for (const char* args :
        {"", "play", "hints --lang de -", "hints a b", "explain --lang de -", "explain a b",
         "bench hints", "solve a b", "bench solve", "solve --jobs", "solve --jobs x",
-        "hints --jobs -1", "solve --advanced -", "rate --advanced -", "bench --advanced solve x"}) {
+        "hints --jobs -1", "solve --advanced -", "rate --advanced -", "bench --advanced solve x",
+        "hints - --lang", "trace --lang fr -", "--jobs 2", "--lang"}) {
     EXPECT_EQ(cli(args).status, 2) << args;
   }
+}
+
+// --help and --version answer on standard output, whatever comes with them; the usage shows
+// every command and the values of each option.
+TEST(CliTest, HelpAndVersionAnswerOnStandardOutput) {
+  for (const char* args :
+       {"--help", "hints --help", "booklet --help", "generate --count x --help"}) {
+    const CliRun run = cli(args, "", "2>&1");
+    EXPECT_EQ(run.status, 0) << args;
+    ASSERT_FALSE(run.lines.empty()) << args;
+    EXPECT_EQ(run.lines.front().rfind("usage: sudoku-cli hints", 0), 0u) << args;
+    std::string all;
+    for (const std::string& line : run.lines) all += line + '\n';
+    for (const char* shown :
+         {"walkthrough", "booklet", "generate", "--symmetry none|central|diagonal|mirror"})
+      EXPECT_NE(all.find(shown), std::string::npos) << args << ": " << shown;
+  }
+  const CliRun version = cli("--version", "", "2>&1");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.lines, std::vector<std::string>{"sudoku-cli " SUDOKU_VERSION});
+}
+
+// Options stand anywhere after the command; a bad one says what it takes.
+TEST(CliTest, OptionsAreReadWhereverTheyStand) {
+  EXPECT_EQ(cli("hints " + kNewbie + " --lang fr").lines, cli("hints --lang fr " + kNewbie).lines);
+  EXPECT_EQ(cli("hints " + kNewbie + " --lang fr").lines.front().rfind(" Singleton nu L", 0), 0u);
+  EXPECT_EQ(cli("explain - --jobs 2 --lang fr", kNewbie).lines,
+            cli("explain --lang fr " + kNewbie).lines);
+  struct Case {
+    const char* args;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"generate 5", "generate takes options only, not 5"},
+      {"generate --technique Foo", "X_Wing, Quadruplet_Cache, Swordfish"},
+      {"generate --rating 1.3-1.4", "no puzzle rates 1.3-1.4; a puzzle is worth one of 1.2, 1.5"},
+      {"generate --seed 18446744073709551616",
+       "--seed takes a number from 0 to 18446744073709551615"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = cli(c.args, "", "2>&1");
+    EXPECT_EQ(run.status, 2) << c.args;
+    ASSERT_FALSE(run.lines.empty()) << c.args;
+    EXPECT_NE(run.lines.front().find(c.told), std::string::npos) << run.lines.front();
+  }
+  const CliRun seeded = cli("generate --seed 18446744073709551615");
+  EXPECT_EQ(seeded.status, 0);
+  EXPECT_EQ(seeded.lines.size(), 1u);
 }
 
 TEST(CliTest, BenchPrintsPuzzlesPerSecondLast) {

@@ -1,5 +1,10 @@
 #include "game/messages.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "game/system_reason.h"
+
 #include <gtest/gtest.h>
 
 TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
@@ -33,4 +38,31 @@ TEST(MessagesTest, OnlyFrExactlyGivesFrench) {
     EXPECT_EQ(langue_de(code), Langue::en) << code;
   }
   EXPECT_EQ(langue_de("Fr"), Langue::fr);
+}
+
+// The system's common reasons, whatever language the locale gives them in, come in the table's;
+// others are kept as they are.
+TEST(MessagesTest, SystemReasonsAreSaidInTheTablesLanguage) {
+  Messages en, fr;
+  en.langage(Langue::en);
+  fr.langage(Langue::fr);
+  struct Row {
+    std::string why;
+    const char* fr;
+    const char* en;
+  };
+  const Row rows[] = {
+      {std::strerror(ENOSPC), "plus de place sur le disque", "No space left on device"},
+      {std::strerror(EDQUOT), "plus de place sur le disque", "No space left on device"},
+      {std::strerror(ENOENT), "fichier ou dossier introuvable", "No such file or directory"},
+      {"Permission denied", "permission refusée", "Permission denied"},
+      {std::strerror(EROFS), "système de fichiers en lecture seule", "Read-only file system"},
+      {std::strerror(ENOTDIR), "ce n'est pas un dossier", "Not a directory"},
+      {std::strerror(EISDIR), "c'est un dossier", "Is a directory"},
+      {"Device or resource busy", "Device or resource busy", "Device or resource busy"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(system_reason(r.why, fr), r.fr) << r.why;
+    EXPECT_EQ(system_reason(r.why, en), r.en) << r.why;
+  }
 }

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks that every file is in place:
+# Installs the build into a temporary prefix as the README says (stripped), checks that every file
+# is in place, then takes it away again with scripts/uninstall.sh:
 # install_test.sh BUILD_DIR BINDIR DATADIR MANDIR APP_ID
 set -euo pipefail
 build=$1 bindir=$2 datadir=$3 mandir=$4 id=$5
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" > /dev/null
+prefix=$(mktemp -d) listed=$(mktemp -d)
+trap 'rm -rf "$prefix" "$listed"' EXIT
+cmake --install "$build" --prefix "$prefix" --strip > /dev/null
+# Another install of the same build would overwrite the list before it is read.
+cp "$build/install_manifest.txt" "$listed/"
 
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 share="$prefix/$datadir"
 for f in "$bindir/sudoku" "$bindir/sudoku-cli"; do
   [ -x "$prefix/$f" ] || fail "$f is not an installed program"
+  if command -v file > /dev/null; then
+    [[ $(file -b "$prefix/$f") == *", stripped"* ]] || fail "$f is not stripped: $(file -b "$prefix/$f")"
+  fi
 done
 # The program looks for its help in <its folder>/../share/sudoku.
 for f in "$bindir/../$datadir/sudoku/Sudoku_Fr.pdf" "$bindir/../$datadir/sudoku/Sudoku_En.pdf" \
@@ -61,4 +67,13 @@ solved=$("$prefix/$bindir/sudoku-cli" solve \
   '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79')
 [ "$solved" = 534678912672195348198342567859761423426853791713924856961537284287419635345286179 ] ||
   fail "the installed sudoku-cli does not solve: $solved"
+
+# The way back: no file of ours is left, and the caches no longer name our types.
+bash "$(dirname "$0")/../../scripts/uninstall.sh" "$listed" > /dev/null
+left=$(find "$prefix" -type f | grep -v -e '/share/mime/' -e '/mimeinfo.cache$' || true)
+[ -z "$left" ] || fail "left after uninstall.sh: $left"
+if grep -rqs -e x-sudoku "$prefix/$datadir/mime" "$prefix/$datadir/applications"; then
+  fail "the caches still name the file types after uninstall.sh"
+fi
+[ ! -d "$share/sudoku" ] || fail "$datadir/sudoku is left after uninstall.sh"
 exit $status

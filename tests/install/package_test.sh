@@ -52,10 +52,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
 [[ $(field Maintainer) =~ ^[^\<\>]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] ||
   fail "Maintainer is '$(field Maintainer)'"
-# The libraries with their versions come from dpkg-shlibdeps; the platform plugins are named by us.
+# The libraries with their versions come from dpkg-shlibdeps; the platform plugins and the fonts
+# are named by us.
 depends=$(field Depends)
 for lib in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' \
-           qt6-qpa-plugins; do
+           qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 description=$(field Description)

@@ -205,6 +205,20 @@ TEST(GridTextTest, CollectionHoldsEveryLine) {
   EXPECT_TRUE(r.bad_lines.empty());
 }
 
+// What follows a puzzle after a blank or a tab is a comment: sudoku-cli's lines with their
+// ratings open as a collection.
+TEST(GridTextTest, CollectionLinesMayEndInAComment) {
+  const std::string second = std::string(80, '.') + "7";
+  const GridRead r = read_grid_text(kGrid + " 1.2 hidden_single_box:47\n" + second +
+                                    "\t= contradiction\r\n" + kGrid + "4.2 xy_wing:1\n");
+  ASSERT_EQ(r.error, GridRead::Error::none);
+  EXPECT_EQ(r.collection_size(), 2u);
+  EXPECT_EQ(collection_puzzle(r, 1).grid, second);
+  ASSERT_EQ(r.bad_lines.size(), 1u);  // no blank between the grid and the rest
+  EXPECT_EQ(r.bad_lines[0].line, 3u);
+  EXPECT_EQ(r.bad_lines[0].fault.length, 84u);
+}
+
 // Every line is read: a bad or cut line is told with its number and place, never dropped, and
 // never makes the text another grid.
 TEST(GridTextTest, CollectionTellsItsBadLines) {

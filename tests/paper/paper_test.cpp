@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <set>
 
 #include "../ui/pdf_tools.h"
 #include "game/messages.h"
@@ -238,3 +242,33 @@ TEST_F(PaperTest, Cli_WritesDocumentsWithoutADisplay_AndRefusesBadInput) {
 }
 
 }  // namespace
+
+// Every character of every text the program writes, the journal lines of the advanced tier
+// included, has a glyph in an installed font: a missing one is drawn as an empty box on the
+// pages and in the window.  The set-up (scripts/deps.sh) and the package's dependencies install
+// those fonts; this fails on a machine that lacks them.
+TEST(Fonts, SomeInstalledFontDrawsEveryCharacterTheProgramWrites) {
+  QString written;
+  for (const Langue langue : {Langue::fr, Langue::en}) {
+    Messages messages;
+    messages.langage(langue);
+    for (int k = 0; k < Messages::taille; ++k)
+      written += QString::fromStdString(messages[Texte(k)]);
+    for (const JournalStep& step : walk_hints(kUnitForcing).steps)
+      written += QString::fromStdString(journal_line(step, messages, langue));
+  }
+  std::vector<QRawFont> fonts;
+  for (const QString& family : QFontDatabase::families())
+    fonts.push_back(QRawFont::fromFont(QFont(family)));
+  std::set<char32_t> missing;
+  for (const char32_t ch : written.toUcs4()) {
+    if (ch < 0x80 || missing.count(ch) != 0) continue;
+    if (std::none_of(fonts.begin(), fonts.end(),
+                     [ch](const QRawFont& f) { return f.supportsCharacter(ch); }))
+      missing.insert(ch);
+  }
+  QString shown;
+  for (const char32_t ch : missing) shown += QString::fromUcs4(&ch, 1) + QLatin1Char(' ');
+  EXPECT_TRUE(missing.empty()) << "no installed font draws " << shown.toStdString()
+                               << "(scripts/deps.sh installs fonts-dejavu-core)";
+}

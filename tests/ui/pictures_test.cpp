@@ -90,13 +90,21 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// The file types offered and the system's reason are said in the window's language.
 TEST_F(PictureTest, SavingAPicture_Failed_TellsWhyAndKeepsNothingHalfWritten) {
   dialogs.file_name = dir.filePath(QStringLiteral("missing/grid.png"));
   w.enregistrer_image->trigger();
+  EXPECT_EQ(dialogs.filters.back(), QStringLiteral("Images PNG (*.png);;Images SVG (*.svg)"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
+  EXPECT_FALSE(dialogs.shown[0].text.contains(QStringLiteral("No such file")))
+      << dialogs.shown[0].text.toStdString();
   EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
   EXPECT_FALSE(QFile::exists(dialogs.file_name));
+  w.Form_KeyDown(Qt::Key_F1);
+  w.enregistrer_image->trigger();
+  EXPECT_EQ(dialogs.filters.back(), QStringLiteral("PNG images (*.png);;SVG images (*.svg)"));
+  EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
 int pdf_pages(const QString& pdf) {
@@ -150,6 +158,7 @@ TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
   dialogs.file_name = dir.filePath(QStringLiteral("walk.pdf"));
   button->click();
   EXPECT_EQ(dialogs.suffix, QStringLiteral("pdf"));
+  EXPECT_EQ(dialogs.filters.back(), QStringLiteral("Documents PDF (*.pdf)"));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_GE(pdf_pages(dialogs.file_name), 3);  // title, steps, solution
   const QString text = pdf_text(dialogs.file_name);

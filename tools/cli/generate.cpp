@@ -1,8 +1,10 @@
 #include "generate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -22,6 +24,10 @@ struct Options {
   std::optional<std::uint64_t> seed;
 };
 
+bool all_digits(const std::string& s, std::size_t max_size) {
+  return !s.empty() && s.size() <= max_size && s.find_first_not_of("0123456789") == s.npos;
+}
+
 int usage(const std::string& why) {
   std::cerr << "sudoku-cli: " << why << "\n"
             << "usage: sudoku-cli generate [--count N] [--rating A-B] [--technique T]\n"
@@ -29,8 +35,41 @@ int usage(const std::string& why) {
   return 2;
 }
 
-bool all_digits(const std::string& s, std::size_t max_size) {
-  return !s.empty() && s.size() <= max_size && s.find_first_not_of("0123456789") == s.npos;
+// The names --technique takes: the chain's techniques that find something.
+std::string technique_names() {
+  std::string names;
+  for (std::string_view name : chain_techniques()) {
+    names += names.empty() ? "" : ", ";
+    names += name;
+  }
+  return names;
+}
+
+// The values a puzzle can be worth (its hardest step's), from `lo` to `hi` tenths: none when
+// the scale has no value there.
+bool scale_reaches(int lo, int hi) {
+  return std::any_of(rated_steps.begin(), rated_steps.end(),
+                     [lo, hi](const RatedStepInfo& s) { return s.tenths >= lo && s.tenths <= hi; });
+}
+
+std::string scale_values() {
+  std::string values;
+  for (const RatedStepInfo& s : rated_steps) {
+    const std::string v = tenths_text(s.tenths, '.');
+    if (values.size() >= v.size() && values.compare(values.size() - v.size(), v.size(), v) == 0)
+      continue;
+    values += values.empty() ? v : ", " + v;
+  }
+  return values;
+}
+
+// A seed of 64 bits, up to 18446744073709551615.
+std::optional<std::uint64_t> seed_of_text(const std::string& s) {
+  if (!all_digits(s, 20)) return {};
+  errno = 0;
+  const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+  if (errno == ERANGE) return {};
+  return std::uint64_t(v);
 }
 
 // "4.2" or "4" in tenths, or -1.
@@ -59,6 +98,7 @@ int highest_value() { return rated_steps.back().tenths; }
 std::string read_options(const std::vector<std::string>& args, Options* o) {
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string& name = args[i];
+    if (name.rfind("--", 0) != 0) return "generate takes options only, not " + name;
     if (i + 1 == args.size()) return name + " takes a value";
     const std::string& value = args[i + 1];
     if (name == "--count") {
@@ -74,19 +114,22 @@ std::string read_options(const std::vector<std::string>& args, Options* o) {
         return "--rating: puzzles rate from " + tenths_text(lowest_value(), '.') + " to " +
                tenths_text(highest_value(), '.') + " here";
       }
+      if (!scale_reaches(lo, hi))
+        return "--rating: no puzzle rates " + value + "; a puzzle is worth one of " +
+               scale_values();
       o->request.min_tenths = lo, o->request.max_tenths = hi;
     } else if (name == "--technique") {
       const int at = chain_position(value);
       if (at < 0 || techniques[std::size_t(at)].stage != Stage::chain)
-        return "--technique takes a technique of the chain, for example X_Wing";
+        return "--technique takes a technique of the chain: " + technique_names();
       o->technique = value;
     } else if (name == "--symmetry") {
       const std::optional<Symmetry> s = symmetry_of(value);
       if (!s) return "--symmetry takes none, central, diagonal or mirror";
       o->request.symmetry = *s;
     } else if (name == "--seed") {
-      if (!all_digits(value, 19)) return "--seed takes a number";
-      o->seed = std::stoull(value);
+      o->seed = seed_of_text(value);
+      if (!o->seed) return "--seed takes a number from 0 to 18446744073709551615";
     } else {
       return "unknown option " + name;
     }

@@ -18,28 +18,15 @@
 #include "engine/rater.h"
 #include "generate.h"
 #include "game/journal.h"
+#include "generate.h"
 #include "io/regular_file.h"
 #include "line_reader.h"
+#include "options.h"
 #include "paper_commands.h"
 #include "puzzle_line.h"
 #include "solver/solver.h"
 
 namespace {
-
-constexpr const char* usage_text =
-    "usage: sudoku-cli hints [--lang en|fr] [--jobs N] [--advanced] [PUZZLE | -]\n"
-    "       sudoku-cli trace [--jobs N] [--advanced] [PUZZLE | -]\n"
-    "       sudoku-cli explain [--lang en|fr] [--jobs N] [--advanced] [PUZZLE | -]\n"
-    "       sudoku-cli solve [--jobs N] [PUZZLE | -]\n"
-    "       sudoku-cli rate [--jobs N] [PUZZLE | -]\n"
-    "       sudoku-cli generate [--count N] [--rating A-B] [--technique T] [--symmetry S]\n"
-    "                           [--jobs N] [--seed S]\n"
-    "       sudoku-cli bench [--jobs N] [--advanced] hints|solve FILE\n";
-
-int usage_error(const std::string& why) {
-  std::cerr << "sudoku-cli: " << why << "\n" << usage_text << paper_usage_text;
-  return 2;
-}
 
 constexpr std::size_t max_line_bytes = max_puzzle_line_bytes;
 
@@ -231,7 +218,7 @@ AnswerMaker rate_answers() {
       std::array<std::uint8_t, 81> grid{};
       const Cells cells = cells_of(puzzle);
       std::copy(cells.begin(), cells.end(), grid.begin());
-      return rating_summary(rater->rate(grid)) + '\n';
+      return puzzle + ' ' + rating_summary(rater->rate(grid)) + '\n';
     };
   };
 }
@@ -252,12 +239,14 @@ std::vector<std::string> bench_puzzles(const std::string& path) {
   std::vector<std::string> puzzles;
   std::string line;
   LineReader::Got got;
+  std::size_t number = 0;
   while ((got = in.next(&line)) == LineReader::Got::line || got == LineReader::Got::too_long) {
+    ++number;
     if (got == LineReader::Got::line && is_skipped_line(line)) continue;
     const PuzzleLine p =
         got == LineReader::Got::too_long ? PuzzleLine{{}, line_too_long} : read_puzzle_line(line);
     if (p.puzzle.empty()) {
-      std::cerr << "sudoku-cli: skipped a line: " << p.error << '\n';
+      std::cerr << "sudoku-cli: " << path << ": skipped line " << number << ": " << p.error << '\n';
       continue;
     }
     puzzles.push_back(p.puzzle);
@@ -334,30 +323,9 @@ int run_bench(const std::string& what, const std::string& path, int jobs, bool a
 
 }  // namespace
 
-// Takes "--jobs N" out of the arguments: N threads, 0 for every core.  -1 when N is no count.
-int take_jobs(std::vector<std::string>& args) {
-  const auto at = std::find(args.begin(), args.end(), "--jobs");
-  if (at == args.end()) return 1;
-  if (at + 1 == args.end()) return -1;
-  const std::string n = *(at + 1);
-  args.erase(at, at + 2);
-  if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos) {
-    return -1;
-  }
-  const int jobs = std::stoi(n);
-  return jobs != 0 ? jobs : int(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// Takes "--advanced" out of the arguments: true when it was there.
-bool take_advanced(std::vector<std::string>& args) {
-  const auto at = std::find(args.begin(), args.end(), "--advanced");
-  if (at == args.end()) return false;
-  args.erase(at);
-  return true;
-}
-
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (answers_help(args)) return 0;
   if (args.empty()) return usage_error("no command");
   const std::string command = args.front();
   args.erase(args.begin());
@@ -382,18 +350,14 @@ int main(int argc, char** argv) {
   }
   if (command != "hints" && command != "trace" && command != "explain")
     return usage_error("unknown command " + command);
+  const bool has_lang = std::find(args.begin(), args.end(), "--lang") != args.end();
+  if (has_lang && command == "trace") return usage_error("--lang goes with hints and explain");
+  const std::string lang = take_lang(args);
+  if (lang.empty()) return usage_error("--lang takes en or fr");
 
-  const char* lang = "En";
-  if (args.size() >= 2 && args[0] == "--lang") {
-    if (args[1] == "fr")
-      lang = "Fr";
-    else if (args[1] != "en")
-      return usage_error("--lang takes en or fr");
-    args.erase(args.begin(), args.begin() + 2);
-  }
   if (args.size() > 1) return usage_error("too many arguments");
   const Report report = command == "trace"     ? Report::trace
                         : command == "explain" ? Report::explain
                                                : Report::hints;
-  return run_puzzles(args, hint_answers(lang, report, advanced), jobs);
+  return run_puzzles(args, hint_answers(lang.c_str(), report, advanced), jobs);
 }

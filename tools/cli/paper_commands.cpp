@@ -1,6 +1,10 @@
 #include "paper_commands.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <functional>
 #include <iostream>
 
 #include "engine/rater.h"
@@ -13,7 +17,8 @@
 const char* const paper_usage_text =
     "       sudoku-cli walkthrough [--lang en|fr] PUZZLE -o FILE.pdf\n"
     "       sudoku-cli booklet [--per-page 1|2|4|6] [--solutions] [--lang en|fr] FILE -o "
-    "FILE.pdf\n";
+    "FILE.pdf\n"
+    "       sudoku-cli --help | --version\n";
 
 namespace {
 
@@ -63,24 +68,27 @@ PaperArgs read_args(const std::string& command, const std::vector<std::string>& 
   return a;
 }
 
-// The puzzles of the argument, or none when one of them is bad, each told.
-std::vector<std::string> good_puzzles(const std::string& input) {
-  std::vector<PuzzleLine> lines;
-  read_puzzle_argument(input, kBatch, [&lines](const std::vector<PuzzleLine>& batch) {
-    lines.insert(lines.end(), batch.begin(), batch.end());
+// Hands each puzzle of the argument to `take`, as it is read; false when one of them is bad
+// (each bad line told) or there is none.
+bool each_puzzle(const std::string& input, const std::function<void(const std::string&)>& take) {
+  bool bad = false, any = false;
+  read_puzzle_argument(input, kBatch, [&](const std::vector<PuzzleLine>& batch) {
+    for (const PuzzleLine& line : batch) {
+      if (line.puzzle.empty()) std::cerr << "sudoku-cli: " << input << ": " << line.error << '\n';
+      bad = bad || line.puzzle.empty();
+      any = true;
+      if (!bad) take(line.puzzle);
+    }
     return true;
   });
+  if (!any) std::cerr << "sudoku-cli: no puzzle in " << input << '\n';
+  return any && !bad;
+}
+
+// The puzzles of the argument, or none when one of them is bad.
+std::vector<std::string> good_puzzles(const std::string& input) {
   std::vector<std::string> puzzles;
-  bool bad = false;
-  for (const PuzzleLine& line : lines) {
-    if (line.puzzle.empty()) {
-      std::cerr << "sudoku-cli: " << input << ": " << line.error << '\n';
-      bad = true;
-    }
-    puzzles.push_back(line.puzzle);
-  }
-  if (bad) return {};
-  if (puzzles.empty()) std::cerr << "sudoku-cli: no puzzle in " << input << '\n';
+  if (!each_puzzle(input, [&puzzles](const std::string& p) { puzzles.push_back(p); })) return {};
   return puzzles;
 }
 
@@ -112,13 +120,42 @@ int walkthrough(const PaperArgs& a) {
   return write(a.output, walkthrough_pdf(walk, a.langue, rating_of(rater, walk.puzzle, a.langue)));
 }
 
+// "page 12 / 300" on standard error, one line rewritten, when it is a terminal.
+PageProgress terminal_progress() {
+  if (::isatty(STDERR_FILENO) == 0) return {};
+  return [](int written, int total) {
+    std::cerr << "\rsudoku-cli: booklet: page " << written << " / " << total
+              << (written == total ? "\n" : "") << std::flush;
+  };
+}
+
+// The file is read once to count and check its puzzles, then again for each part of the
+// booklet, and every page goes to the file as soon as it is drawn: nothing grows with the file.
 int booklet(const PaperArgs& a) {
-  const std::vector<std::string> puzzles = good_puzzles(a.input);
-  if (puzzles.empty()) return 1;
+  std::size_t count = 0;
+  if (!each_puzzle(a.input, [&count](const std::string&) { ++count; })) return 1;
   Rater rater;
-  std::vector<BookletPuzzle> book;
-  for (const std::string& p : puzzles) book.push_back({p, rating_of(rater, p, a.langue)});
-  return write(a.output, booklet_pdf(book, {a.per_page, a.solutions, a.langue}));
+  const BookletSource source = [&](bool rated, const BookletTake& take) {
+    return each_puzzle(a.input, [&](const std::string& p) {
+      take({p, rated ? rating_of(rater, p, a.langue) : std::string()});
+    });
+  };
+  QSaveFile file(QString::fromStdString(a.output));
+  if (!file.open(QIODevice::WriteOnly)) {
+    std::cerr << "sudoku-cli: cannot write " << a.output << ": " << file.errorString().toStdString()
+              << '\n';
+    return 1;
+  }
+  if (!write_booklet(file, count, source, {a.per_page, a.solutions, a.langue},
+                     terminal_progress())) {
+    file.cancelWriting();
+    std::cerr << "sudoku-cli: the PDF could not be drawn\n";
+    return 1;
+  }
+  if (file.commit()) return 0;
+  std::cerr << "sudoku-cli: cannot write " << a.output << ": " << file.errorString().toStdString()
+            << '\n';
+  return 1;
 }
 
 void quiet_notes(QtMsgType type, const QMessageLogContext&, const QString& text) {
