@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/cell_set.h"
+
 // A candidate: cell n 1..81, digit d 1..9.
 struct Candidat {
   int n = 0, d = 0;
@@ -27,6 +29,20 @@ struct LigneDePreuve {
   int d = 0;      // chiffre_sans_place: the digit left without a place
 };
 
+// A link of a step's chain, drawn between the candidates it joins (a group of cells holding one
+// digit at either end): strong, one false makes the other true; weak, one true makes the other
+// false; or one fact of a forcing chain or net that follows from the one before.
+struct ChainLink {
+  enum class Kind { strong, weak, implies };
+  Kind kind;
+  CellSet from, to;
+  int from_digit, to_digit;
+  friend bool operator==(const ChainLink& a, const ChainLink& b) {
+    return a.kind == b.kind && a.from == b.from && a.to == b.to && a.from_digit == b.from_digit &&
+           a.to_digit == b.to_digit;
+  }
+};
+
 struct PasAvance {
   std::string_view nom;  // the technique's name, as the trace prints it
   int chiffre = 0;       // the digit of a technique on one digit, else 0
@@ -38,4 +54,5 @@ struct PasAvance {
     int n, code;
   };
   std::vector<Peinte> peintes;  // cells of the pattern with their colour codes, in paint order
+  std::vector<ChainLink> links;  // the chain as it is drawn, in the order of its proof
 };

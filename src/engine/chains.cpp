@@ -119,6 +119,20 @@ std::string chain_text(const LinkGraph& g, const Chain& chain, bool with_digit) 
   return text;
 }
 
+// Strong and weak links alternate from the start, a loop closing on a weak one.
+void link_chain(const LinkGraph& g, const Chain& chain, PasAvance& pas) {
+  const auto add = [&](int from, int to, ChainLink::Kind kind) {
+    const Noeud& a = g.node(from / 2);
+    const Noeud& b = g.node(to / 2);
+    pas.links.push_back({kind, a.cells, b.cells, a.d, b.d});
+  };
+  for (std::size_t i = 1; i < chain.states.size(); ++i) {
+    add(chain.states[i - 1], chain.states[i],
+        i % 2 == 1 ? ChainLink::Kind::strong : ChainLink::Kind::weak);
+  }
+  if (chain.loop) add(chain.states.back(), chain.states.front(), ChainLink::Kind::weak);
+}
+
 // The chain's cells, false ones in the second colour, true ones in the first, and the cells
 // losing a candidate outside it.
 void paint_chain(const LinkGraph& g, const Chain& chain, PasAvance& pas) {
@@ -156,6 +170,7 @@ bool chain_step(const GrilleAvancee& grid, Liens liens, bool groupes, const Name
   if (one_digit) pas.chiffre = start.d;
   pas.preuve.emplace_back(chain_text(g, chain, !one_digit));
   paint_chain(g, chain, pas);
+  link_chain(g, chain, pas);
   return true;
 }
 

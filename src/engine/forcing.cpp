@@ -55,9 +55,16 @@ class ChainBranch {
     }
     return text;
   }
-  void cells_on_path(int candidate, bool on, CellSet& cells) const {
-    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)])
-      cells = cells | g_->node(s / 2).cells;
+  // The path's cells, and each of its facts as following from the one before.
+  void trace_path(int candidate, bool on, CellSet& cells, std::vector<ChainLink>& links) const {
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
+      const Noeud& a = g_->node(s / 2);
+      cells = cells | a.cells;
+      const int p = parent_[std::size_t(s)];
+      if (p < 0) continue;
+      const Noeud& b = g_->node(p / 2);
+      links.push_back({ChainLink::Kind::implies, b.cells, a.cells, b.d, a.d});
+    }
   }
 
  private:
@@ -114,10 +121,16 @@ class NetBranch {
     }
     return text;
   }
-  void cells_on_path(int candidate, bool on, CellSet& cells) const {
+  void trace_path(int candidate, bool on, CellSet& cells, std::vector<ChainLink>& links) const {
     for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
-         f = facts_[std::size_t(f)].parent)
-      cells = cells.with(candidate_at(facts_[std::size_t(f)].candidate).n);
+         f = facts_[std::size_t(f)].parent) {
+      const Candidat x = candidate_at(facts_[std::size_t(f)].candidate);
+      cells = cells.with(x.n);
+      const int p = facts_[std::size_t(f)].parent;
+      if (p < 0) continue;
+      const Candidat y = candidate_at(facts_[std::size_t(p)].candidate);
+      links.push_back({ChainLink::Kind::implies, CellSet::of(y.n), CellSet::of(x.n), y.d, x.d});
+    }
   }
   // The removals whose paths prove the break: the candidates of the emptied cell, or the places
   // of the digit in its unit, as the grid had them.
@@ -306,7 +319,7 @@ void contradiction_proof(const GrilleAvancee& g, const NetBranch& b, PasAvance& 
                          CellSet& path) {
   for (int r : b.broken_by(g)) {
     pas.preuve.emplace_back(b.path(r, false));
-    b.cells_on_path(r, false, path);
+    b.trace_path(r, false, path, pas.links);
   }
   LigneDePreuve& last = pas.preuve.back();
   last.fin = b.fin.fin, last.n = b.fin.n, last.unite = b.fin.unite, last.d = b.fin.d;
@@ -328,7 +341,7 @@ bool forcing_step(const GrilleAvancee& g, const std::vector<Branch*>& branches,
     pas.nom = names[best.cell ? 1 : 2];
     for (int s : best.starts) {
       pas.preuve.emplace_back(branches[std::size_t(s)]->path(best.candidate, best.on));
-      branches[std::size_t(s)]->cells_on_path(best.candidate, best.on, path);
+      branches[std::size_t(s)]->trace_path(best.candidate, best.on, path, pas.links);
     }
     if (!best.on) pas.retraits.push_back(z);
     for (int e = 1; best.on && e <= 9; ++e) {
@@ -336,6 +349,11 @@ bool forcing_step(const GrilleAvancee& g, const std::vector<Branch*>& branches,
     }
     if (best.on) pas.place = z;
   }
+  std::vector<ChainLink> links;
+  for (const ChainLink& l : pas.links) {
+    if (std::find(links.begin(), links.end(), l) == links.end()) links.push_back(l);
+  }
+  pas.links = std::move(links);
   CellSet starts;
   for (int s : best.starts) starts = starts.with(candidate_at(s).n);
   (path - starts).without(z.n).for_each([&](int n) { pas.peintes.push_back({n, 6}); });

@@ -609,6 +609,7 @@ void GameModel::place_suggestion(int row, int col, int digit) {
 
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
+  chain_links_.clear();
   codes_.clear();
   touch(change_candidats);
   removed_marks_.fill(0);
@@ -619,6 +620,7 @@ void GameModel::show_display(const RunDisplay& display) {
   if (display.drawn) drawn_ = display.store;
   codes_ = display.codes;
   removed_marks_.fill(0);
+  chain_links_.clear();
   touch(change_candidats);
 }
 
@@ -741,6 +743,7 @@ void GameModel::show_step(const JournalStep& step) {
   candidates_drawn_ = true;
   touch(change_candidats);
   removed_marks_.fill(0);
+  chain_links_ = step.advanced ? step.avance.links : std::vector<ChainLink>{};
   CellSet filled;
   for (int n = 1; n <= 81; ++n) {
     if (step.before(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);

@@ -118,6 +118,8 @@ class GameModel {
   // 1..9): drawn marked among the candidates it had, until the grid is drawn anew.
   unsigned removed_marks(int row, int col) const { return removed_marks_[index(row, col)]; }
   std::string candidate_text(int row, int col) const;
+  // The chain of the advanced step shown again, drawn over the candidate grid; none otherwise.
+  const std::vector<ChainLink>& chain_links() const { return chain_links_; }
   // The candidate grid drawn again from the playing grid.
   void actualise_possibles();
 
@@ -302,6 +304,7 @@ class GameModel {
   Possibles drawn_;
   CodePlanes codes_;
   std::array<std::uint16_t, 81> removed_marks_{};
+  std::vector<ChainLink> chain_links_;
   PasAPas moteur_;
   std::function<GameClock::Time()> now_ = [] { return std::chrono::steady_clock::now(); };
   GameClock clock_;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "game/highlights.h"
@@ -192,6 +193,7 @@ GridDrawing candidate_grid(const JournalStep& step) {
   }
   for (const Removal& r : step.removed)
     g.cells[std::size_t((r.l - 1) * 9 + r.c - 1)].struck |= 1u << r.k;
+  if (step.advanced) g.links = step.avance.links;
   return g;
 }
 
@@ -206,5 +208,70 @@ void draw_grid(QPainter& p, const QRectF& square, const GridDrawing& grid) {
     draw_cell(p, r, grid.cells[std::size_t(k)], grid.small_ink);
   }
   draw_lines(p);
+  const CandidatePoint small_place = [](int n, int d) {
+    const QRectF r(((n - 1) % 9) * kCell, ((n - 1) / 9) * kCell, kCell, kCell);
+    return QPointF(r.left() + r.width() * ((d - 1) % 3 + 0.5) / 3,
+                   r.top() + r.height() * ((d - 1) / 3 + 0.5) / 3);
+  };
+  draw_chain(p, grid.links, small_place, kCell);
+  p.restore();
+}
+
+namespace {
+
+const QColor kChainInk(200, 70, 0);
+
+// The middle of a group's candidates.
+QPointF end_point(const CellSet& cells, int d, const CandidatePoint& at) {
+  QPointF sum;
+  int count = 0;
+  cells.for_each([&](int n) {
+    sum += at(n, d);
+    ++count;
+  });
+  return count == 0 ? sum : sum / count;
+}
+
+void draw_arrow_head(QPainter& p, const QPointF& tip, const QPointF& from, double size) {
+  const QLineF back(tip, from);
+  QLineF left = back, right = back;
+  left.setLength(size);
+  right.setLength(size);
+  left.setAngle(back.angle() + 25);
+  right.setAngle(back.angle() - 25);
+  p.drawLine(left);
+  p.drawLine(right);
+}
+
+}  // namespace
+
+void draw_chain(QPainter& p, const std::vector<ChainLink>& links, const CandidatePoint& at,
+                double cell) {
+  if (links.empty()) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  const double margin = cell / 7;  // leaves the candidates at both ends readable
+  for (const ChainLink& l : links) {
+    QLineF line(end_point(l.from, l.from_digit, at), end_point(l.to, l.to_digit, at));
+    if (line.length() < 2 * margin) continue;
+    const QPointF start = line.pointAt(margin / line.length());
+    const QPointF end = line.pointAt(1 - margin / line.length());
+    QLineF normal = QLineF(start, end).normalVector();
+    normal.setLength(std::min(0.12 * normal.length(), 0.35 * cell));
+    const QPointF bend = (start + end) / 2 + (normal.p2() - normal.p1());
+    QPen pen(kChainInk, cell / 22);
+    pen.setCapStyle(Qt::RoundCap);
+    if (l.kind == ChainLink::Kind::weak) pen.setDashPattern({3, 3});
+    p.setPen(pen);
+    QPainterPath path(start);
+    path.quadTo(bend, end);
+    p.drawPath(path);
+    if (l.kind == ChainLink::Kind::implies) {
+      pen.setDashPattern({});
+      p.setPen(pen);
+      draw_arrow_head(p, end, bend, cell / 6);
+    }
+  }
   p.restore();
 }

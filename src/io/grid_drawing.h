@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRectF>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct DrawnCell {
 struct GridDrawing {
   std::array<DrawnCell, 81> cells{};  // row by row
   QColor small_ink = Qt::black;
+  std::vector<ChainLink> links;  // an advanced step's chain, over the candidates
 };
 
 // The playing grid in its screen colours, its digits at the grid's own size in points, with the
@@ -51,5 +53,13 @@ GridDrawing plain_grid(const std::string& digits, const std::string& clues = {})
 GridDrawing candidate_grid(const JournalStep& step);
 
 // Draws the grid into the square given, in the painter's own units: cells, thin cell lines,
-// thick box lines and the frame.
+// thick box lines and the frame, then the chain.
 void draw_grid(QPainter& p, const QRectF& square, const GridDrawing& grid);
+
+// Where candidate d of cell n (1..81) stands, in the painter's units.
+using CandidatePoint = std::function<QPointF(int n, int d)>;
+// A step's chain between its candidates: strong links solid, weak links dashed, what follows in
+// a forcing chain or net as an arrow; each a gentle curve, so that links along one line stay
+// apart.  `cell` is a cell's width in the painter's units.
+void draw_chain(QPainter& p, const std::vector<ChainLink>& links, const CandidatePoint& at,
+                double cell);

@@ -316,4 +316,20 @@ void GridView::paintEvent(QPaintEvent* event) {
     p.fillRect(x - 1, 0, 3, size, Qt::black);
     p.fillRect(0, x - 1, size, 3, Qt::black);
   }
+  if (chain_) {
+    draw_chain(p, chain_(), [this](int n, int d) { return candidate_point(n, d); },
+               cell_pixels_);
+  }
+}
+
+// As paint_candidates lays the candidates out: three lines of three pieces, centred.
+QPointF GridView::candidate_point(int n, int d) const {
+  const int row = (n - 1) / 9, col = (n - 1) % 9;
+  const QRect r = visualRect(model()->index(row, col));
+  const QFontMetricsF metrics(at(row, col, Qt::FontRole).value<QFont>());
+  const QString line = QStringLiteral(" 1  2  3 ");
+  const double left = r.left() + (r.width() - metrics.horizontalAdvance(line)) / 2;
+  const double piece = metrics.horizontalAdvance(line) / 3;
+  const double top = r.top() + (r.height() - 3 * metrics.height()) / 2;
+  return {left + piece * ((d - 1) % 3 + 0.5), top + metrics.height() * ((d - 1) / 3 + 0.5)};
 }

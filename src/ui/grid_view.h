@@ -99,6 +99,8 @@ class GridView : public QTableView {
   void set_key_handler(std::function<bool(QKeyEvent*)> handler) {
     key_handler_ = std::move(handler);
   }
+  // The chain drawn over the candidates, read at each paint.
+  void set_chain(std::function<const std::vector<ChainLink>&()> chain) { chain_ = std::move(chain); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -107,6 +109,9 @@ class GridView : public QTableView {
  private:
   QVariant at(int row, int col, int role) const;
 
+  QPointF candidate_point(int n, int d) const;
+
   int cell_pixels_;
   std::function<bool(QKeyEvent*)> key_handler_;
+  std::function<const std::vector<ChainLink>&()> chain_;
 };

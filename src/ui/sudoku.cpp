@@ -177,6 +177,7 @@ void sudoku::build_grids() {
   msr_model_ = new GridModel(partie_, Grille::MSR, 15.75, this);
   MSF = new GridView(msf_model_, px(taille_case), true, this);
   MSR = new GridView(msr_model_, px(taille_case), false, this);
+  MSR->set_chain([this]() -> const std::vector<ChainLink>& { return partie_.chain_links(); });
   rect = new Cadre(this);
   rect2 = new Cadre(this);
   for (QWidget* frame : {rect, rect2}) frame->setAttribute(Qt::WA_TransparentForMouseEvents);
