@@ -171,6 +171,8 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // Save_Grille writes a game file for a name ending in .sdx, else an .sdk grid.
   void sauve_Click();
   bool Save_Grille(const QString& path);
+  // Writes a file the player named, whole or not at all: empty when saved, else why not.
+  QString save_file(const QString& path, const QByteArray& bytes);
   void Command6_Click();
   bool ouvrir(QString path);
   void ouvre_ligne_de_commande(const QString& ligne);

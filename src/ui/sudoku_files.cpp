@@ -154,12 +154,18 @@ bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
                                 ? game_image().toStdString()
                                 : grid_file_image(partie_.grid(), partie_.en_tetes());
-  bool disk_full = false;
-  QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
+  const QString why = save_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
-  if (disk_full) why = phrase(messages(), Texte::disque_plein);
   message_box(phrase(messages(), Texte::sauvegarde_impossible).arg(path, why), Icone::critique);
   return false;
+}
+
+QString sudoku::save_file(const QString& path, const QByteArray& bytes) {
+  SaveFault fault = SaveFault::none;
+  const QString why = save_whole_file(path, bytes, &fault);
+  if (fault == SaveFault::disk_full) return phrase(messages(), Texte::disque_plein);
+  if (fault == SaveFault::not_regular) return phrase(messages(), Texte::pas_un_fichier);
+  return why;
 }
 
 void sudoku::Command6_Click() {
