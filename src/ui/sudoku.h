@@ -331,9 +331,16 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void show_level(int level);
   void apply_preferences(const Preferences& p);
   void resume_game(const SavedRead& saved);
+  QString read_records(const QString& path);
+  QString read_choices(PreferenceStore& store);
+  void watch_choices();
+  void keep_choices();
   PreferenceStore* preferences_ = nullptr;
+  Preferences kept_choices_;
+  QTimer choices_timer_;  // a change of the choices is written a moment later
   std::unique_ptr<Autosaver> autosaver_;
   QString records_path_;
+  bool recording_ = false;  // the record could be read: games are added to it
   GameRecords records_;
   QPointer<RecordsWindow> records_window_;
   QTimer clock_tick_;

@@ -14,6 +14,7 @@
 
 #include "io/game_file.h"
 #include "io/records_file.h"
+#include "io/settings_store.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -183,7 +184,8 @@ std::string sudoku::grille_terminee() {
   if (partie_.placed_by(Origine::solveur)) return {};
   if (const std::optional<FinishedGame> game = partie_.record_finish()) {
     records_.add(*game);
-    if (!records_path_.isEmpty()) save_records(records_path_, records_);
+    const QString why = recording_ ? append_record(records_path_, *game) : QString();
+    if (!why.isEmpty()) note->setText(text(messages(), Texte::records_non_ecrits).arg(why));
     if (records_window_) records_window_->show_records(records_, messages());
   }
   return messages().fill(Texte::terminee_en, clock_text(partie_.elapsed()));
@@ -277,23 +279,101 @@ void sudoku::resume_game(const SavedRead& saved) {
   note->setText(text(messages(), Texte::partie_reprise));
 }
 
+namespace {
+
+QString size_text(const Messages& m, qint64 bytes) {
+  return text(m, Texte::plus_de).arg(text(m, Texte::taille_mio).arg(bytes >> 20));
+}
+
+// Any change of the window's place or size.
+class PlaceWatch : public QObject {
+ public:
+  PlaceWatch(std::function<void()> changed, QObject* parent)
+      : QObject(parent), changed_(std::move(changed)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) changed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+}  // namespace
+
+// The record as the file holds it; what the player is told when it cannot be read.
+QString sudoku::read_records(const QString& path) {
+  records_path_ = path;
+  RecordsRead read = load_records(path);
+  records_ = std::move(read.records);
+  recording_ = !path.isEmpty() && read.state != RecordsRead::State::left_alone;
+  if (read.state == RecordsRead::State::read) return {};
+  const Messages& m = messages();
+  const QString why = read.problem == FileProblem::not_regular ? text(m, Texte::pas_un_fichier)
+                      : read.problem == FileProblem::too_large ? size_text(m, qint64(4) << 20)
+                                                                 : read.why;
+  if (read.state == RecordsRead::State::left_alone)
+    return text(m, Texte::records_laisses).arg(why);
+  return text(m, Texte::records_mis_de_cote).arg(why, QFileInfo(read.aside).fileName());
+}
+
+// The choices kept, applied; what the player is told when they cannot be read.
+QString sudoku::read_choices(PreferenceStore& store) {
+  preferences_ = &store;
+  apply_preferences(store.load());
+  kept_choices_ = preferences();
+  const StoreTrouble trouble = store.trouble();
+  if (trouble.kind == StoreTrouble::none) return {};
+  const Messages& m = messages();
+  const QString why = trouble.kind == StoreTrouble::not_regular
+                          ? text(m, Texte::pas_un_fichier)
+                          : size_text(m, SettingsPreferenceStore::max_bytes);
+  return text(m, Texte::choix_illisibles).arg(QString::fromStdString(trouble.where), why);
+}
+
+// Every choice is written a moment after it changes, not only at quit, so that a crash loses
+// none of them.
+void sudoku::watch_choices() {
+  choices_timer_.setSingleShot(true);
+  choices_timer_.setInterval(kAutosaveDelayMs);
+  connect(&choices_timer_, &QTimer::timeout, this, &sudoku::keep_choices);
+  const auto changed = [this] { choices_timer_.start(); };
+  for (QCheckBox* box : {Check1, Check2, Check3}) connect(box, &QCheckBox::toggled, this, changed);
+  for (QAction* action :
+       {nettoyer_marques, eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps})
+    connect(action, &QAction::toggled, this, changed);
+  connect(Niveau, &QComboBox::currentIndexChanged, this, changed);  // a language refills it too
+  installEventFilter(new PlaceWatch(changed, this));
+}
+
+void sudoku::keep_choices() {
+  choices_timer_.stop();
+  const Preferences now = preferences();
+  if (preferences_ == nullptr || now == kept_choices_) return;
+  if (!preferences_->save(now)) {
+    note->setText(text(messages(), Texte::choix_non_ecrits));
+    return;
+  }
+  kept_choices_ = now;
+}
+
 void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
                            const QString& named_file) {
-  preferences_ = &store;
-  records_path_ = files.records;
-  records_ = load_records(files.records);
+  QStringList told;
+  told << read_records(files.records);
   const int level_shown = partie_.num_niveau();
-  apply_preferences(store.load());
+  told << read_choices(store);
   const SavedRead saved = read_saved_game(files.autosave);
   const StartChoice choice = start_choice(!named_file.trimmed().isEmpty(), force_new, saved.state);
-  QString told;
   bool keep_saving = true;
   if (choice.set_aside) {
     const QString aside = set_aside(files.autosave);
     keep_saving = !aside.isEmpty();
-    told = keep_saving
-               ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
-               : text(messages(), Texte::partie_pas_mise_de_cote);
+    told.prepend(keep_saving
+                     ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
+                     : text(messages(), Texte::partie_pas_mise_de_cote));
     note->setToolTip(aside);
   }
   if (choice.open == StartChoice::named_file) {
@@ -303,7 +383,10 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
-  if (!told.isEmpty()) note->setText(told);
+  told.removeAll(QString());
+  if (!told.isEmpty()) note->setText(told.join(QLatin1Char(' ')));
+  if (told.size() > 1) note->setToolTip(told.join(QLatin1Char('\n')));
+  watch_choices();
   if (keep_saving) {
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
@@ -321,5 +404,5 @@ void sudoku::save_session() {
     autosaver_->request();
     autosaver_->flush();
   }
-  if (preferences_) preferences_->save(preferences());
+  keep_choices();
 }

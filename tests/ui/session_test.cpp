@@ -16,6 +16,7 @@
 
 #include "io/game_file.h"
 #include "io/records_file.h"
+#include "../write_failures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   EXPECT_EQ(window->records().summary(4, false).count, 0);
   EXPECT_FALSE(window->clock().running());
   EXPECT_EQ(window->records_existant()->cell_text(1, 0), "1");
-  EXPECT_EQ(load_records(files.records).games().size(), 1u);
+  EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
 }
 
 TEST_F(SessionTest, GridSolvedByTheProgramStopsTheClockButJoinsNoRecord) {
@@ -230,4 +231,97 @@ TEST_F(WindowTest, ToolbarButtonsHaveAccessibleNamesInTheLanguageShown) {
   EXPECT_EQ(w.Command3->accessibleName(), "Quit");
   EXPECT_EQ(w.Command8->accessibleName(), "Give a hint");
   EXPECT_EQ(w.pad->erase_button()->accessibleName(), "Clear the cell");
+}
+
+namespace {
+
+// The Newbie puzzle but for one cell, which the player then fills.
+void finish_a_game(sudoku& window) {
+  std::string grid = kNewbieSolution.toStdString();
+  grid[1] = ' ';
+  window.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
+  window.MSF->set_current(0, 1);
+  window.pad_digit(8);
+}
+
+}  // namespace
+
+// A record that cannot be read is set aside (a file too large) or left alone with nothing
+// recorded (a folder), and the window says which; it is never written over.
+TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
+  const QByteArray huge = QByteArray("1 300 0\n").repeated((4 << 20) / 8 + 1);
+  write(files.records, huge);
+  auto window = started();
+  const QStringList aside = QDir(dir.filePath("data")).entryList({"records-damaged-*.txt"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(window->note->text(),
+            "Le registre des parties terminées était illisible (plus de 4 Mio) ; il est mis de côté "
+            "dans « " + aside[0] + " ».");
+  finish_a_game(*window);
+  QFile kept(dir.filePath("data/" + aside[0]));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), huge);
+  EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
+
+  QFile::remove(files.records);
+  ASSERT_TRUE(QDir().mkdir(files.records));
+  window = started();
+  EXPECT_EQ(window->note->text(),
+            "Le registre des parties terminées est illisible (ce n'est pas un fichier ordinaire) ; "
+            "il est laissé tel quel et aucune partie n'est enregistrée pendant cette séance.");
+  finish_a_game(*window);
+  EXPECT_EQ(window->records().summary(1, false).count, 1);  // shown for the run
+  EXPECT_TRUE(QFileInfo(files.records).isDir());
+}
+
+TEST_F(SessionTest, FailedRecordWriteIsTold) {
+  auto window = started();
+  write(files.records, "1 300 0\n");
+  {
+    const FileSizeLimit limit(10);
+    finish_a_game(*window);
+  }
+  EXPECT_EQ(window->note->text(),
+            "La partie terminée n'a pas pu être enregistrée au registre : File too large");
+  QFile kept(files.records);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "1 300 0\n");
+}
+
+namespace {
+
+// Choices that cannot be read, or cannot be written.
+struct TroubledStore : MemoryPreferenceStore {
+  StoreTrouble trouble() const override { return {StoreTrouble::too_large, "/home/x/sudoku.conf"}; }
+};
+struct FailingStore : MemoryPreferenceStore {
+  bool save(const Preferences&) override { return false; }
+};
+
+}  // namespace
+
+// Each choice is written a moment after it changes, not only at quit: a crash keeps it.
+TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
+  auto window = started();
+  window->Check1->setChecked(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return store.saves > 0; }));
+  EXPECT_TRUE(store.stored.verif_continue);
+  window->langage("En");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return store.stored.langue == "En"; }));
+
+  TroubledStore troubled;
+  window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  window->start_session(troubled, files, false, {});
+  EXPECT_TRUE(window->note->text().contains(
+      "Le fichier des réglages « /home/x/sudoku.conf » est illisible (plus de 1 Mio)"))
+      << window->note->text().toStdString();
+
+  FailingStore failing;
+  window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  window->start_session(failing, files, false, {});
+  window->eclairer_unites->toggle();
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return window->note->text() ==
+           "Vos réglages n'ont pas pu être enregistrés ; ils ne seront pas gardés.";
+  })) << window->note->text().toStdString();
 }
