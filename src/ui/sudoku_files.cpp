@@ -83,7 +83,7 @@ QString read_error_text(const GridRead& read, const QString& from, const QString
       return phrase(m, Texte::illisible).arg(from, why);
     case GridRead::Error::too_large:
       return phrase(m, Texte::trop_grand)
-          .arg(from, mebibytes(read.count, m), mebibytes(grid_text_max_bytes, m));
+          .arg(from, mebibytes(read.count, m), mebibytes(grid_file_max_bytes, m));
     case GridRead::Error::no_symbol:
       return phrase(m, Texte::aucune_grille).arg(from);
     default:
@@ -149,12 +149,16 @@ void sudoku::sauve_Click() {
   Save_Grille(name);
 }
 
-// Written whole or not at all: a failed save leaves the old file as it was.
+// Written whole or not at all: a failed save leaves the old file as it was.  A file larger than
+// Load reads is not written.
 bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
                                 ? game_image().toStdString()
                                 : grid_file_image(partie_.grid(), partie_.en_tetes());
-  const QString why = save_file(path, QByteArray::fromStdString(image));
+  const QString why =
+      image.size() > grid_file_max_bytes
+          ? phrase(messages(), Texte::plus_de).arg(mebibytes(grid_file_max_bytes, messages()))
+          : save_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
   message_box(phrase(messages(), Texte::sauvegarde_impossible).arg(path, why), Icone::critique);
   return false;
@@ -195,7 +199,7 @@ bool sudoku::ouvrir(QString path) {
 // none of its puzzles.
 std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   const FileBytes file =
-      read_regular_file(QFile::encodeName(path).toStdString(), grid_text_max_bytes);
+      read_regular_file(QFile::encodeName(path).toStdString(), grid_file_max_bytes);
   GridRead read;
   if (file.problem == FileProblem::none) {
     read = read_grid_text(file.bytes);

@@ -172,6 +172,21 @@ TEST(AutosaveTest, FailedWriteIsToldAndKeepsTheOldFile) {
   EXPECT_EQ(read(blocker), "x");
 }
 
+// What the start would not read back is not written: the game kept stays.
+TEST(AutosaveTest, GameLargerThanTheStartReadsIsNotWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("game.sdx");
+  write(path, "kept");
+  Autosaver saver(
+      path, [] { return QByteArray(qsizetype(grid_file_max_bytes) + 1, '#'); }, 1000, nullptr);
+  QString told;
+  QObject::connect(&saver, &Autosaver::failed, [&](const QString& why) { told = why; });
+  saver.request();
+  EXPECT_FALSE(saver.flush());
+  EXPECT_EQ(told, "larger than 64 MiB");
+  EXPECT_EQ(read(path), "kept");
+}
+
 // Each game is added at the end, after what others wrote there meanwhile, even a cut line.
 TEST(RecordsFileTest, GamesAreAddedToTheFileNeverRewritten) {
   QTemporaryDir dir;

@@ -325,3 +325,25 @@ TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
            "Vos réglages n'ont pas pu être enregistrés ; ils ne seront pas gardés.";
   })) << window->note->text().toStdString();
 }
+
+// A game whose header lines make its file larger than a MiB is resumed as it was saved: every
+// file the window writes it reads back.
+TEST_F(SessionTest, GameWithLongHeadersIsResumedNotSetAside) {
+  const QString sdk = dir.filePath("long.sdk");
+  QByteArray comments;
+  while (comments.size() < (2 << 20)) comments += "#C " + QByteArray(1000, 'c') + "\r\n";
+  std::string clues;
+  for (qsizetype k = 0; k < 81; ++k)
+    clues += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : '.';
+  write(sdk, comments + QByteArray::fromStdString(grid_file_image(clues)));
+  auto window = started(false, sdk);
+  ASSERT_EQ(window->partie().en_tetes().size(), std::size_t(comments.count('\n')));
+  window->MSF->set_current(0, 1);
+  window->pad_digit(8);
+  const std::string left = digits(*window);
+  window->save_session();
+  window = started();
+  EXPECT_EQ(digits(*window), left);
+  EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
+  EXPECT_TRUE(QDir(dir.filePath("data")).entryList({"game-damaged-*"}).isEmpty());
+}
