@@ -12,9 +12,11 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "core/rules.h"
 #include "io/game_file.h"
 #include "io/records_file.h"
 #include "io/settings_store.h"
+#include "solver/solver.h"
 #include "ui/sudoku.h"
 
 namespace {
@@ -264,6 +266,28 @@ void sudoku::apply_preferences(const Preferences& p) {
   if (!p.geometry.empty()) restoreGeometry(QByteArray::fromStdString(p.geometry));
 }
 
+namespace {
+
+// The saved solution when it completes the clues without breaking a rule; else the clues' own
+// completion, learnt again (none when they have none): a file is not trusted to tell it.
+std::string solution_of_clues(const std::array<CaseJeu, 81>& cells, const std::string& saved) {
+  Cells clues{};
+  for (std::size_t k = 0; k < 81; ++k)
+    if (cells[k].origine == Origine::indice) clues[k] = cells[k].chiffre;
+  const Cells given = cells_of(saved);
+  bool fits = saved.size() == 81 && sans_conflit(given);
+  for (std::size_t k = 0; k < 81 && fits; ++k)
+    fits = given[k] != 0 && (clues[k] == 0 || clues[k] == given[k]);
+  if (fits) return saved;
+  const SolveResult learnt = smallest_completion(clues);
+  if (learnt.status != SolveStatus::solved) return {};
+  std::string solution;
+  for (int digit : learnt.cells) solution += char('0' + digit);
+  return solution;
+}
+
+}  // namespace
+
 // The saved game as it was left: its cells, clue colour, solution, options and time.  The level
 // list keeps the level chosen for the next puzzle; the game's own level goes to its record.
 void sudoku::resume_game(const SavedRead& saved) {
@@ -271,7 +295,8 @@ void sudoku::resume_game(const SavedRead& saved) {
   Check3->setChecked(d.protege_grille);
   Check1->setChecked(d.verif_continue);
   Check2->setChecked(d.montre_possibles);
-  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution,
+  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices,
+                  solution_of_clues(saved.read.cells, d.chaine_solution),
                   std::chrono::seconds(d.seconds), d.num_niveau);
   historique_.clear();
   active();

@@ -41,7 +41,7 @@ class SessionTest : public NewbieGameTest {
     file.write(bytes);
   }
   // The Newbie game with one digit of the player, saved as the autosave.
-  std::string save_newbie(int open_cells) {
+  std::string save_newbie(int open_cells, const std::string& solution = kNewbieSolution.toStdString()) {
     std::array<CaseJeu, 81> cells{};
     for (std::size_t k = 0; k < 81; ++k) {
       if (k < std::size_t(open_cells)) continue;
@@ -52,7 +52,8 @@ class SessionTest : public NewbieGameTest {
     d.num_niveau = 3;
     d.couleur_indices = couleur_de_niveau[3];
     d.seconds = 600;
-    d.chaine_solution = kNewbieSolution.toStdString();
+    d.verif_continue = true;
+    d.chaine_solution = solution;
     write(files.autosave, QByteArray::fromStdString(game_file_image(cells, detail_lines(d))));
     std::string grid;
     for (const CaseJeu& x : cells) grid += x.chiffre ? char('0' + x.chiffre) : '.';
@@ -346,4 +347,21 @@ TEST_F(SessionTest, GameWithLongHeadersIsResumedNotSetAside) {
   EXPECT_EQ(digits(*window), left);
   EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
   EXPECT_TRUE(QDir(dir.filePath("data")).entryList({"game-damaged-*"}).isEmpty());
+}
+
+// The saved solution is checked against the clues and learnt again when it does not fit them (a
+// right digit was shown red), or when it is missing (checking was off).
+TEST_F(SessionTest, SavedSolutionThatDoesNotFitTheCluesIsLearntAgain) {
+  std::string relabelled = kNewbieSolution.toStdString();  // a full grid, but not of these clues
+  for (char& ch : relabelled) ch = ch == '1' ? '2' : ch == '2' ? '1' : ch;
+  std::string clue_changed = kNewbieSolution.toStdString();
+  std::swap(clue_changed[0], clue_changed[1]);
+  for (const std::string& solution : {relabelled, clue_changed, std::string()}) {
+    save_newbie(2, solution);
+    auto window = started();
+    EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString()) << solution;
+    window->MSF->set_current(0, 0);
+    window->pad_digit(4);  // the right digit
+    EXPECT_EQ(window->MSF->text_colour(0, 0), QColor(0, 128, 0)) << solution;
+  }
 }
