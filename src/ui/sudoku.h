@@ -330,6 +330,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QByteArray game_image() const;
   void show_level(int level);
   void apply_preferences(const Preferences& p);
+  void keep_place_on_screen();
   void resume_game(const SavedRead& saved);
   QString read_records(const QString& path);
   QString read_choices(PreferenceStore& store);

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/rules.h"
@@ -263,7 +265,39 @@ void sudoku::apply_preferences(const Preferences& p) {
   eclairer_chiffre->setChecked(p.highlight_digits);
   encadrer_fautes->setChecked(p.conflict_sign);
   montrer_temps->setChecked(p.clock_shown);
-  if (!p.geometry.empty()) restoreGeometry(QByteArray::fromStdString(p.geometry));
+  if (!p.geometry.empty() && restoreGeometry(QByteArray::fromStdString(p.geometry)))
+    keep_place_on_screen();
+}
+
+namespace {
+
+// A place of `size` at `at` wholly inside `area`; in 64 bits, for a place near the ints' limits.
+bool inside(QPoint at, QSize size, const QRect& area) {
+  return at.x() >= area.left() && at.y() >= area.top() &&
+         qint64(at.x()) + size.width() <= qint64(area.left()) + area.width() &&
+         qint64(at.y()) + size.height() <= qint64(area.top()) + area.height();
+}
+
+int onto(int at, int length, int start, int room) {
+  return int(std::clamp<qint64>(at, start, start + std::max<qint64>(0, room - length)));
+}
+
+}  // namespace
+
+// A kept place off every screen (edited, or of a screen since gone) puts the window back on the
+// screen it overlaps, else the main one, whole where it fits.
+void sudoku::keep_place_on_screen() {
+  const QPoint at = pos();
+  const QSize size = frameSize();
+  const QScreen* target = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (inside(at, size, screen->availableGeometry())) return;
+    if (screen->availableGeometry().contains(at)) target = screen;
+  }
+  if (target == nullptr) return;
+  const QRect area = target->availableGeometry();
+  move(onto(at.x(), size.width(), area.left(), area.width()),
+       onto(at.y(), size.height(), area.top(), area.height()));
 }
 
 namespace {

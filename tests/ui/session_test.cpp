@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <climits>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -363,5 +366,45 @@ TEST_F(SessionTest, SavedSolutionThatDoesNotFitTheCluesIsLearntAgain) {
     window->MSF->set_current(0, 0);
     window->pad_digit(4);  // the right digit
     EXPECT_EQ(window->MSF->text_colour(0, 0), QColor(0, 128, 0)) << solution;
+  }
+}
+
+namespace {
+
+// A window place as the window keeps it, with each of its rectangles (frame, normal place,
+// place) moved to `corner`.
+std::string geometry_at(QWidget& window, QPoint corner) {
+  const QByteArray kept = window.saveGeometry();
+  QDataStream in(kept);
+  in.setVersion(QDataStream::Qt_4_0);
+  quint32 magic = 0;
+  quint16 major = 0, minor = 0;
+  QRect frame, normal, place;
+  qint32 screen = 0, width = 0;
+  quint8 maximised = 0, full = 0;
+  in >> magic >> major >> minor >> frame >> normal >> screen >> maximised >> full >> width >> place;
+  QByteArray moved;
+  QDataStream out(&moved, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_4_0);
+  out << magic << major << minor << QRect(corner, frame.size()) << QRect(corner, normal.size())
+      << screen << maximised << full << width << QRect(corner, place.size());
+  return (moved + kept.mid(in.device()->pos())).toStdString();
+}
+
+}  // namespace
+
+// A kept place far off every screen puts the window back on one, whole (it was left at
+// 2147483545,2147483545 or with its title bar alone on the screen).
+TEST_F(SessionTest, KeptPlaceOffEveryScreenIsBroughtBack) {
+  const QRect free = w.screen()->availableGeometry();
+  for (const QPoint corner : {QPoint(INT_MAX - 100, INT_MAX - 100), QPoint(INT_MIN, INT_MIN),
+                              QPoint(free.right() - 20, free.top() + 10)}) {
+    store.stored.geometry = geometry_at(w, corner);
+    auto window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+    window->show();  // as the program starts
+    window->start_session(store, files, false, {});
+    EXPECT_TRUE(free.contains(window->frameGeometry()))
+        << corner.x() << "," << corner.y() << " -> " << window->frameGeometry().x() << ","
+        << window->frameGeometry().y();
   }
 }
