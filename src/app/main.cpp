@@ -12,6 +12,7 @@
 #include "io/settings_store.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/start_up.h"
 #include "ui/sudoku.h"
 
 int main(int argc, char* argv[]) {
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
   QStringList arguments = QCoreApplication::arguments().mid(1);
   const bool force_new = arguments.removeAll(QStringLiteral("--new")) > 0;
   SettingsPreferenceStore settings;
-  fenetre.start_session(settings, {autosave_path(), records_path()}, force_new,
-                        arguments.join(QLatin1Char(' ')));
-  return QApplication::exec();
+  return run_after_start_up([&] {
+    fenetre.start_session(settings, {autosave_path(), records_path()}, force_new,
+                          arguments.join(QLatin1Char(' ')));
+  });
 }
