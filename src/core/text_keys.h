@@ -155,6 +155,7 @@ enum class Texte {
   plus_de,                 // %1 a size: why a file cannot be read
   choix_illisibles,        // %1 the settings file, %2 why it cannot be read
   choix_non_ecrits,
+  autre_fenetre,           // a second window, which keeps no game in progress
   voile_pause,
   menu_records,
   menu_pause,

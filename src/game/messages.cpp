@@ -202,6 +202,8 @@ constexpr OwnEntry own_texts[] = {
                                      "Le fichier des réglages « %1 » est illisible (%2) : cette séance part des réglages de départ et laisse le fichier tel quel."},
     {Texte::choix_non_ecrits,        "Your choices could not be written; they will not be kept.",
                                      "Vos réglages n'ont pas pu être enregistrés ; ils ne seront pas gardés."},
+    {Texte::autre_fenetre,           "Another window of the program is open and could not be reached: this one keeps no game in progress.",
+                                     "Une autre fenêtre du programme est ouverte et injoignable : celle-ci ne garde pas la partie en cours."},
     {Texte::plus_de,                 "larger than %1", "plus de %1"},
     {Texte::voile_pause,             "Paused\nClick or press P to resume", "Pause\nCliquez ou appuyez sur P pour reprendre"},
     {Texte::menu_records,            "Finished games", "Parties terminées"},

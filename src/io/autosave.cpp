@@ -10,9 +10,9 @@
 #include "io/regular_file.h"
 #include "io/saved_file.h"
 
-QString data_file(const QString& name) {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
-}
+QString data_folder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QString data_file(const QString& name) { return QDir(data_folder()).filePath(name); }
 
 QString autosave_path() { return data_file(QStringLiteral("game-in-progress.sdx")); }
 

@@ -175,7 +175,8 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QString save_file(const QString& path, const QByteArray& bytes);
   void Command6_Click();
   bool ouvrir(QString path);
-  void ouvre_ligne_de_commande(const QString& ligne);
+  // The name is relative to `folder` when one is given, else to the current folder.
+  void ouvre_ligne_de_commande(const QString& ligne, const QString& folder = {});
   bool colle_grille();  // Ctrl+V
   // A file or a text dropped on the window, as a move.
   bool depose(const QMimeData& data);
@@ -292,6 +293,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // start, the clock and its pause, the record of finished games, the pad.  Without a session
   // the window keeps nothing between runs.
  public:
+  // No autosave: another window keeps the game in progress, this one keeps none and says so.
   struct SessionFiles {
     QString autosave, records;
   };
@@ -300,6 +302,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
                      const QString& named_file);
   void save_session();
+  // A later start's command line, handed over: its file is opened as Load opens one (a move that
+  // Undo takes back), and the window comes to the front.
+  void take_handed(const QString& folder, const QString& line);
   Preferences preferences() const;
   DigitPad* pad;
   QLabel* horloge;  // the time spent on the grid

@@ -3,6 +3,7 @@
 // read.  A bad file or text changes nothing on screen.
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -181,11 +182,12 @@ void sudoku::Command6_Click() {
 
 // The command line names a grid file, possibly in double quotes around the whole name; a quote
 // inside a name is part of it.
-void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
+void sudoku::ouvre_ligne_de_commande(const QString& ligne, const QString& folder) {
   if (ligne.trimmed().isEmpty()) return;
   const bool quoted =
       ligne.size() >= 2 && ligne.startsWith(QLatin1Char('"')) && ligne.endsWith(QLatin1Char('"'));
-  ouvrir(quoted ? ligne.mid(1, ligne.size() - 2) : ligne);
+  const QString name = quoted ? ligne.mid(1, ligne.size() - 2) : ligne;
+  ouvrir(folder.isEmpty() ? name : QDir(folder).absoluteFilePath(name));
 }
 
 bool sudoku::ouvrir(QString path) {

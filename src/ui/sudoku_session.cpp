@@ -442,11 +442,12 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
+  if (files.autosave.isEmpty()) told << text(messages(), Texte::autre_fenetre);
   told.removeAll(QString());
   if (!told.isEmpty()) note->setText(told.join(QLatin1Char(' ')));
   if (told.size() > 1) note->setToolTip(told.join(QLatin1Char('\n')));
   watch_choices();
-  if (keep_saving) {
+  if (keep_saving && !files.autosave.isEmpty()) {
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
     connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
@@ -455,6 +456,14 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
     if (choice.open != StartChoice::saved_game) autosaver_->request();
   }
   connect(qApp, &QCoreApplication::aboutToQuit, this, &sudoku::save_session);
+}
+
+// While a solve runs the window takes no new grid; it comes to the front all the same.
+void sudoku::take_handed(const QString& folder, const QString& line) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  if (!solving_) ouvre_ligne_de_commande(line, folder);
 }
 
 // At quit: the game as it stands and the choices, at once.

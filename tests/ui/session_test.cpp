@@ -408,3 +408,26 @@ TEST_F(SessionTest, KeptPlaceOffEveryScreenIsBroughtBack) {
         << window->frameGeometry().y();
   }
 }
+
+// A window that could not hand its file to the running one plays without the game in progress:
+// it neither resumes nor writes the other's, and says so; its finished games are still added.
+TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
+  const std::string unfinished = save_newbie(2);
+  const QByteArray kept = [&] {
+    QFile f(files.autosave);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  files.autosave.clear();
+  auto window = started();
+  EXPECT_NE(digits(*window), unfinished);
+  EXPECT_EQ(window->note->text(), "Une autre fenêtre du programme est ouverte et injoignable : "
+                                  "celle-ci ne garde pas la partie en cours.");
+  window->MSF->set_current(8, 8);
+  window->pad_digit(5);
+  window->save_session();
+  finish_a_game(*window);
+  QFile f(dir.filePath("data/game.sdx"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), kept);
+  EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
+}
