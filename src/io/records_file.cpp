@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxBytes = std::size_t(1) << 22;
-
 QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The line to add, after a line end when the file's last line has none (a cut write).
@@ -47,7 +45,8 @@ QString write_at_end(int fd, off_t size, const std::string& text) {
 QString records_path() { return data_file(QStringLiteral("finished-games.txt")); }
 
 RecordsRead load_records(const QString& path) {
-  const FileBytes file = read_regular_file(QFile::encodeName(path).toStdString(), kMaxBytes);
+  const FileBytes file =
+      read_regular_file(QFile::encodeName(path).toStdString(), records_max_bytes);
   RecordsRead read;
   if (file.problem == FileProblem::none) read.records = GameRecords::from_text(file.bytes);
   if (file.problem == FileProblem::none || file.problem == FileProblem::missing) return read;
@@ -73,8 +72,8 @@ QString append_record(const QString& path, const FinishedGame& game) {
     why = QStringLiteral("not a regular file");
   } else {
     const std::string text = added_text(fd, st.st_size, game);
-    why = std::size_t(st.st_size) + text.size() > kMaxBytes
-              ? QStringLiteral("larger than %1 MiB").arg(kMaxBytes >> 20)
+    why = std::size_t(st.st_size) + text.size() > records_max_bytes
+              ? QStringLiteral("larger than %1 MiB").arg(records_max_bytes >> 20)
               : write_at_end(fd, st.st_size, text);
   }
   ::close(fd);

@@ -9,6 +9,8 @@
 #include "io/regular_file.h"
 
 QString records_path();
+// The most of the file that is read, and so the most it grows to.
+constexpr std::size_t records_max_bytes = std::size_t(1) << 22;
 
 struct RecordsRead {
   enum class State {

@@ -371,8 +371,9 @@ QString sudoku::read_records(const QString& path) {
   if (read.state == RecordsRead::State::read) return {};
   const Messages& m = messages();
   const QString why = read.problem == FileProblem::not_regular ? text(m, Texte::pas_un_fichier)
-                      : read.problem == FileProblem::too_large ? size_text(m, qint64(4) << 20)
-                                                                 : read.why;
+                      : read.problem == FileProblem::too_large
+                          ? size_text(m, qint64(records_max_bytes))
+                          : read.why;
   if (read.state == RecordsRead::State::left_alone)
     return text(m, Texte::records_laisses).arg(why);
   return text(m, Texte::records_mis_de_cote).arg(why, QFileInfo(read.aside).fileName());

@@ -371,6 +371,16 @@ TEST_F(SessionTest, SavedSolutionThatDoesNotFitTheCluesIsLearntAgain) {
 
 namespace {
 
+// A rectangle at `corner` of `size` as the stream holds one (its four edges), its far edges
+// stopped at the ints' limits.
+void put_rect(QDataStream& out, QPoint corner, QSize size) {
+  const auto edge = [](int from, int length) {
+    return qint32(std::min<qint64>(INT_MAX, qint64(from) + length - 1));
+  };
+  out << qint32(corner.x()) << qint32(corner.y()) << edge(corner.x(), size.width())
+      << edge(corner.y(), size.height());
+}
+
 // A window place as the window keeps it, with each of its rectangles (frame, normal place,
 // place) moved to `corner`.
 std::string geometry_at(QWidget& window, QPoint corner) {
@@ -386,8 +396,11 @@ std::string geometry_at(QWidget& window, QPoint corner) {
   QByteArray moved;
   QDataStream out(&moved, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_4_0);
-  out << magic << major << minor << QRect(corner, frame.size()) << QRect(corner, normal.size())
-      << screen << maximised << full << width << QRect(corner, place.size());
+  out << magic << major << minor;
+  put_rect(out, corner, frame.size());
+  put_rect(out, corner, normal.size());
+  out << screen << maximised << full << width;
+  put_rect(out, corner, place.size());
   return (moved + kept.mid(in.device()->pos())).toStdString();
 }
 
