@@ -390,7 +390,9 @@ QString sudoku::read_choices(PreferenceStore& store) {
   const QString why = trouble.kind == StoreTrouble::not_regular
                           ? text(m, Texte::pas_un_fichier)
                           : size_text(m, SettingsPreferenceStore::max_bytes);
-  return text(m, Texte::choix_illisibles).arg(QString::fromStdString(trouble.where), why);
+  const QString file = QString::fromStdString(trouble.where);
+  note->setToolTip(file);
+  return text(m, Texte::choix_illisibles).arg(QFileInfo(file).fileName(), why);
 }
 
 // Every choice is written a moment after it changes, not only at quit, so that a crash loses
@@ -446,7 +448,10 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   if (files.autosave.isEmpty()) told << text(messages(), Texte::autre_fenetre);
   told.removeAll(QString());
   if (!told.isEmpty()) note->setText(told.join(QLatin1Char(' ')));
-  if (told.size() > 1) note->setToolTip(told.join(QLatin1Char('\n')));
+  // The note holds one line: the tooltip tells all of it, and the files named.
+  if (!told.isEmpty()) told << note->toolTip();
+  told.removeAll(QString());
+  note->setToolTip(told.join(QLatin1Char('\n')));
   watch_choices();
   if (keep_saving && !files.autosave.isEmpty()) {
     autosaver_ = std::make_unique<Autosaver>(

@@ -259,8 +259,7 @@ TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
   const QStringList aside = QDir(dir.filePath("data")).entryList({"records-damaged-*.txt"});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(window->note->text(),
-            "Le registre des parties terminées était illisible (plus de 4 Mio) ; il est mis de côté "
-            "dans « " + aside[0] + " ».");
+            "Registre des parties illisible (plus de 4 Mio) : mis de côté dans « " + aside[0] + " ».");
   finish_a_game(*window);
   QFile kept(dir.filePath("data/" + aside[0]));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -271,8 +270,8 @@ TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
   ASSERT_TRUE(QDir().mkdir(files.records));
   window = started();
   EXPECT_EQ(window->note->text(),
-            "Le registre des parties terminées est illisible (ce n'est pas un fichier ordinaire) ; "
-            "il est laissé tel quel et aucune partie n'est enregistrée pendant cette séance.");
+            "Registre des parties illisible (ce n'est pas un fichier ordinaire) : laissé tel quel, "
+            "rien n'y est ajouté.");
   finish_a_game(*window);
   EXPECT_EQ(window->records().summary(1, false).count, 1);  // shown for the run
   EXPECT_TRUE(QFileInfo(files.records).isDir());
@@ -286,7 +285,7 @@ TEST_F(SessionTest, FailedRecordWriteIsTold) {
     finish_a_game(*window);
   }
   EXPECT_EQ(window->note->text(),
-            "La partie terminée n'a pas pu être enregistrée au registre : File too large");
+            "La partie n'a pas pu être ajoutée au registre : File too large");
   QFile kept(files.records);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "1 300 0\n");
@@ -317,8 +316,10 @@ TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
   window->start_session(troubled, files, false, {});
   EXPECT_TRUE(window->note->text().contains(
-      "Le fichier des réglages « /home/x/sudoku.conf » est illisible (plus de 1 Mio)"))
+      "Réglages illisibles (plus de 1 Mio) : « sudoku.conf » laissé tel quel, réglages de départ "
+      "pris."))
       << window->note->text().toStdString();
+  EXPECT_TRUE(window->note->toolTip().contains("/home/x/sudoku.conf"));
 
   FailingStore failing;
   window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
@@ -326,7 +327,7 @@ TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   window->eclairer_unites->toggle();
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return window->note->text() ==
-           "Vos réglages n'ont pas pu être enregistrés ; ils ne seront pas gardés.";
+           "Vos réglages n'ont pas pu être enregistrés.";
   })) << window->note->text().toStdString();
 }
 
@@ -433,8 +434,8 @@ TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
   files.autosave.clear();
   auto window = started();
   EXPECT_NE(digits(*window), unfinished);
-  EXPECT_EQ(window->note->text(), "Une autre fenêtre du programme est ouverte et injoignable : "
-                                  "celle-ci ne garde pas la partie en cours.");
+  EXPECT_EQ(window->note->text(),
+            "Autre fenêtre ouverte et injoignable : celle-ci ne garde pas la partie en cours.");
   window->MSF->set_current(8, 8);
   window->pad_digit(5);
   window->save_session();
