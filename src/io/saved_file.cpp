@@ -50,7 +50,8 @@ QString save_whole_file(const QString& path, const QByteArray& bytes, SaveFault*
   if (!replaceable(path))
     return failure(fault, SaveFault::not_regular, QStringLiteral("not a regular file"));
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failure(fault, SaveFault::failed, file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return failure(fault, SaveFault::failed, file.errorString());
   keep_mode(path, file);
   const int error = write_all(file.handle(), bytes);
   if (error != 0) {

@@ -3,18 +3,22 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace {
 
 constexpr int kWaitMs = 3000;
 constexpr qint64 kMaxMessage = 1 << 16;  // two paths and more
 
-// The listening socket's name, one per data folder (so per user); Qt puts it in the runtime or
-// temporary folder.
+// The listening socket, one per data folder, in the user's own runtime folder (no other user can
+// put a socket of that name there first, as one could in the shared temporary folder).
 QString server_name(const QString& folder) {
   const QByteArray hash =
       QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha256);
-  return QStringLiteral("quenbrel-sudoku-") + QString::fromLatin1(hash.toHex().left(24));
+  const QString name =
+      QStringLiteral("quenbrel-sudoku-") + QString::fromLatin1(hash.toHex().left(24));
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
 }
 
 // A message is the folder and the line, each ended by a line end; the answer is one byte.
@@ -39,7 +43,9 @@ bool hand_over(const QString& name, const QByteArray& text) {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), folder_(folder), lock_(QDir(folder).filePath(QStringLiteral("sudoku.lock"))) {
+    : QObject(parent),
+      folder_(folder),
+      lock_(QDir(folder).filePath(QStringLiteral("sudoku.lock"))) {
   lock_.setStaleLockTime(0);  // held as long as its program runs: only a dead one's is stale
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::take_connection);

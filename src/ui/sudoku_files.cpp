@@ -2,8 +2,8 @@
 // drop), the choice of a puzzle in a collection, and the messages for what cannot be saved or
 // read.  A bad file or text changes nothing on screen.
 #include <QApplication>
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>

@@ -374,8 +374,7 @@ QString sudoku::read_records(const QString& path) {
                       : read.problem == FileProblem::too_large
                           ? size_text(m, qint64(records_max_bytes))
                           : read.why;
-  if (read.state == RecordsRead::State::left_alone)
-    return text(m, Texte::records_laisses).arg(why);
+  if (read.state == RecordsRead::State::left_alone) return text(m, Texte::records_laisses).arg(why);
   return text(m, Texte::records_mis_de_cote).arg(why, QFileInfo(read.aside).fileName());
 }
 

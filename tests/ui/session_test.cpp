@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <climits>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,10 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <climits>
 
+#include "../write_failures.h"
 #include "io/game_file.h"
 #include "io/records_file.h"
-#include "../write_failures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -44,7 +44,8 @@ class SessionTest : public NewbieGameTest {
     file.write(bytes);
   }
   // The Newbie game with one digit of the player, saved as the autosave.
-  std::string save_newbie(int open_cells, const std::string& solution = kNewbieSolution.toStdString()) {
+  std::string save_newbie(int open_cells,
+                          const std::string& solution = kNewbieSolution.toStdString()) {
     std::array<CaseJeu, 81> cells{};
     for (std::size_t k = 0; k < 81; ++k) {
       if (k < std::size_t(open_cells)) continue;
@@ -258,8 +259,9 @@ TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
   auto window = started();
   const QStringList aside = QDir(dir.filePath("data")).entryList({"records-damaged-*.txt"});
   ASSERT_EQ(aside.size(), 1);
-  EXPECT_EQ(window->note->text(),
-            "Registre des parties illisible (plus de 4 Mio) : mis de côté dans « " + aside[0] + " ».");
+  EXPECT_EQ(
+      window->note->text(),
+      "Registre des parties illisible (plus de 4 Mio) : mis de côté dans « " + aside[0] + " ».");
   finish_a_game(*window);
   QFile kept(dir.filePath("data/" + aside[0]));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -284,8 +286,7 @@ TEST_F(SessionTest, FailedRecordWriteIsTold) {
     const FileSizeLimit limit(10);
     finish_a_game(*window);
   }
-  EXPECT_EQ(window->note->text(),
-            "La partie n'a pas pu être ajoutée au registre : File too large");
+  EXPECT_EQ(window->note->text(), "La partie n'a pas pu être ajoutée au registre : File too large");
   QFile kept(files.records);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "1 300 0\n");
@@ -326,8 +327,7 @@ TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   window->start_session(failing, files, false, {});
   window->eclairer_unites->toggle();
   EXPECT_TRUE(QTest::qWaitFor([&] {
-    return window->note->text() ==
-           "Vos réglages n'ont pas pu être enregistrés.";
+    return window->note->text() == "Vos réglages n'ont pas pu être enregistrés.";
   })) << window->note->text().toStdString();
 }
 

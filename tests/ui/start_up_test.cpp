@@ -1,5 +1,7 @@
 // A quit asked while the start-up runs (a box open over it) ends the program at the first
 // signal.
+#include "ui/start_up.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <QTimer>
 
 #include "io/quit_signals.h"
-#include "ui/start_up.h"
 
 namespace {
 
