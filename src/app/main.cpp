@@ -1,8 +1,10 @@
 // The program: one main window on a clock-seeded generator, the platform's message boxes, the
 // default printer and the desktop's document handler, ending on the signals that end a session,
 // with the player's choices in the platform's settings and the game in progress in the data
-// folder.  The command line (src/app/command_line.h) is read before the window opens.
+// folder.  The command line (src/app/command_line.h) is read before the window opens.  One program
+// runs per user: a later start hands its file to it.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include "command_line.h"
@@ -11,8 +13,10 @@
 #include "io/quit_signals.h"
 #include "io/records_file.h"
 #include "io/settings_store.h"
+#include "io/single_instance.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/start_up.h"
 #include "ui/sudoku.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +28,12 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("sudoku"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quenbrel.Sudoku.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quenbrel.Sudoku"));
+  const bool force_new = command_line.force_new;
+  const QString named_file = command_line.file;
+  // A second start hands its file to the running window and ends.
+  SingleInstance instance(data_folder());
+  const SingleInstance::Role role = instance.start(QDir::currentPath(), named_file);
+  if (role == SingleInstance::Role::handed_over) return 0;
   ClockRandom hasard;
   MessageBoxDialogs dialogs;
   SystemClipboard clipboard;
@@ -35,9 +45,11 @@ int main(int argc, char* argv[]) {
   // Ended from outside, the program ends as when the player quits: a solve under way ends first.
   QuitSignals quit_signals;
   QObject::connect(&quit_signals, &QuitSignals::received, &fenetre, &sudoku::fin_programme);
+  QObject::connect(&instance, &SingleInstance::handed, &fenetre, &sudoku::take_handed);
   fenetre.show();
   SettingsPreferenceStore settings;
-  fenetre.start_session(settings, {autosave_path(), records_path()}, command_line.force_new,
-                        command_line.file);
-  return QApplication::exec();
+  const QString autosave = role == SingleInstance::Role::first ? autosave_path() : QString();
+  return run_after_start_up([&] {
+    fenetre.start_session(settings, {autosave, records_path()}, force_new, named_file);
+  });
 }

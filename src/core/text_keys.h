@@ -149,6 +149,13 @@ enum class Texte {
   partie_mise_de_cote,     // %1 the file it was renamed to
   partie_pas_mise_de_cote,
   partie_non_gardee,       // %1 why
+  records_mis_de_cote,     // %1 why it cannot be read, %2 the file it was renamed to
+  records_laisses,         // %1 why it cannot be read
+  records_non_ecrits,      // %1 why
+  plus_de,                 // %1 a size: why a file cannot be read
+  choix_illisibles,        // %1 the settings file, %2 why it cannot be read
+  choix_non_ecrits,
+  autre_fenetre,           // a second window, which keeps no game in progress
   voile_pause,
   menu_records,
   menu_pause,

@@ -28,18 +28,32 @@ struct Preferences {
   friend bool operator!=(const Preferences& a, const Preferences& b) { return !(a == b); }
 };
 
+// Why the store holds no choices the program may read or write over.
+struct StoreTrouble {
+  enum Kind { none, not_regular, too_large } kind = none;
+  std::string where;  // the file
+};
+
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
-  // Anything missing or out of range reads as its first-start value.
-  virtual Preferences load() const = 0;
-  virtual void save(const Preferences& p) = 0;
+  // Anything missing or out of range reads as its first-start value; a store in trouble reads
+  // as the first start altogether and is never written.
+  virtual Preferences load() = 0;
+  virtual StoreTrouble trouble() const { return {}; }
+  // True when written (or kept as it was, for a store in trouble).
+  virtual bool save(const Preferences& p) = 0;
 };
 
 // Kept for the run only.
 class MemoryPreferenceStore : public PreferenceStore {
  public:
   Preferences stored;
-  Preferences load() const override { return stored; }
-  void save(const Preferences& p) override { stored = p; }
+  int saves = 0;
+  Preferences load() override { return stored; }
+  bool save(const Preferences& p) override {
+    stored = p;
+    ++saves;
+    return true;
+  }
 };

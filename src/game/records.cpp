@@ -15,7 +15,8 @@ void GameRecords::add(const FinishedGame& game) {
   if (is_valid(game)) games_.push_back(game);
 }
 
-// The median of an even count is the mean of the two middle times, rounded down.
+// The median of an even count is the mean of the two middle times, rounded down, taken without
+// adding them: two times near the largest would overflow.
 RecordSummary GameRecords::summary(int level, bool hints) const {
   std::vector<long long> times;
   for (const FinishedGame& g : games_) {
@@ -27,7 +28,7 @@ RecordSummary GameRecords::summary(int level, bool hints) const {
   std::sort(times.begin(), times.end());
   const std::size_t mid = times.size() / 2;
   s.best = times.front();
-  s.median = times.size() % 2 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
+  s.median = times.size() % 2 ? times[mid] : times[mid - 1] + (times[mid] - times[mid - 1]) / 2;
   return s;
 }
 

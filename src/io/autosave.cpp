@@ -10,9 +10,9 @@
 #include "io/regular_file.h"
 #include "io/saved_file.h"
 
-QString data_file(const QString& name) {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
-}
+QString data_folder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QString data_file(const QString& name) { return QDir(data_folder()).filePath(name); }
 
 QString autosave_path() { return data_file(QStringLiteral("game-in-progress.sdx")); }
 
@@ -68,9 +68,14 @@ bool Autosaver::flush() {
   return write();
 }
 
+// A game larger than the start reads back is not written: the one kept stays.
 bool Autosaver::write() {
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  const QString why = save_whole_file(path_, image_());
+  const QByteArray image = image_();
+  QString why = QStringLiteral("larger than %1 MiB").arg(grid_file_max_bytes >> 20);
+  if (std::size_t(image.size()) <= grid_file_max_bytes) {
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    why = save_whole_file(path_, image);
+  }
   if (!why.isEmpty()) emit failed(why);
   return why.isEmpty();
 }

@@ -12,7 +12,9 @@
 #include "io/game_details.h"
 #include "io/grid_file.h"
 
-// The file of the program's own data folder that holds `name`; the folder may not exist yet.
+// The program's own data folder, and the file of it that holds `name`; the folder may not exist
+// yet.
+QString data_folder();
 QString data_file(const QString& name);
 QString autosave_path();
 

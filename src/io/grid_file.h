@@ -63,9 +63,9 @@ struct GridRead {
   std::size_t collection_size() const { return collection.size() / 81; }
 };
 
-// No grid needs more of a file than this; a collection may be larger, up to the second bound.
-constexpr std::size_t grid_file_max_bytes = std::size_t(1) << 20;
-constexpr std::size_t grid_text_max_bytes = std::size_t(1) << 26;
+// The most of a file that any reader of grid texts takes, and so the most that a grid or game
+// file may be written with: every such file the program writes it reads back.
+constexpr std::size_t grid_file_max_bytes = std::size_t(1) << 26;
 
 // Reads any of the forms of grid text:
 // - a one-line puzzle of 81 symbols, '0', '.', 'x', 'X', '*' or '_' for an empty cell;

@@ -32,18 +32,34 @@ int write_all(int fd, const QByteArray& bytes) {
   return 0;
 }
 
+// The target as it stands, its link followed: anything there but a regular file is kept.
+bool replaceable(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+QString failure(SaveFault* fault, SaveFault kind, const QString& why) {
+  if (fault != nullptr) *fault = kind;
+  return why;
+}
+
 }  // namespace
 
-QString save_whole_file(const QString& path, const QByteArray& bytes, bool* disk_full) {
-  if (disk_full != nullptr) *disk_full = false;
+QString save_whole_file(const QString& path, const QByteArray& bytes, SaveFault* fault) {
+  if (fault != nullptr) *fault = SaveFault::none;
+  if (!replaceable(path))
+    return failure(fault, SaveFault::not_regular, QStringLiteral("not a regular file"));
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly))
+    return failure(fault, SaveFault::failed, file.errorString());
   keep_mode(path, file);
   const int error = write_all(file.handle(), bytes);
   if (error != 0) {
-    if (disk_full != nullptr) *disk_full = error == ENOSPC || error == EDQUOT;
     file.cancelWriting();
-    return QString::fromLocal8Bit(std::strerror(error));
+    const bool full = error == ENOSPC || error == EDQUOT;
+    return failure(fault, full ? SaveFault::disk_full : SaveFault::failed,
+                   QString::fromLocal8Bit(std::strerror(error)));
   }
-  return file.commit() ? QString() : file.errorString();
+  if (file.commit()) return {};
+  return failure(fault, SaveFault::failed, file.errorString());
 }

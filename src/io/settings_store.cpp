@@ -1,6 +1,12 @@
 #include "io/settings_store.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -24,19 +30,36 @@ constexpr char kLanguage[] = "language";
 constexpr char kLevel[] = "level";
 constexpr char kGeometry[] = "window/geometry";
 
-std::unique_ptr<QSettings> open_settings(const QString& ini_file) {
-  if (ini_file.isEmpty()) return std::make_unique<QSettings>();
-  return std::make_unique<QSettings>(ini_file, QSettings::IniFormat);
+// Where the platform keeps the application's settings, known without reading them: QSettings
+// reads its file as soon as it is made.
+QString default_file() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QCoreApplication::organizationName() + QLatin1Char('/') +
+                QCoreApplication::applicationName() + QStringLiteral(".conf"));
+}
+
+std::unique_ptr<QSettings> open_settings(const QString& file) {
+  return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+StoreTrouble::Kind look_at(const QString& file) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return StoreTrouble::none;
+  if (!S_ISREG(st.st_mode)) return StoreTrouble::not_regular;
+  return st.st_size > SettingsPreferenceStore::max_bytes ? StoreTrouble::too_large
+                                                         : StoreTrouble::none;
 }
 
 }  // namespace
 
 SettingsPreferenceStore::SettingsPreferenceStore(QString ini_file)
-    : ini_file_(std::move(ini_file)) {}
+    : file_(ini_file.isEmpty() ? default_file() : std::move(ini_file)) {}
 
-Preferences SettingsPreferenceStore::load() const {
-  const auto settings = open_settings(ini_file_);
+Preferences SettingsPreferenceStore::load() {
   Preferences p;
+  trouble_ = {look_at(file_), file_.toStdString()};
+  if (trouble_.kind != StoreTrouble::none) return p;
+  const auto settings = open_settings(file_);
   const QString language = settings->value(kLanguage).toString();
   if (language == QLatin1String("Fr") || language == QLatin1String("En")) {
     p.langue = language.toStdString();
@@ -49,10 +72,14 @@ Preferences SettingsPreferenceStore::load() const {
   return p;
 }
 
-void SettingsPreferenceStore::save(const Preferences& p) {
-  const auto settings = open_settings(ini_file_);
+bool SettingsPreferenceStore::save(const Preferences& p) {
+  if (trouble_.kind != StoreTrouble::none) return true;  // left as it is, as told at the start
+  if (look_at(file_) != StoreTrouble::none) return false;
+  const auto settings = open_settings(file_);
   settings->setValue(kLanguage, QString::fromStdString(p.langue));
   settings->setValue(kLevel, p.num_niveau);
   for (const Flag& f : kFlags) settings->setValue(f.key, p.*f.member);
   settings->setValue(kGeometry, QByteArray::fromStdString(p.geometry));
+  settings->sync();
+  return settings->status() == QSettings::NoError;
 }

@@ -35,7 +35,8 @@ QMessageBox::Icon qt_icon(Icone icon) {
   return QMessageBox::NoIcon;
 }
 
-// Yes is the default answer of a question.
+// Yes is the default answer of a question.  Every box shows its text as plain text: a file name
+// holding "<h1>" is shown as it is.
 Reponse answer_box(QMessageBox& box, Boutons buttons) {
   if (buttons == Boutons::oui_non) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -91,6 +92,7 @@ QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
 Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Icone icon,
                                    Boutons buttons) {
   QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
+  box.setTextFormat(Qt::PlainText);
   return answer_box(box, buttons);
 }
 
@@ -100,6 +102,7 @@ Reponse MessageBoxDialogs::message_clear_of(const QString& text, const QString& 
                                             Boutons buttons, const QList<QRect>& keep_clear) {
   constexpr int kTitleBar = 32;
   QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
+  box.setTextFormat(Qt::PlainText);
   box.setStandardButtons(buttons == Boutons::oui_non ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok);
   box.adjustSize();

@@ -172,9 +172,12 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // Save_Grille writes a game file for a name ending in .sdx, else an .sdk grid.
   void sauve_Click();
   bool Save_Grille(const QString& path);
+  // Writes a file the player named, whole or not at all: empty when saved, else why not.
+  QString save_file(const QString& path, const QByteArray& bytes);
   void Command6_Click();
   bool ouvrir(QString path);
-  void ouvre_ligne_de_commande(const QString& ligne);
+  // The name is relative to `folder` when one is given, else to the current folder.
+  void ouvre_ligne_de_commande(const QString& ligne, const QString& folder = {});
   bool colle_grille();  // Ctrl+V
   // A file or a text dropped on the window, as a move.
   bool depose(const QMimeData& data);
@@ -296,6 +299,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // start, the clock and its pause, the record of finished games, the pad.  Without a session
   // the window keeps nothing between runs.
  public:
+  // No autosave: another window keeps the game in progress, this one keeps none and says so.
   struct SessionFiles {
     QString autosave, records;
   };
@@ -304,6 +308,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
                      const QString& named_file);
   void save_session();
+  // A later start's command line, handed over: its file is opened as Load opens one (a move that
+  // Undo takes back), and the window comes to the front.
+  void take_handed(const QString& folder, const QString& line);
   Preferences preferences() const;
   DigitPad* pad;
   QLabel* horloge;  // the time spent on the grid
@@ -334,10 +341,18 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QByteArray game_image() const;
   void show_level(int level);
   void apply_preferences(const Preferences& p);
+  void keep_place_on_screen();
   void resume_game(const SavedRead& saved);
+  QString read_records(const QString& path);
+  QString read_choices(PreferenceStore& store);
+  void watch_choices();
+  void keep_choices();
   PreferenceStore* preferences_ = nullptr;
+  Preferences kept_choices_;
+  QTimer choices_timer_;  // a change of the choices is written a moment later
   std::unique_ptr<Autosaver> autosaver_;
   QString records_path_;
+  bool recording_ = false;  // the record could be read: games are added to it
   GameRecords records_;
   QPointer<RecordsWindow> records_window_;
   QTimer clock_tick_;

@@ -2,6 +2,7 @@
 // drop), the choice of a puzzle in a collection, and the messages for what cannot be saved or
 // read.  A bad file or text changes nothing on screen.
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -84,7 +85,7 @@ QString read_error_text(const GridRead& read, const QString& from, const QString
       return phrase(m, Texte::illisible).arg(from, why);
     case GridRead::Error::too_large:
       return phrase(m, Texte::trop_grand)
-          .arg(from, mebibytes(read.count, m), mebibytes(grid_text_max_bytes, m));
+          .arg(from, mebibytes(read.count, m), mebibytes(grid_file_max_bytes, m));
     case GridRead::Error::no_symbol:
       return phrase(m, Texte::aucune_grille).arg(from);
     default:
@@ -150,19 +151,29 @@ void sudoku::sauve_Click() {
   Save_Grille(name);
 }
 
-// Written whole or not at all: a failed save leaves the old file as it was.
+// Written whole or not at all: a failed save leaves the old file as it was.  A file larger than
+// Load reads is not written.
 bool sudoku::Save_Grille(const QString& path) {
   const std::string image = is_game_path(path)
                                 ? game_image().toStdString()
                                 : grid_file_image(partie_.grid(), partie_.en_tetes());
-  bool disk_full = false;
-  QString why = save_whole_file(path, QByteArray::fromStdString(image), &disk_full);
+  const QString why =
+      image.size() > grid_file_max_bytes
+          ? phrase(messages(), Texte::plus_de).arg(mebibytes(grid_file_max_bytes, messages()))
+          : save_file(path, QByteArray::fromStdString(image));
   if (why.isEmpty()) return true;
-  if (disk_full) why = phrase(messages(), Texte::disque_plein);
   message_box(
       phrase(messages(), Texte::sauvegarde_impossible).arg(path, reason_shown(why, messages())),
       Icone::critique);
   return false;
+}
+
+QString sudoku::save_file(const QString& path, const QByteArray& bytes) {
+  SaveFault fault = SaveFault::none;
+  const QString why = save_whole_file(path, bytes, &fault);
+  if (fault == SaveFault::disk_full) return phrase(messages(), Texte::disque_plein);
+  if (fault == SaveFault::not_regular) return phrase(messages(), Texte::pas_un_fichier);
+  return why;
 }
 
 void sudoku::Command6_Click() {
@@ -174,11 +185,12 @@ void sudoku::Command6_Click() {
 
 // The command line names a grid file, possibly in double quotes around the whole name; a quote
 // inside a name is part of it.
-void sudoku::ouvre_ligne_de_commande(const QString& ligne) {
+void sudoku::ouvre_ligne_de_commande(const QString& ligne, const QString& folder) {
   if (ligne.trimmed().isEmpty()) return;
   const bool quoted =
       ligne.size() >= 2 && ligne.startsWith(QLatin1Char('"')) && ligne.endsWith(QLatin1Char('"'));
-  ouvrir(quoted ? ligne.mid(1, ligne.size() - 2) : ligne);
+  const QString name = quoted ? ligne.mid(1, ligne.size() - 2) : ligne;
+  ouvrir(folder.isEmpty() ? name : QDir(folder).absoluteFilePath(name));
 }
 
 bool sudoku::ouvrir(QString path) {
@@ -192,7 +204,7 @@ bool sudoku::ouvrir(QString path) {
 // none of its puzzles.
 std::optional<GridRead> sudoku::lis_fichier(const QString& path) {
   const FileBytes file =
-      read_regular_file(QFile::encodeName(path).toStdString(), grid_text_max_bytes);
+      read_regular_file(QFile::encodeName(path).toStdString(), grid_file_max_bytes);
   GridRead read;
   if (file.problem == FileProblem::none) {
     read = read_grid_text(file.bytes);

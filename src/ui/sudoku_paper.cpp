@@ -71,7 +71,7 @@ void sudoku::save_picture(qreal ratio) {
       QFileInfo(name).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0
           ? PictureFormat::svg
           : PictureFormat::png;
-  const QString why = save_whole_file(
+  const QString why = save_file(
       name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
   message_box(
@@ -137,7 +137,7 @@ void sudoku::export_walkthrough() {
   const QByteArray pdf =
       walkthrough_pdf(walk, partie_.langue(), rating_of(rater, walk.puzzle, partie_.langue()));
   const QString why =
-      pdf.isEmpty() ? phrase(messages(), Texte::document_non_dessine) : save_whole_file(name, pdf);
+      pdf.isEmpty() ? phrase(messages(), Texte::document_non_dessine) : save_file(name, pdf);
   if (why.isEmpty()) return;
   message_box(phrase(messages(), Texte::demonstration_non_enregistree)
                   .arg(name, reason_shown(why, messages())),

@@ -9,11 +9,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
+#include "core/rules.h"
 #include "io/game_file.h"
 #include "io/records_file.h"
+#include "io/settings_store.h"
+#include "solver/solver.h"
 #include "ui/reason_shown.h"
 #include "ui/sudoku.h"
 
@@ -184,7 +189,8 @@ std::string sudoku::grille_terminee() {
   if (partie_.placed_by(Origine::solveur)) return {};
   if (const std::optional<FinishedGame> game = partie_.record_finish()) {
     records_.add(*game);
-    if (!records_path_.isEmpty()) save_records(records_path_, records_);
+    const QString why = recording_ ? append_record(records_path_, *game) : QString();
+    if (!why.isEmpty()) note->setText(text(messages(), Texte::records_non_ecrits).arg(why));
     if (records_window_) records_window_->show_records(records_, messages());
   }
   return messages().fill(Texte::terminee_en, clock_text(partie_.elapsed()));
@@ -260,8 +266,62 @@ void sudoku::apply_preferences(const Preferences& p) {
   eclairer_chiffre->setChecked(p.highlight_digits);
   encadrer_fautes->setChecked(p.conflict_sign);
   montrer_temps->setChecked(p.clock_shown);
-  if (!p.geometry.empty()) restoreGeometry(QByteArray::fromStdString(p.geometry));
+  if (!p.geometry.empty() && restoreGeometry(QByteArray::fromStdString(p.geometry)))
+    keep_place_on_screen();
 }
+
+namespace {
+
+// A place of `size` at `at` wholly inside `area`; in 64 bits, for a place near the ints' limits.
+bool inside(QPoint at, QSize size, const QRect& area) {
+  return at.x() >= area.left() && at.y() >= area.top() &&
+         qint64(at.x()) + size.width() <= qint64(area.left()) + area.width() &&
+         qint64(at.y()) + size.height() <= qint64(area.top()) + area.height();
+}
+
+int onto(int at, int length, int start, int room) {
+  return int(std::clamp<qint64>(at, start, start + std::max<qint64>(0, room - length)));
+}
+
+}  // namespace
+
+// A kept place off every screen (edited, or of a screen since gone) puts the window back on the
+// screen it overlaps, else the main one, whole where it fits.
+void sudoku::keep_place_on_screen() {
+  const QPoint at = pos();
+  const QSize size = frameSize();
+  const QScreen* target = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (inside(at, size, screen->availableGeometry())) return;
+    if (screen->availableGeometry().contains(at)) target = screen;
+  }
+  if (target == nullptr) return;
+  const QRect area = target->availableGeometry();
+  move(onto(at.x(), size.width(), area.left(), area.width()),
+       onto(at.y(), size.height(), area.top(), area.height()));
+}
+
+namespace {
+
+// The saved solution when it completes the clues without breaking a rule; else the clues' own
+// completion, learnt again (none when they have none): a file is not trusted to tell it.
+std::string solution_of_clues(const std::array<CaseJeu, 81>& cells, const std::string& saved) {
+  Cells clues{};
+  for (std::size_t k = 0; k < 81; ++k)
+    if (cells[k].origine == Origine::indice) clues[k] = cells[k].chiffre;
+  const Cells given = cells_of(saved);
+  bool fits = saved.size() == 81 && sans_conflit(given);
+  for (std::size_t k = 0; k < 81 && fits; ++k)
+    fits = given[k] != 0 && (clues[k] == 0 || clues[k] == given[k]);
+  if (fits) return saved;
+  const SolveResult learnt = smallest_completion(clues);
+  if (learnt.status != SolveStatus::solved) return {};
+  std::string solution;
+  for (int digit : learnt.cells) solution += char('0' + digit);
+  return solution;
+}
+
+}  // namespace
 
 // The saved game as it was left: its cells, clue colour, solution, options and time.  The level
 // list keeps the level chosen for the next puzzle; the game's own level goes to its record.
@@ -270,7 +330,8 @@ void sudoku::resume_game(const SavedRead& saved) {
   Check3->setChecked(d.protege_grille);
   Check1->setChecked(d.verif_continue);
   Check2->setChecked(d.montre_possibles);
-  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution,
+  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices,
+                  solution_of_clues(saved.read.cells, d.chaine_solution),
                   std::chrono::seconds(d.seconds), d.num_niveau);
   historique_.clear();
   active();
@@ -278,23 +339,103 @@ void sudoku::resume_game(const SavedRead& saved) {
   note->setText(text(messages(), Texte::partie_reprise));
 }
 
+namespace {
+
+QString size_text(const Messages& m, qint64 bytes) {
+  return text(m, Texte::plus_de).arg(text(m, Texte::taille_mio).arg(bytes >> 20));
+}
+
+// Any change of the window's place or size.
+class PlaceWatch : public QObject {
+ public:
+  PlaceWatch(std::function<void()> changed, QObject* parent)
+      : QObject(parent), changed_(std::move(changed)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) changed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+}  // namespace
+
+// The record as the file holds it; what the player is told when it cannot be read.
+QString sudoku::read_records(const QString& path) {
+  records_path_ = path;
+  RecordsRead read = load_records(path);
+  records_ = std::move(read.records);
+  recording_ = !path.isEmpty() && read.state != RecordsRead::State::left_alone;
+  if (read.state == RecordsRead::State::read) return {};
+  const Messages& m = messages();
+  const QString why = read.problem == FileProblem::not_regular ? text(m, Texte::pas_un_fichier)
+                      : read.problem == FileProblem::too_large
+                          ? size_text(m, qint64(records_max_bytes))
+                          : read.why;
+  if (read.state == RecordsRead::State::left_alone) return text(m, Texte::records_laisses).arg(why);
+  return text(m, Texte::records_mis_de_cote).arg(why, QFileInfo(read.aside).fileName());
+}
+
+// The choices kept, applied; what the player is told when they cannot be read.
+QString sudoku::read_choices(PreferenceStore& store) {
+  preferences_ = &store;
+  apply_preferences(store.load());
+  kept_choices_ = preferences();
+  const StoreTrouble trouble = store.trouble();
+  if (trouble.kind == StoreTrouble::none) return {};
+  const Messages& m = messages();
+  const QString why = trouble.kind == StoreTrouble::not_regular
+                          ? text(m, Texte::pas_un_fichier)
+                          : size_text(m, SettingsPreferenceStore::max_bytes);
+  const QString file = QString::fromStdString(trouble.where);
+  note->setToolTip(file);
+  return text(m, Texte::choix_illisibles).arg(QFileInfo(file).fileName(), why);
+}
+
+// Every choice is written a moment after it changes, not only at quit, so that a crash loses
+// none of them.
+void sudoku::watch_choices() {
+  choices_timer_.setSingleShot(true);
+  choices_timer_.setInterval(kAutosaveDelayMs);
+  connect(&choices_timer_, &QTimer::timeout, this, &sudoku::keep_choices);
+  const auto changed = [this] { choices_timer_.start(); };
+  for (QCheckBox* box : {Check1, Check2, Check3}) connect(box, &QCheckBox::toggled, this, changed);
+  for (QAction* action :
+       {nettoyer_marques, eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps})
+    connect(action, &QAction::toggled, this, changed);
+  connect(Niveau, &QComboBox::currentIndexChanged, this, changed);  // a language refills it too
+  installEventFilter(new PlaceWatch(changed, this));
+}
+
+void sudoku::keep_choices() {
+  choices_timer_.stop();
+  const Preferences now = preferences();
+  if (preferences_ == nullptr || now == kept_choices_) return;
+  if (!preferences_->save(now)) {
+    note->setText(text(messages(), Texte::choix_non_ecrits));
+    return;
+  }
+  kept_choices_ = now;
+}
+
 void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
                            const QString& named_file) {
-  preferences_ = &store;
-  records_path_ = files.records;
-  records_ = load_records(files.records);
+  QStringList told;
+  told << read_records(files.records);
   const int level_shown = partie_.num_niveau();
-  apply_preferences(store.load());
+  told << read_choices(store);
   const SavedRead saved = read_saved_game(files.autosave);
   const StartChoice choice = start_choice(!named_file.trimmed().isEmpty(), force_new, saved.state);
-  QString told;
   bool keep_saving = true;
   if (choice.set_aside) {
     const QString aside = set_aside(files.autosave);
     keep_saving = !aside.isEmpty();
-    told = keep_saving
-               ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
-               : text(messages(), Texte::partie_pas_mise_de_cote);
+    told.prepend(keep_saving
+                     ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
+                     : text(messages(), Texte::partie_pas_mise_de_cote));
     note->setToolTip(aside);
   }
   if (choice.open == StartChoice::named_file) {
@@ -304,8 +445,15 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
-  if (!told.isEmpty()) note->setText(told);
-  if (keep_saving) {
+  if (files.autosave.isEmpty()) told << text(messages(), Texte::autre_fenetre);
+  told.removeAll(QString());
+  if (!told.isEmpty()) note->setText(told.join(QLatin1Char(' ')));
+  // The note holds one line: the tooltip tells all of it, and the files named.
+  if (!told.isEmpty()) told << note->toolTip();
+  told.removeAll(QString());
+  note->setToolTip(told.join(QLatin1Char('\n')));
+  watch_choices();
+  if (keep_saving && !files.autosave.isEmpty()) {
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
     connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
@@ -316,11 +464,19 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   connect(qApp, &QCoreApplication::aboutToQuit, this, &sudoku::save_session);
 }
 
+// While a solve runs the window takes no new grid; it comes to the front all the same.
+void sudoku::take_handed(const QString& folder, const QString& line) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  if (!solving_) ouvre_ligne_de_commande(line, folder);
+}
+
 // At quit: the game as it stands and the choices, at once.
 void sudoku::save_session() {
   if (autosaver_) {
     autosaver_->request();
     autosaver_->flush();
   }
-  if (preferences_) preferences_->save(preferences());
+  keep_choices();
 }

@@ -441,6 +441,20 @@ TEST(CliTest, ReadAndWriteErrorsAreToldAndExitWithOne) {
   }
 }
 
+// A PDF is never renamed over a FIFO (nor a device): the name keeps what it was.
+TEST(CliTest, PdfOverSomethingThatIsNoRegularFileIsRefused) {
+  const std::string fifo = temp_path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const CliRun run = cli("walkthrough " + kNewbie + " -o " + fifo, "", "2>&1");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.lines,
+            std::vector<std::string>{"sudoku-cli: cannot write " + fifo + ": not a regular file"});
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  std::remove(fifo.c_str());
+}
+
 // Digits that break a rule in a full grid make no completed puzzle.
 TEST(CliTest, FullGridThatBreaksARuleIsAContradiction) {
   std::string swapped = kNewbieSolution;

@@ -2,6 +2,8 @@
 // up again.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/clock.h"
 #include "game/game_model.h"
 #include "game/records.h"
@@ -65,6 +67,15 @@ TEST(GameRecordsTest, CountBestAndMedianPerLevelWithAndWithoutHints) {
   EXPECT_EQ(none.count, 0);
   EXPECT_FALSE(none.best.has_value());
   EXPECT_FALSE(none.median.has_value());
+}
+
+// Two times near the largest the record holds: their mean does not overflow.
+TEST(GameRecordsTest, MedianOfTimesNearTheLimit) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  GameRecords records;
+  records.add({2, kMax, false});
+  records.add({2, kMax - 2, false});
+  EXPECT_EQ(records.summary(2, false).median, kMax - 1);
 }
 
 TEST(GameRecordsTest, TextRoundTripSkipsDamagedLines) {

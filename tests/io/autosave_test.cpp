@@ -2,6 +2,7 @@
 #include "io/autosave.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,15 +172,67 @@ TEST(AutosaveTest, FailedWriteIsToldAndKeepsTheOldFile) {
   EXPECT_EQ(read(blocker), "x");
 }
 
-TEST(RecordsFileTest, RoundTripAndMissingFileIsEmpty) {
+// What the start would not read back is not written: the game kept stays.
+TEST(AutosaveTest, GameLargerThanTheStartReadsIsNotWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("game.sdx");
+  write(path, "kept");
+  Autosaver saver(
+      path, [] { return QByteArray(qsizetype(grid_file_max_bytes) + 1, '#'); }, 1000, nullptr);
+  QString told;
+  QObject::connect(&saver, &Autosaver::failed, [&](const QString& why) { told = why; });
+  saver.request();
+  EXPECT_FALSE(saver.flush());
+  EXPECT_EQ(told, "larger than 64 MiB");
+  EXPECT_EQ(read(path), "kept");
+}
+
+// Each game is added at the end, after what others wrote there meanwhile, even a cut line.
+TEST(RecordsFileTest, GamesAreAddedToTheFileNeverRewritten) {
   QTemporaryDir dir;
   const QString path = dir.filePath("data/finished-games.txt");
-  EXPECT_TRUE(load_records(path).games().empty());
-  GameRecords records;
-  records.add({1, 300, false});
-  records.add({3, 1200, true});
-  EXPECT_TRUE(save_records(path, records).isEmpty());
-  EXPECT_EQ(load_records(path).text(), records.text());
+  const RecordsRead none = load_records(path);
+  EXPECT_EQ(none.state, RecordsRead::State::read);
+  EXPECT_TRUE(none.records.games().empty());
+  EXPECT_EQ(append_record(path, {1, 300, false}), QString());
+  write(path, (read(path) + "2 77 0\n4 12").toStdString());  // another window's game, and a cut one
+  EXPECT_EQ(append_record(path, {3, 1200, true}), QString());
+  EXPECT_EQ(read(path), "1 300 0\n2 77 0\n4 12\n3 1200 1\n");
+  EXPECT_EQ(load_records(path).records.games().size(), 3u);  // the cut line is left out
+}
+
+// A record that cannot be read is never written over: a regular file is set aside whole, anything
+// else is left alone and nothing is recorded.
+TEST(RecordsFileTest, UnreadableRecordIsSetAsideOrLeftAlone) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("finished-games.txt");
+  const QByteArray huge = QByteArray("1 300 0\n").repeated((4 << 20) / 8 + 1);
+  write(path, huge.toStdString());
+  const RecordsRead large = load_records(path);
+  EXPECT_EQ(large.state, RecordsRead::State::set_aside);
+  EXPECT_EQ(large.problem, FileProblem::too_large);
+  EXPECT_TRUE(large.records.games().empty());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(read(large.aside), huge);
+  EXPECT_TRUE(QFileInfo(large.aside).fileName().startsWith("finished-games-damaged-"));
+
+  ASSERT_TRUE(QDir().mkdir(path));
+  const RecordsRead folder = load_records(path);
+  EXPECT_EQ(folder.state, RecordsRead::State::left_alone);
+  EXPECT_EQ(folder.problem, FileProblem::not_regular);
+  EXPECT_FALSE(append_record(path, {1, 300, false}).isEmpty());
+  EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// No game is added past what the reader takes: the file stays readable.
+TEST(RecordsFileTest, FullRecordIsNotAddedTo) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("finished-games.txt");
+  const QByteArray full = QByteArray("1 300 0\n").repeated((4 << 20) / 8);
+  write(path, full.toStdString());
+  EXPECT_EQ(append_record(path, {1, 300, false}), "larger than 4 MiB");
+  EXPECT_EQ(read(path), full);
+  EXPECT_EQ(load_records(path).state, RecordsRead::State::read);
 }
 
 TEST(SettingsStoreTest, FirstStartThenWhatWasSavedAndOutOfRangeValuesIgnored) {
@@ -204,4 +257,31 @@ TEST(SettingsStoreTest, FirstStartThenWhatWasSavedAndOutOfRangeValuesIgnored) {
 
   write(ini, "[General]\nlanguage=de\nlevel=7\n");
   EXPECT_EQ(store.load(), Preferences{});
+}
+
+// A FIFO, a folder or a huge file in the settings' place: the first-start choices at once (a
+// FIFO once held the start for ever), the trouble told, and the file left as it is.
+TEST(SettingsStoreTest, WhatIsNoSettingsFileIsLeftAloneAndReadsAsTheFirstStart) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo.conf"), folder = dir.filePath("folder.conf"),
+                huge = dir.filePath("huge.conf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QByteArray big = "[General]\nlanguage=En\n" + QByteArray(1 << 20, '#');
+  write(huge, big.toStdString());
+  const std::pair<QString, StoreTrouble::Kind> cases[] = {{fifo, StoreTrouble::not_regular},
+                                                          {folder, StoreTrouble::not_regular},
+                                                          {huge, StoreTrouble::too_large}};
+  Preferences changed;
+  changed.langue = "En";
+  for (const auto& [path, kind] : cases) {
+    SettingsPreferenceStore store(path);
+    EXPECT_EQ(store.load(), Preferences{}) << path.toStdString();
+    EXPECT_EQ(store.trouble().kind, kind) << path.toStdString();
+    EXPECT_EQ(store.trouble().where, path.toStdString());
+    EXPECT_TRUE(store.save(changed));
+  }
+  EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(read(huge), big);
 }

@@ -76,7 +76,7 @@ TEST(GridFileTest, BadContentIsRejected) {
 }
 
 TEST(GridFileTest, HugeInputIsNotReadToTheEnd) {
-  std::istringstream blanks(std::string(8 << 20, ' '));
+  std::istringstream blanks(std::string(grid_file_max_bytes + (1 << 20), ' '));
   EXPECT_EQ(read_grid(blanks).error, GridRead::Error::no_symbol);
   EXPECT_GT(blanks.rdbuf()->in_avail(), 0);
 }

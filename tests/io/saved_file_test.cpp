@@ -78,9 +78,9 @@ TEST(SavedFileTest, FailedWriteKeepsTheOldFile_FullDisk) {
     const FullDisk disk(dir.path().toStdString(), "grid.sdk", kOld.toStdString(), room);
     if (!disk.why_not.empty()) GTEST_SKIP() << disk.why_not;
     const QString path = dir.filePath("grid.sdk");
-    bool full = false;
-    expect_old_file_kept(path, save_whole_file(path, QByteArray(20000, '5'), &full));
-    EXPECT_TRUE(full) << room;
+    SaveFault fault = SaveFault::none;
+    expect_old_file_kept(path, save_whole_file(path, QByteArray(20000, '5'), &fault));
+    EXPECT_EQ(fault, SaveFault::disk_full) << room;
   }
 }
 
@@ -94,4 +94,30 @@ TEST(SavedFileTest, UnwritableFolderOrMissingFolderKeepsEverything) {
   if (geteuid() != 0) expect_old_file_kept(path, save_whole_file(path, kNew));  // root may write
   QFile::setPermissions(dir.path(),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Only a regular file is replaced: a FIFO, a folder, a socket or a device under the name is
+// refused and stays what it was; a link to a regular file is written through.
+TEST(SavedFileTest, RefusesToReplaceWhatIsNoRegularFile_WritesThroughALink) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo"), folder = dir.filePath("folder");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  for (const QString& path : {fifo, folder, QStringLiteral("/dev/null")}) {
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    SaveFault fault = SaveFault::none;
+    EXPECT_EQ(save_whole_file(path, kNew, &fault), "not a regular file") << path.toStdString();
+    EXPECT_EQ(fault, SaveFault::not_regular);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode) << path.toStdString();
+    EXPECT_EQ(after.st_ino, before.st_ino) << path.toStdString();
+  }
+  const QString target = dir.filePath("target.sdk"), link = dir.filePath("link.sdk");
+  write_old(target);
+  ASSERT_TRUE(QFile::link(target, link));
+  EXPECT_EQ(save_whole_file(link, kNew), QString());
+  EXPECT_EQ(read(target), kNew);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

@@ -7,9 +7,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 
@@ -320,6 +322,47 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(w.Save_Grille(dir.filePath("no/such/folder/grid.sdk")));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+}
+
+// Save, the picture and the walkthrough never rename a file over a FIFO or a folder: the name
+// keeps what it was, and the box names it.
+TEST_F(FilesTest, SavesOverWhatIsNoRegularFileAreRefusedAndNameIt) {
+  const QString fifo = dir.filePath("grid.sdk"), folder = dir.filePath("shot.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const std::pair<QString, std::function<void()>> saves[] = {
+      {fifo, [&] { w.Save_Grille(fifo); }},
+      {folder, [&] {
+         dialogs.file_name = folder;
+         w.save_picture(1);
+       }}};
+  for (const auto& [path, save] : saves) {
+    dialogs.shown.clear();
+    save();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.endsWith("« " + path +
+                                               " » : ce n'est pas un fichier ordinaire"))
+        << dialogs.shown[0].text.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// A file name is shown as it is, never read as markup.
+TEST(MessageBoxTest, TextIsShownAsPlainText) {
+  MessageBoxDialogs boxes;
+  Qt::TextFormat format = Qt::AutoText;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    format = box->textFormat();
+    shown = box->text();
+    box->accept();
+  });
+  boxes.message("« /tmp/<h1>big</h1>.sdk »", "Sudoku", Icone::exclamation, Boutons::ok);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, "« /tmp/<h1>big</h1>.sdk »");
 }
 
 TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {

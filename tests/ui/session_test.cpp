@@ -7,13 +7,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <climits>
 
+#include "../write_failures.h"
 #include "io/game_file.h"
 #include "io/records_file.h"
 #include "window_fixture.h"
@@ -40,7 +44,8 @@ class SessionTest : public NewbieGameTest {
     file.write(bytes);
   }
   // The Newbie game with one digit of the player, saved as the autosave.
-  std::string save_newbie(int open_cells) {
+  std::string save_newbie(int open_cells,
+                          const std::string& solution = kNewbieSolution.toStdString()) {
     std::array<CaseJeu, 81> cells{};
     for (std::size_t k = 0; k < 81; ++k) {
       if (k < std::size_t(open_cells)) continue;
@@ -51,7 +56,8 @@ class SessionTest : public NewbieGameTest {
     d.num_niveau = 3;
     d.couleur_indices = couleur_de_niveau[3];
     d.seconds = 600;
-    d.chaine_solution = kNewbieSolution.toStdString();
+    d.verif_continue = true;
+    d.chaine_solution = solution;
     write(files.autosave, QByteArray::fromStdString(game_file_image(cells, detail_lines(d))));
     std::string grid;
     for (const CaseJeu& x : cells) grid += x.chiffre ? char('0' + x.chiffre) : '.';
@@ -209,7 +215,7 @@ TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   EXPECT_EQ(window->records().summary(4, false).count, 0);
   EXPECT_FALSE(window->clock().running());
   EXPECT_EQ(window->records_existant()->cell_text(1, 0), "1");
-  EXPECT_EQ(load_records(files.records).games().size(), 1u);
+  EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
 }
 
 TEST_F(SessionTest, GridSolvedByTheProgramStopsTheClockButJoinsNoRecord) {
@@ -230,4 +236,212 @@ TEST_F(WindowTest, ToolbarButtonsHaveAccessibleNamesInTheLanguageShown) {
   EXPECT_EQ(w.Command3->accessibleName(), "Quit");
   EXPECT_EQ(w.Command8->accessibleName(), "Give a hint");
   EXPECT_EQ(w.pad->erase_button()->accessibleName(), "Clear the cell");
+}
+
+namespace {
+
+// The Newbie puzzle but for one cell, which the player then fills.
+void finish_a_game(sudoku& window) {
+  std::string grid = kNewbieSolution.toStdString();
+  grid[1] = ' ';
+  window.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
+  window.MSF->set_current(0, 1);
+  window.pad_digit(8);
+}
+
+}  // namespace
+
+// A record that cannot be read is set aside (a file too large) or left alone with nothing
+// recorded (a folder), and the window says which; it is never written over.
+TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
+  const QByteArray huge = QByteArray("1 300 0\n").repeated((4 << 20) / 8 + 1);
+  write(files.records, huge);
+  auto window = started();
+  const QStringList aside = QDir(dir.filePath("data")).entryList({"records-damaged-*.txt"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(
+      window->note->text(),
+      "Registre des parties illisible (plus de 4 Mio) : mis de côté dans « " + aside[0] + " ».");
+  finish_a_game(*window);
+  QFile kept(dir.filePath("data/" + aside[0]));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), huge);
+  EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
+
+  QFile::remove(files.records);
+  ASSERT_TRUE(QDir().mkdir(files.records));
+  window = started();
+  EXPECT_EQ(window->note->text(),
+            "Registre des parties illisible (ce n'est pas un fichier ordinaire) : laissé tel quel, "
+            "rien n'y est ajouté.");
+  finish_a_game(*window);
+  EXPECT_EQ(window->records().summary(1, false).count, 1);  // shown for the run
+  EXPECT_TRUE(QFileInfo(files.records).isDir());
+}
+
+TEST_F(SessionTest, FailedRecordWriteIsTold) {
+  auto window = started();
+  write(files.records, "1 300 0\n");
+  {
+    const FileSizeLimit limit(10);
+    finish_a_game(*window);
+  }
+  EXPECT_EQ(window->note->text(), "La partie n'a pas pu être ajoutée au registre : File too large");
+  QFile kept(files.records);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "1 300 0\n");
+}
+
+namespace {
+
+// Choices that cannot be read, or cannot be written.
+struct TroubledStore : MemoryPreferenceStore {
+  StoreTrouble trouble() const override { return {StoreTrouble::too_large, "/home/x/sudoku.conf"}; }
+};
+struct FailingStore : MemoryPreferenceStore {
+  bool save(const Preferences&) override { return false; }
+};
+
+}  // namespace
+
+// Each choice is written a moment after it changes, not only at quit: a crash keeps it.
+TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
+  auto window = started();
+  window->Check1->setChecked(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return store.saves > 0; }));
+  EXPECT_TRUE(store.stored.verif_continue);
+  window->langage("En");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return store.stored.langue == "En"; }));
+
+  TroubledStore troubled;
+  window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  window->start_session(troubled, files, false, {});
+  EXPECT_TRUE(window->note->text().contains(
+      "Réglages illisibles (plus de 1 Mio) : « sudoku.conf » laissé tel quel, réglages de départ "
+      "pris."))
+      << window->note->text().toStdString();
+  EXPECT_TRUE(window->note->toolTip().contains("/home/x/sudoku.conf"));
+
+  FailingStore failing;
+  window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  window->start_session(failing, files, false, {});
+  window->eclairer_unites->toggle();
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return window->note->text() == "Vos réglages n'ont pas pu être enregistrés.";
+  })) << window->note->text().toStdString();
+}
+
+// A game whose header lines make its file larger than a MiB is resumed as it was saved: every
+// file the window writes it reads back.
+TEST_F(SessionTest, GameWithLongHeadersIsResumedNotSetAside) {
+  const QString sdk = dir.filePath("long.sdk");
+  QByteArray comments;
+  while (comments.size() < (2 << 20)) comments += "#C " + QByteArray(1000, 'c') + "\r\n";
+  std::string clues;
+  for (qsizetype k = 0; k < 81; ++k)
+    clues += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : '.';
+  write(sdk, comments + QByteArray::fromStdString(grid_file_image(clues)));
+  auto window = started(false, sdk);
+  ASSERT_EQ(window->partie().en_tetes().size(), std::size_t(comments.count('\n')));
+  window->MSF->set_current(0, 1);
+  window->pad_digit(8);
+  const std::string left = digits(*window);
+  window->save_session();
+  window = started();
+  EXPECT_EQ(digits(*window), left);
+  EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
+  EXPECT_TRUE(QDir(dir.filePath("data")).entryList({"game-damaged-*"}).isEmpty());
+}
+
+// The saved solution is checked against the clues and learnt again when it does not fit them (a
+// right digit was shown red), or when it is missing (checking was off).
+TEST_F(SessionTest, SavedSolutionThatDoesNotFitTheCluesIsLearntAgain) {
+  std::string relabelled = kNewbieSolution.toStdString();  // a full grid, but not of these clues
+  for (char& ch : relabelled) ch = ch == '1' ? '2' : ch == '2' ? '1' : ch;
+  std::string clue_changed = kNewbieSolution.toStdString();
+  std::swap(clue_changed[0], clue_changed[1]);
+  for (const std::string& solution : {relabelled, clue_changed, std::string()}) {
+    save_newbie(2, solution);
+    auto window = started();
+    EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString()) << solution;
+    window->MSF->set_current(0, 0);
+    window->pad_digit(4);  // the right digit
+    EXPECT_EQ(window->MSF->text_colour(0, 0), QColor(0, 128, 0)) << solution;
+  }
+}
+
+namespace {
+
+// A rectangle at `corner` of `size` as the stream holds one (its four edges), its far edges
+// stopped at the ints' limits.
+void put_rect(QDataStream& out, QPoint corner, QSize size) {
+  const auto edge = [](int from, int length) {
+    return qint32(std::min<qint64>(INT_MAX, qint64(from) + length - 1));
+  };
+  out << qint32(corner.x()) << qint32(corner.y()) << edge(corner.x(), size.width())
+      << edge(corner.y(), size.height());
+}
+
+// A window place as the window keeps it, with each of its rectangles (frame, normal place,
+// place) moved to `corner`.
+std::string geometry_at(QWidget& window, QPoint corner) {
+  const QByteArray kept = window.saveGeometry();
+  QDataStream in(kept);
+  in.setVersion(QDataStream::Qt_4_0);
+  quint32 magic = 0;
+  quint16 major = 0, minor = 0;
+  QRect frame, normal, place;
+  qint32 screen = 0, width = 0;
+  quint8 maximised = 0, full = 0;
+  in >> magic >> major >> minor >> frame >> normal >> screen >> maximised >> full >> width >> place;
+  QByteArray moved;
+  QDataStream out(&moved, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_4_0);
+  out << magic << major << minor;
+  put_rect(out, corner, frame.size());
+  put_rect(out, corner, normal.size());
+  out << screen << maximised << full << width;
+  put_rect(out, corner, place.size());
+  return (moved + kept.mid(in.device()->pos())).toStdString();
+}
+
+}  // namespace
+
+// A kept place far off every screen puts the window back on one, whole (it was left at
+// 2147483545,2147483545 or with its title bar alone on the screen).
+TEST_F(SessionTest, KeptPlaceOffEveryScreenIsBroughtBack) {
+  const QRect free = w.screen()->availableGeometry();
+  for (const QPoint corner : {QPoint(INT_MAX - 100, INT_MAX - 100), QPoint(INT_MIN, INT_MIN),
+                              QPoint(free.right() - 20, free.top() + 10)}) {
+    store.stored.geometry = geometry_at(w, corner);
+    auto window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+    window->show();  // as the program starts
+    window->start_session(store, files, false, {});
+    EXPECT_TRUE(free.contains(window->frameGeometry()))
+        << corner.x() << "," << corner.y() << " -> " << window->frameGeometry().x() << ","
+        << window->frameGeometry().y();
+  }
+}
+
+// A window that could not hand its file to the running one plays without the game in progress:
+// it neither resumes nor writes the other's, and says so; its finished games are still added.
+TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
+  const std::string unfinished = save_newbie(2);
+  const QByteArray kept = [&] {
+    QFile f(files.autosave);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  files.autosave.clear();
+  auto window = started();
+  EXPECT_NE(digits(*window), unfinished);
+  EXPECT_EQ(window->note->text(),
+            "Autre fenêtre ouverte et injoignable : celle-ci ne garde pas la partie en cours.");
+  window->MSF->set_current(8, 8);
+  window->pad_digit(5);
+  window->save_session();
+  finish_a_game(*window);
+  QFile f(dir.filePath("data/game.sdx"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), kept);
+  EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
 }

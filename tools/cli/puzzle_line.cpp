@@ -161,9 +161,9 @@ std::string read_start(int fd, std::size_t max_bytes, bool* more, int* error) {
   return bytes;
 }
 
-// A file no larger than a grid needs is read whole, as the window reads it.  A larger one can
-// only be a collection, which is read as it goes; what else it might be is judged by its first
-// lines.
+// A file no larger than the window reads is read whole, as the window reads it.  A larger one
+// can only be a collection, which is read as it goes; what else it might be is judged by its
+// first lines.
 bool read_puzzle_file(int fd, const std::string& path, Batches& out) {
   bool more = false;
   int error = 0;
