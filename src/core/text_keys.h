@@ -172,5 +172,7 @@ enum class Texte {
   indice_singleton_nu,
   indice_singleton_cache,
   proposer_avance,     // after the chain gives up: go on with the advanced techniques?
+  grille_plusieurs_solutions,  // the clues have several solutions: no puzzle
+  indices_sans_solution,       // the clues have no solution
   nombre_de_textes     // not a text: how many there are; new keys go above
 };

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "game/rating_text.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
     clues[k] = puzzle[k] >= '1' && puzzle[k] <= '9' ? puzzle[k] - '0' : 0;
   }
   CreateGrille(clues, couleur_niveau_);
-  champs_.note = rate_clues();
+  rate_clues();
   number_game(num_niveau_);
   start_clock({});
   end_move(libelle_nouvelle_grille);
@@ -202,15 +203,21 @@ void GameModel::entrainement(std::string_view technique, std::string_view puzzle
 }
 
 std::string GameModel::note_text() const {
-  return champs_.note ? rating_text(*champs_.note, langue_) : std::string();
+  if (!champs_.note) return {};
+  const std::string count = solution_count_text(champs_.clue_solutions, messages_);
+  return count.empty() ? rating_text(*champs_.note, langue_) : count;
 }
 
-std::shared_ptr<const Rating> GameModel::rate_clues() {
+void GameModel::rate_clues() {
   if (!rater_) rater_ = std::make_unique<Rater>();
   std::array<std::uint8_t, 81> clues{};
-  for (std::size_t k = 0; k < cells_.size(); ++k)
-    clues[k] = cells_[k].indice() ? std::uint8_t(cells_[k].chiffre) : 0;
-  return std::make_shared<const Rating>(rater_->rate(clues));
+  Cells grid{};
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    grid[k] = cells_[k].indice() ? cells_[k].chiffre : 0;
+    clues[k] = std::uint8_t(grid[k]);
+  }
+  champs_.note = std::make_shared<const Rating>(rater_->rate(clues));
+  champs_.clue_solutions = count_solutions(grid).count;
 }
 
 // The solution is forgotten until learnt: an unsolvable grid keeps none of the grid before it.
@@ -227,7 +234,7 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
     clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
   couleur_niveau_ = couleur_grille_lue;
   CreateGrille(clues, couleur_niveau_);
-  champs_.note = rate_clues();
+  rate_clues();
   colore_selon_regle();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
@@ -327,7 +334,7 @@ void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::s
   champs_.couleur_indices = clue_colour;
   champs_.technique_pratiquee.clear();
   cells_ = cells;
-  champs_.note = rate_clues();
+  rate_clues();
   nudge_.reset();
   colore_selon_regle();
   selection_ = {{0, 0}, {0, 0}};

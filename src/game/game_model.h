@@ -129,7 +129,10 @@ class GameModel : public Board, public TechniqueObserver {
   bool suggestion_possible() const { return champs_.suggestion_possible; }
   // The rating of the puzzle's clues, made once as the puzzle is laid; null without a puzzle.
   const Rating* note() const { return champs_.note.get(); }
-  std::string note_text() const;  // "Difficulty 4.2: XY-wing", in the game's language
+  // "Difficulty 4.2: XY-wing", in the game's language; for clues without a single solution,
+  // that they have several or none.
+  std::string note_text() const;
+  int clue_solutions() const { return champs_.clue_solutions; }  // 0, 1, or 2 for several
   // The technique a practice puzzle was laid for, by its name in the chain; empty otherwise.
   const std::string& technique_pratiquee() const { return champs_.technique_pratiquee; }
   // The level that made the puzzle (0..4), or -1: a grid read, pasted, practised or cleared.
@@ -259,7 +262,7 @@ class GameModel : public Board, public TechniqueObserver {
   bool writable(Cellule x) const { return !protege_grille_ || !cells_[index(x)].indice(); }
   void CreateGrille(const std::array<int, 81>& clues, Rgb colour);
   void number_game(int level);
-  std::shared_ptr<const Rating> rate_clues();
+  void rate_clues();  // the rating and the solution count of the clues laid
   void efface_marques_voisines(Cellule x);
   EtapeHistorique step_since_begin() const;
   void apply(EtapeHistorique& step, bool forward);

@@ -217,6 +217,9 @@ constexpr OwnEntry own_texts[] = {
     {Texte::indice_singleton_cache,  "Hidden single", "Singleton caché"},
     {Texte::proposer_avance,         "Go on with the advanced techniques (chains, forcing chains)?",
                                      "Continuer avec les techniques avancées (chaînes, chaînes de forçage) ?"},
+    {Texte::grille_plusieurs_solutions, "This grid has several solutions: it is no puzzle",
+                                        "Cette grille a plusieurs solutions : ce n'est pas une grille à résoudre"},
+    {Texte::indices_sans_solution,      "This grid has no solution", "Cette grille n'a pas de solution"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

@@ -48,6 +48,11 @@ std::string rated_step_name(RatedStep s, Langue langue) {
   return std::string(langue == Langue::fr ? n.fr : n.en);
 }
 
+std::string solution_count_text(int solutions, const Messages& messages) {
+  if (solutions == 1) return {};
+  return messages[solutions == 0 ? Texte::indices_sans_solution : Texte::grille_plusieurs_solutions];
+}
+
 std::string rating_text(const Rating& r, Langue langue) {
   const bool fr = langue == Langue::fr;
   // Clues that break a rule, and puzzles whose uniqueness steps meet a contradiction because
