@@ -128,7 +128,7 @@ void GameModel::tape(int digit) {
   end_move(libelle_chiffre(digit, end));
 }
 
-void GameModel::efface_selection() {
+void GameModel::efface_selection(bool marks_too) {
   begin_move();
   const Cellule from = courante();
   const Cellule to = fin_selection();
@@ -137,6 +137,7 @@ void GameModel::efface_selection() {
       CaseJeu& x = at({r, c});
       if (protege_grille_ && x.indice()) continue;
       x.chiffre = 0;
+      if (marks_too) x.marques = 0;
       if (!x.indice()) x.origine = Origine::aucune;
     }
   }
@@ -341,8 +342,10 @@ void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::s
   journal_.clear();
   touch(change_journal);
   end_move();
-  historique_ = Historique();
+  forget_history();
 }
+
+void GameModel::forget_history() { historique_ = Historique(); }
 
 void GameModel::begin_move() {
   if (depth_++ > 0) return;

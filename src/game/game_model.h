@@ -159,7 +159,8 @@ class GameModel : public Board, public TechniqueObserver {
 
   // The moves.  Each one is a step of the history when it changes the game.
   void tape(int digit);     // into the selection's end, the colours to the current cell
-  void efface_selection();  // a protected clue stays
+  // A protected clue stays; `marks_too`: the pencil marks go as well, as the pad's erase has it.
+  void efface_selection(bool marks_too = false);
   void efface_grille();     // without protection, the clues and the solution go too
   // A puzzle of 81 symbols (a digit a clue, a blank an empty cell) and its solution.
   void nouvelle_grille(std::string_view puzzle, std::string_view solution);
@@ -204,6 +205,8 @@ class GameModel : public Board, public TechniqueObserver {
   const Historique& historique() const { return historique_; }
   void annule();
   void retablit();
+  // The game laid when the program starts has nothing before it to go back to.
+  void forget_history();
 
   // Marks that are no move: every wrong digit red, the right ones in their colours, the current
   // cell left where it was (true when every digit is right); the digits blamed for a grid

@@ -214,6 +214,7 @@ void sudoku::Form_Load() {
   MSR->hide();
   rect2->hide();
   Command1_Click();
+  forget_history();  // undo never goes back past the puzzle the program starts on
   MSF->setFocus();  // the player types into the grid straight away
 }
 

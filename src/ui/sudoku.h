@@ -224,6 +224,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   GridDrawing shown_grid() const;
   void show_grid_menu();
   void push_move_command();
+  void forget_history();  // the game's and the undo stack's
   void show_history_labels();
   void take_selection();
   void draw_selection();

@@ -137,6 +137,12 @@ void sudoku::show_grid_menu() {
 
 void sudoku::push_move_command() { historique_.push(new Coup(partie_)); }
 
+void sudoku::forget_history() {
+  partie_.forget_history();
+  historique_.clear();
+  show_history_labels();
+}
+
 // Undo and redo name the move they take back or play again.
 void sudoku::show_history_labels() {
   const bool fr = langue() == Langue::fr;

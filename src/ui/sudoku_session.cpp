@@ -52,7 +52,7 @@ void sudoku::build_aids() {
   pad = new DigitPad(this);
   connect(pad, &DigitPad::digit_clicked, this, &sudoku::pad_digit);
   connect(pad, &DigitPad::erase_clicked, this, [this] {
-    if (!paused()) partie_.efface_selection();
+    if (!paused()) partie_.efface_selection(true);
     MSF->setFocus();
   });
   connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
@@ -271,7 +271,6 @@ void sudoku::resume_game(const SavedRead& saved) {
   Check2->setChecked(d.montre_possibles);
   partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices, d.chaine_solution,
                   std::chrono::seconds(d.seconds), d.num_niveau);
-  historique_.clear();
   active();
   new_game_started();
   note->setText(text(messages(), Texte::partie_reprise));
@@ -303,7 +302,7 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
-  if (!told.isEmpty()) note->setText(told);
+  forget_history();  if (!told.isEmpty()) note->setText(told);
   if (keep_saving) {
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);

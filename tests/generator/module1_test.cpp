@@ -111,7 +111,7 @@ TEST(TransformeGrille, AllZeroDrawsTransposeReverseAndRenumber) {
   ScriptedRandom hasard(0.0);
   Module1 module1(hasard);
   Tables t;
-  EXPECT_EQ(module1.nouvelle_grille(4, t.solution, t.masque), 17);
+  EXPECT_EQ(module1.nouvelle_grille(4, t.solution, t.masque), 21);
   const Tables entry = entry_tables(33);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {

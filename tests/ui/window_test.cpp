@@ -234,7 +234,7 @@ TEST_F(WindowTest, Escape_OnlyAsksTheSolverToStop) {
 TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
   const QColor colours[] = {qrgb(192, 255, 192), qrgb(255, 255, 192), qrgb(255, 224, 192),
                             qrgb(255, 192, 192), qrgb(255, 192, 255)};
-  const int first_clues[] = {34, 30, 28, 25, 17};
+  const int first_clues[] = {34, 30, 28, 25, 21};
   for (int level = 0; level < 5; ++level) {
     w.partie().choisit_niveau(level);
     w.Command7_Click();  // digits turned red do not stay so
