@@ -174,5 +174,8 @@ enum class Texte {
   proposer_avance,     // after the chain gives up: go on with the advanced techniques?
   grille_plusieurs_solutions,  // the clues have several solutions: no puzzle
   indices_sans_solution,       // the clues have no solution
+  parole_candidats,            // what a screen reader says before a cell's candidates
+  nom_grille_jeu,              // the grids' accessible names
+  nom_grille_candidats,
   nombre_de_textes     // not a text: how many there are; new keys go above
 };

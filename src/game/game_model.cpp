@@ -742,8 +742,8 @@ void GameModel::maj_indices() {
   const bool valide = sans_conflit(digits());
   if (valide) clock_.set_stop(GameClock::finished, true, now());
   const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
-  message(messages_[valide ? Texte::terminee : Texte::impossible] + after, Icone::exclamation,
-          Boutons::ok);
+  message(messages_[valide ? Texte::terminee : Texte::impossible] + after,
+          valide ? Icone::aucune : Icone::exclamation, Boutons::ok);  // success is no warning
 }
 
 void GameModel::Lire_Grille_Initiale(int, int) {

@@ -220,6 +220,9 @@ constexpr OwnEntry own_texts[] = {
     {Texte::grille_plusieurs_solutions, "This grid has several solutions: it is no puzzle",
                                         "Cette grille a plusieurs solutions : ce n'est pas une grille à résoudre"},
     {Texte::indices_sans_solution,      "This grid has no solution", "Cette grille n'a pas de solution"},
+    {Texte::parole_candidats,           "candidates", "candidats"},
+    {Texte::nom_grille_jeu,             "Playing grid", "Grille de jeu"},
+    {Texte::nom_grille_candidats,       "Candidate grid", "Grille des candidats"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

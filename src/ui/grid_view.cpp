@@ -16,6 +16,7 @@ const QColor kCurrentFrame(0, 90, 200);
 const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
 const QColor kPatternFrame(230, 110, 0);  // apart from the blue of the current cell
 const QColor kRemoved(140, 0, 0);
+const QColor kRemovedChip(255, 255, 255, 210);
 // The highlights are veils of one blue over the cell's own colour, lighter for the current cell's
 // units than for its digit: the clue colours show through, and red and green keep their meaning.
 const QColor kUnitVeil(0, 90, 200, 28);
@@ -50,7 +51,7 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash, un
 }
 
 // A candidate text, three lines of three pieces, laid out as a centred text is, with the digits
-// taken struck out, bold and dark red, which reads on every highlight.
+// taken struck out, bold and dark red on a light chip, which reads on every highlight.
 void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned removed) {
   const QStringList lines = text.split(QLatin1Char('\r'));
   const QFontMetrics metrics(p->font());
@@ -66,6 +67,11 @@ void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned
       const bool taken = ch.isDigit() && (removed & (1u << ch.digitValue())) != 0;
       p->setPen(taken ? QPen(kRemoved) : pen);
       p->setFont(taken ? struck : plain);
+      if (taken) {  // a light chip under it, so that it reads on magenta as on white
+        p->fillRect(QRect(x - 1, y - metrics.ascent(), metrics.horizontalAdvance(ch) + 2,
+                          metrics.height()),
+                    kRemovedChip);
+      }
       p->drawText(QPoint(x, y), QString(ch));
       x += metrics.horizontalAdvance(ch);
     }
@@ -174,7 +180,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
       if (grid_ == Grille::MSF)
         return QString::fromStdString(cell_speech(game_.cell(row, col), row, col, game_.messages()));
-      return text(row, col);
+      return QString::fromStdString(candidate_speech(game_, row, col));
     default:
       return {};
   }

@@ -133,6 +133,8 @@ void sudoku::translate_aids() {
     b->setAccessibleName(b->toolTip());
   }
   Command8->setAccessibleName(text(m, Texte::nom_suggestion));
+  MSF->setAccessibleName(text(m, Texte::nom_grille_jeu));
+  MSR->setAccessibleName(text(m, Texte::nom_grille_candidats));
   if (records_window_) records_window_->show_records(records_, m);
 }
 

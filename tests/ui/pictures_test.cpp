@@ -86,6 +86,13 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
     EXPECT_TRUE(inked(image, {cell / 4, cell / 4, cell / 2, cell / 2}, false));  // the clue 4
     EXPECT_TRUE(inked(image, {cell + third, 2 * third, third, third}, true));    // the mark 8
     EXPECT_FALSE(inked(image, {cell + 2, 4, third - 4, third - 4}, true));       // no mark 1
+    // The outer line is as thick as the box lines, not cut in half by the picture's edge.
+    const auto black_across = [&image, cell](int from) {
+      int n = 0;
+      for (int x = from; x < from + cell / 4; ++x) n += image.pixelColor(x, cell / 2).lightness() < 60;
+      return n;
+    };
+    EXPECT_NEAR(black_across(0), black_across(3 * cell - cell / 8), 1);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -218,7 +218,7 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     EXPECT_TRUE(QRegularExpression(k.text).match(dialogs.shown[0].text).hasMatch())
         << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_EQ(dialogs.shown[0].icon, k.valid ? Icone::aucune : Icone::exclamation);
     EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
     EXPECT_EQ(w.Label->text(), " 81 indices");
   }

@@ -257,3 +257,18 @@ TEST_F(WindowTest, ToolbarButtonsHaveAccessibleNamesInTheLanguageShown) {
   EXPECT_EQ(w.Command8->accessibleName(), "Give a hint");
   EXPECT_EQ(w.pad->erase_button()->accessibleName(), "Clear the cell");
 }
+
+// A screen reader names both grids, and reads a candidate cell by its row, column and candidates.
+TEST_F(NewbieGameTest, GridsAndCandidateCellsHaveSpokenNames) {
+  EXPECT_EQ(w.MSF->accessibleName(), "Grille de jeu");
+  EXPECT_EQ(w.MSR->accessibleName(), "Grille des candidats");
+  const auto spoken = [this](int row, int col) {
+    return w.MSR->model()->index(row, col).data(Qt::AccessibleTextRole).toString().toStdString();
+  };
+  EXPECT_EQ(spoken(0, 1), "Ligne 1, colonne 2 : candidats 8");
+  w.langage("En");
+  EXPECT_EQ(w.MSF->accessibleName(), "Playing grid");
+  EXPECT_EQ(w.MSR->accessibleName(), "Candidate grid");
+  EXPECT_EQ(spoken(0, 0), "Row 1, column 1: 4");
+  EXPECT_EQ(spoken(0, 1), "Row 1, column 2: candidates 8");
+}
