@@ -35,12 +35,14 @@ Slot solution_slot(int number, const BookletPuzzle& b, const Messages& m) {
           plain_grid(digits, b.puzzle)};
 }
 
-// The slots of one page after another, `per_page` on each, with page numbers of the whole.
+// The slots of one page after another, `per_page` on each, with page numbers of the whole; a last
+// page with fewer keeps the places of a full one.
 void paint_pages(Paper& paper, const std::vector<Slot>& shown, int per_page, int total) {
   for (std::size_t from = 0; from < shown.size(); from += std::size_t(per_page)) {
     paper.start_page();
     const auto to = std::min(shown.size(), from + std::size_t(per_page));
-    paint_slots(paper, {}, std::vector<Slot>(shown.begin() + long(from), shown.begin() + long(to)));
+    paint_slots(paper, {}, std::vector<Slot>(shown.begin() + long(from), shown.begin() + long(to)),
+                std::size_t(per_page));
     paper.draw_footer(QStringLiteral("%1 / %2").arg(paper.page()).arg(total));
   }
 }
@@ -60,7 +62,8 @@ QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& m)
   return label + QStringLiteral(" – ") + QString::fromStdString(puzzle.rating);
 }
 
-void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown) {
+void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown,
+                 std::size_t places) {
   if (shown.empty()) return;
   QPainter& p = paper.painter();
   QRectF a = paper.body();
@@ -68,8 +71,9 @@ void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& 
   if (!heading.isEmpty()) {
     a.setTop(a.top() + draw_wrapped(p, a, heading, paper_font(kHeadingPoints, true)) + kGap);
   }
-  const int cols = columns_for(shown.size());
-  const int rows = int((shown.size() + std::size_t(cols) - 1) / std::size_t(cols));
+  places = std::max(places, shown.size());
+  const int cols = columns_for(places);
+  const int rows = int((places + std::size_t(cols) - 1) / std::size_t(cols));
   const double w = a.width() / cols, h = a.height() / rows;
   const double label_height = kLabelPoints * 1.6;
   const double side = std::min(w - kGap, h - label_height - kGap);

@@ -102,7 +102,7 @@ void sudoku::print_new_puzzles() {
     Paper paper(device);
     if (!paper.ok()) return false;
     paper.start_page();
-    paint_slots(paper, heading, sheet);
+    paint_slots(paper, heading, sheet, sheet.size());
     return paper.finish();
   });
   if (result != PrintResult::printed)
