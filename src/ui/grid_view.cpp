@@ -215,10 +215,18 @@ QColor GridModel::text_colour(int row, int col) const {
 // at 10; a hinted cell of the playing grid is at 20.
 QFont GridModel::font(int row, int col) const {
   if (grid_ == Grille::MSR && game_.candidates_drawn()) {
-    return arial(game_.drawn_store()(row + 1, col + 1, plan_chiffre) != 0 ? 20 : 10);
+    return arial(zoom_ * (game_.drawn_store()(row + 1, col + 1, plan_chiffre) != 0 ? 20 : 10));
   }
-  if (grid_ == Grille::MSF && game_.cell(row, col).corps == Corps::suggestion) return arial(20);
-  return arial(points_);
+  if (grid_ == Grille::MSF && game_.cell(row, col).corps == Corps::suggestion) {
+    return arial(zoom_ * 20);
+  }
+  return arial(zoom_ * points_);
+}
+
+void GridModel::set_zoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  refresh();
 }
 
 QFont arial(double points) {
@@ -251,6 +259,14 @@ GridView::GridView(GridModel* model, int cell_pixels, bool selectable, QWidget* 
                               : QAbstractItemView::NoSelection);
   if (!selectable) setFocusPolicy(Qt::NoFocus);
   setFixedSize(9 * cell_pixels, 9 * cell_pixels);
+}
+
+void GridView::set_cell_pixels(int pixels) {
+  cell_pixels_ = pixels;
+  horizontalHeader()->setDefaultSectionSize(pixels);
+  verticalHeader()->setDefaultSectionSize(pixels);
+  setFixedSize(9 * pixels, 9 * pixels);
+  if (auto* grid = qobject_cast<GridModel*>(model())) setFont(grid->grid_font());
 }
 
 QVariant GridView::at(int row, int col, int role) const {

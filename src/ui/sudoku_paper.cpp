@@ -54,12 +54,12 @@ void sudoku::translate_paper_actions() {
 }
 
 GridDrawing sudoku::shown_grid() const {
-  return playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true,
+  return playing_grid(partie_, msf_model_->points(), true,
                       msf_model_->highlights().conflict_sign);
 }
 
 QImage sudoku::grid_picture(qreal ratio) const {
-  return grid_image(shown_grid(), MSF->size(), devicePixelRatioF() * ratio);
+  return grid_image(shown_grid(), grid_size(), devicePixelRatioF() * ratio);
 }
 
 void sudoku::copy_picture(qreal ratio) { clipboard_.set_image(grid_picture(ratio)); }
@@ -73,7 +73,7 @@ void sudoku::save_picture(qreal ratio) {
           ? PictureFormat::svg
           : PictureFormat::png;
   const QString why = save_whole_file(
-      name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
+      name, grid_file_bytes(shown_grid(), grid_size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
   message_box(phrase(messages(), Texte::image_non_enregistree).arg(name, why), Icone::critique);
 }

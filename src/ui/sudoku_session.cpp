@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
-#include <cmath>
 
 #include "io/game_file.h"
 #include "io/records_file.h"
@@ -18,11 +17,8 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kAutosaveDelayMs = 400;
 constexpr int kClockTickMs = 500;
-
-int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
@@ -33,9 +29,6 @@ class PauseVeil : public QLabel {
       : QLabel(parent), resume_(std::move(resume)) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
-    QFont f = font();
-    f.setPointSizeF(16);
-    setFont(f);
     hide();
   }
 
@@ -57,11 +50,8 @@ void sudoku::build_aids() {
   });
   connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
   horloge = new QLabel(this);
-  horloge->setFont(arial(12));
   horloge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   note = new QLabel(this);
-  note->setFont(arial(9));
-  note->setGeometry(px(240), px(2080), px(9500), px(300));
   voile_pause = new PauseVeil([this] { set_paused(false); }, this);
   connect(&clock_tick_, &QTimer::timeout, this, &sudoku::show_time);
   clock_tick_.start(kClockTickMs);
@@ -96,25 +86,6 @@ void sudoku::build_aids() {
   menu_grille->addActions({pause_action, montrer_records});
   menu_grille->addSeparator();
   menu_grille->addActions({eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps});
-}
-
-// The pad and the clock take the room each layout leaves: beside the playing grid with one
-// grid, above the candidate grid, right of the buttons, with two.
-void sudoku::place_aids() {
-  const int grid_right = MSF->geometry().right() + px(10) + 4;
-  if (MSR->isVisible()) {
-    pad->set_columns(4);
-    pad->setGeometry(px(9800), px(120), px(largeur_ - 90) - px(9800) - 4, px(1935));
-  } else {
-    pad->set_columns(2);
-    const int height = px(3600);
-    pad->setGeometry(grid_right + 2, MSF->y() + (MSF->height() - height) / 2,
-                     px(largeur_ - 90) - grid_right - 6, height);
-  }
-  horloge->setGeometry(px(6300), px(1560), px(9705 - 6300), px(495));
-  const QRect grids = MSR->isVisible() ? MSF->geometry().united(MSR->geometry()) : MSF->geometry();
-  voile_pause->setGeometry(grids);
-  voile_pause->raise();
 }
 
 void sudoku::translate_aids() {
