@@ -98,14 +98,15 @@ void sudoku::print_new_puzzles() {
     sheet.push_back({puzzle_label(n, puzzle, messages()), plain_grid(puzzle.puzzle)});
   }
   const QString heading = titre + QStringLiteral(" – ") + level_name;
-  const PrintResult result = imprimante_.print_document(titre, [&](QPagedPaintDevice& device) {
+  const auto paint = [&](QPagedPaintDevice& device) {
     Paper paper(device);
     if (!paper.ok()) return false;
     paper.start_page();
     paint_slots(paper, heading, sheet, sheet.size());
     return paper.finish();
-  });
-  if (result != PrintResult::printed)
+  };
+  const PrintResult result = imprimante_.print_document_chosen(titre, paint, this);
+  if (result != PrintResult::printed && result != PrintResult::cancelled)
     dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation,
                      Boutons::ok);
 }

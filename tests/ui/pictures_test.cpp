@@ -132,6 +132,7 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   EXPECT_EQ(dialogs.count_asked, 6);
   EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Hard")));
   ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(printer.chosen.size(), 1u);  // through the print dialog, where a PDF file is offered
   const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
   ASSERT_EQ(save_whole_file(pdf, bytes.data()), QString());
   EXPECT_EQ(pdf_pages(pdf), 1);
@@ -148,6 +149,10 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   w.imprimer_nouvelles->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, print_failure_text(PrintResult::failed, w.messages()));
+
+  printer.cancels = true;  // the dialog closed: nothing to tell
+  w.imprimer_nouvelles->trigger();
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
