@@ -79,6 +79,7 @@ void GameModel::actualise_possibles() {
 // keeps its font size.
 void GameModel::CreateGrille(const std::array<int, 81>& clues, Rgb colour) {
   champs_.couleur_indices = colour;
+  champs_.composing = false;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     CaseJeu& x = cells_[k];
     x.chiffre = clues[k];
@@ -204,6 +205,7 @@ void GameModel::entrainement(std::string_view technique, std::string_view puzzle
 }
 
 std::string GameModel::note_text() const {
+  if (champs_.composing) return composed_text(composed_solutions(), messages_);
   if (!champs_.note) return {};
   const std::string count = solution_count_text(champs_.clue_solutions, messages_);
   return count.empty() ? rating_text(*champs_.note, langue_) : count;
@@ -219,6 +221,55 @@ void GameModel::rate_clues() {
   }
   champs_.note = std::make_shared<const Rating>(rater_->rate(clues));
   champs_.clue_solutions = count_solutions(grid).count;
+}
+
+void GameModel::compose() {
+  begin_move();
+  for (CaseJeu& x : cells_) x = CaseJeu{};
+  champs_.fichier.clear();
+  champs_.en_tetes = no_headers();
+  champs_.chaine_solution.clear();
+  champs_.note.reset();
+  champs_.clue_solutions = 1;
+  champs_.technique_pratiquee.clear();
+  champs_.suggestion_possible = false;
+  champs_.composing = true;
+  number_game(-1);
+  selection_ = {{0, 0}, {0, 0}};
+  journal_.clear();
+  touch(change_journal);
+  maj_indices();
+  end_move(libelle_composition);
+}
+
+int GameModel::composed_solutions() const { return count_solutions(digits()).count; }
+
+void GameModel::compose_digits(const Cells& digits, const Libelle& label) {
+  begin_move();
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    cells_[k] = CaseJeu{};
+    cells_[k].chiffre = digits[k];
+    if (digits[k] != 0) cells_[k].origine = Origine::joueur;
+  }
+  colore_selon_regle();
+  maj_indices();
+  end_move(label);
+}
+
+// Laid as a grid read is, its solution known at once.
+bool GameModel::play_composed() {
+  if (!champs_.composing) return false;
+  const SolutionCount count = count_solutions(digits());
+  if (count.count != 1) return false;
+  std::array<CaseJeu, 81> clues{};
+  for (std::size_t k = 0; k < clues.size(); ++k) {
+    if (cells_[k].chiffre != 0) clues[k] = {cells_[k].chiffre, Origine::indice};
+  }
+  begin_move();
+  pose_grille(clues, {}, {});
+  apprend_solution(count.first);
+  end_move(libelle_grille_composee);
+  return true;
 }
 
 // The solution is forgotten until learnt: an unsolvable grid keeps none of the grid before it.
@@ -334,6 +385,7 @@ void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::s
   champs_.chaine_solution = std::move(solution);
   champs_.couleur_indices = clue_colour;
   champs_.technique_pratiquee.clear();
+  champs_.composing = false;
   cells_ = cells;
   rate_clues();
   nudge_.reset();

@@ -235,6 +235,16 @@ class GameModel : public Board, public TechniqueObserver {
   // given, with every look reset, the candidate grid and the journal emptied; no move.
   void lay(std::string_view puzzle, Rgb clue_colour);
 
+  // A puzzle of the player's own: the grid emptied, every digit typed (or pasted) is one of its
+  // clues, the rating line tells at once whether they have no solution, one or several, and
+  // play_composed() makes them the game's clues, as a grid read becomes a puzzle.
+  void compose();
+  bool composing() const { return champs_.composing; }
+  int composed_solutions() const;  // 0, 1, or 2 for several
+  // The digits given, as typed, in one move.
+  void compose_digits(const Cells& digits, const Libelle& label);
+  bool play_composed();  // false, changing nothing, unless the digits have exactly one solution
+
   // The graduated hint: each press shows one more part of the step the hint button would take
   // next, the cells of a pattern framed on the playing grid, its removals on the candidate grid
   // as a journal step is shown again, the single's cell painted as a hint paints it.  Any move

@@ -223,6 +223,13 @@ constexpr OwnEntry own_texts[] = {
     {Texte::parole_candidats,           "candidates", "candidats"},
     {Texte::nom_grille_jeu,             "Playing grid", "Grille de jeu"},
     {Texte::nom_grille_candidats,       "Candidate grid", "Grille des candidats"},
+    {Texte::composee_aucune,            "Your puzzle: no solution", "Votre grille : aucune solution"},
+    {Texte::composee_une,               "Your puzzle: one solution, ready to play",
+                                        "Votre grille : une seule solution, prête à jouer"},
+    {Texte::composee_plusieurs,         "Your puzzle: several solutions, add clues",
+                                        "Votre grille : plusieurs solutions, ajoutez des indices"},
+    {Texte::menu_composer,              "Create my own puzzle", "Créer ma grille"},
+    {Texte::jouer_composee,             "Play", "Jouer"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

@@ -271,6 +271,7 @@ void sudoku::game_changed(unsigned changes) {
   if (changes & change_langue) montre_en_tetes();
   if (changes & (change_journal | change_champs | change_langue)) refresh_journal(changes);
   if (changes & (change_champs | change_langue)) show_rating();
+  if (changes & (change_cases | change_champs | change_langue)) show_composing();
   follow_game(changes);
 }
 

@@ -46,6 +46,7 @@ class QComboBox;
 class QKeyEvent;
 class QMimeData;
 class QLabel;
+class QPushButton;
 class QSessionManager;
 class QToolButton;
 
@@ -111,6 +112,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* enregistrer_image;
   QAction* enregistrer_image_double;
   QAction* imprimer_nouvelles;      // new puzzles of the level, several on a page
+  QAction* composer;                // a puzzle of the player's own, typed in
+  QAction* jouer_composee;          // which then becomes the game
+  QPushButton* bouton_jouer;        // the same, beside the rating line while it is typed
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -166,6 +170,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QImage grid_picture(qreal ratio) const;
   void copy_picture(qreal ratio);
   void save_picture(qreal ratio);
+  // The player's own puzzle: the grid emptied to type it in, then played as the game.
+  void compose();
+  void play_composed();
   // Asks how many, then prints that many new puzzles of the level on one page.
   void print_new_puzzles();
   // The whole solve of the puzzle by hints as a PDF, in the window's language.
@@ -244,6 +251,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void build_practice_menu();
   void build_paper_actions();
   void translate_paper_actions();
+  void build_compose();
+  void translate_compose();
+  void show_composing();
   std::string current_puzzle() const;
   // The playing grid as the screen shows it, marks and conflict frames included, without the
   // tints that follow the current cell.

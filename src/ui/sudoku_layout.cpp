@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -158,6 +159,8 @@ void sudoku::lay_out() {
   }
   Label3->move(place(1080, 9480, 0, 0).topLeft());
   note_difficulte->move(place(1080, 9720, 0, 0).topLeft());
+  bouton_jouer->setFont(zoomed_arial(9));
+  bouton_jouer->setGeometry(place(largeur_ - kFrameTwips - kGridMargin - 1500, 9480, 1500, 480));
   lay_out_grids();
   lay_out_aids();
 }

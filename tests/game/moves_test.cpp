@@ -217,6 +217,43 @@ TEST_F(MovesTest, RatingLineTellsCluesWithSeveralSolutionsOrNone) {
   }
 }
 
+// A puzzle of the player's own: the rating line follows the digits typed, Play lays them as the
+// clues of a puzzle read, and each step is a move.
+TEST_F(MovesTest, OwnPuzzle_ToldAsTypedThenPlayedAsTheGame) {
+  const std::string before = game.grid();
+  game.compose();
+  EXPECT_TRUE(game.composing());
+  EXPECT_EQ(game.filled_count(), 0);
+  EXPECT_FALSE(game.suggestion_possible());
+  EXPECT_EQ(game.note_text(), "Your puzzle: several solutions, add clues");
+  EXPECT_FALSE(game.play_composed());
+  game.compose_digits(digits_of(kPuzzle), libelle_collage);
+  EXPECT_EQ(game.note_text(), "Your puzzle: one solution, ready to play");
+  game.langage(Langue::fr);
+  EXPECT_EQ(game.note_text(), "Votre grille : une seule solution, prête à jouer");
+  game.langage(Langue::en);
+  at(0, 1), game.tape(3);  // the solution has 8 there
+  EXPECT_EQ(game.note_text(), "Your puzzle: no solution");
+  EXPECT_FALSE(game.play_composed());
+  EXPECT_TRUE(game.composing());
+  game.annule();
+  ASSERT_TRUE(game.play_composed());
+  EXPECT_FALSE(game.composing());
+  EXPECT_EQ(game.grid(), kPuzzle);
+  EXPECT_TRUE(game.cell(0, 0).indice());
+  EXPECT_EQ(game.couleur_indices(), couleur_grille_lue);
+  EXPECT_EQ(game.chaine_solution(), kNewbieSolution);
+  EXPECT_TRUE(game.suggestion_possible());
+  EXPECT_EQ(game.note_text(), "Difficulty 1.2: Hidden single in a box");
+  game.annule();
+  EXPECT_TRUE(game.composing());
+  EXPECT_FALSE(game.cell(0, 0).indice());
+  EXPECT_EQ(game.grid(), kPuzzle);
+  game.annule(), game.annule();
+  EXPECT_FALSE(game.composing());
+  EXPECT_EQ(game.grid(), before);
+}
+
 TEST_F(MovesTest, ClearWithoutProtectionTakesTheHintAwayUntilUndone) {
   game.set_protege_grille(false);
   game.efface_grille();
