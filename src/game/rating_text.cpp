@@ -51,11 +51,13 @@ std::string rated_step_name(RatedStep s, Langue langue) {
 
 std::string solution_count_text(int solutions, const Messages& messages) {
   if (solutions == 1) return {};
-  return messages[solutions == 0 ? Texte::indices_sans_solution : Texte::grille_plusieurs_solutions];
+  return messages[solutions == 0 ? Texte::indices_sans_solution
+                                 : Texte::grille_plusieurs_solutions];
 }
 
 std::string composed_text(int solutions, const Messages& messages) {
-  constexpr Texte texts[] = {Texte::composee_aucune, Texte::composee_une, Texte::composee_plusieurs};
+  constexpr Texte texts[] = {Texte::composee_aucune, Texte::composee_une,
+                             Texte::composee_plusieurs};
   return messages[texts[std::clamp(solutions, 0, 2)]];
 }
 

@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <iterator>

@@ -68,9 +68,9 @@ void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned
       p->setPen(taken ? QPen(kRemoved) : pen);
       p->setFont(taken ? struck : plain);
       if (taken) {  // a light chip under it, so that it reads on magenta as on white
-        p->fillRect(QRect(x - 1, y - metrics.ascent(), metrics.horizontalAdvance(ch) + 2,
-                          metrics.height()),
-                    kRemovedChip);
+        p->fillRect(
+            QRect(x - 1, y - metrics.ascent(), metrics.horizontalAdvance(ch) + 2, metrics.height()),
+            kRemovedChip);
       }
       p->drawText(QPoint(x, y), QString(ch));
       x += metrics.horizontalAdvance(ch);

@@ -221,7 +221,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void build_grids();
   void build_frames();
   // The layout, in sudoku_layout.cpp.
-  int pixels(double twips) const;  // at the window's zoom
+  int pixels(double twips) const;                               // at the window's zoom
   QRect place(int left, int top, int width, int height) const;  // twips, in the window
   QFont zoomed_arial(double points) const;
   bool two_grids() const;
@@ -237,7 +237,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void place_frame(QWidget* frame, const GridView* grid);
   double zoom_ = 1;
   double chosen_zoom_ = 1;  // the player's, by resizing the window
-  QPoint origin_;  // where the layout's top left corner stands in the window
+  QPoint origin_;           // where the layout's top left corner stands in the window
   void show_clue_count();
   void show_rating();
   void connect_controls();

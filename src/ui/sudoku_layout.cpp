@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QToolButton>
@@ -24,7 +24,7 @@ constexpr int kButtonSize = 825;
 constexpr int kIconPixels = 40;
 constexpr int kCheckBoxPixels = 13;
 constexpr int kGridTop = 2400;
-constexpr int kGridMargin = 240;   // two grids: left of, between and right of them
+constexpr int kGridMargin = 240;  // two grids: left of, between and right of them
 // The window system's frame, in pixels, until the window is shown and it is known.
 constexpr QSize kFrameAllowance(6, 40);
 constexpr double kSmallestZoom = 0.25;
@@ -81,8 +81,8 @@ void keep_on_screen(QWidget& window) {
 
 double zoom_to_fit(QSize layout, QSize room) {
   if (layout.isEmpty()) return 1;
-  const double zoom = std::min(double(room.width()) / layout.width(),
-                               double(room.height()) / layout.height());
+  const double zoom =
+      std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height());
   return std::max(kSmallestZoom, zoom);
 }
 
@@ -101,9 +101,7 @@ void sudoku::build_frames() {
   for (QWidget* frame : {rect, rect2}) frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-int sudoku::pixels(double twips) const {
-  return int(std::lround(twips * zoom_ / kTwipsPerPixel));
-}
+int sudoku::pixels(double twips) const { return int(std::lround(twips * zoom_ / kTwipsPerPixel)); }
 
 QRect sudoku::place(int left, int top, int width, int height) const {
   return {origin_ + QPoint(pixels(left), pixels(top)), QSize(pixels(width), pixels(height))};
@@ -137,8 +135,8 @@ void sudoku::lay_out() {
     button->setIconSize(QSize(icon, icon));
   }
   Niveau->setFont(zoomed_arial(9.75));
-  Niveau->setGeometry(QRect(place(240, 1200, 1455, 0).topLeft(),
-                            QSize(pixels(1455), Niveau->sizeHint().height())));
+  Niveau->setGeometry(
+      QRect(place(240, 1200, 1455, 0).topLeft(), QSize(pixels(1455), Niveau->sizeHint().height())));
   Label->setFont(zoomed_arial(12));
   Label->move(place(1800, 1200, 0, 0).topLeft());
   Label->adjustSize();
@@ -150,8 +148,7 @@ void sudoku::lay_out() {
                                .arg(std::lround(kCheckBoxPixels * zoom_));
   for (QCheckBox* box : {Check1, Check3, Check2}) {
     box->setFont(zoomed_arial(11.25));
-    if (zoom_ != 1) box->setStyleSheet(box_size);
-    else box->setStyleSheet({});
+    box->setStyleSheet(zoom_ != 1 ? box_size : QString());
   }
   for (QLabel* line : {Label3, note_difficulte}) {
     line->setFont(zoomed_arial(8.25));
@@ -201,8 +198,7 @@ void sudoku::lay_out_aids() {
   QFont veil = voile_pause->font();
   veil.setPointSizeF(16 * zoom_);
   voile_pause->setFont(veil);
-  voile_pause->setGeometry(two_grids() ? MSF->geometry().united(MSR->geometry())
-                                       : MSF->geometry());
+  voile_pause->setGeometry(two_grids() ? MSF->geometry().united(MSR->geometry()) : MSF->geometry());
   voile_pause->raise();
 }
 

@@ -54,8 +54,7 @@ void sudoku::translate_paper_actions() {
 }
 
 GridDrawing sudoku::shown_grid() const {
-  return playing_grid(partie_, msf_model_->points(), true,
-                      msf_model_->highlights().conflict_sign);
+  return playing_grid(partie_, msf_model_->points(), true, msf_model_->highlights().conflict_sign);
 }
 
 QImage sudoku::grid_picture(qreal ratio) const {

@@ -275,7 +275,8 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
-  forget_history();  if (!told.isEmpty()) note->setText(told);
+  forget_history();
+  if (!told.isEmpty()) note->setText(told);
   if (keep_saving) {
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);

@@ -190,7 +190,7 @@ TEST_F(MovesTest, RatingLineTellsCluesWithSeveralSolutionsOrNone) {
   const std::string several =
       "2.....6....7............8..3..4....7...5...1.6...2........6.2...7.1.....45.......";
   std::string repeat = kPuzzle;
-  repeat[1] = '4';  // row 1 starts 4 4
+  repeat[1] = '4';              // row 1 starts 4 4
   std::string stuck = kPuzzle;  // no repeat, yet no completion: r1c2 can only be 1
   stuck[1] = '3';
   const std::vector<Case> cases = {

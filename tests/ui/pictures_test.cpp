@@ -89,7 +89,8 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
     // The outer line is as thick as the box lines, not cut in half by the picture's edge.
     const auto black_across = [&image, cell](int from) {
       int n = 0;
-      for (int x = from; x < from + cell / 4; ++x) n += image.pixelColor(x, cell / 2).lightness() < 60;
+      for (int x = from; x < from + cell / 4; ++x)
+        n += image.pixelColor(x, cell / 2).lightness() < 60;
       return n;
     };
     EXPECT_NEAR(black_across(0), black_across(3 * cell - cell / 8), 1);
