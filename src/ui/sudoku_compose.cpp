@@ -47,6 +47,7 @@ void sudoku::show_composing() {
   const bool playable = composing && partie_.composed_solutions() == 1;
   bouton_jouer->setVisible(composing);
   bouton_jouer->setEnabled(playable);
+  jouer_composee->setVisible(composing);
   jouer_composee->setEnabled(playable);
   if (composing) show_rating();
 }

@@ -362,7 +362,9 @@ namespace {
 // grid to be checked, and Play makes it the game, one move back from the typing.
 TEST_F(PlayTest, OwnPuzzle_TypedOrPasted_ThenPlayed) {
   w.langage("En");
+  EXPECT_FALSE(w.jouer_composee->isVisible());
   w.composer->trigger();
+  EXPECT_TRUE(w.jouer_composee->isVisible());
   EXPECT_EQ(w.partie().filled_count(), 0);
   EXPECT_TRUE(w.Command8->isHidden());
   EXPECT_FALSE(w.bouton_jouer->isHidden());
