@@ -188,5 +188,15 @@ enum class Texte {
   raison_lecture_seule,
   raison_pas_un_dossier,
   raison_est_un_dossier,
+  grille_plusieurs_solutions,  // the clues have several solutions: no puzzle
+  indices_sans_solution,       // the clues have no solution
+  parole_candidats,            // what a screen reader says before a cell's candidates
+  nom_grille_jeu,              // the grids' accessible names
+  nom_grille_candidats,
+  composee_aucune,             // a puzzle of the player's own: its digits have no solution
+  composee_une,                // one
+  composee_plusieurs,          // several
+  menu_composer,               // the command that starts a puzzle of the player's own
+  jouer_composee,              // the command that makes it the game
   nombre_de_textes     // not a text: how many there are; new keys go above
 };

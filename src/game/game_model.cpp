@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "game/rating_text.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void GameModel::actualise_possibles() {
 // keeps its font size.
 void GameModel::CreateGrille(const std::array<int, 81>& clues, Rgb colour) {
   champs_.couleur_indices = colour;
+  champs_.composing = false;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     CaseJeu& x = cells_[k];
     x.chiffre = clues[k];
@@ -127,7 +129,7 @@ void GameModel::tape(int digit) {
   end_move(libelle_chiffre(digit, end));
 }
 
-void GameModel::efface_selection() {
+void GameModel::efface_selection(bool marks_too) {
   begin_move();
   const Cellule from = courante();
   const Cellule to = fin_selection();
@@ -136,6 +138,7 @@ void GameModel::efface_selection() {
       CaseJeu& x = at({r, c});
       if (protege_grille_ && x.indice()) continue;
       x.chiffre = 0;
+      if (marks_too) x.marques = 0;
       if (!x.indice()) x.origine = Origine::aucune;
     }
   }
@@ -185,7 +188,7 @@ void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view soluti
     clues[k] = puzzle[k] >= '1' && puzzle[k] <= '9' ? puzzle[k] - '0' : 0;
   }
   CreateGrille(clues, couleur_niveau_);
-  champs_.note = rate_clues();
+  rate_clues();
   number_game(num_niveau_);
   start_clock({});
   end_move(libelle_nouvelle_grille);
@@ -202,15 +205,71 @@ void GameModel::entrainement(std::string_view technique, std::string_view puzzle
 }
 
 std::string GameModel::note_text() const {
-  return champs_.note ? rating_text(*champs_.note, langue_) : std::string();
+  if (champs_.composing) return composed_text(composed_solutions(), messages_);
+  if (!champs_.note) return {};
+  const std::string count = solution_count_text(champs_.clue_solutions, messages_);
+  return count.empty() ? rating_text(*champs_.note, langue_) : count;
 }
 
-std::shared_ptr<const Rating> GameModel::rate_clues() {
+void GameModel::rate_clues() {
   if (!rater_) rater_ = std::make_unique<Rater>();
   std::array<std::uint8_t, 81> clues{};
-  for (std::size_t k = 0; k < cells_.size(); ++k)
-    clues[k] = cells_[k].indice() ? std::uint8_t(cells_[k].chiffre) : 0;
-  return std::make_shared<const Rating>(rater_->rate(clues));
+  Cells grid{};
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    grid[k] = cells_[k].indice() ? cells_[k].chiffre : 0;
+    clues[k] = std::uint8_t(grid[k]);
+  }
+  champs_.note = std::make_shared<const Rating>(rater_->rate(clues));
+  champs_.clue_solutions = count_solutions(grid).count;
+}
+
+void GameModel::compose() {
+  begin_move();
+  for (CaseJeu& x : cells_) x = CaseJeu{};
+  champs_.fichier.clear();
+  champs_.en_tetes = no_headers();
+  champs_.chaine_solution.clear();
+  champs_.note.reset();
+  champs_.clue_solutions = 1;
+  champs_.technique_pratiquee.clear();
+  champs_.suggestion_possible = false;
+  champs_.composing = true;
+  number_game(-1);
+  selection_ = {{0, 0}, {0, 0}};
+  journal_.clear();
+  touch(change_journal);
+  maj_indices();
+  end_move(libelle_composition);
+}
+
+int GameModel::composed_solutions() const { return count_solutions(digits()).count; }
+
+void GameModel::compose_digits(const Cells& digits, const Libelle& label) {
+  begin_move();
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    cells_[k] = CaseJeu{};
+    cells_[k].chiffre = digits[k];
+    if (digits[k] != 0) cells_[k].origine = Origine::joueur;
+  }
+  colore_selon_regle();
+  maj_indices();
+  end_move(label);
+}
+
+// Laid as a grid read is, its solution known at once.
+bool GameModel::play_composed() {
+  if (!champs_.composing) return false;
+  const SolutionCount count = count_solutions(digits());
+  if (count.count != 1) return false;
+  std::array<CaseJeu, 81> clues{};
+  for (std::size_t k = 0; k < clues.size(); ++k) {
+    if (cells_[k].chiffre != 0) clues[k] = {cells_[k].chiffre, Origine::indice};
+  }
+  begin_move();
+  pose_grille(clues, {}, {});
+  apprend_solution(count.first);
+  end_move(libelle_grille_composee);
+  return true;
 }
 
 // The solution is forgotten until learnt: an unsolvable grid keeps none of the grid before it.
@@ -227,7 +286,7 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
     clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
   couleur_niveau_ = couleur_grille_lue;
   CreateGrille(clues, couleur_niveau_);
-  champs_.note = rate_clues();
+  rate_clues();
   colore_selon_regle();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
@@ -326,16 +385,19 @@ void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::s
   champs_.chaine_solution = std::move(solution);
   champs_.couleur_indices = clue_colour;
   champs_.technique_pratiquee.clear();
+  champs_.composing = false;
   cells_ = cells;
-  champs_.note = rate_clues();
+  rate_clues();
   nudge_.reset();
   colore_selon_regle();
   selection_ = {{0, 0}, {0, 0}};
   journal_.clear();
   touch(change_journal);
   end_move();
-  historique_ = Historique();
+  forget_history();
 }
+
+void GameModel::forget_history() { historique_ = Historique(); }
 
 void GameModel::begin_move() {
   if (depth_++ > 0) return;
@@ -721,8 +783,8 @@ void GameModel::maj_indices() {
   const bool valide = sans_conflit(digits());
   if (valide) clock_.set_stop(GameClock::finished, true, now());
   const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
-  message(messages_[valide ? Texte::terminee : Texte::impossible] + after, Icone::exclamation,
-          Boutons::ok);
+  message(messages_[valide ? Texte::terminee : Texte::impossible] + after,
+          valide ? Icone::aucune : Icone::exclamation, Boutons::ok);  // success is no warning
 }
 
 // The views show the game as it stands under the message box.

@@ -132,7 +132,10 @@ class GameModel {
   bool suggestion_possible() const { return champs_.suggestion_possible; }
   // The rating of the puzzle's clues, made once as the puzzle is laid; null without a puzzle.
   const Rating* note() const { return champs_.note.get(); }
-  std::string note_text() const;  // "Difficulty 4.2: XY-wing", in the game's language
+  // "Difficulty 4.2: XY-wing", in the game's language; for clues without a single solution,
+  // that they have several or none.
+  std::string note_text() const;
+  int clue_solutions() const { return champs_.clue_solutions; }  // 0, 1, or 2 for several
   // The technique a practice puzzle was laid for, by its name in the chain; empty otherwise.
   const std::string& technique_pratiquee() const { return champs_.technique_pratiquee; }
   // The level that made the puzzle (0..4), or -1: a grid read, pasted, practised or cleared.
@@ -159,7 +162,8 @@ class GameModel {
 
   // The moves.  Each one is a step of the history when it changes the game.
   void tape(int digit);     // into the selection's end, the colours to the current cell
-  void efface_selection();  // a protected clue stays
+  // A protected clue stays; `marks_too`: the pencil marks go as well, as the pad's erase has it.
+  void efface_selection(bool marks_too = false);
   void efface_grille();     // without protection, the clues and the solution go too
   // A puzzle of 81 symbols (a digit a clue, a blank an empty cell) and its solution.
   void nouvelle_grille(std::string_view puzzle, std::string_view solution);
@@ -204,6 +208,8 @@ class GameModel {
   const Historique& historique() const { return historique_; }
   void annule();
   void retablit();
+  // The game laid when the program starts has nothing before it to go back to.
+  void forget_history();
 
   // Marks that are no move: every wrong digit red, the right ones in their colours, the current
   // cell left where it was (true when every digit is right); the digits blamed for a grid
@@ -236,6 +242,16 @@ class GameModel {
   // given, with every look reset, the candidate grid and the journal emptied; no move.
   void lay(std::string_view puzzle, Rgb clue_colour);
 
+  // A puzzle of the player's own: the grid emptied, every digit typed (or pasted) is one of its
+  // clues, the rating line tells at once whether they have no solution, one or several, and
+  // play_composed() makes them the game's clues, as a grid read becomes a puzzle.
+  void compose();
+  bool composing() const { return champs_.composing; }
+  int composed_solutions() const;  // 0, 1, or 2 for several
+  // The digits given, as typed, in one move.
+  void compose_digits(const Cells& digits, const Libelle& label);
+  bool play_composed();  // false, changing nothing, unless the digits have exactly one solution
+
   // The graduated hint: each press shows one more part of the step the hint button would take
   // next, the cells of a pattern framed on the playing grid, its removals on the candidate grid
   // as a journal step is shown again, the single's cell painted as a hint paints it.  Any move
@@ -259,7 +275,7 @@ class GameModel {
   bool writable(Cellule x) const { return !protege_grille_ || !cells_[index(x)].indice(); }
   void CreateGrille(const std::array<int, 81>& clues, Rgb colour);
   void number_game(int level);
-  std::shared_ptr<const Rating> rate_clues();
+  void rate_clues();  // the rating and the solution count of the clues laid
   void efface_marques_voisines(Cellule x);
   EtapeHistorique step_since_begin() const;
   void apply(EtapeHistorique& step, bool forward);

@@ -89,3 +89,5 @@ const Libelle libelle_marques_remplies{"Remplir les marques", "Fill the marks"};
 const Libelle libelle_chargement{"Charger une grille", "Load a grid"};
 const Libelle libelle_collage{"Coller une grille", "Paste a grid"};
 const Libelle libelle_depot{"Déposer une grille", "Drop a grid"};
+const Libelle libelle_composition{"Créer ma grille", "Create my own puzzle"};
+const Libelle libelle_grille_composee{"Jouer ma grille", "Play my puzzle"};

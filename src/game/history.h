@@ -32,6 +32,8 @@ struct ChampsPartie {
   Rgb couleur_indices;
   bool suggestion_possible = true;  // the grid holds a puzzle to give hints on
   std::shared_ptr<const Rating> note;  // the puzzle's rating, shared as the header lines are
+  int clue_solutions = 1;  // how many completions the clues have: 0, 1, or 2 for several
+  bool composing = false;  // the player types a puzzle of their own, to be played as the game
   std::string technique_pratiquee;     // the technique a practice puzzle trains, or empty
   int puzzle_level = -1;  // the level that made the puzzle, 0..4; -1 when no level made it
   // Each puzzle laid gets the next number, so that a game taken back and played again is still
@@ -42,6 +44,7 @@ struct ChampsPartie {
     return a.chaine_solution == b.chaine_solution && a.fichier == b.fichier &&
            a.en_tetes == b.en_tetes && a.couleur_indices == b.couleur_indices &&
            a.suggestion_possible == b.suggestion_possible && a.note == b.note &&
+           a.clue_solutions == b.clue_solutions && a.composing == b.composing &&
            a.technique_pratiquee == b.technique_pratiquee && a.puzzle_level == b.puzzle_level &&
            a.game_number == b.game_number;
   }
@@ -98,4 +101,4 @@ Libelle libelle_suggestion(int digit, Cellule cell);
 Libelle libelle_entrainement(std::string_view technique);  // by its name in the chain
 extern const Libelle libelle_effacer_grille, libelle_nouvelle_grille, libelle_resolution,
     libelle_marques_effacees, libelle_marques_remplies, libelle_chargement, libelle_collage,
-    libelle_depot;
+    libelle_depot, libelle_composition, libelle_grille_composee;

@@ -240,6 +240,19 @@ constexpr OwnEntry own_texts[] = {
     {Texte::raison_lecture_seule,    "Read-only file system", "système de fichiers en lecture seule"},
     {Texte::raison_pas_un_dossier,   "Not a directory", "ce n'est pas un dossier"},
     {Texte::raison_est_un_dossier,   "Is a directory", "c'est un dossier"},
+    {Texte::grille_plusieurs_solutions, "This grid has several solutions: it is no puzzle",
+                                        "Cette grille a plusieurs solutions : ce n'est pas une grille à résoudre"},
+    {Texte::indices_sans_solution,      "This grid has no solution", "Cette grille n'a pas de solution"},
+    {Texte::parole_candidats,           "candidates", "candidats"},
+    {Texte::nom_grille_jeu,             "Playing grid", "Grille de jeu"},
+    {Texte::nom_grille_candidats,       "Candidate grid", "Grille des candidats"},
+    {Texte::composee_aucune,            "Your puzzle: no solution", "Votre grille : aucune solution"},
+    {Texte::composee_une,               "Your puzzle: one solution, ready to play",
+                                        "Votre grille : une seule solution, prête à jouer"},
+    {Texte::composee_plusieurs,         "Your puzzle: several solutions, add clues",
+                                        "Votre grille : plusieurs solutions, ajoutez des indices"},
+    {Texte::menu_composer,              "Create my own puzzle", "Créer ma grille"},
+    {Texte::jouer_composee,             "Play", "Jouer"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

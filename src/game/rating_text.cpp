@@ -1,5 +1,6 @@
 #include "game/rating_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -46,6 +47,18 @@ constexpr std::array<StepName, rated_step_count> names = {{
 std::string rated_step_name(RatedStep s, Langue langue) {
   const StepName& n = names[std::size_t(s)];
   return std::string(langue == Langue::fr ? n.fr : n.en);
+}
+
+std::string solution_count_text(int solutions, const Messages& messages) {
+  if (solutions == 1) return {};
+  return messages[solutions == 0 ? Texte::indices_sans_solution
+                                 : Texte::grille_plusieurs_solutions];
+}
+
+std::string composed_text(int solutions, const Messages& messages) {
+  constexpr Texte texts[] = {Texte::composee_aucune, Texte::composee_une,
+                             Texte::composee_plusieurs};
+  return messages[texts[std::clamp(solutions, 0, 2)]];
 }
 
 std::string rating_text(const Rating& r, Langue langue) {

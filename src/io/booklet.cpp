@@ -36,8 +36,8 @@ Slot solution_slot(int number, const BookletPuzzle& b, const Messages& m) {
           plain_grid(digits, b.puzzle)};
 }
 
-// Slots gathered into pages of `per_page`, each page drawn once full (the last one at `finish`),
-// numbered out of the booklet's total.
+// Slots gathered into pages of `per_page`, each page drawn once full (the last one at `finish`,
+// keeping the places of a full page), numbered out of the booklet's total.
 class PageFiller {
  public:
   PageFiller(Paper& paper, int per_page, int total, const PageProgress& progress)
@@ -49,7 +49,7 @@ class PageFiller {
   void finish() {
     if (shown_.empty()) return;
     paper_.start_page();
-    paint_slots(paper_, {}, shown_);
+    paint_slots(paper_, {}, shown_, per_page_);
     paper_.draw_footer(QStringLiteral("%1 / %2").arg(paper_.page()).arg(total_));
     shown_.clear();
     if (progress_) progress_(paper_.page(), total_);
@@ -78,7 +78,8 @@ QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& m)
   return label + QStringLiteral(" – ") + QString::fromStdString(puzzle.rating);
 }
 
-void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown) {
+void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown,
+                 std::size_t places) {
   if (shown.empty()) return;
   QPainter& p = paper.painter();
   QRectF a = paper.body();
@@ -86,8 +87,9 @@ void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& 
   if (!heading.isEmpty()) {
     a.setTop(a.top() + draw_wrapped(p, a, heading, paper_font(kHeadingPoints, true)) + kGap);
   }
-  const int cols = columns_for(shown.size());
-  const int rows = int((shown.size() + std::size_t(cols) - 1) / std::size_t(cols));
+  places = std::max(places, shown.size());
+  const int cols = columns_for(places);
+  const int rows = int((places + std::size_t(cols) - 1) / std::size_t(cols));
   const double w = a.width() / cols, h = a.height() / rows;
   const double label_height = kLabelPoints * 1.6;
   const double side = std::min(w - kGap, h - label_height - kGap);

@@ -34,9 +34,10 @@ struct Slot {
   GridDrawing grid;
 };
 
-// The slots on the current page under a heading (none when empty): one or two one above the
-// other, more in two columns.
-void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown);
+// The slots on the current page under a heading (none when empty), in the places of a page of
+// `places` slots (at least as many as shown): one or two one above the other, more in two columns.
+void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& shown,
+                 std::size_t places);
 
 // The rating of a puzzle (81 characters) as the reader reads it, in the language given.
 std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue);

@@ -104,7 +104,9 @@ void draw_lines(QPainter& p) {
     p.drawLine(QLineF(0, 3 * k * kCell, kGrid, 3 * k * kCell));
   }
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0, 0, kGrid, kGrid));
+  // Inside the grid's square, so that a picture cut to the square keeps the whole outer line.
+  const double half = kBoxLine / 2;
+  p.drawRect(QRectF(half, half, kGrid - kBoxLine, kGrid - kBoxLine));
 }
 
 bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }

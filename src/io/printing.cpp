@@ -1,10 +1,13 @@
 #include "io/printing.h"
 
+#include <QDir>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <iterator>
 
 namespace {
@@ -82,6 +85,22 @@ PrintResult DefaultPrinter::print_document(const QString& name, const PaintDocum
   if (info.isNull()) return PrintResult::no_printer;
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(name);
+  if (!paint(printer) || printer.printerState() == QPrinter::Error) return PrintResult::failed;
+  return PrintResult::printed;
+}
+
+PrintResult DefaultPrinter::print_document_chosen(const QString& name, const PaintDocument& paint,
+                                                  QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(name);
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+  }
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return PrintResult::cancelled;
   if (!paint(printer) || printer.printerState() == QPrinter::Error) return PrintResult::failed;
   return PrintResult::printed;
 }

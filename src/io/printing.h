@@ -11,6 +11,7 @@
 #include "game/messages.h"
 
 class QPagedPaintDevice;
+class QWidget;
 
 struct PrintedPage {
   QString heading;
@@ -20,7 +21,7 @@ struct PrintedPage {
   QString credit;
 };
 
-enum class PrintResult { printed, no_printer, failed };
+enum class PrintResult { printed, no_printer, failed, cancelled };
 
 // Paints the page on the device, begun and ended here: one page, sent when the device ends.
 PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page);
@@ -37,6 +38,10 @@ class Printer {
   virtual ~Printer() = default;
   virtual PrintResult print(const PrintedPage& page) = 0;
   virtual PrintResult print_document(const QString& name, const PaintDocument& paint) = 0;
+  // The same where the player chooses in the print dialog, over `parent`: a printer, or a PDF
+  // file, which is where it opens when no printer is installed.  Closing it is `cancelled`.
+  virtual PrintResult print_document_chosen(const QString& name, const PaintDocument& paint,
+                                            QWidget* parent) = 0;
 };
 
 // The system's default printer, without a dialog.
@@ -44,4 +49,6 @@ class DefaultPrinter : public Printer {
  public:
   PrintResult print(const PrintedPage& page) override;
   PrintResult print_document(const QString& name, const PaintDocument& paint) override;
+  PrintResult print_document_chosen(const QString& name, const PaintDocument& paint,
+                                    QWidget* parent) override;
 };

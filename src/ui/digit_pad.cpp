@@ -19,7 +19,7 @@ class PadButton : public QToolButton {
       : QToolButton(parent), face_(face), digit_(digit) {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(24, 24);
+    setMinimumSize(12, 12);  // a window made small makes the pad small
     setAutoRaise(false);
   }
   void set_left(int left) {

@@ -16,6 +16,7 @@ const QColor kCurrentFrame(0, 90, 200);
 const QColor kMark(40, 40, 150);  // dark enough on white and on every clue colour
 const QColor kPatternFrame(230, 110, 0);  // apart from the blue of the current cell
 const QColor kRemoved(140, 0, 0);
+const QColor kRemovedChip(255, 255, 255, 210);
 // The highlights are veils of one blue over the cell's own colour, lighter for the current cell's
 // units than for its digit: the clue colours show through, and red and green keep their meaning.
 const QColor kUnitVeil(0, 90, 200, 28);
@@ -50,7 +51,7 @@ void paint_marks(QPainter* p, const QRect& r, unsigned marks, unsigned clash, un
 }
 
 // A candidate text, three lines of three pieces, laid out as a centred text is, with the digits
-// taken struck out, bold and dark red, which reads on every highlight.
+// taken struck out, bold and dark red on a light chip, which reads on every highlight.
 void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned removed) {
   const QStringList lines = text.split(QLatin1Char('\r'));
   const QFontMetrics metrics(p->font());
@@ -66,6 +67,11 @@ void paint_candidates(QPainter* p, const QRect& r, const QString& text, unsigned
       const bool taken = ch.isDigit() && (removed & (1u << ch.digitValue())) != 0;
       p->setPen(taken ? QPen(kRemoved) : pen);
       p->setFont(taken ? struck : plain);
+      if (taken) {  // a light chip under it, so that it reads on magenta as on white
+        p->fillRect(
+            QRect(x - 1, y - metrics.ascent(), metrics.horizontalAdvance(ch) + 2, metrics.height()),
+            kRemovedChip);
+      }
       p->drawText(QPoint(x, y), QString(ch));
       x += metrics.horizontalAdvance(ch);
     }
@@ -174,7 +180,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
       if (grid_ == Grille::MSF)
         return QString::fromStdString(cell_speech(game_.cell(row, col), row, col, game_.messages()));
-      return text(row, col);
+      return QString::fromStdString(candidate_speech(game_, row, col));
     default:
       return {};
   }
@@ -209,10 +215,18 @@ QColor GridModel::text_colour(int row, int col) const {
 // at 10; a hinted cell of the playing grid is at 20.
 QFont GridModel::font(int row, int col) const {
   if (grid_ == Grille::MSR && game_.candidates_drawn()) {
-    return arial(game_.drawn_store()(row + 1, col + 1, plan_chiffre) != 0 ? 20 : 10);
+    return arial(zoom_ * (game_.drawn_store()(row + 1, col + 1, plan_chiffre) != 0 ? 20 : 10));
   }
-  if (grid_ == Grille::MSF && game_.cell(row, col).corps == Corps::suggestion) return arial(20);
-  return arial(points_);
+  if (grid_ == Grille::MSF && game_.cell(row, col).corps == Corps::suggestion) {
+    return arial(zoom_ * 20);
+  }
+  return arial(zoom_ * points_);
+}
+
+void GridModel::set_zoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  refresh();
 }
 
 QFont arial(double points) {
@@ -245,6 +259,14 @@ GridView::GridView(GridModel* model, int cell_pixels, bool selectable, QWidget* 
                               : QAbstractItemView::NoSelection);
   if (!selectable) setFocusPolicy(Qt::NoFocus);
   setFixedSize(9 * cell_pixels, 9 * cell_pixels);
+}
+
+void GridView::set_cell_pixels(int pixels) {
+  cell_pixels_ = pixels;
+  horizontalHeader()->setDefaultSectionSize(pixels);
+  verticalHeader()->setDefaultSectionSize(pixels);
+  setFixedSize(9 * pixels, 9 * pixels);
+  if (auto* grid = qobject_cast<GridModel*>(model())) setFont(grid->grid_font());
 }
 
 QVariant GridView::at(int row, int col, int role) const {

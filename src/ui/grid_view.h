@@ -48,7 +48,10 @@ class GridModel : public QAbstractTableModel {
 
   // The game changed: every cell is drawn again.
   void refresh();
-  QFont grid_font() const { return arial(points_); }
+  // The grid drawn at `zoom` times its own size: every font follows.
+  void set_zoom(double zoom);
+  QFont grid_font() const { return arial(zoom_ * points_); }
+  double points() const { return points_; }  // the grid's own font size, at a zoom of 1
   // What the playing grid lights up; nothing for a picture of the grid.
   void set_highlights(HighlightOptions options) { highlights_ = options; }
   HighlightOptions highlights() const { return highlights_; }
@@ -63,6 +66,7 @@ class GridModel : public QAbstractTableModel {
   const GameModel& game_;
   Grille grid_;
   double points_;
+  double zoom_ = 1;
   HighlightOptions highlights_;
 };
 
@@ -79,6 +83,9 @@ class GridView : public QTableView {
   QColor background(int row, int col) const;
   QColor text_colour(int row, int col) const;
   double font_size(int row, int col) const;
+
+  // Every cell this many pixels wide and high.
+  void set_cell_pixels(int pixels);
 
   // Where a cell lies on the screen.
   QRect screen_rect(int row, int col) const;

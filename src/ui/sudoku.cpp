@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -16,69 +14,14 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kFrameTwips = 90;  // the window border the layout was drawn with: 3 pixels a side
-constexpr int kClientHeight = 10020;
-constexpr int kButtonTop = 120;
-constexpr int kButtonSize = 825;
-constexpr int kGridTop = 2400;
 const QColor kWindowGrey(224, 224, 224);
-
-int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
-QRect twips_rect(int left, int top, int width, int height) {
-  return {px(left), px(top), px(width), px(height)};
-}
-
-// A window widened past the screen's right edge moves left, though never past the left edge; on
-// a high-DPI screen the two-grid layout takes most of the screen's width.
-void keep_on_screen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (!screen || !window.isVisible()) return;
-  const QRect free = screen->availableGeometry();
-  const QRect frame = window.frameGeometry();
-  const int overflow = frame.right() - free.right();
-  if (overflow > 0) window.move(std::max(free.left(), frame.left() - overflow), frame.top());
-}
-
-// The black outline around a grid, four pixels wide and centred on the grid's border.
-class Cadre : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
-  }
-};
-
-struct ButtonPlace {
-  QToolButton* sudoku::*button;
-  int left;
-  const char* icon;
-};
-
-// clang-format off
-constexpr ButtonPlace kButtons[] = {
-    {&sudoku::Command1,  120,  "new"},
-    {&sudoku::Command2,  996,  "clear"},
-    {&sudoku::Command6,  1872, "open"},
-    {&sudoku::sauve,     2748, "save"},
-    {&sudoku::Bouton_GO, 3624, "solve"},
-    {&sudoku::Command7,  4500, "wrong"},
-    {&sudoku::Command8,  5400, "hint"},
-    {&sudoku::Command4,  6252, "print"},
-    {&sudoku::Command5,  7128, "about"},
-    {&sudoku::aide,      8004, "help"},
-    {&sudoku::Command3,  8880, "quit"},
-};
 
 struct Tooltip {
   QToolButton* sudoku::*button;
   Texte message;
 };
 
+// clang-format off
 constexpr Tooltip kTooltips[] = {
     {&sudoku::Command1,  Texte::nouvelle_grille}, {&sudoku::Command2, Texte::efface_grille},
     {&sudoku::Command6,  Texte::charger},         {&sudoku::sauve,    Texte::sauver},
@@ -124,7 +67,6 @@ sudoku::sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Pri
   qApp->installEventFilter(this);
   setAcceptDrops(true);
   Form_Load();
-  place_aids();
 }
 
 void sudoku::build_controls() {
@@ -135,52 +77,25 @@ void sudoku::build_controls() {
   build_toolbar();
   build_options();
   build_grids();
-  setFixedSize(px(largeur_ - kFrameTwips), px(kClientHeight));
-}
-
-void sudoku::build_toolbar() {
-  for (const ButtonPlace& b : kButtons) {
-    auto* button = new QToolButton(this);
-    button->setGeometry(twips_rect(b.left, kButtonTop, kButtonSize, kButtonSize));
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))));
-    button->setIconSize(QSize(40, 40));
-    this->*b.button = button;
-  }
-  Command8->setToolTip(QStringLiteral("Faire une suggestion"));
 }
 
 void sudoku::build_options() {
   Niveau = new QComboBox(this);
-  Niveau->setFont(arial(9.75));
-  Niveau->move(px(240), px(1200));
-  Niveau->setFixedWidth(px(1455));
   Label = new QLabel(this);
-  Label->setFont(arial(12));
-  Label->move(px(1800), px(1200));
   Check1 = new QCheckBox(this);
-  Check1->setGeometry(twips_rect(3120, 1200, 2655, 375));
   Check3 = new QCheckBox(this);
-  Check3->setGeometry(twips_rect(5880, 1200, 3015, 375));
   Check2 = new QCheckBox(this);
-  Check2->setGeometry(twips_rect(3120, 1560, 3015, 495));
-  for (QCheckBox* box : {Check1, Check3, Check2}) box->setFont(arial(11.25));
   Label3 = new QLabel(this);
-  Label3->setFont(arial(8.25));
-  Label3->move(px(1080), px(9480));
   note_difficulte = new QLabel(this);
-  note_difficulte->setFont(arial(8.25));
-  note_difficulte->move(px(1080), px(9720));
 }
 
 void sudoku::build_grids() {
   msf_model_ = new GridModel(partie_, Grille::MSF, 21.75, this);
   msr_model_ = new GridModel(partie_, Grille::MSR, 15.75, this);
-  MSF = new GridView(msf_model_, px(taille_case), true, this);
-  MSR = new GridView(msr_model_, px(taille_case), false, this);
+  MSF = new GridView(msf_model_, grid_size().width() / 9, true, this);
+  MSR = new GridView(msr_model_, grid_size().width() / 9, false, this);
   MSR->set_chain([this]() -> const std::vector<ChainLink>& { return partie_.chain_links(); });
-  rect = new Cadre(this);
-  rect2 = new Cadre(this);
-  for (QWidget* frame : {rect, rect2}) frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  build_frames();
 }
 
 // Start-up, in this order.  The command-line grid file is opened by the file commands; without
@@ -194,10 +109,6 @@ void sudoku::Form_Load() {
   Command1->show();
   Command6->show();
   partie_.choisit_niveau(1);
-  if (const QScreen* s = screen()) {
-    const QRect area = s->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
   taille_case = 780;
   Label3->setText(titre + qtext(messages()[Texte::credit]));
   Label3->adjustSize();
@@ -208,13 +119,11 @@ void sudoku::Form_Load() {
   Niveau->setPalette(grey);
   Niveau->setCurrentIndex(Niveau->findText(qtext(messages().niveau(1))));
   Check3->setChecked(true);
-  MSF->move(px((largeur_ - 9 * taille_case) / 2), px(kGridTop));
-  place_frame(rect, MSF);
-  MSR->move(px(9 * taille_case + 200), px(kGridTop));
-  place_frame(rect2, MSR);
+  fit_to_screen();
   MSR->hide();
   rect2->hide();
   Command1_Click();
+  forget_history();  // undo never goes back past the puzzle the program starts on
   MSF->setFocus();  // the player types into the grid straight away
 }
 
@@ -329,29 +238,8 @@ void sudoku::active() {
 void sudoku::Check2_Click(bool shown) {
   MSR->setVisible(shown);
   rect2->setVisible(shown);
-  if (shown) {
-    MSF->move(px(100), MSF->y());
-    set_largeur(2 * 9 * taille_case + 400);
-  } else {
-    set_largeur(10035);
-    MSF->move(px((largeur_ - 9 * taille_case) / 2), MSF->y());
-  }
-  place_frame(rect, MSF);
-  place_aids();
+  set_largeur(shown ? two_grid_width() : 10035);
   partie_.set_montre_possibles(shown);
-}
-
-int sudoku::hauteur() const { return frameGeometry().height() * kTwipsPerPixel; }
-
-void sudoku::set_largeur(int twips) {
-  largeur_ = twips;
-  setFixedWidth(px(twips - kFrameTwips));
-  keep_on_screen(*this);
-}
-
-void sudoku::place_frame(QWidget* frame, const GridView* grid) {
-  frame->setGeometry(grid->geometry().adjusted(-2, -2, 2 + px(10), 2 + px(10)));
-  frame->raise();
 }
 
 void sudoku::show_clue_count() {
@@ -412,6 +300,7 @@ void sudoku::game_changed(unsigned changes) {
   if (changes & change_langue) montre_en_tetes();
   if (changes & (change_journal | change_champs | change_langue)) refresh_journal(changes);
   if (changes & (change_champs | change_langue)) show_rating();
+  if (changes & (change_cases | change_champs | change_langue)) show_composing();
   follow_game(changes);
 }
 

@@ -47,8 +47,12 @@ class QComboBox;
 class QKeyEvent;
 class QMimeData;
 class QLabel;
+class QPushButton;
 class QSessionManager;
 class QToolButton;
+
+// The zoom at which a layout of that size fits the room, never below a quarter.
+double zoom_to_fit(QSize layout, QSize room);
 
 inline QString qtext(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -109,6 +113,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QAction* enregistrer_image;
   QAction* enregistrer_image_double;
   QAction* imprimer_nouvelles;      // new puzzles of the level, several on a page
+  QAction* composer;                // a puzzle of the player's own, typed in
+  QAction* jouer_composee;          // which then becomes the game
+  QPushButton* bouton_jouer;        // the same, beside the rating line while it is typed
   QWidget* rect;
   QWidget* rect2;
   QLabel* Label3;
@@ -116,8 +123,13 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
 
   PasAPas& moteur() { return partie_.moteur(); }
   const Messages& messages() const { return partie_.messages(); }
-  int largeur() const { return largeur_; }  // the window's width in twips, its frame included
-  int hauteur() const;                      // the window's height in twips, its frame included
+  // The layout's width and height in twips, the window's frame included, whatever its zoom.
+  int largeur() const { return largeur_; }
+  int hauteur() const;
+  // How many times its own size the layout is drawn: the window can be resized, and opens at a
+  // size that fits its screen.
+  double zoom() const { return zoom_; }
+  QSize layout_size() const;  // in pixels at a zoom of 1, without the window's frame
 
   void Form_Load();
   void langage(const QString& code);
@@ -159,6 +171,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   QImage grid_picture(qreal ratio) const;
   void copy_picture(qreal ratio);
   void save_picture(qreal ratio);
+  // The player's own puzzle: the grid emptied to type it in, then played as the game.
+  void compose();
+  void play_composed();
   // Asks how many, then prints that many new puzzles of the level on one page.
   void print_new_puzzles();
   // The whole solve of the puzzle by hints as a PDF, in the window's language.
@@ -198,6 +213,7 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;  // a minimised window stops the clock
+  void resizeEvent(QResizeEvent* event) override;  // the layout follows at the zoom that fits
   void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -207,8 +223,25 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void build_toolbar();
   void build_options();
   void build_grids();
+  void build_frames();
+  // The layout, in sudoku_layout.cpp.
+  int pixels(double twips) const;                               // at the window's zoom
+  QRect place(int left, int top, int width, int height) const;  // twips, in the window
+  QFont zoomed_arial(double points) const;
+  bool two_grids() const;
+  int two_grid_width() const;  // twips
+  QSize grid_size() const;     // a grid's pixels at a zoom of 1: pictures and printing use it
+  void lay_out();
+  void lay_out_grids();
+  void lay_out_aids();
   void set_largeur(int twips);
+  void show_at_zoom(double zoom);
+  void fit_to_screen();
+  QSize frame_size() const;  // what the window system adds around the window
   void place_frame(QWidget* frame, const GridView* grid);
+  double zoom_ = 1;
+  double chosen_zoom_ = 1;  // the player's, by resizing the window
+  QPoint origin_;           // where the layout's top left corner stands in the window
   void show_clue_count();
   void show_rating();
   void connect_controls();
@@ -222,12 +255,16 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void build_practice_menu();
   void build_paper_actions();
   void translate_paper_actions();
+  void build_compose();
+  void translate_compose();
+  void show_composing();
   std::string current_puzzle() const;
   // The playing grid as the screen shows it, marks and conflict frames included, without the
   // tints that follow the current cell.
   GridDrawing shown_grid() const;
   void show_grid_menu();
   void push_move_command();
+  void forget_history();  // the game's and the undo stack's
   void show_history_labels();
   void take_selection();
   void draw_selection();
@@ -332,7 +369,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
 
  private:
   void build_aids();
-  void place_aids();
   void translate_aids();
   void show_time();
   void new_game_started();

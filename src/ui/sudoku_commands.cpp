@@ -53,8 +53,8 @@ void sudoku::Command4_Click() { imprime_grille(); }
 void sudoku::imprime_grille() {
   constexpr int kSharpness = 4;
   constexpr int kTwipsPerPixel = 15;
-  const QImage picture = grid_image(shown_grid(), MSF->size(), kSharpness);
-  const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), MSF->size() * kTwipsPerPixel,
+  const QImage picture = grid_image(shown_grid(), grid_size(), kSharpness);
+  const PrintedPage page{titre, picture, QSize(largeur(), hauteur()), grid_size() * kTwipsPerPixel,
                          qtext(messages()[Texte::credit])};
   const PrintResult result = imprimante_.print(page);
   if (result != PrintResult::printed)

@@ -44,8 +44,10 @@ bool moves_the_cell(int key) {
 
 }  // namespace
 
-// Every key gives the focus back to the grid; the cursor keys then move the current cell.
+// Every key gives the focus back to the grid; the cursor keys then move the current cell.  While
+// the game is paused the grid is hidden, and its keys do nothing (P resumes, as a shortcut).
 bool sudoku::MSF_KeyDown(QKeyEvent* event) {
+  if (paused()) return true;
   const bool ctrl_only = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
   const int key = event->key();
   if (const int digit = digit_of(event); digit != 0 && ctrl_only) {

@@ -249,7 +249,14 @@ bool sudoku::colle_texte(const QString& text, bool dropped) {
   }
   const std::optional<GridRead> chosen = choisit_grille(read);
   if (!chosen) return false;
-  lay_grid(*chosen, {}, dropped ? libelle_depot : libelle_collage);
+  const Libelle& label = dropped ? libelle_depot : libelle_collage;
+  if (partie_.composing()) {  // the line's digits are the player's puzzle, still to be checked
+    Cells digits{};
+    for (std::size_t k = 0; k < digits.size(); ++k) digits[k] = chosen->cells[k].chiffre;
+    partie_.compose_digits(digits, label);
+    return true;
+  }
+  lay_grid(*chosen, {}, label);
   return true;
 }
 

@@ -96,6 +96,7 @@ void sudoku::build_actions() {
   connect(nettoyer_marques, &QAction::toggled, this,
           [this](bool on) { partie_.set_nettoyage_auto(on); });
   build_paper_actions();
+  build_compose();
   MSF->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(MSF, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_grille->popup(MSF->viewport()->mapToGlobal(at)); });
@@ -115,6 +116,7 @@ void sudoku::translate_actions() {
   action_petit_indice->setText(text(Texte::petit_indice));
   menu_entrainement->setTitle(text(Texte::entrainement));
   translate_paper_actions();
+  translate_compose();
   for (QAction* action : menu_entrainement->actions())
     action->setText(qtext(technique_name(action->data().toString().toStdString(), langue())));
 }
@@ -137,6 +139,12 @@ void sudoku::show_grid_menu() {
 }
 
 void sudoku::push_move_command() { historique_.push(new Coup(partie_)); }
+
+void sudoku::forget_history() {
+  partie_.forget_history();
+  historique_.clear();
+  show_history_labels();
+}
 
 // Undo and redo name the move they take back or play again.
 void sudoku::show_history_labels() {

@@ -52,12 +52,11 @@ void sudoku::translate_paper_actions() {
 }
 
 GridDrawing sudoku::shown_grid() const {
-  return playing_grid(partie_, msf_model_->grid_font().pointSizeF(), true,
-                      msf_model_->highlights().conflict_sign);
+  return playing_grid(partie_, msf_model_->points(), true, msf_model_->highlights().conflict_sign);
 }
 
 QImage sudoku::grid_picture(qreal ratio) const {
-  return grid_image(shown_grid(), MSF->size(), devicePixelRatioF() * ratio);
+  return grid_image(shown_grid(), grid_size(), devicePixelRatioF() * ratio);
 }
 
 void sudoku::copy_picture(qreal ratio) { clipboard_.set_image(grid_picture(ratio)); }
@@ -72,7 +71,7 @@ void sudoku::save_picture(qreal ratio) {
           ? PictureFormat::svg
           : PictureFormat::png;
   const QString why = save_file(
-      name, grid_file_bytes(shown_grid(), MSF->size(), devicePixelRatioF() * ratio, format));
+      name, grid_file_bytes(shown_grid(), grid_size(), devicePixelRatioF() * ratio, format));
   if (why.isEmpty()) return;
   message_box(
       phrase(messages(), Texte::image_non_enregistree).arg(name, reason_shown(why, messages())),
@@ -99,14 +98,15 @@ void sudoku::print_new_puzzles() {
     sheet.push_back({puzzle_label(n, puzzle, messages()), plain_grid(puzzle.puzzle)});
   }
   const QString heading = titre + QStringLiteral(" – ") + level_name;
-  const PrintResult result = imprimante_.print_document(titre, [&](QPagedPaintDevice& device) {
+  const auto paint = [&](QPagedPaintDevice& device) {
     Paper paper(device);
     if (!paper.ok()) return false;
     paper.start_page();
-    paint_slots(paper, heading, sheet);
+    paint_slots(paper, heading, sheet, sheet.size());
     return paper.finish();
-  });
-  if (result != PrintResult::printed)
+  };
+  const PrintResult result = imprimante_.print_document_chosen(titre, paint, this);
+  if (result != PrintResult::printed && result != PrintResult::cancelled)
     dialogs_.message(print_failure_text(result, messages()), titre, Icone::exclamation,
                      Boutons::ok);
 }

@@ -24,11 +24,8 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kAutosaveDelayMs = 400;
 constexpr int kClockTickMs = 500;
-
-int px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
 
@@ -39,9 +36,6 @@ class PauseVeil : public QLabel {
       : QLabel(parent), resume_(std::move(resume)) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
-    QFont f = font();
-    f.setPointSizeF(16);
-    setFont(f);
     hide();
   }
 
@@ -58,16 +52,13 @@ void sudoku::build_aids() {
   pad = new DigitPad(this);
   connect(pad, &DigitPad::digit_clicked, this, &sudoku::pad_digit);
   connect(pad, &DigitPad::erase_clicked, this, [this] {
-    if (!paused()) partie_.efface_selection();
+    if (!paused()) partie_.efface_selection(true);
     MSF->setFocus();
   });
   connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
   horloge = new QLabel(this);
-  horloge->setFont(arial(12));
   horloge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   note = new QLabel(this);
-  note->setFont(arial(9));
-  note->setGeometry(px(240), px(2080), px(9500), px(300));
   voile_pause = new PauseVeil([this] { set_paused(false); }, this);
   connect(&clock_tick_, &QTimer::timeout, this, &sudoku::show_time);
   clock_tick_.start(kClockTickMs);
@@ -104,25 +95,6 @@ void sudoku::build_aids() {
   menu_grille->addActions({eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps});
 }
 
-// The pad and the clock take the room each layout leaves: beside the playing grid with one
-// grid, above the candidate grid, right of the buttons, with two.
-void sudoku::place_aids() {
-  const int grid_right = MSF->geometry().right() + px(10) + 4;
-  if (MSR->isVisible()) {
-    pad->set_columns(4);
-    pad->setGeometry(px(9800), px(120), px(largeur_ - 90) - px(9800) - 4, px(1935));
-  } else {
-    pad->set_columns(2);
-    const int height = px(3600);
-    pad->setGeometry(grid_right + 2, MSF->y() + (MSF->height() - height) / 2,
-                     px(largeur_ - 90) - grid_right - 6, height);
-  }
-  horloge->setGeometry(px(6300), px(1560), px(9705 - 6300), px(495));
-  const QRect grids = MSR->isVisible() ? MSF->geometry().united(MSR->geometry()) : MSF->geometry();
-  voile_pause->setGeometry(grids);
-  voile_pause->raise();
-}
-
 void sudoku::translate_aids() {
   const Messages& m = messages();
   pad->set_language(m);
@@ -139,6 +111,8 @@ void sudoku::translate_aids() {
     b->setAccessibleName(b->toolTip());
   }
   Command8->setAccessibleName(text(m, Texte::nom_suggestion));
+  MSF->setAccessibleName(text(m, Texte::nom_grille_jeu));
+  MSR->setAccessibleName(text(m, Texte::nom_grille_candidats));
   if (records_window_) records_window_->show_records(records_, m);
 }
 
@@ -333,7 +307,6 @@ void sudoku::resume_game(const SavedRead& saved) {
   partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices,
                   solution_of_clues(saved.read.cells, d.chaine_solution),
                   std::chrono::seconds(d.seconds), d.num_niveau);
-  historique_.clear();
   active();
   new_game_started();
   note->setText(text(messages(), Texte::partie_reprise));
@@ -445,6 +418,7 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
   } else if (partie_.num_niveau() != level_shown) {
     Command1_Click();  // the start's puzzle was of the level shown before the choices were read
   }
+  forget_history();
   if (files.autosave.isEmpty()) told << text(messages(), Texte::autre_fenetre);
   told.removeAll(QString());
   if (!told.isEmpty()) note->setText(told.join(QLatin1Char(' ')));

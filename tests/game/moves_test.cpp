@@ -179,6 +179,81 @@ TEST_F(MovesTest, EveryPuzzleLaidShowsItsRatingUndoBringsItBack) {
   EXPECT_EQ(game.note_text(), "");
 }
 
+// Clues with several solutions or none are no puzzle, however they are laid: the rating line
+// says so instead of a rating, in the game's language.
+TEST_F(MovesTest, RatingLineTellsCluesWithSeveralSolutionsOrNone) {
+  struct Case {
+    std::string clues;
+    int solutions;
+    std::string en, fr;
+  };
+  const std::string several =
+      "2.....6....7............8..3..4....7...5...1.6...2........6.2...7.1.....45.......";
+  std::string repeat = kPuzzle;
+  repeat[1] = '4';              // row 1 starts 4 4
+  std::string stuck = kPuzzle;  // no repeat, yet no completion: r1c2 can only be 1
+  stuck[1] = '3';
+  const std::vector<Case> cases = {
+      {several, 2, "This grid has several solutions: it is no puzzle",
+       "Cette grille a plusieurs solutions : ce n'est pas une grille à résoudre"},
+      {repeat, 0, "This grid has no solution", "Cette grille n'a pas de solution"},
+      {stuck, 0, "This grid has no solution", "Cette grille n'a pas de solution"},
+      {kPuzzle, 1, "Difficulty 1.2: Hidden single in a box",
+       "Difficulté 1,2 : Singleton caché dans un carré"},
+  };
+  for (const Case& c : cases) {
+    std::array<CaseJeu, 81> read{};
+    for (std::size_t k = 0; k < 81; ++k) {
+      if (c.clues[k] != '.') read[k] = {c.clues[k] - '0', Origine::indice};
+    }
+    game.langage(Langue::en);
+    game.pose_grille(read, "read.sdk", {});
+    EXPECT_EQ(game.clue_solutions(), c.solutions) << c.clues;
+    EXPECT_EQ(game.note_text(), c.en) << c.clues;
+    game.langage(Langue::fr);
+    EXPECT_EQ(game.note_text(), c.fr) << c.clues;
+    game.nouvelle_grille(blanks(c.clues), "");
+    EXPECT_EQ(game.note_text(), c.fr) << "laid as New: " << c.clues;
+  }
+}
+
+// A puzzle of the player's own: the rating line follows the digits typed, Play lays them as the
+// clues of a puzzle read, and each step is a move.
+TEST_F(MovesTest, OwnPuzzle_ToldAsTypedThenPlayedAsTheGame) {
+  const std::string before = game.grid();
+  game.compose();
+  EXPECT_TRUE(game.composing());
+  EXPECT_EQ(game.filled_count(), 0);
+  EXPECT_FALSE(game.suggestion_possible());
+  EXPECT_EQ(game.note_text(), "Your puzzle: several solutions, add clues");
+  EXPECT_FALSE(game.play_composed());
+  game.compose_digits(digits_of(kPuzzle), libelle_collage);
+  EXPECT_EQ(game.note_text(), "Your puzzle: one solution, ready to play");
+  game.langage(Langue::fr);
+  EXPECT_EQ(game.note_text(), "Votre grille : une seule solution, prête à jouer");
+  game.langage(Langue::en);
+  at(0, 1), game.tape(3);  // the solution has 8 there
+  EXPECT_EQ(game.note_text(), "Your puzzle: no solution");
+  EXPECT_FALSE(game.play_composed());
+  EXPECT_TRUE(game.composing());
+  game.annule();
+  ASSERT_TRUE(game.play_composed());
+  EXPECT_FALSE(game.composing());
+  EXPECT_EQ(game.grid(), kPuzzle);
+  EXPECT_TRUE(game.cell(0, 0).indice());
+  EXPECT_EQ(game.couleur_indices(), couleur_grille_lue);
+  EXPECT_EQ(game.chaine_solution(), kNewbieSolution);
+  EXPECT_TRUE(game.suggestion_possible());
+  EXPECT_EQ(game.note_text(), "Difficulty 1.2: Hidden single in a box");
+  game.annule();
+  EXPECT_TRUE(game.composing());
+  EXPECT_FALSE(game.cell(0, 0).indice());
+  EXPECT_EQ(game.grid(), kPuzzle);
+  game.annule(), game.annule();
+  EXPECT_FALSE(game.composing());
+  EXPECT_EQ(game.grid(), before);
+}
+
 TEST_F(MovesTest, ClearWithoutProtectionTakesTheHintAwayUntilUndone) {
   game.set_protege_grille(false);
   game.efface_grille();

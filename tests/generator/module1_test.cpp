@@ -9,6 +9,7 @@
 
 #include "generator/bank.h"
 #include "scripted_random.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ constexpr std::array<std::array<int, 8>, 5> kCluesPerLevel = {{
     {30, 32, 28, 31, 32, 32, 29, 32},
     {28, 27, 26, 26, 27, 26, 29, 28},
     {25, 25, 26, 26, 26, 23, 27, 28},
-    {17, 17, 17, 17, 17, 17, 17, 21},
+    {21, 17, 17, 17, 17, 17, 17, 21},
 }};
 // clang-format on
 
@@ -66,6 +67,19 @@ TEST(Bank, EveryEntryIsAValidGridWithItsLevelsClueCount) {
     EXPECT_EQ(clue_count(t.masque),
               kCluesPerLevel[std::size_t((entry - 1) / 8)][std::size_t((entry - 1) % 8)])
         << "entry " << entry;
+  }
+}
+
+// A puzzle with several solutions is no puzzle: its hints end without a word of why.
+TEST(Bank, EveryEntrysCluesHaveItsSolutionAndNoOther) {
+  for (const EntreeBanque& e : banque) {
+    std::string clues(81, '.');
+    for (std::size_t k = 0; k < clues.size(); ++k) {
+      if (e.masque[k] == '1') clues[k] = e.solution[k];
+    }
+    const SolutionCount count = count_solutions(cells_of(clues));
+    EXPECT_EQ(count.count, 1) << clues;
+    EXPECT_EQ(count.first, cells_of(e.solution)) << clues;
   }
 }
 
@@ -97,7 +111,7 @@ TEST(TransformeGrille, AllZeroDrawsTransposeReverseAndRenumber) {
   ScriptedRandom hasard(0.0);
   Module1 module1(hasard);
   Tables t;
-  EXPECT_EQ(module1.nouvelle_grille(4, t.solution, t.masque), 17);
+  EXPECT_EQ(module1.nouvelle_grille(4, t.solution, t.masque), 21);
   const Tables entry = entry_tables(33);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {

@@ -169,6 +169,29 @@ TEST_F(PaperTest, Booklet_PutsThePuzzlesOnTheirPagesAndTheSolutionsAfter) {
   }
 }
 
+// Where the word is drawn first on its page: "xMin yMin" as pdftotext's bounding boxes give it.
+QString word_place(const QString& pdf, int page, const QString& word) {
+  const QString html =
+      run_pdf_tool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>") +
+                         QRegularExpression::escape(word) + QStringLiteral("<"))
+          .match(html);
+  return m.hasMatch() ? m.captured(1) + QLatin1Char(' ') + m.captured(2) : QString();
+}
+
+// The last page's puzzles stand where a full page has its first ones, at the same size.
+TEST_F(PaperTest, Booklet_LastPageKeepsTheLayoutOfAFullOne) {
+  const std::vector<BookletPuzzle> puzzles(7, {kNewbie, {}});
+  const QString pdf =
+      written(QStringLiteral("booklet.pdf"), booklet_pdf(puzzles, {6, false, Langue::en}));
+  const QString first = word_place(pdf, 1, QStringLiteral("1"));
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(word_place(pdf, 2, QStringLiteral("7")), first);
+}
+
 TEST(PuzzleLabel, ShowsTheRatingWhenKnown_InTheLanguageGiven) {
   Messages en, fr;
   en.langage(Langue::en);

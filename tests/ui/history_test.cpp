@@ -145,6 +145,21 @@ TEST_F(HistoryTest, NewAndLoadAreUndone_ANewMoveDropsRedo) {
   EXPECT_EQ(w.windowTitle(), w.titre);
 }
 
+// The puzzle the window starts on has nothing before it: undo stops there, never at an empty grid.
+TEST_F(WindowTest, UndoStopsAtThePuzzleTheWindowStartsOn) {
+  const std::string start = w.partie().grid();
+  const std::string rating = w.partie().note_text();
+  ASSERT_FALSE(rating.empty());
+  EXPECT_FALSE(w.annuler->isEnabled());
+  w.Command1->click();
+  w.annuler->trigger();
+  w.annuler->trigger();
+  EXPECT_EQ(w.partie().grid(), start);
+  EXPECT_EQ(w.partie().note_text(), rating);
+  EXPECT_FALSE(w.annuler->isEnabled());
+  EXPECT_FALSE(w.Command8->isHidden());
+}
+
 // The hint button follows the grid: a clear without protection takes it, undo gives it back.
 TEST_F(HistoryTest, HintButtonComesBackWithTheCluesItWentWith) {
   w.Check3->setChecked(false);

@@ -86,6 +86,14 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
     EXPECT_TRUE(inked(image, {cell / 4, cell / 4, cell / 2, cell / 2}, false));  // the clue 4
     EXPECT_TRUE(inked(image, {cell + third, 2 * third, third, third}, true));    // the mark 8
     EXPECT_FALSE(inked(image, {cell + 2, 4, third - 4, third - 4}, true));       // no mark 1
+    // The outer line is as thick as the box lines, not cut in half by the picture's edge.
+    const auto black_across = [&image, cell](int from) {
+      int n = 0;
+      for (int x = from; x < from + cell / 4; ++x)
+        n += image.pixelColor(x, cell / 2).lightness() < 60;
+      return n;
+    };
+    EXPECT_NEAR(black_across(0), black_across(3 * cell - cell / 8), 1);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -133,6 +141,7 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   EXPECT_EQ(dialogs.count_asked, 6);
   EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Hard")));
   ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(printer.chosen.size(), 1u);  // through the print dialog, where a PDF file is offered
   const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
   ASSERT_EQ(save_whole_file(pdf, bytes.data()), QString());
   EXPECT_EQ(pdf_pages(pdf), 1);
@@ -149,6 +158,10 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   w.imprimer_nouvelles->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, print_failure_text(PrintResult::failed, w.messages()));
+
+  printer.cancels = true;  // the dialog closed: nothing to tell
+  w.imprimer_nouvelles->trigger();
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -218,7 +219,7 @@ TEST_F(PlayTest, FullGrid_ShowsTheCompletionMessageInEitherLanguage) {
     EXPECT_TRUE(QRegularExpression(k.text).match(dialogs.shown[0].text).hasMatch())
         << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(dialogs.shown[0].title, "SuDoKu 1.0.0");
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_EQ(dialogs.shown[0].icon, k.valid ? Icone::aucune : Icone::exclamation);
     EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
     EXPECT_EQ(w.Label->text(), " 81 indices");
   }
@@ -353,6 +354,45 @@ TEST_F(PlayTest, Close_FromCodeOrOtherMeansAsksNothing) {
   EXPECT_TRUE(dialogs.shown.empty());
   w.DoUnLoadPreCheck(3, cancel);
   EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A puzzle typed in from a paper: the rating line answers each digit, a pasted line fills the
+// grid to be checked, and Play makes it the game, one move back from the typing.
+TEST_F(PlayTest, OwnPuzzle_TypedOrPasted_ThenPlayed) {
+  w.langage("En");
+  EXPECT_FALSE(w.jouer_composee->isVisible());
+  w.composer->trigger();
+  EXPECT_TRUE(w.jouer_composee->isVisible());
+  EXPECT_EQ(w.partie().filled_count(), 0);
+  EXPECT_TRUE(w.Command8->isHidden());
+  EXPECT_FALSE(w.bouton_jouer->isHidden());
+  EXPECT_FALSE(w.bouton_jouer->isEnabled());
+  EXPECT_EQ(w.note_difficulte->text(), "Your puzzle: several solutions, add clues");
+  type(0, 0, Qt::Key_4);
+  type(0, 1, Qt::Key_4);
+  EXPECT_EQ(w.note_difficulte->text(), "Your puzzle: no solution");
+  QString line = puzzle;
+  line.replace(QLatin1Char(' '), QLatin1Char('.'));
+  clipboard.text = line;
+  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.note_difficulte->text(), "Your puzzle: one solution, ready to play");
+  EXPECT_FALSE(w.partie().cell(0, 0).indice());  // not yet a clue
+  ASSERT_TRUE(w.bouton_jouer->isEnabled());
+  w.bouton_jouer->click();
+  EXPECT_TRUE(w.bouton_jouer->isHidden());
+  EXPECT_TRUE(w.partie().cell(0, 0).indice());
+  EXPECT_EQ(w.MSF->background(0, 0), qcolour(couleur_grille_lue));
+  EXPECT_EQ(w.note_difficulte->text(), "Difficulty 1.2: Hidden single in a box");
+  EXPECT_FALSE(w.Command8->isHidden());
+  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+  EXPECT_EQ(w.annuler->text(), "Undo Play my puzzle");
+  w.annuler->trigger();
+  EXPECT_FALSE(w.bouton_jouer->isHidden());
+  EXPECT_EQ(w.partie().filled_count(), 34);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
   EXPECT_TRUE(has_red(picture, {4 * cell + cell / 6, 4 * cell + cell / 2, 2, 2}));
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      EXPECT_EQ(picture.pixelColor(c * cell + 8, r * cell + 8), w.MSF->background(r, c));
+      EXPECT_EQ(picture.pixelColor(c * cell + cell / 8, r * cell + cell / 8),
+                w.MSF->background(r, c));
     }
   }
 }

@@ -165,6 +165,24 @@ TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
   EXPECT_EQ(w.partie().chiffre(0, 0), 4);
 }
 
+// The pad's cross empties the cell, its pencil marks too, in either mode; Delete takes the digit
+// alone, as it always has.
+TEST_F(NewbieGameTest, PadEraseTakesTheMarksOfTheCellDeleteLeavesThem) {
+  for (bool marks_mode : {false, true}) {
+    w.MSF->set_current(0, 1);
+    w.partie().bascule_marque(2);
+    w.partie().bascule_marque(6);
+    if (w.pad->marks_mode() != marks_mode) w.pad->marks_button()->click();
+    w.pad->erase_button()->click();
+    EXPECT_EQ(w.partie().cell(0, 1).marques, 0u) << marks_mode;
+    w.annuler->trigger();
+    EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6)) << marks_mode;
+    QTest::keyClick(w.MSF, Qt::Key_Delete);
+    EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6)) << marks_mode;
+    w.partie().efface_marques({0, 1}, {0, 1});
+  }
+}
+
 TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopTheClock) {
   w.show();
   w.pause_action->trigger();
@@ -176,6 +194,14 @@ TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopThe
   w.MSF->set_current(0, 1);
   w.pad_digit(8);
   EXPECT_EQ(w.partie().chiffre(0, 1), 0);
+  const std::string hidden = w.partie().grid();
+  for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_6, Qt::Key_Delete}) {
+    QTest::keyClick(w.MSF, key);
+  }
+  QTest::keyClick(w.MSF, Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(w.partie().grid(), hidden);
+  EXPECT_EQ(w.partie().cell(0, 1).marques, 0u);
+  EXPECT_EQ(w.partie().courante(), (Cellule{0, 1}));
   w.pad->pause_button()->click();
   EXPECT_FALSE(w.paused());
   QApplication::setActiveWindow(&w);
@@ -444,4 +470,19 @@ TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), kept);
   EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
+}
+
+// A screen reader names both grids, and reads a candidate cell by its row, column and candidates.
+TEST_F(NewbieGameTest, GridsAndCandidateCellsHaveSpokenNames) {
+  EXPECT_EQ(w.MSF->accessibleName(), "Grille de jeu");
+  EXPECT_EQ(w.MSR->accessibleName(), "Grille des candidats");
+  const auto spoken = [this](int row, int col) {
+    return w.MSR->model()->index(row, col).data(Qt::AccessibleTextRole).toString().toStdString();
+  };
+  EXPECT_EQ(spoken(0, 1), "Ligne 1, colonne 2 : candidats 8");
+  w.langage("En");
+  EXPECT_EQ(w.MSF->accessibleName(), "Playing grid");
+  EXPECT_EQ(w.MSR->accessibleName(), "Candidate grid");
+  EXPECT_EQ(spoken(0, 0), "Row 1, column 1: 4");
+  EXPECT_EQ(spoken(0, 1), "Row 1, column 2: candidates 8");
 }

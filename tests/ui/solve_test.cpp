@@ -116,7 +116,7 @@ TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
   EXPECT_EQ(w.Label->text(), " 81 indices");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+  EXPECT_EQ(dialogs.shown[0].icon, Icone::aucune);
   EXPECT_EQ(dialogs.shown[0].title, w.titre);
   expect_window_ready();
 }

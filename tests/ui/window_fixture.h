@@ -96,6 +96,14 @@ class ScriptedPrinter : public Printer {
     if (!document_on) return PrintResult::printed;
     return paint(*document_on()) ? PrintResult::printed : PrintResult::failed;
   }
+  // Documents sent through the print dialog; the dialog is closed when `cancels`.
+  std::vector<QString> chosen;
+  bool cancels = false;
+  PrintResult print_document_chosen(const QString& name, const PaintDocument& paint,
+                                    QWidget*) override {
+    chosen.push_back(name);
+    return cancels ? PrintResult::cancelled : print_document(name, paint);
+  }
 };
 
 class RecordingDesktop : public Desktop {

@@ -2,8 +2,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "generator/bank.h"
 #include "window_fixture.h"
@@ -80,7 +82,7 @@ TEST_F(WindowTest, StartUp_PlacesEveryControlAsTheLayoutSays) {
       {w.Command5, {475, 8, 55, 55}},  {w.aide, {534, 8, 55, 55}},
       {w.Command3, {592, 8, 55, 55}},  {w.Check1, {208, 80, 177, 25}},
       {w.Check3, {392, 80, 201, 25}},  {w.Check2, {208, 104, 201, 33}},
-      {w.MSF, {100, 160, 468, 468}},   {w.MSR, {481, 160, 468, 468}},
+      {w.MSF, {100, 160, 468, 468}},   {w.MSR, {500, 160, 468, 468}},
   };
   for (const Place& p : places)
     EXPECT_EQ(p.widget->geometry(), p.pixels) << p.widget->toolTip().toStdString();
@@ -99,15 +101,22 @@ TEST_F(WindowTest, StartUp_PlacesEveryControlAsTheLayoutSays) {
   EXPECT_EQ(w.palette().color(QPalette::Window), qrgb(224, 224, 224));
 }
 
+// Two grids with room around them: 16 pixels left of, between and right of them.  The test
+// screen (800 pixels wide) is too narrow for them at their own size: the window takes the
+// screen's width, the grids scaled with it, and one grid comes back at its own size.
 TEST_F(WindowTest, Check2_SwitchesBetweenTheTwoLayouts) {
   w.Check2->setChecked(true);
   EXPECT_TRUE(w.partie().montre_possibles());
   EXPECT_FALSE(w.MSR->isHidden());
   EXPECT_FALSE(w.rect2->isHidden());
-  EXPECT_EQ(w.largeur(), 14440);
-  EXPECT_EQ(w.width(), 957);
-  EXPECT_EQ(w.MSF->x(), 7);
-  EXPECT_EQ(w.MSR->x(), 481);
+  EXPECT_EQ(w.largeur(), 14850);
+  EXPECT_EQ(w.layout_size(), QSize(984, 668));
+  const double zoom = (800.0 - 6) / 984;  // a window frame of 3 pixels a side is allowed for
+  EXPECT_DOUBLE_EQ(w.zoom(), zoom);
+  EXPECT_EQ(w.width(), 794);
+  EXPECT_EQ(w.MSF->x(), std::lround(16 * zoom));
+  EXPECT_EQ(w.MSF->width(), 9 * int(52 * zoom));
+  EXPECT_EQ(w.MSR->x() - w.MSF->geometry().right() - 1, w.MSF->x());
   EXPECT_TRUE(w.MSR->updatesEnabled());
   EXPECT_EQ(w.rect->geometry(), w.MSF->geometry().adjusted(-2, -2, 3, 3));
 
@@ -116,9 +125,39 @@ TEST_F(WindowTest, Check2_SwitchesBetweenTheTwoLayouts) {
   EXPECT_TRUE(w.MSR->isHidden());
   EXPECT_TRUE(w.rect2->isHidden());
   EXPECT_EQ(w.largeur(), 10035);
+  EXPECT_EQ(w.zoom(), 1);
   EXPECT_EQ(w.width(), 663);
   EXPECT_EQ(w.MSF->x(), 100);
   EXPECT_EQ(w.rect->geometry(), w.MSF->geometry().adjusted(-2, -2, 3, 3));
+}
+
+// Resized, the window draws its layout as a whole at the zoom that fits, centred; the pictures
+// and the printed page keep the grid's own size.
+TEST_F(WindowTest, ResizedWindow_ScalesTheWholeLayout) {
+  w.resize(2 * 663 + 40, 2 * 668);
+  QResizeEvent resized(w.size(), QSize(663, 668));
+  QApplication::sendEvent(&w, &resized);
+  EXPECT_DOUBLE_EQ(w.zoom(), 2);
+  EXPECT_EQ(w.MSF->geometry(), QRect(20 + 201, 320, 936, 936));
+  EXPECT_EQ(w.Command1->geometry(), QRect(20 + 16, 16, 110, 110));
+  EXPECT_EQ(w.MSF->font().pointSizeF(), 2 * 21.75);
+  EXPECT_EQ(w.Label->font().pointSizeF(), 24);
+  EXPECT_EQ(w.grid_picture(1).size(), QSize(468, 468));
+  w.Check2->setChecked(true);  // the player's zoom, as far as the screen allows
+  EXPECT_DOUBLE_EQ(w.zoom(), (800.0 - 6) / 984);
+}
+
+TEST(ZoomToFit, TheSmallerOfTheTwoRatios_NeverBelowAQuarter) {
+  struct Case {
+    QSize layout, room;
+    double zoom;
+  };
+  const Case cases[] = {
+      {{663, 668}, {663, 668}, 1},           {{663, 668}, {1326, 2000}, 2},
+      {{984, 668}, {800, 760}, 800.0 / 984}, {{663, 668}, {1600, 334}, 0.5},
+      {{663, 668}, {10, 10}, 0.25},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(zoom_to_fit(c.layout, c.room), c.zoom);
 }
 
 // Counts the function keys that reach a control after the window has seen them.
@@ -234,7 +273,7 @@ TEST_F(WindowTest, Escape_OnlyAsksTheSolverToStop) {
 TEST_F(WindowTest, Command1_PaintsCluesInTheColourOfTheLevel) {
   const QColor colours[] = {qrgb(192, 255, 192), qrgb(255, 255, 192), qrgb(255, 224, 192),
                             qrgb(255, 192, 192), qrgb(255, 192, 255)};
-  const int first_clues[] = {34, 30, 28, 25, 17};
+  const int first_clues[] = {34, 30, 28, 25, 21};
   for (int level = 0; level < 5; ++level) {
     w.partie().choisit_niveau(level);
     w.Command7_Click();  // digits turned red do not stay so
