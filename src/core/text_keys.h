@@ -198,5 +198,6 @@ enum class Texte {
   composee_plusieurs,          // several
   menu_composer,               // the command that starts a puzzle of the player's own
   jouer_composee,              // the command that makes it the game
+  journal_imbrique,    // after an advanced step's proof that holds facts in brackets
   nombre_de_textes     // not a text: how many there are; new keys go above
 };

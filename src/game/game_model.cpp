@@ -709,7 +709,7 @@ void GameModel::show_run(const HintRun& run) {
 Reponse GameModel::tell_end(const HintRun& run) {
   switch (run.end) {
     case HintEnd::completed:
-      return message(messages_[Texte::terminee], Icone::exclamation, Boutons::ok);
+      return message(messages_[Texte::terminee], Icone::aucune, Boutons::ok);  // no warning
     case HintEnd::repeated_digit:
       return message(messages_[Texte::impossible], Icone::exclamation, Boutons::ok);
     case HintEnd::dead_cell:

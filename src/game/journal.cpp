@@ -171,20 +171,35 @@ std::string proof_end(const LigneDePreuve& p, const Messages& messages) {
   return {};
 }
 
-std::string advanced_line(const JournalStep& s, const Messages& messages, Langue langue) {
+// An advanced step's line in three parts: its name and digit, its proof's lines, and what it
+// takes away or places.
+struct AdvancedParts {
+  std::string head;
+  std::vector<std::string> proof;
+  std::string tail;  // begins with its separator, "; removes "
+};
+
+AdvancedParts advanced_parts(const JournalStep& s, const Messages& messages, Langue langue) {
   const PasAvance& a = s.avance;
-  std::string line = technique_name(s.technique, langue);
-  if (a.chiffre != 0) line += messages[Texte::journal_sur] + char('0' + a.chiffre);
-  line += messages[Texte::journal_motif] + ' ';
-  for (std::size_t i = 0; i < a.preuve.size(); ++i) {
-    if (i > 0) line += " | ";
-    line += a.preuve[i].chaine + proof_end(a.preuve[i], messages);
-  }
+  AdvancedParts parts;
+  parts.head = technique_name(s.technique, langue);
+  if (a.chiffre != 0) parts.head += messages[Texte::journal_sur] + char('0' + a.chiffre);
+  parts.head += messages[Texte::journal_motif];
+  for (const LigneDePreuve& p : a.preuve) parts.proof.push_back(p.chaine + proof_end(p, messages));
   if (a.place.n == 0) {
-    return line + messages[Texte::journal_retire] + removals(s.removed, messages[Texte::journal_de]);
+    parts.tail = messages[Texte::journal_retire] + removals(s.removed, messages[Texte::journal_de]);
+  } else {
+    parts.tail = messages[Texte::journal_place] + char('0' + a.place.d) +
+                 messages[Texte::chiffre_en] + cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
   }
-  return line + messages[Texte::journal_place] + char('0' + a.place.d) +
-         messages[Texte::chiffre_en] + cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
+  return parts;
+}
+
+std::string advanced_line(const JournalStep& s, const Messages& messages, Langue langue) {
+  const AdvancedParts parts = advanced_parts(s, messages, langue);
+  std::string line = parts.head + ' ';
+  for (std::size_t i = 0; i < parts.proof.size(); ++i) line += (i > 0 ? " | " : "") + parts.proof[i];
+  return line + parts.tail;
 }
 
 std::string single_line(const JournalStep& s, const Messages& messages) {
@@ -279,6 +294,20 @@ std::string journal_line(const JournalStep& step, const Messages& messages, Lang
   if (step.kind == JournalStep::Kind::single) return single_line(step, messages);
   return step.advanced ? advanced_line(step, messages, langue)
                        : technique_line(step, messages, langue);
+}
+
+std::string journal_text(const JournalStep& step, const Messages& messages, Langue langue) {
+  if (!step.advanced) return journal_line(step, messages, langue);
+  const AdvancedParts parts = advanced_parts(step, messages, langue);
+  std::string text = parts.head;
+  bool nested = false;
+  for (const std::string& line : parts.proof) {
+    text += "\n" + line;
+    nested = nested || line.find('[') != std::string::npos;
+  }
+  text += '\n' + parts.tail.substr(parts.tail.find_first_not_of("; "));
+  if (nested) text += '\n' + messages[Texte::journal_imbrique];
+  return text;
 }
 
 std::vector<PaintedCell> step_highlights(const JournalStep& step) {

@@ -72,6 +72,9 @@ std::string technique_name(std::string_view chain_name, Langue langue);
 // advanced step: "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2", the lines of a
 // proof parted by " | ".  A single: its message as the hint box shows it, and the player's answer.
 std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue);
+// The line as the journal window shows it: an advanced step's proof one line a chain, under its
+// name, then what it removes or places, and what brackets mean when it holds some.
+std::string journal_text(const JournalStep& step, const Messages& messages, Langue langue);
 // The highlights of a technique step: its painted cells, and code 3 on each other cell it took
 // candidates from.
 std::vector<PaintedCell> step_highlights(const JournalStep& step);

@@ -253,6 +253,8 @@ constexpr OwnEntry own_texts[] = {
                                         "Votre grille : plusieurs solutions, ajoutez des indices"},
     {Texte::menu_composer,              "Create my own puzzle", "Créer ma grille"},
     {Texte::jouer_composee,             "Play", "Jouer"},
+    {Texte::journal_imbrique,        "[…]: a fact found by a net inside the net",
+                                     "[…] : un fait trouvé par un réseau dans le réseau"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

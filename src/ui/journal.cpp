@@ -33,7 +33,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
       step.kind == JournalStep::Kind::technique && step.technique == game_.technique_pratiquee();
   switch (role) {
     case Qt::DisplayRole: {
-      const std::string line = journal_line(step, game_.messages(), game_.langue());
+      const std::string line = journal_text(step, game_.messages(), game_.langue());
       const std::string& again = game_.messages()[Texte::journal_repetition];
       return QString::fromStdString(step.repeat ? again + line : line);
     }

@@ -231,9 +231,12 @@ void sudoku::show_journal() {
     connect(journal_, &JournalWindow::nudge_asked, this, &sudoku::nudge);
     connect(journal_, &JournalWindow::export_asked, this, &sudoku::export_walkthrough);
     refresh_journal(change_langue);
+    // Placed by its frame, its title bar counted as the window's own.
     if (const QScreen* s = screen()) {
       const QRect frame = frameGeometry();
-      journal_->move(place_clear_of(journal_->size(), s->availableGeometry(), frame, {frame}));
+      const QSize decoration = frame.size() - size();
+      const QSize wanted = journal_->sizeHint().expandedTo(journal_->size()) + decoration;
+      journal_->move(place_clear_of(wanted, s->availableGeometry(), frame, {frame}));
     }
   }
   journal_->show();

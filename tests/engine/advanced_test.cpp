@@ -260,3 +260,28 @@ TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlace
     EXPECT_EQ(journal_line(journal.steps().back(), en, Langue::en), t.en);
   }
 }
+
+// In the journal window each chain of the proof has a line of its own, and facts in brackets,
+// found by a nested net, are explained under them.
+TEST(AdvancedJournalTest, WindowTextPartsTheProofAndExplainsBrackets) {
+  Possibles before;
+  before(3, 4, 1) = before(3, 4, 5) = 1;
+  Possibles after = before;
+  after(3, 4, 1) = 0;
+  PasAvance net;
+  net.nom = "Nested_Cell_Forcing_Net";
+  net.preuve.emplace_back("L1C1=3 ⇒ [L2C2≠4] ⇒ L3C4≠1");
+  net.preuve.emplace_back("L1C1=4 ⇒ L3C4≠1");
+  Journal journal;
+  journal.add_advanced(net, {}, before, after);
+  Messages en;
+  en.langage(Langue::en);
+  EXPECT_EQ(journal_text(journal.steps().back(), en, Langue::en),
+            "Nested cell forcing net:\nL1C1=3 ⇒ [L2C2≠4] ⇒ L3C4≠1\nL1C1=4 ⇒ L3C4≠1\n"
+            "removes 1 from L3C4\n[…]: a fact found by a net inside the net");
+  net.preuve.pop_back();
+  net.preuve.back().chaine = "L1C1=3 ⇒ L3C4≠1";
+  journal.add_advanced(net, {}, before, after);
+  EXPECT_EQ(journal_text(journal.steps().back(), en, Langue::en),
+            "Nested cell forcing net:\nL1C1=3 ⇒ L3C4≠1\nremoves 1 from L3C4");
+}

@@ -41,7 +41,7 @@ TEST_F(DriverTest, FullGridIsCompletedWhenItBreaksNoRule) {
   EXPECT_EQ(run(kNewbieSolution), HintEnd::completed);
   ASSERT_EQ(host.shown_messages.size(), 1u);
   EXPECT_EQ(host.shown_messages[0].text, "Puzzle completed!! ");
-  EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
+  EXPECT_EQ(host.shown_messages[0].icon, Icone::aucune);
   EXPECT_EQ(host.shown_messages[0].buttons, Boutons::ok);
   EXPECT_EQ(host.events, std::vector<std::string>{"message Puzzle completed!! "});
 }
