@@ -296,7 +296,7 @@ void sudoku::game_changed(unsigned changes) {
     montre_en_tetes();
     Command8->setVisible(partie_.suggestion_possible());
   }
-  if (changes & change_historique) push_move_command();
+  if (changes & (change_historique | change_cases | change_champs)) show_history_labels();
   if (changes & change_langue) montre_en_tetes();
   if (changes & (change_journal | change_champs | change_langue)) refresh_journal(changes);
   if (changes & (change_champs | change_langue)) show_rating();

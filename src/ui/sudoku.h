@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
-#include <QUndoStack>
 #include <QWidget>
 #include <QTimer>
 #include <atomic>
@@ -204,8 +203,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void game_changed(unsigned changes) override;
   std::string grille_terminee() override;
 
-  // The moves of the game, as the undo stack shows them.
-  QUndoStack& historique() { return historique_; }
 
  signals:
   void fin_programme();  // the player confirmed quitting: the program ends at once
@@ -263,7 +260,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // tints that follow the current cell.
   GridDrawing shown_grid() const;
   void show_grid_menu();
-  void push_move_command();
   void forget_history();  // the game's and the undo stack's
   void show_history_labels();
   void take_selection();
@@ -301,7 +297,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   GridModel* msf_model_;
   GridModel* msr_model_;
   bool drawing_ = false;  // the selection is being drawn from the game, not chosen by the player
-  QUndoStack historique_;
   int largeur_ = 10035;
   const QEvent* last_key_event_ = nullptr;
   QObject* last_key_receiver_ = nullptr;

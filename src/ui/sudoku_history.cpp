@@ -1,33 +1,15 @@
 // Undo and redo of the player's moves, the standard shortcuts, and the playing grid's context
-// menu.  The undo stack holds one command for each step of the game's history and hands undo
-// and redo on to the game.
+// menu.  Undo and redo act on the game's own history, and name its steps.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QToolButton>
-#include <QUndoCommand>
 
 #include "engine/techniques.h"
 #include "ui/sudoku.h"
 
 namespace {
-
-class Coup : public QUndoCommand {
- public:
-  explicit Coup(GameModel& game) : game_(game) {}
-
-  void undo() override { game_.annule(); }
-  // The move is already played when it is pushed.
-  void redo() override {
-    if (played_) game_.retablit();
-    played_ = true;
-  }
-
- private:
-  GameModel& game_;
-  bool played_ = false;
-};
 
 // The help key when the platform has one that is not taken by the language switch.
 QKeySequence free_help_key() {
@@ -61,12 +43,11 @@ void sudoku::build_actions() {
                           QKeySequence(Qt::CTRL | Qt::Key_Y)});
   addActions({annuler, retablir});
   connect(annuler, &QAction::triggered, this, [this] {
-    if (!solving_) historique_.undo();
+    if (!solving_) partie_.annule();
   });
   connect(retablir, &QAction::triggered, this, [this] {
-    if (!solving_) historique_.redo();
+    if (!solving_) partie_.retablit();
   });
-  connect(&historique_, &QUndoStack::indexChanged, this, &sudoku::show_history_labels);
 
   // Shown with their keys; the keys themselves are the grid's.
   menu_grille = new QMenu(this);
@@ -138,11 +119,8 @@ void sudoku::show_grid_menu() {
   menu_grille->popup(MSF->viewport()->mapToGlobal(cell.center()));
 }
 
-void sudoku::push_move_command() { historique_.push(new Coup(partie_)); }
-
 void sudoku::forget_history() {
   partie_.forget_history();
-  historique_.clear();
   show_history_labels();
 }
 

@@ -556,7 +556,7 @@ TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
 TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   const Screen first = screen();
   const std::array<CaseJeu, 81> game = w.partie().cells();
-  const int steps = w.historique().count();
+  const int steps = int(w.partie().historique().taille());
   const auto drop = [this](QMimeData& data) {
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &enter);
@@ -572,7 +572,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   EXPECT_EQ(w.windowTitle(), path);
   EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone</qt>");
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
-  ASSERT_EQ(w.historique().count(), steps + 1);
+  ASSERT_EQ(int(w.partie().historique().taille()), steps + 1);
 
   QMimeData text;
   text.setText(QString(kNewbieSolution).replace(0, 1, "."));
@@ -603,7 +603,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   drop(bad_text);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le texte déposé"))
       << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(w.historique().count(), steps + 2);  // nothing was played
+  EXPECT_EQ(int(w.partie().historique().taille()), steps + 2);  // nothing was played
 }
 
 }  // namespace

@@ -74,11 +74,11 @@ TEST_F(HistoryTest, UndoThenRedoGivesBackTheGameBeforeAndAfterEachMove) {
     w.Check3->setChecked(true);
     dialogs.answer = nullptr;
     const std::string before = game();
-    const int steps = w.historique().count();
+    const int steps = int(w.partie().historique().taille());
     m.play();
     const std::string after = game();
     ASSERT_NE(after, before);
-    ASSERT_EQ(w.historique().count(), steps + 1);
+    ASSERT_EQ(int(w.partie().historique().taille()), steps + 1);
     w.annuler->trigger();
     EXPECT_EQ(game(), before);
     EXPECT_EQ(w.Label->text(), QStringLiteral(" %1 indices").arg(w.partie().filled_count()));
@@ -110,9 +110,9 @@ TEST_F(HistoryTest, EachAcceptedHintIsOneStep) {
     return ++yes <= 3 ? Reponse::oui : Reponse::non;
   };
   const int empty = 81 - w.partie().filled_count();
-  const int steps = w.historique().count();
+  const int steps = int(w.partie().historique().taille());
   w.Command8->click();
-  EXPECT_EQ(w.historique().count(), steps + 3);
+  EXPECT_EQ(int(w.partie().historique().taille()), steps + 3);
   w.annuler->trigger();
   EXPECT_EQ(81 - w.partie().filled_count(), empty - 2);
 }
@@ -121,9 +121,9 @@ TEST_F(HistoryTest, NewAndLoadAreUndone_ANewMoveDropsRedo) {
   type(0, 1, Qt::Key_8);
   type(0, 4, Qt::Key_1);
   w.annuler->trigger();
-  EXPECT_TRUE(w.historique().canRedo());
+  EXPECT_TRUE((w.partie().historique().a_retablir() != nullptr));
   type(0, 5, Qt::Key_3);
-  EXPECT_FALSE(w.historique().canRedo());
+  EXPECT_FALSE((w.partie().historique().a_retablir() != nullptr));
   const std::string played = game();
 
   w.Command1->click();

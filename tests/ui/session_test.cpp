@@ -77,7 +77,7 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString());
   EXPECT_GE(window->clock().elapsed(std::chrono::steady_clock::now()).count(), 600);
   EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
-  EXPECT_EQ(window->historique().count(), 0);
+  EXPECT_EQ(int(window->partie().historique().taille()), 0);
 
   const std::string finished = save_newbie(0);
   EXPECT_NE(digits(*started()), finished);
@@ -134,7 +134,7 @@ TEST_F(SessionTest, FirstStartIsFrenchEasyOneGrid) {
 }
 
 TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
-  const int moves = w.historique().count();
+  const int moves = int(w.partie().historique().taille());
   w.MSF->set_current(0, 1);
   w.pad->digit_button(8)->click();
   EXPECT_EQ(w.partie().chiffre(0, 1), 8);
@@ -148,7 +148,7 @@ TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
   w.pad->digit_button(2)->click();
   w.pad->digit_button(6)->click();
   EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6));
-  ASSERT_EQ(w.historique().count(), moves + 5);
+  ASSERT_EQ(int(w.partie().historique().taille()), moves + 5);
   w.annuler->trigger();
   w.annuler->trigger();
   w.annuler->trigger();

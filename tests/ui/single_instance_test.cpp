@@ -81,10 +81,10 @@ TEST_F(WindowTest, HandedFileIsOpenedAsAnUndoableMove) {
   file.write(puzzle.toLatin1());
   file.close();
   const std::string before = w.partie().grid();
-  const int moves = w.historique().count();
+  const int moves = int(w.partie().historique().taille());
   w.take_handed(dir.path(), "\"handed grid.sdk\"");
   EXPECT_EQ(QString::fromStdString(w.partie().grid()), puzzle);
-  ASSERT_EQ(w.historique().count(), moves + 1);
+  ASSERT_EQ(int(w.partie().historique().taille()), moves + 1);
   w.annuler->trigger();
   EXPECT_EQ(w.partie().grid(), before);
   w.take_handed(dir.path(), "");  // nothing named: the window only comes to the front

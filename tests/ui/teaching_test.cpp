@@ -69,7 +69,7 @@ TEST_F(TeachingTest, RatingLineFollowsNewPastedPuzzlesUndoAndTheLanguage) {
   ASSERT_NE(w.journal_existant(), nullptr);
   EXPECT_EQ(w.journal_existant()->note->text(), "Difficulty 4.6: W-wing");
   EXPECT_EQ(w.journal_existant()->petit_indice->text(), "Nudge");
-  w.historique().undo();
+  w.annuler->trigger();
   EXPECT_TRUE(w.note_difficulte->text().startsWith("Difficulty "));
   EXPECT_EQ(w.note_difficulte->text(), QString::fromStdString(w.partie().note_text()));
   EXPECT_EQ(w.journal_existant()->note->text(), w.note_difficulte->text());
