@@ -17,17 +17,22 @@ namespace {
 const QColor kWindowGrey(224, 224, 224);
 
 struct Tooltip {
-  QToolButton* sudoku::*button;
+  QToolButton* sudoku::Controls::*button;
   Texte message;
 };
 
 // clang-format off
 constexpr Tooltip kTooltips[] = {
-    {&sudoku::Command1,  Texte::nouvelle_grille}, {&sudoku::Command2, Texte::efface_grille},
-    {&sudoku::Command6,  Texte::charger},         {&sudoku::sauve,    Texte::sauver},
-    {&sudoku::Bouton_GO, Texte::resoudre},        {&sudoku::Command4, Texte::imprimer},
-    {&sudoku::Command5,  Texte::information},     {&sudoku::aide,     Texte::aide},
-    {&sudoku::Command3,  Texte::quitter},         {&sudoku::Command7, Texte::valeurs_fausses},
+    {&sudoku::Controls::Command1,  Texte::nouvelle_grille},
+    {&sudoku::Controls::Command2,  Texte::efface_grille},
+    {&sudoku::Controls::Command6,  Texte::charger},
+    {&sudoku::Controls::sauve,     Texte::sauver},
+    {&sudoku::Controls::Bouton_GO, Texte::resoudre},
+    {&sudoku::Controls::Command4,  Texte::imprimer},
+    {&sudoku::Controls::Command5,  Texte::information},
+    {&sudoku::Controls::aide,      Texte::aide},
+    {&sudoku::Controls::Command3,  Texte::quitter},
+    {&sudoku::Controls::Command7,  Texte::valeurs_fausses},
 };
 // clang-format on
 
@@ -130,7 +135,7 @@ void sudoku::Form_Load() {
 void sudoku::langage(const QString& code) {
   partie_.langage(langue_de(code.toStdString()));
   const Messages& m = messages();
-  for (const Tooltip& t : kTooltips) (this->*t.button)->setToolTip(qtext(m[t.message]));
+  for (const Tooltip& t : kTooltips) (controls().*t.button)->setToolTip(qtext(m[t.message]));
   const auto caption = [&m](QCheckBox* box, Texte key) {
     box->setText(qtext(m[key]));
     box->setToolTip(box->text());
@@ -320,4 +325,8 @@ void sudoku::take_selection() {
 
 Reponse sudoku::message(std::string_view text, Icone icon, Boutons buttons) {
   return dialogs_.message(qtext(text), titre, icon, buttons);
+}
+
+sudoku::Controls sudoku::controls() const {
+  return {Command1, Command2, Command6, sauve, Bouton_GO, Command7, Command8, Command4, Command5, aide, Command3, Niveau, Label, Check1, Check3, Check2, MSF, MSR, annuler, retablir, menu_grille, copier, coller, tout_selectionner, effacer_marques, effacer_toutes_marques, remplir_marques, nettoyer_marques, ouvrir_journal, action_petit_indice, menu_entrainement, copier_image, copier_image_double, enregistrer_image, enregistrer_image_double, imprimer_nouvelles, composer, jouer_composee, bouton_jouer, rect, rect2, Label3, note_difficulte, pad, horloge, note, voile_pause, pause_action, montrer_records, eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps};
 }

@@ -64,9 +64,41 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   sudoku(Dialogs& dialogs, Clipboard& clipboard, RandomSource& hasard, Printer& imprimante,
          Desktop& bureau, QWidget* parent = nullptr);
 
-  QString titre;
-  int taille_case = 780;  // twips
+  // The window's controls as its tests reach them; nothing else outside the window does.
+  struct Controls {
+    QToolButton *Command1, *Command2, *Command6, *sauve, *Bouton_GO, *Command7, *Command8, *Command4,
+        *Command5, *aide, *Command3;
+    QComboBox *Niveau;
+    QLabel *Label;
+    QCheckBox *Check1, *Check3, *Check2;
+    GridView *MSF, *MSR;
+    QAction *annuler, *retablir;
+    QMenu *menu_grille;
+    QAction *copier, *coller, *tout_selectionner, *effacer_marques, *effacer_toutes_marques,
+        *remplir_marques, *nettoyer_marques, *ouvrir_journal, *action_petit_indice;
+    QMenu *menu_entrainement;
+    QAction *copier_image, *copier_image_double, *enregistrer_image, *enregistrer_image_double,
+        *imprimer_nouvelles, *composer, *jouer_composee;
+    QPushButton *bouton_jouer;
+    QWidget *rect, *rect2;
+    QLabel *Label3, *note_difficulte;
+    DigitPad *pad;
+    QLabel *horloge, *note, *voile_pause;
+    QAction *pause_action, *montrer_records, *eclairer_unites, *eclairer_chiffre, *encadrer_fautes,
+        *montrer_temps;
+  };
+  Controls controls() const;
+
+  // The program's name and version: the window's own title, and every message box's.
+  const QString& title() const { return titre; }
+  // The solves' hooks: Escape asks a solve to stop; the Load command's solve learns the
+  // solution and shows nothing.
   bool arret_demande = false;
+  bool resolution_cachee = false;  // the Load command's solve: learn the solution, show nothing
+  // Called each time a solve lets the window handle pending events, which it does at least every
+  // `events_interval` of search and every few milliseconds while the external solver runs.
+  std::function<void()> while_solving;
+  std::chrono::steady_clock::duration events_interval = std::chrono::milliseconds(2);
 
   // The game shown.  The texts below are views of it.
   GameModel& partie() { return partie_; }
@@ -74,51 +106,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   Langue langue() const { return partie_.langue(); }
   QString chaine_grille() const;  // the cells' digits, a blank for an empty cell
   QString chaine_solution() const { return qtext(partie_.chaine_solution()); }
-
-  QToolButton* Command1;
-  QToolButton* Command2;
-  QToolButton* Command6;
-  QToolButton* sauve;
-  QToolButton* Bouton_GO;
-  QToolButton* Command7;
-  QToolButton* Command8;
-  QToolButton* Command4;
-  QToolButton* Command5;
-  QToolButton* aide;
-  QToolButton* Command3;
-  QComboBox* Niveau;
-  QLabel* Label;
-  QCheckBox* Check1;
-  QCheckBox* Check3;
-  QCheckBox* Check2;
-  GridView* MSF;
-  GridView* MSR;
-  QAction* annuler;   // undo
-  QAction* retablir;  // redo
-  QMenu* menu_grille;  // the playing grid's context menu
-  QAction* copier;
-  QAction* coller;
-  QAction* tout_selectionner;
-  QAction* effacer_marques;         // of the selected cells
-  QAction* effacer_toutes_marques;
-  QAction* remplir_marques;         // with the candidates of the grid
-  QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
-  QAction* ouvrir_journal;          // the hint log, F3
-  QAction* action_petit_indice;     // the nudge, F5
-  QMenu* menu_entrainement;         // a puzzle to practise each technique of the chain
-  QAction* copier_image;            // the playing grid as a picture, at the screen's resolution
-                                    // or twice it
-  QAction* copier_image_double;
-  QAction* enregistrer_image;
-  QAction* enregistrer_image_double;
-  QAction* imprimer_nouvelles;      // new puzzles of the level, several on a page
-  QAction* composer;                // a puzzle of the player's own, typed in
-  QAction* jouer_composee;          // which then becomes the game
-  QPushButton* bouton_jouer;        // the same, beside the rating line while it is typed
-  QWidget* rect;
-  QWidget* rect2;
-  QLabel* Label3;
-  QLabel* note_difficulte;  // the puzzle's rating, under the credit line
 
   PasAPas& moteur() { return partie_.moteur(); }
   const Messages& messages() const { return partie_.messages(); }
@@ -130,20 +117,12 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   double zoom() const { return zoom_; }
   QSize layout_size() const;  // in pixels at a zoom of 1, without the window's frame
 
-  void Form_Load();
   void langage(const QString& code);
   void Form_KeyDown(int key);  // a Qt key code
   void inactive();
-  void active();
-  void Check2_Click(bool shown);
   void Command1_Click();
 
-  // Entry and verification.
-  bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
-  void Check1_Click(bool on);
-  void Check3_Click(bool on);
   void Command7_Click();
-  void essai();
 
   // Commands and quitting.
   void Command2_Click();
@@ -156,29 +135,17 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void show_journal_step(int index);
   // The graduated hint (F5, or the journal's button): one more part of the hint's next step.
   void nudge();
-  // A puzzle that needs the technique (by its name in the chain), laid as New lays one.
-  void practise(std::string_view technique);
   void Niveau_Click(int index);
   void Command3_Click();
   void DoUnLoadPreCheck(int unload_mode, bool& cancel);  // 0 close box, 3 session end
 
-  // Printing, About and Help.
-  void Command4_Click();
-  void imprime_grille();
   // The playing grid as drawn on screen, its marks included, at `ratio` times the screen's
   // resolution; copied to the clipboard, or saved as PNG or SVG.
   QImage grid_picture(qreal ratio) const;
-  void copy_picture(qreal ratio);
   void save_picture(qreal ratio);
   // The player's own puzzle: the grid emptied to type it in, then played as the game.
   void compose();
   void play_composed();
-  // Asks how many, then prints that many new puzzles of the level on one page.
-  void print_new_puzzles();
-  // The whole solve of the puzzle by hints as a PDF, in the window's language.
-  void export_walkthrough();
-  void Command5_Click();
-  void aide_Click();
   about& fenetre_about();                           // created hidden when absent
   about* about_existant() const { return about_; }  // null while it is absent
 
@@ -186,8 +153,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // Save_Grille writes a game file for a name ending in .sdx, else an .sdk grid.
   void sauve_Click();
   bool Save_Grille(const QString& path);
-  // Writes a file the player named, whole or not at all: empty when saved, else why not.
-  QString save_file(const QString& path, const QByteArray& bytes);
   void Command6_Click();
   bool ouvrir(QString path);
   // The name is relative to `folder` when one is given, else to the current folder.
@@ -203,7 +168,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void game_changed(unsigned changes) override;
   std::string grille_terminee() override;
 
-
  signals:
   void fin_programme();  // the player confirmed quitting: the program ends at once
 
@@ -216,8 +180,34 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Commands and steps of the window, reached through its controls.
+  void Form_Load();
+  void active();
+  void Check2_Click(bool shown);
+  bool MSF_KeyDown(QKeyEvent* event);  // true when the key was handled here
+  void Check1_Click(bool on);
+  void Check3_Click(bool on);
+  void essai();
+  // A puzzle that needs the technique (by its name in the chain), laid as New lays one.
+  void practise(std::string_view technique);
+  void Command4_Click();
+  void imprime_grille();
+  void copy_picture(qreal ratio);
+  // Asks how many, then prints that many new puzzles of the level on one page.
+  void print_new_puzzles();
+  // The whole solve of the puzzle by hints as a PDF, in the window's language.
+  void export_walkthrough();
+  void Command5_Click();
+  void aide_Click();
+  // Writes a file the player named, whole or not at all: empty when saved, else why not.
+  QString save_file(const QString& path, const QByteArray& bytes);
+  QString program_folder() const;
+  void resout_grille();
+  Preferences preferences() const;
+
   void build_controls();
   void build_toolbar();
+  std::array<QToolButton**, 11> toolbar();  // its buttons, left to right
   void build_options();
   void build_grids();
   void build_frames();
@@ -303,16 +293,9 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
 
   // Solving.
  public:
-  bool resolution_cachee = false;  // the Load command's solve: learn the solution, show nothing
-  // Called each time a solve lets the window handle pending events, which it does at least every
-  // `events_interval` of search and every few milliseconds while the external solver runs.
-  std::function<void()> while_solving;
-  std::chrono::steady_clock::duration events_interval = std::chrono::milliseconds(2);
   // The folder where the external solver is looked for; by default the program's own folder.
   void set_program_folder(const QString& folder) { program_folder_ = folder; }
-  QString program_folder() const;
   void Bouton_GO_Click();
-  void resout_grille();
 
  private:
   void solve_externally(const QString& program);
@@ -343,17 +326,6 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   // A later start's command line, handed over: its file is opened as Load opens one (a move that
   // Undo takes back), and the window comes to the front.
   void take_handed(const QString& folder, const QString& line);
-  Preferences preferences() const;
-  DigitPad* pad;
-  QLabel* horloge;  // the time spent on the grid
-  QLabel* note;     // what the window has to say: a game resumed, a saved game set aside
-  QLabel* voile_pause;
-  QAction* pause_action;
-  QAction* montrer_records;
-  QAction* eclairer_unites;
-  QAction* eclairer_chiffre;
-  QAction* encadrer_fautes;
-  QAction* montrer_temps;
   const GameClock& clock() const { return partie_.clock(); }
   bool paused() const;
   void set_paused(bool on);
@@ -387,4 +359,63 @@ class sudoku : public QWidget, public GameHost, public GameObserver {
   GameRecords records_;
   QPointer<RecordsWindow> records_window_;
   QTimer clock_tick_;
+
+  QString titre;
+  int taille_case = 780;  // twips
+
+  // The controls.
+  QToolButton* Command1;
+  QToolButton* Command2;
+  QToolButton* Command6;
+  QToolButton* sauve;
+  QToolButton* Bouton_GO;
+  QToolButton* Command7;
+  QToolButton* Command8;
+  QToolButton* Command4;
+  QToolButton* Command5;
+  QToolButton* aide;
+  QToolButton* Command3;
+  QComboBox* Niveau;
+  QLabel* Label;
+  QCheckBox* Check1;
+  QCheckBox* Check3;
+  QCheckBox* Check2;
+  GridView* MSF;
+  GridView* MSR;
+  QAction* annuler;   // undo
+  QAction* retablir;  // redo
+  QMenu* menu_grille;  // the playing grid's context menu
+  QAction* copier;
+  QAction* coller;
+  QAction* tout_selectionner;
+  QAction* effacer_marques;         // of the selected cells
+  QAction* effacer_toutes_marques;
+  QAction* remplir_marques;         // with the candidates of the grid
+  QAction* nettoyer_marques;        // a placed digit takes its mark from the cells it sees
+  QAction* ouvrir_journal;          // the hint log, F3
+  QAction* action_petit_indice;     // the nudge, F5
+  QMenu* menu_entrainement;         // a puzzle to practise each technique of the chain
+  QAction* copier_image;            // the playing grid as a picture, at the screen's resolution
+                                    // or twice it
+  QAction* copier_image_double;
+  QAction* enregistrer_image;
+  QAction* enregistrer_image_double;
+  QAction* imprimer_nouvelles;      // new puzzles of the level, several on a page
+  QAction* composer;                // a puzzle of the player's own, typed in
+  QAction* jouer_composee;          // which then becomes the game
+  QPushButton* bouton_jouer;        // the same, beside the rating line while it is typed
+  QWidget* rect;
+  QWidget* rect2;
+  QLabel* Label3;
+  QLabel* note_difficulte;  // the puzzle's rating, under the credit line
+  DigitPad* pad;
+  QLabel* horloge;  // the time spent on the grid
+  QLabel* note;     // what the window has to say: a game resumed, a saved game set aside
+  QLabel* voile_pause;
+  QAction* pause_action;
+  QAction* montrer_records;
+  QAction* eclairer_unites;
+  QAction* eclairer_chiffre;
+  QAction* encadrer_fautes;
+  QAction* montrer_temps;
 };

@@ -32,25 +32,25 @@ constexpr double kZoomStep = 0.01;  // less is the rounding of a size the window
 
 int pixels_at_one(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
+// In the order of toolbar().
 struct ButtonPlace {
-  QToolButton* sudoku::*button;
   int left;
   const char* icon;
 };
 
 // clang-format off
 constexpr ButtonPlace kButtons[] = {
-    {&sudoku::Command1,  120,  "new"},
-    {&sudoku::Command2,  996,  "clear"},
-    {&sudoku::Command6,  1872, "open"},
-    {&sudoku::sauve,     2748, "save"},
-    {&sudoku::Bouton_GO, 3624, "solve"},
-    {&sudoku::Command7,  4500, "wrong"},
-    {&sudoku::Command8,  5400, "hint"},
-    {&sudoku::Command4,  6252, "print"},
-    {&sudoku::Command5,  7128, "about"},
-    {&sudoku::aide,      8004, "help"},
-    {&sudoku::Command3,  8880, "quit"},
+    {120,  "new"},
+    {996,  "clear"},
+    {1872, "open"},
+    {2748, "save"},
+    {3624, "solve"},
+    {4500, "wrong"},
+    {5400, "hint"},
+    {6252, "print"},
+    {7128, "about"},
+    {8004, "help"},
+    {8880, "quit"},
 };
 // clang-format on
 
@@ -86,11 +86,17 @@ double zoom_to_fit(QSize layout, QSize room) {
   return std::max(kSmallestZoom, zoom);
 }
 
+std::array<QToolButton**, 11> sudoku::toolbar() {
+  return {&Command1, &Command2, &Command6, &sauve, &Bouton_GO, &Command7,
+          &Command8, &Command4, &Command5, &aide,  &Command3};
+}
+
 void sudoku::build_toolbar() {
-  for (const ButtonPlace& b : kButtons) {
+  const std::array<QToolButton**, 11> buttons = toolbar();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
     auto* button = new QToolButton(this);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))));
-    this->*b.button = button;
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kButtons[i].icon))));
+    *buttons[i] = button;
   }
   Command8->setToolTip(QStringLiteral("Faire une suggestion"));
 }
@@ -128,9 +134,10 @@ int sudoku::hauteur() const {
 
 // The whole layout at the window's zoom.
 void sudoku::lay_out() {
-  for (const ButtonPlace& b : kButtons) {
-    QToolButton* button = this->*b.button;
-    button->setGeometry(place(b.left, kButtonTop, kButtonSize, kButtonSize));
+  const std::array<QToolButton**, 11> buttons = toolbar();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QToolButton* button = *buttons[i];
+    button->setGeometry(place(kButtons[i].left, kButtonTop, kButtonSize, kButtonSize));
     const int icon = int(std::lround(kIconPixels * zoom_));
     button->setIconSize(QSize(icon, icon));
   }

@@ -52,27 +52,27 @@ TEST_F(WindowTest, About_IsLoadedHiddenAtStartUpWithItsLayout) {
 
 TEST_F(WindowTest, About_OpensModelessOverTheWindow) {
   w.show();
-  w.Command5->click();
+  w.controls().Command5->click();
   about* a = w.about_existant();
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->isVisible());
   EXPECT_FALSE(a->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(w.isEnabled());
-  w.Command5->click();  // once more: the same window, still shown
+  w.controls().Command5->click();  // once more: the same window, still shown
   EXPECT_EQ(w.about_existant(), a);
   EXPECT_TRUE(a->isVisible());
 }
 
 TEST_F(WindowTest, About_ReopenedAfterClosing_ShowsItsBuiltTextUntilTheNextLanguageKey) {
   w.Form_KeyDown(Qt::Key_F1);
-  w.Command5->click();
+  w.controls().Command5->click();
   EXPECT_EQ(w.about_existant()->Label2->text(), "Author");
   QTest::keyClick(w.about_existant(), Qt::Key_Space);
   EXPECT_EQ(w.about_existant(), nullptr);
   flush_deletions();
 
-  w.Command5->click();
+  w.controls().Command5->click();
   ASSERT_NE(w.about_existant(), nullptr);
   EXPECT_TRUE(w.about_existant()->isVisible());
   EXPECT_EQ(w.about_existant()->Label2->text(), "Auteur :");
@@ -112,7 +112,7 @@ const CloseCase kCloses[] = {
 TEST_F(WindowTest, About_ClosesOnEveryClickAndKeyButTheAuthorsName) {
   for (const CloseCase& k : kCloses) {
     SCOPED_TRACE(k.name);
-    w.Command5->click();
+    w.controls().Command5->click();
     const QPointer<about> shown = w.about_existant();
     ASSERT_NE(shown, nullptr);
     k.act(*shown);
@@ -153,7 +153,7 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
     SCOPED_TRACE(k.document);
     w.partie().langage(k.langue);
     desktop.opened.clear();
-    w.aide->click();
+    w.controls().aide->click();
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' +
                                                      QLatin1String(k.document)));
@@ -161,7 +161,7 @@ TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
   EXPECT_TRUE(dialogs.shown.empty());
   desktop.opens = false;  // no PDF viewer
   w.langage("En");
-  w.aide->click();
+  w.controls().aide->click();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("No program could open the help document: "));
   EXPECT_TRUE(dialogs.shown[0].text.endsWith("Sudoku_En.pdf"));
@@ -223,7 +223,7 @@ TEST_F(WindowTest, Help_WithNoPdfHandlerNamesTheDocument) {
   SystemDesktop system;
   sudoku window(dialogs, clipboard, hasard, printer, system);
   dialogs.shown.clear();
-  window.aide->click();
+  window.controls().aide->click();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text,
             "Aucun programme n'a pu ouvrir l'aide : " +

@@ -55,7 +55,7 @@ class FilesTest : public WindowTest {
   QString grid() const {
     QString g;
     for (int r = 0; r < 9; ++r) {
-      for (int c = 0; c < 9; ++c) g += w.MSF->text(r, c) == " " ? "." : w.MSF->text(r, c);
+      for (int c = 0; c < 9; ++c) g += w.controls().MSF->text(r, c) == " " ? "." : w.controls().MSF->text(r, c);
     }
     return g;
   }
@@ -68,7 +68,7 @@ class FilesTest : public WindowTest {
              a.clues == b.clues;
     }
   };
-  Screen screen() const { return {grid(), w.windowTitle(), w.chaine_solution(), w.Label->text()}; }
+  Screen screen() const { return {grid(), w.windowTitle(), w.chaine_solution(), w.controls().Label->text()}; }
 };
 
 TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
@@ -85,10 +85,10 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   EXPECT_EQ(dialogs.offered.back(), path);
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.windowTitle(), path);
-  EXPECT_EQ(w.Label->text(), " 34 indices");
+  EXPECT_EQ(w.controls().Label->text(), " 34 indices");
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // learnt without being shown
-  for (int c : {0, 2}) EXPECT_EQ(w.MSF->background(0, c), kGrey);
-  EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
+  for (int c : {0, 2}) EXPECT_EQ(w.controls().MSF->background(0, c), kGrey);
+  EXPECT_EQ(w.controls().MSF->background(0, 1), Qt::white);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -100,10 +100,10 @@ TEST_F(FilesTest, LoadedConflictIsMarkedAtOnce) {
   for (int c = 0; c < 9; ++c) {
     const QColor expected = c == 0 || c == 8 ? QColor(Qt::red) : QColor(Qt::black);
     if (w.partie().cell(0, c).chiffre != 0) {
-      EXPECT_EQ(w.MSF->text_colour(0, c), expected) << c;
+      EXPECT_EQ(w.controls().MSF->text_colour(0, c), expected) << c;
     }
   }
-  EXPECT_EQ(w.MSF->background(0, 8), kGrey);
+  EXPECT_EQ(w.controls().MSF->background(0, 8), kGrey);
 }
 
 TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
@@ -125,9 +125,9 @@ TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
   for (const auto& c : cases) {
     EXPECT_TRUE(w.ouvrir(write(c.name, c.bytes))) << c.name;
     EXPECT_EQ(grid(), c.grid) << c.name;
-    EXPECT_EQ(w.Label->text(), c.clues) << c.name;
+    EXPECT_EQ(w.controls().Label->text(), c.clues) << c.name;
   }
-  EXPECT_EQ(w.MSF->background(8, 8), Qt::white);  // the short file's missing cells stay open
+  EXPECT_EQ(w.controls().MSF->background(8, 8), Qt::white);  // the short file's missing cells stay open
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -388,16 +388,16 @@ TEST_F(FilesTest, CancelledDialogsChangeNothing) {
 }
 
 TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
-  w.MSF->setFocus();
+  w.controls().MSF->setFocus();
   clipboard.text = QString(kPuzzle).insert(27, "\r\n");
-  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
-  EXPECT_EQ(w.windowTitle(), w.titre);
+  EXPECT_EQ(w.windowTitle(), w.title());
 
   const Screen before = screen();
   clipboard.text = "not a grid";
-  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le presse-papiers"));
   EXPECT_TRUE(screen() == before);
@@ -407,10 +407,10 @@ TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
 // the puzzle's header lines.
 TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   ASSERT_TRUE(w.ouvrir(write("headed.sdk", "#A someone\r\n#L Easy\r\n" + image_of(kPuzzle))));
-  w.MSF->setFocus();
+  w.controls().MSF->setFocus();
   const auto key = [this](int row, int col, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
-    w.MSF->set_current(row, col);
-    QTest::keyClick(w.MSF, k, mods);
+    w.controls().MSF->set_current(row, col);
+    QTest::keyClick(w.controls().MSF, k, mods);
   };
   key(0, 1, Qt::Key_8);                       // right
   key(0, 4, Qt::Key_9);                       // wrong
@@ -437,12 +437,12 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   EXPECT_EQ(w.partie().en_tetes(), (std::vector<std::string>{"#A someone", "#L Easy"}));
   EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // from the clues, despite the wrong digit
   EXPECT_EQ(w.windowTitle(), path);
-  EXPECT_EQ(w.annuler->text(), "Annuler : Charger une grille");
-  EXPECT_EQ(w.MSF->background(0, 0), kGrey);
-  EXPECT_EQ(w.MSF->background(0, 1), Qt::white);
+  EXPECT_EQ(w.controls().annuler->text(), "Annuler : Charger une grille");
+  EXPECT_EQ(w.controls().MSF->background(0, 0), kGrey);
+  EXPECT_EQ(w.controls().MSF->background(0, 1), Qt::white);
 
   // The rule in force colours the digits; clues stay, entries can be changed.
-  w.Check1->setChecked(true);
+  w.controls().Check1->setChecked(true);
   EXPECT_EQ(w.partie().cell(0, 4).encre, Encre::rouge);
   EXPECT_EQ(w.partie().cell(0, 1).encre, Encre::vert);
   key(0, 0, Qt::Key_Delete);
@@ -451,8 +451,8 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
   EXPECT_EQ(w.partie().cell(0, 4).chiffre, 0);
 
   // Saved again as it was, with the options it was saved with, byte for byte but for the time.
-  w.annuler->trigger();
-  w.Check1->setChecked(false);
+  w.controls().annuler->trigger();
+  w.controls().Check1->setChecked(false);
   ASSERT_TRUE(w.Save_Grille(dir.filePath("again.sdx")));
   const auto timeless = [](QByteArray bytes) {
     const qsizetype at = bytes.indexOf("#@ time ");
@@ -483,14 +483,14 @@ TEST_F(FilesTest, CopyThenPasteIsTheIdentity) {
   holes[0] = holes[40] = holes[80] = '.';
   const QString grids[] = {kPuzzle, kNewbieSolution,        QString(81, '.'),
                            holes,   QString(80, '.') + "9", "9" + QString(80, '.')};
-  w.MSF->setFocus();
+  w.controls().MSF->setFocus();
   for (const QString& g : grids) {
     lay(w, QString(g).replace('.', ' '));
-    QTest::keyClick(w.MSF, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w.MSF, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w.controls().MSF, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.controls().MSF, Qt::Key_C, Qt::ControlModifier);
     w.Command1_Click();
     dialogs.shown.clear();
-    QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid(), g);
     for (const ShownBox& b : dialogs.shown) {  // a full grid says it is complete, no more
       EXPECT_FALSE(b.text.contains("presse-papiers")) << b.text.toStdString();
@@ -578,10 +578,10 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   text.setText(QString(kNewbieSolution).replace(0, 1, "."));
   drop(text);
   EXPECT_EQ(grid(), QString(kNewbieSolution).replace(0, 1, "."));
-  EXPECT_EQ(w.windowTitle(), w.titre);
-  w.annuler->trigger();
+  EXPECT_EQ(w.windowTitle(), w.title());
+  w.controls().annuler->trigger();
   EXPECT_EQ(grid(), kPuzzle);
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().cells(), game);
   EXPECT_TRUE(screen() == first);
   EXPECT_TRUE(w.toolTip().isEmpty());
@@ -643,11 +643,11 @@ TEST_F(FilesTest, GameFileGivesBackItsTime) {
   }
 
   ASSERT_TRUE(w.ouvrir(dir.filePath("timed.sdx")));
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().elapsed().count(), 3);  // the grid file's game, left after 3 s
-  w.MSF->setFocus();
+  w.controls().MSF->setFocus();
   clipboard.text = QString::fromLatin1(with_time("754"));
-  QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.partie().elapsed().count(), 0);
 }

@@ -34,8 +34,8 @@ class HintsTest : public WindowTest {
   }
 
   void type(int row, int col, int digit) {
-    w.MSF->set_current(row, col);
-    QTest::keyClick(w.MSF, Qt::Key(Qt::Key_0 + digit));
+    w.controls().MSF->set_current(row, col);
+    QTest::keyClick(w.controls().MSF, Qt::Key(Qt::Key_0 + digit));
   }
 
   // A digit the open cell may take by the rules that is not its solution's.
@@ -50,7 +50,7 @@ class HintsTest : public WindowTest {
 
   QString grid_text() const {
     QString s;
-    for (int k = 0; k < 81; ++k) s += w.MSF->text(k / 9, k % 9);
+    for (int k = 0; k < 81; ++k) s += w.controls().MSF->text(k / 9, k % 9);
     return s;
   }
 
@@ -80,7 +80,7 @@ TEST_F(HintsTest, WrongEntryOnAPuzzleWithOneSolutionIsNamedMarkedRedAndMadeCurre
   const int wrong = wrong_candidate(0, 4);
   ASSERT_NE(wrong, 0);
   type(0, 4, wrong);
-  w.MSF->set_current(8, 8);
+  w.controls().MSF->set_current(8, 8);
   dialogs.shown.clear();
   const QString before = grid_text();
   w.Command8_Click();
@@ -91,9 +91,9 @@ TEST_F(HintsTest, WrongEntryOnAPuzzleWithOneSolutionIsNamedMarkedRedAndMadeCurre
                 .arg(wrong));
   EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
   EXPECT_EQ(grid_text(), before);
-  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
-  EXPECT_NE(w.MSF->text_colour(0, 1), kRed);
-  EXPECT_EQ(w.MSF->current(), (Cellule{0, 4}));
+  EXPECT_EQ(w.controls().MSF->text_colour(0, 4), kRed);
+  EXPECT_NE(w.controls().MSF->text_colour(0, 1), kRed);
+  EXPECT_EQ(w.controls().MSF->current(), (Cellule{0, 4}));
   EXPECT_TRUE(w.partie().journal().steps().empty());  // no hint ran
 }
 
@@ -122,18 +122,18 @@ TEST_F(HintsTest, SolveWithAWrongEntryNamesItInsteadOfMessage13) {
       << dialogs.shown[0].text.toStdString();
   EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
   EXPECT_EQ(grid_text(), before);
-  EXPECT_EQ(w.MSF->text_colour(0, 4), kRed);
-  EXPECT_EQ(w.MSF->current(), (Cellule{0, 4}));
+  EXPECT_EQ(w.controls().MSF->text_colour(0, 4), kRed);
+  EXPECT_EQ(w.controls().MSF->current(), (Cellule{0, 4}));
 }
 
 // The box names the current cell of the playing grid and leaves it visible, and the candidate
 // grid's highlights too while that grid is shown.
 TEST_F(HintsTest, HintedCellIsCurrentAndTheBoxKeepsItAndTheHighlightsClear) {
   lay(kPointing);
-  w.Check2->setChecked(true);
+  w.controls().Check2->setChecked(true);
   std::vector<Cellule> current;
   dialogs.answer = [&](const ShownBox& box) {
-    current.push_back(w.MSF->current());
+    current.push_back(w.controls().MSF->current());
     return box.buttons == Boutons::oui_non && current.size() < 3 ? Reponse::oui : Reponse::non;
   };
   w.Command8_Click();
@@ -147,7 +147,7 @@ TEST_F(HintsTest, HintedCellIsCurrentAndTheBoxKeepsItAndTheHighlightsClear) {
                         text.mid(text.indexOf('C') + 1, 1).toInt() - 1};
     EXPECT_EQ(current[i], named) << text.toStdString();
     EXPECT_EQ(dialogs.kept_clear[i].first, i);
-    EXPECT_EQ(dialogs.kept_clear[i].second.front(), w.MSF->screen_rect(named.row, named.col));
+    EXPECT_EQ(dialogs.kept_clear[i].second.front(), w.controls().MSF->screen_rect(named.row, named.col));
   }
   // The third hint came after pointing: its highlights are kept clear as well.
   const QList<QRect>& third = dialogs.kept_clear[2].second;
@@ -155,9 +155,9 @@ TEST_F(HintsTest, HintedCellIsCurrentAndTheBoxKeepsItAndTheHighlightsClear) {
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
       const bool lit =
-          w.MSR->background(row, col) == kLightGreen || w.MSR->background(row, col) == kMagenta;
+          w.controls().MSR->background(row, col) == kLightGreen || w.controls().MSR->background(row, col) == kMagenta;
       if (lit) {
-        EXPECT_TRUE(third.contains(w.MSR->screen_rect(row, col))) << row << col;
+        EXPECT_TRUE(third.contains(w.controls().MSR->screen_rect(row, col))) << row << col;
       }
     }
   }
@@ -191,16 +191,16 @@ TEST_F(HintsTest, ChoosingATechniqueLineShowsItsHighlightsUntilTheNextChange) {
   answer_yes(2);
   w.Command8_Click();
   w.show_journal();
-  ASSERT_FALSE(w.Check2->isChecked());
+  ASSERT_FALSE(w.controls().Check2->isChecked());
   QListView* lines = w.journal_existant()->lignes;
   lines->setCurrentIndex(lines->model()->index(2, 0));
-  EXPECT_TRUE(w.Check2->isChecked());
+  EXPECT_TRUE(w.controls().Check2->isChecked());
   EXPECT_TRUE(w.partie().montre_possibles());
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
       const bool pattern = row == 2 && (col == 1 || col == 2);
       const bool loses = row == 2 && col >= 6;
-      const QColor shown = w.MSR->background(row, col);
+      const QColor shown = w.controls().MSR->background(row, col);
       if (pattern || loses) {
         EXPECT_EQ(shown, pattern ? kLightGreen : kMagenta) << row << col;
       } else {
@@ -208,11 +208,11 @@ TEST_F(HintsTest, ChoosingATechniqueLineShowsItsHighlightsUntilTheNextChange) {
       }
     }
   }
-  EXPECT_TRUE(w.MSR->text(2, 6).contains('2'));  // the candidates as the step saw them
+  EXPECT_TRUE(w.controls().MSR->text(2, 6).contains('2'));  // the candidates as the step saw them
   const QString answer = kPointingSolution.mid(0, 1);
   type(0, 0, answer.toInt());
-  EXPECT_NE(w.MSR->background(2, 1), kLightGreen);
-  EXPECT_NE(w.MSR->background(2, 6), kMagenta);
+  EXPECT_NE(w.controls().MSR->background(2, 1), kLightGreen);
+  EXPECT_NE(w.controls().MSR->background(2, 6), kMagenta);
 }
 
 TEST_F(HintsTest, NewPuzzleAndLoadEmptyTheJournal) {

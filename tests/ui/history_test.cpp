@@ -38,19 +38,19 @@ TEST_F(HistoryTest, UndoThenRedoGivesBackTheGameBeforeAndAfterEachMove) {
       {"digit", [this] { type(0, 1, Qt::Key_8); }},
       {"digit over a clue, unprotected",
        [this] {
-         w.Check3->setChecked(false);
+         w.controls().Check3->setChecked(false);
          type(0, 0, Qt::Key_1);
        }},
       {"range cleared, unprotected",
        [this] {
-         w.Check3->setChecked(false);
-         w.MSF->select_range({0, 0}, {2, 8});
-         QTest::keyClick(w.MSF, Qt::Key_Delete);
+         w.controls().Check3->setChecked(false);
+         w.controls().MSF->select_range({0, 0}, {2, 8});
+         QTest::keyClick(w.controls().MSF, Qt::Key_Delete);
        }},
       {"paste",
        [this] {
          clipboard.text = QString(80, '.') + "5";
-         QTest::keyClick(w.MSF, Qt::Key_V, Qt::ControlModifier);
+         QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
        }},
       {"hint accepted",
        [this] {
@@ -59,19 +59,19 @@ TEST_F(HistoryTest, UndoThenRedoGivesBackTheGameBeforeAndAfterEachMove) {
            if (b.buttons != Boutons::oui_non) return Reponse::ok;
            return ++yes == 1 ? Reponse::oui : Reponse::non;
          };
-         w.Command8->click();
+         w.controls().Command8->click();
        }},
-      {"solve", [this] { w.Bouton_GO->click(); }},
+      {"solve", [this] { w.controls().Bouton_GO->click(); }},
       {"clear, unprotected",
        [this] {
-         w.Check3->setChecked(false);
-         w.Command2->click();
+         w.controls().Check3->setChecked(false);
+         w.controls().Command2->click();
        }},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(m.name);
     SetUp();
-    w.Check3->setChecked(true);
+    w.controls().Check3->setChecked(true);
     dialogs.answer = nullptr;
     const std::string before = game();
     const int steps = int(w.partie().historique().taille());
@@ -79,28 +79,28 @@ TEST_F(HistoryTest, UndoThenRedoGivesBackTheGameBeforeAndAfterEachMove) {
     const std::string after = game();
     ASSERT_NE(after, before);
     ASSERT_EQ(int(w.partie().historique().taille()), steps + 1);
-    w.annuler->trigger();
+    w.controls().annuler->trigger();
     EXPECT_EQ(game(), before);
-    EXPECT_EQ(w.Label->text(), QStringLiteral(" %1 indices").arg(w.partie().filled_count()));
-    EXPECT_EQ(w.MSR->text(0, 0), "4");  // the candidate grid follows
-    w.retablir->trigger();
+    EXPECT_EQ(w.controls().Label->text(), QStringLiteral(" %1 indices").arg(w.partie().filled_count()));
+    EXPECT_EQ(w.controls().MSR->text(0, 0), "4");  // the candidate grid follows
+    w.controls().retablir->trigger();
     EXPECT_EQ(game(), after);
   }
 }
 
 TEST_F(HistoryTest, AClueTypedOverComesBackAsAClue) {
-  w.Check3->setChecked(false);
+  w.controls().Check3->setChecked(false);
   type(0, 0, Qt::Key_1);
   EXPECT_FALSE(w.partie().cell(0, 0).indice());
   type(0, 0, Qt::Key_4);
-  w.Command2->click();
+  w.controls().Command2->click();
   EXPECT_EQ(w.partie().cell(0, 0).chiffre, 0);
-  for (int i = 0; i < 3; ++i) w.annuler->trigger();
+  for (int i = 0; i < 3; ++i) w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
   EXPECT_TRUE(w.partie().cell(0, 0).indice());
   EXPECT_EQ(w.partie().cell(0, 0).origine, Origine::indice);
-  EXPECT_EQ(w.MSF->background(0, 0), qrgb(255, 255, 192));
-  EXPECT_EQ(w.MSF->text_colour(0, 0), QColor(Qt::black));
+  EXPECT_EQ(w.controls().MSF->background(0, 0), qrgb(255, 255, 192));
+  EXPECT_EQ(w.controls().MSF->text_colour(0, 0), QColor(Qt::black));
 }
 
 TEST_F(HistoryTest, EachAcceptedHintIsOneStep) {
@@ -111,26 +111,26 @@ TEST_F(HistoryTest, EachAcceptedHintIsOneStep) {
   };
   const int empty = 81 - w.partie().filled_count();
   const int steps = int(w.partie().historique().taille());
-  w.Command8->click();
+  w.controls().Command8->click();
   EXPECT_EQ(int(w.partie().historique().taille()), steps + 3);
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(81 - w.partie().filled_count(), empty - 2);
 }
 
 TEST_F(HistoryTest, NewAndLoadAreUndone_ANewMoveDropsRedo) {
   type(0, 1, Qt::Key_8);
   type(0, 4, Qt::Key_1);
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_TRUE((w.partie().historique().a_retablir() != nullptr));
   type(0, 5, Qt::Key_3);
   EXPECT_FALSE((w.partie().historique().a_retablir() != nullptr));
   const std::string played = game();
 
-  w.Command1->click();
-  EXPECT_EQ(w.annuler->text(), "Annuler : Nouvelle grille");
-  w.annuler->trigger();
+  w.controls().Command1->click();
+  EXPECT_EQ(w.controls().annuler->text(), "Annuler : Nouvelle grille");
+  w.controls().annuler->trigger();
   EXPECT_EQ(game(), played);
-  EXPECT_EQ(w.MSF->text(0, 5), "3");
+  EXPECT_EQ(w.controls().MSF->text(0, 5), "3");
 
   QTemporaryDir dir;
   const QString path = dir.filePath("g.sdk");
@@ -140,9 +140,9 @@ TEST_F(HistoryTest, NewAndLoadAreUndone_ANewMoveDropsRedo) {
   file.close();
   ASSERT_TRUE(w.ouvrir(path));
   EXPECT_EQ(w.windowTitle(), path);
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(game(), played);
-  EXPECT_EQ(w.windowTitle(), w.titre);
+  EXPECT_EQ(w.windowTitle(), w.title());
 }
 
 // The puzzle the window starts on has nothing before it: undo stops there, never at an empty grid.
@@ -150,32 +150,32 @@ TEST_F(WindowTest, UndoStopsAtThePuzzleTheWindowStartsOn) {
   const std::string start = w.partie().grid();
   const std::string rating = w.partie().note_text();
   ASSERT_FALSE(rating.empty());
-  EXPECT_FALSE(w.annuler->isEnabled());
-  w.Command1->click();
-  w.annuler->trigger();
-  w.annuler->trigger();
+  EXPECT_FALSE(w.controls().annuler->isEnabled());
+  w.controls().Command1->click();
+  w.controls().annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().grid(), start);
   EXPECT_EQ(w.partie().note_text(), rating);
-  EXPECT_FALSE(w.annuler->isEnabled());
-  EXPECT_FALSE(w.Command8->isHidden());
+  EXPECT_FALSE(w.controls().annuler->isEnabled());
+  EXPECT_FALSE(w.controls().Command8->isHidden());
 }
 
 // The hint button follows the grid: a clear without protection takes it, undo gives it back.
 TEST_F(HistoryTest, HintButtonComesBackWithTheCluesItWentWith) {
-  w.Check3->setChecked(false);
-  w.Command2->click();
-  EXPECT_TRUE(w.Command8->isHidden());
-  w.annuler->trigger();
-  EXPECT_FALSE(w.Command8->isHidden());
-  EXPECT_EQ(w.MSF->text(0, 0), "4");
-  w.retablir->trigger();
-  EXPECT_TRUE(w.Command8->isHidden());
+  w.controls().Check3->setChecked(false);
+  w.controls().Command2->click();
+  EXPECT_TRUE(w.controls().Command8->isHidden());
+  w.controls().annuler->trigger();
+  EXPECT_FALSE(w.controls().Command8->isHidden());
+  EXPECT_EQ(w.controls().MSF->text(0, 0), "4");
+  w.controls().retablir->trigger();
+  EXPECT_TRUE(w.controls().Command8->isHidden());
 }
 
 TEST_F(HistoryTest, ShortcutsWorkFromTheWindow) {
   w.show();
   QApplication::setActiveWindow(&w);
-  w.MSF->setFocus();
+  w.controls().MSF->setFocus();
   type(0, 1, Qt::Key_8);
   QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(w.partie().cell(0, 1).chiffre, 0);
@@ -194,26 +194,26 @@ TEST_F(HistoryTest, ShortcutsWorkFromTheWindow) {
   QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.shown.size() == 1; }, 2000));
   EXPECT_EQ(dialogs.shown.back().buttons, Boutons::oui_non);  // the quit question
-  EXPECT_EQ(w.Command6->shortcut(), QKeySequence(QKeySequence::Open));
-  EXPECT_EQ(w.sauve->shortcut(), QKeySequence(QKeySequence::Save));
-  EXPECT_EQ(w.Command4->shortcut(), QKeySequence(QKeySequence::Print));
+  EXPECT_EQ(w.controls().Command6->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(w.controls().sauve->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(w.controls().Command4->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
 TEST_F(HistoryTest, TheGridKeepsTheKeyboardAfterEveryCommand) {
   w.show();
   QApplication::setActiveWindow(&w);
-  w.MSF->setFocus();
+  w.controls().MSF->setFocus();
   const std::pair<const char*, std::function<void()>> commands[] = {
-      {"new", [&] { w.Command1->click(); }},
-      {"clear", [&] { w.Command2->click(); }},
-      {"solve", [&] { w.Bouton_GO->click(); }},
-      {"hint", [&] { w.Command8->click(); }},
-      {"option", [&] { QTest::mouseClick(w.Check1, Qt::LeftButton); }},
-      {"candidates", [&] { QTest::mouseClick(w.Check2, Qt::LeftButton); }},
-      {"level", [&] { w.Niveau->activated(2); }},
+      {"new", [&] { w.controls().Command1->click(); }},
+      {"clear", [&] { w.controls().Command2->click(); }},
+      {"solve", [&] { w.controls().Bouton_GO->click(); }},
+      {"hint", [&] { w.controls().Command8->click(); }},
+      {"option", [&] { QTest::mouseClick(w.controls().Check1, Qt::LeftButton); }},
+      {"candidates", [&] { QTest::mouseClick(w.controls().Check2, Qt::LeftButton); }},
+      {"level", [&] { w.controls().Niveau->activated(2); }},
       {"about",
        [&] {
-         w.Command5->click();
+         w.controls().Command5->click();
          w.fenetre_about().close();
          QApplication::setActiveWindow(&w);
        }},
@@ -224,12 +224,12 @@ TEST_F(HistoryTest, TheGridKeepsTheKeyboardAfterEveryCommand) {
   for (const auto& [name, command] : commands) {
     SCOPED_TRACE(name);
     command();
-    EXPECT_EQ(QApplication::focusWidget(), w.MSF);
+    EXPECT_EQ(QApplication::focusWidget(), w.controls().MSF);
   }
 }
 
 TEST_F(HistoryTest, ContextMenuOffersTheEditCommandsInBothLanguages) {
-  const QList<QAction*> actions = w.menu_grille->actions();
+  const QList<QAction*> actions = w.controls().menu_grille->actions();
   QStringList texts;
   for (QAction* a : actions) {
     if (!a->isSeparator()) texts << a->text() + " " + a->shortcut().toString();
@@ -237,18 +237,18 @@ TEST_F(HistoryTest, ContextMenuOffersTheEditCommandsInBothLanguages) {
   EXPECT_EQ(texts.mid(0, 5),
             (QStringList{"Annuler : Nouvelle grille Ctrl+Z", "Rétablir Ctrl+Shift+Z",
                          "Copier Ctrl+C", "Coller Ctrl+V", "Tout sélectionner Ctrl+A"}));
-  EXPECT_EQ(w.ouvrir_journal->text(), "Journal des indices");
+  EXPECT_EQ(w.controls().ouvrir_journal->text(), "Journal des indices");
   type(0, 1, Qt::Key_8);
-  EXPECT_EQ(w.annuler->text(), "Annuler : 8 en L1C2");
+  EXPECT_EQ(w.controls().annuler->text(), "Annuler : 8 en L1C2");
   w.Form_KeyDown(Qt::Key_F1);
-  EXPECT_EQ(w.ouvrir_journal->text(), "Hint log");
-  EXPECT_EQ(w.annuler->text(), "Undo 8 in L1C2");
-  EXPECT_EQ(w.tout_selectionner->text(), "Select all");
-  w.annuler->trigger();
-  EXPECT_EQ(w.retablir->text(), "Redo 8 in L1C2");
-  w.tout_selectionner->trigger();
+  EXPECT_EQ(w.controls().ouvrir_journal->text(), "Hint log");
+  EXPECT_EQ(w.controls().annuler->text(), "Undo 8 in L1C2");
+  EXPECT_EQ(w.controls().tout_selectionner->text(), "Select all");
+  w.controls().annuler->trigger();
+  EXPECT_EQ(w.controls().retablir->text(), "Redo 8 in L1C2");
+  w.controls().tout_selectionner->trigger();
   EXPECT_EQ(w.partie().fin_selection(), (Cellule{8, 8}));
-  w.copier->trigger();
+  w.controls().copier->trigger();
   EXPECT_EQ(clipboard.text.count(QStringLiteral("\r\n")), 9);
 }
 

@@ -67,21 +67,21 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
   for (const PictureCase& k : kPictures) {
     SCOPED_TRACE(k.name);
     const int ratio = k.twice ? 2 : 1;
-    const QSize size = w.MSF->size() * ratio;
+    const QSize size = w.controls().MSF->size() * ratio;
     QImage image;
     if (k.taken == Taken::copied) {
-      (k.twice ? w.copier_image_double : w.copier_image)->trigger();
+      (k.twice ? w.controls().copier_image_double : w.controls().copier_image)->trigger();
       image = clipboard.image;
     } else {
       dialogs.file_name = dir.filePath(k.taken == Taken::svg ? "grid.svg" : "grid.png");
-      (k.twice ? w.enregistrer_image_double : w.enregistrer_image)->trigger();
+      (k.twice ? w.controls().enregistrer_image_double : w.controls().enregistrer_image)->trigger();
       EXPECT_EQ(dialogs.suffix, QStringLiteral("png"));
       image =
           k.taken == Taken::svg ? rendered_svg(dialogs.file_name, size) : QImage(dialogs.file_name);
     }
     ASSERT_EQ(image.size(), size);
     const int cell = size.width() / 9, third = cell / 3;
-    EXPECT_EQ(image.pixelColor(cell / 8, cell / 8), w.MSF->background(0, 0));
+    EXPECT_EQ(image.pixelColor(cell / 8, cell / 8), w.controls().MSF->background(0, 0));
     EXPECT_EQ(image.pixelColor(cell + cell / 8, cell / 8), QColor(Qt::white));
     EXPECT_TRUE(inked(image, {cell / 4, cell / 4, cell / 2, cell / 2}, false));  // the clue 4
     EXPECT_TRUE(inked(image, {cell + third, 2 * third, third, third}, true));    // the mark 8
@@ -101,7 +101,7 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
 // The file types offered and the system's reason are said in the window's language.
 TEST_F(PictureTest, SavingAPicture_Failed_TellsWhyAndKeepsNothingHalfWritten) {
   dialogs.file_name = dir.filePath(QStringLiteral("missing/grid.png"));
-  w.enregistrer_image->trigger();
+  w.controls().enregistrer_image->trigger();
   EXPECT_EQ(dialogs.filters.back(), QStringLiteral("Images PNG (*.png);;Images SVG (*.svg)"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
@@ -110,7 +110,7 @@ TEST_F(PictureTest, SavingAPicture_Failed_TellsWhyAndKeepsNothingHalfWritten) {
   EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
   EXPECT_FALSE(QFile::exists(dialogs.file_name));
   w.Form_KeyDown(Qt::Key_F1);
-  w.enregistrer_image->trigger();
+  w.controls().enregistrer_image->trigger();
   EXPECT_EQ(dialogs.filters.back(), QStringLiteral("PNG images (*.png);;SVG images (*.svg)"));
   EXPECT_EQ(dialogs.shown.size(), 2u);
 }
@@ -133,11 +133,11 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   const std::array<CaseJeu, 81> before = w.partie().cells();
   w.partie().choisit_niveau(3);
   dialogs.number_answer = 0;
-  w.imprimer_nouvelles->trigger();
+  w.controls().imprimer_nouvelles->trigger();
   EXPECT_TRUE(printer.documents.empty());
 
   dialogs.number_answer = 4;
-  w.imprimer_nouvelles->trigger();
+  w.controls().imprimer_nouvelles->trigger();
   EXPECT_EQ(dialogs.count_asked, 6);
   EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Hard")));
   ASSERT_EQ(printer.documents.size(), 1u);
@@ -155,12 +155,12 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   printer.document_on = nullptr;
   dialogs.shown.clear();
   printer.fails = true;
-  w.imprimer_nouvelles->trigger();
+  w.controls().imprimer_nouvelles->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, print_failure_text(PrintResult::failed, w.messages()));
 
   printer.cancels = true;  // the dialog closed: nothing to tell
-  w.imprimer_nouvelles->trigger();
+  w.controls().imprimer_nouvelles->trigger();
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 

@@ -100,12 +100,12 @@ const PageCase kPages[] = {
 TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
   for (const PageCase& k : kPages) {
     SCOPED_TRACE(k.name);
-    w.Check2->setChecked(k.two_grids);
+    w.controls().Check2->setChecked(k.two_grids);
     if (k.english) w.Form_KeyDown(Qt::Key_F1);
     ASSERT_EQ(w.hauteur(), 10020);
     set_cells(w, {{{0, 0}, {w.partie().chaine_solution()[0] == '1' ? 2 : 1, Origine::joueur}}});
     w.Command7_Click();  // a wrong digit shows red
-    w.Command4->click();
+    w.controls().Command4->click();
     ASSERT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(printer.pages.size(), 1u);
 
@@ -129,7 +129,7 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
     for (int r = 0; r < 9; ++r) {
       for (int c = 0; c < 9; ++c) {
         const QColor seen = pixel(page, x0 + 780 * c + 150, kY0 + 780 * r + 150);
-        EXPECT_TRUE(near(seen, w.MSF->background(r, c)))
+        EXPECT_TRUE(near(seen, w.controls().MSF->background(r, c)))
             << "cell " << r << ',' << c << ' ' << seen.name().toStdString();
       }
     }
@@ -162,15 +162,15 @@ TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
   lay(w, QString(81, ' '), QString::fromStdString(solution));
   set_cells(w, {{{4, 4}, {7, Origine::joueur}}, {{4, 5}, {8, Origine::joueur}}});
   w.Command7_Click();  // the 7 is wrong, the 8 right
-  w.Command4->click();
+  w.controls().Command4->click();
   ASSERT_EQ(printer.pages.size(), 1u);
   const PrintedPage& page = printer.pages.front();
-  EXPECT_EQ(page.heading, w.titre);
+  EXPECT_EQ(page.heading, w.title());
   EXPECT_EQ(page.credit, qtext(w.messages()[Texte::credit]));
   EXPECT_EQ(page.window_twips, QSize(10035, 10020));
   EXPECT_EQ(page.grid_twips, QSize(7020, 7020));
   const QImage& picture = page.grid;
-  ASSERT_EQ(picture.size(), w.MSF->size() * 4);  // sharper than the screen
+  ASSERT_EQ(picture.size(), w.controls().MSF->size() * 4);  // sharper than the screen
   const int cell = picture.width() / 9;
   EXPECT_TRUE(has_red(picture, {4 * cell, 4 * cell, cell, cell}));
   EXPECT_FALSE(has_red(picture, {5 * cell, 4 * cell, cell, cell}));
@@ -179,7 +179,7 @@ TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       EXPECT_EQ(picture.pixelColor(c * cell + cell / 8, r * cell + cell / 8),
-                w.MSF->background(r, c));
+                w.controls().MSF->background(r, c));
     }
   }
 }
@@ -205,10 +205,10 @@ TEST_F(WindowTest, Print_WithoutPrinterOrOnAnError_TellsThePlayer) {
     w.Form_KeyDown(k.english ? Qt::Key_F1 : Qt::Key_F2);
     printer.print_on = [&k](const PrintedPage&) { return k.result; };
     dialogs.shown.clear();
-    w.Command4->click();
+    w.controls().Command4->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8(k.text));
-    EXPECT_EQ(dialogs.shown[0].title, w.titre);
+    EXPECT_EQ(dialogs.shown[0].title, w.title());
     EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
     EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
   }

@@ -73,10 +73,10 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   EXPECT_EQ(digits(*window), unfinished);
   EXPECT_EQ(window->partie().couleur_indices(), couleur_de_niveau[3]);
   EXPECT_EQ(window->partie().num_niveau(), 1);  // the level chosen for the next puzzle
-  EXPECT_EQ(window->Niveau->currentData().toInt(), 1);
+  EXPECT_EQ(window->controls().Niveau->currentData().toInt(), 1);
   EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString());
   EXPECT_GE(window->clock().elapsed(std::chrono::steady_clock::now()).count(), 600);
-  EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
+  EXPECT_EQ(window->controls().note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
   EXPECT_EQ(int(window->partie().historique().taille()), 0);
 
   const std::string finished = save_newbie(0);
@@ -89,7 +89,7 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   EXPECT_EQ(window->partie().filled_count(), 30);  // the Easy puzzle of the start
   const QStringList aside = QDir(dir.filePath("data")).entryList({"game-damaged-*.sdx"});
   ASSERT_EQ(aside.size(), 1);
-  EXPECT_TRUE(window->note->text().contains(aside[0])) << window->note->text().toStdString();
+  EXPECT_TRUE(window->controls().note->text().contains(aside[0])) << window->controls().note->text().toStdString();
   QFile kept(dir.filePath("data/" + aside[0]));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "\x01 no game here");
@@ -101,11 +101,11 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
 TEST_F(SessionTest, QuitAndComeBackToTheGameTheLanguageAndTheChoices) {
   auto first = started();
   first->langage("En");
-  first->Niveau_Click(first->Niveau->findData(4));
-  first->Check1->setChecked(true);
-  first->eclairer_unites->setChecked(false);
-  first->montrer_temps->setChecked(false);
-  first->MSF->set_current(8, 8);
+  first->Niveau_Click(first->controls().Niveau->findData(4));
+  first->controls().Check1->setChecked(true);
+  first->controls().eclairer_unites->setChecked(false);
+  first->controls().montrer_temps->setChecked(false);
+  first->controls().MSF->set_current(8, 8);
   first->pad_digit(5);
   const std::string left = digits(*first);
   first->save_session();
@@ -114,54 +114,54 @@ TEST_F(SessionTest, QuitAndComeBackToTheGameTheLanguageAndTheChoices) {
   auto again = started();
   EXPECT_EQ(digits(*again), left);
   EXPECT_EQ(again->langue(), Langue::en);
-  EXPECT_EQ(again->Command1->toolTip(), "New puzzle");
+  EXPECT_EQ(again->controls().Command1->toolTip(), "New puzzle");
   EXPECT_EQ(again->partie().num_niveau(), 4);
-  EXPECT_TRUE(again->Check1->isChecked());
-  EXPECT_FALSE(again->eclairer_unites->isChecked());
-  EXPECT_TRUE(again->eclairer_chiffre->isChecked());
-  EXPECT_FALSE(again->montrer_temps->isChecked());
-  EXPECT_EQ(again->note->text(), "Game resumed where you left it.");
+  EXPECT_TRUE(again->controls().Check1->isChecked());
+  EXPECT_FALSE(again->controls().eclairer_unites->isChecked());
+  EXPECT_TRUE(again->controls().eclairer_chiffre->isChecked());
+  EXPECT_FALSE(again->controls().montrer_temps->isChecked());
+  EXPECT_EQ(again->controls().note->text(), "Game resumed where you left it.");
 }
 
 TEST_F(SessionTest, FirstStartIsFrenchEasyOneGrid) {
   auto window = started();
   EXPECT_EQ(window->langue(), Langue::fr);
   EXPECT_EQ(window->partie().num_niveau(), 1);
-  EXPECT_FALSE(window->Check2->isChecked());
-  EXPECT_TRUE(window->Check3->isChecked());
+  EXPECT_FALSE(window->controls().Check2->isChecked());
+  EXPECT_TRUE(window->controls().Check3->isChecked());
   EXPECT_EQ(window->largeur(), 10035);
-  EXPECT_TRUE(window->note->text().isEmpty());
+  EXPECT_TRUE(window->controls().note->text().isEmpty());
 }
 
 TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
   const int moves = int(w.partie().historique().taille());
-  w.MSF->set_current(0, 1);
-  w.pad->digit_button(8)->click();
+  w.controls().MSF->set_current(0, 1);
+  w.controls().pad->digit_button(8)->click();
   EXPECT_EQ(w.partie().chiffre(0, 1), 8);
-  EXPECT_EQ(w.MSF->text_colour(0, 1), QColor(0, 128, 0));
-  EXPECT_EQ(w.pad->left(8), 9 - 3);  // the puzzle's own two 8s, and this one
-  w.pad->digit_button(3)->click();   // another digit replaces it
+  EXPECT_EQ(w.controls().MSF->text_colour(0, 1), QColor(0, 128, 0));
+  EXPECT_EQ(w.controls().pad->left(8), 9 - 3);  // the puzzle's own two 8s, and this one
+  w.controls().pad->digit_button(3)->click();   // another digit replaces it
   EXPECT_EQ(w.partie().chiffre(0, 1), 3);
-  w.pad->erase_button()->click();
+  w.controls().pad->erase_button()->click();
   EXPECT_EQ(w.partie().chiffre(0, 1), 0);
-  w.pad->marks_button()->click();
-  w.pad->digit_button(2)->click();
-  w.pad->digit_button(6)->click();
+  w.controls().pad->marks_button()->click();
+  w.controls().pad->digit_button(2)->click();
+  w.controls().pad->digit_button(6)->click();
   EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6));
   ASSERT_EQ(int(w.partie().historique().taille()), moves + 5);
-  w.annuler->trigger();
-  w.annuler->trigger();
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
+  w.controls().annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().chiffre(0, 1), 3);
   EXPECT_EQ(w.partie().cell(0, 1).marques, 0u);
-  w.annuler->trigger();
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().chiffre(0, 1), 0);
-  EXPECT_EQ(w.pad->left(8), 7);
-  w.pad->digit_button(4)->click();  // on a protected clue: nothing
-  w.MSF->set_current(0, 0);
-  w.pad->marks_button()->click();
-  w.pad->digit_button(1)->click();
+  EXPECT_EQ(w.controls().pad->left(8), 7);
+  w.controls().pad->digit_button(4)->click();  // on a protected clue: nothing
+  w.controls().MSF->set_current(0, 0);
+  w.controls().pad->marks_button()->click();
+  w.controls().pad->digit_button(1)->click();
   EXPECT_EQ(w.partie().chiffre(0, 0), 4);
 }
 
@@ -169,15 +169,15 @@ TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
 // alone, as it always has.
 TEST_F(NewbieGameTest, PadEraseTakesTheMarksOfTheCellDeleteLeavesThem) {
   for (bool marks_mode : {false, true}) {
-    w.MSF->set_current(0, 1);
+    w.controls().MSF->set_current(0, 1);
     w.partie().bascule_marque(2);
     w.partie().bascule_marque(6);
-    if (w.pad->marks_mode() != marks_mode) w.pad->marks_button()->click();
-    w.pad->erase_button()->click();
+    if (w.controls().pad->marks_mode() != marks_mode) w.controls().pad->marks_button()->click();
+    w.controls().pad->erase_button()->click();
     EXPECT_EQ(w.partie().cell(0, 1).marques, 0u) << marks_mode;
-    w.annuler->trigger();
+    w.controls().annuler->trigger();
     EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6)) << marks_mode;
-    QTest::keyClick(w.MSF, Qt::Key_Delete);
+    QTest::keyClick(w.controls().MSF, Qt::Key_Delete);
     EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6)) << marks_mode;
     w.partie().efface_marques({0, 1}, {0, 1});
   }
@@ -185,28 +185,28 @@ TEST_F(NewbieGameTest, PadEraseTakesTheMarksOfTheCellDeleteLeavesThem) {
 
 TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopTheClock) {
   w.show();
-  w.pause_action->trigger();
+  w.controls().pause_action->trigger();
   EXPECT_TRUE(w.paused());
   EXPECT_FALSE(w.clock().running());
-  EXPECT_TRUE(w.voile_pause->isVisible());
-  EXPECT_FALSE(w.MSF->isVisible());
-  EXPECT_FALSE(w.pad->digit_button(1)->isEnabled());
-  w.MSF->set_current(0, 1);
+  EXPECT_TRUE(w.controls().voile_pause->isVisible());
+  EXPECT_FALSE(w.controls().MSF->isVisible());
+  EXPECT_FALSE(w.controls().pad->digit_button(1)->isEnabled());
+  w.controls().MSF->set_current(0, 1);
   w.pad_digit(8);
   EXPECT_EQ(w.partie().chiffre(0, 1), 0);
   const std::string hidden = w.partie().grid();
   for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_6, Qt::Key_Delete}) {
-    QTest::keyClick(w.MSF, key);
+    QTest::keyClick(w.controls().MSF, key);
   }
-  QTest::keyClick(w.MSF, Qt::Key_7, Qt::ControlModifier);
+  QTest::keyClick(w.controls().MSF, Qt::Key_7, Qt::ControlModifier);
   EXPECT_EQ(w.partie().grid(), hidden);
   EXPECT_EQ(w.partie().cell(0, 1).marques, 0u);
   EXPECT_EQ(w.partie().courante(), (Cellule{0, 1}));
-  w.pad->pause_button()->click();
+  w.controls().pad->pause_button()->click();
   EXPECT_FALSE(w.paused());
   QApplication::setActiveWindow(&w);
-  w.MSF->setFocus();
-  QTest::keyClick(w.MSF, Qt::Key_P);  // the key, from the grid
+  w.controls().MSF->setFocus();
+  QTest::keyClick(w.controls().MSF, Qt::Key_P);  // the key, from the grid
   EXPECT_TRUE(w.paused());
   QTest::keyClick(&w, Qt::Key_P);
   EXPECT_FALSE(w.paused());
@@ -215,9 +215,9 @@ TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopThe
   w.showNormal();
   EXPECT_TRUE(w.clock().running());
   EXPECT_TRUE(w.clock().running());
-  EXPECT_TRUE(w.MSF->isVisible());
-  EXPECT_FALSE(w.voile_pause->isVisible());
-  EXPECT_TRUE(w.pad->digit_button(1)->isEnabled());
+  EXPECT_TRUE(w.controls().MSF->isVisible());
+  EXPECT_FALSE(w.controls().voile_pause->isVisible());
+  EXPECT_TRUE(w.controls().pad->digit_button(1)->isEnabled());
 }
 
 TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
@@ -226,16 +226,16 @@ TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   std::string grid = kNewbieSolution.toStdString();
   grid[1] = ' ';
   window->partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
-  window->MSF->set_current(0, 1);
+  window->controls().MSF->set_current(0, 1);
   window->pad_digit(8);
-  window->MSF->set_current(0, 1);
-  window->pad->erase_button()->click();
+  window->controls().MSF->set_current(0, 1);
+  window->controls().pad->erase_button()->click();
   window->pad_digit(8);  // finished again: counted once
-  window->Niveau_Click(window->Niveau->findData(4));
+  window->Niveau_Click(window->controls().Niveau->findData(4));
   window->Command1_Click();
-  window->annuler->trigger();  // back to the finished game, its level with it
-  window->MSF->set_current(0, 1);
-  window->pad->erase_button()->click();
+  window->controls().annuler->trigger();  // back to the finished game, its level with it
+  window->controls().MSF->set_current(0, 1);
+  window->controls().pad->erase_button()->click();
   window->pad_digit(8);
   EXPECT_EQ(window->records().summary(1, false).count, 1);
   EXPECT_EQ(window->records().summary(4, false).count, 0);
@@ -255,13 +255,13 @@ TEST_F(SessionTest, GridSolvedByTheProgramStopsTheClockButJoinsNoRecord) {
 }
 
 TEST_F(WindowTest, ToolbarButtonsHaveAccessibleNamesInTheLanguageShown) {
-  EXPECT_EQ(w.Command1->accessibleName(), "Nouvelle grille");
-  EXPECT_EQ(w.Command8->accessibleName(), "Faire une suggestion");
+  EXPECT_EQ(w.controls().Command1->accessibleName(), "Nouvelle grille");
+  EXPECT_EQ(w.controls().Command8->accessibleName(), "Faire une suggestion");
   w.langage("En");
-  EXPECT_EQ(w.Command1->accessibleName(), "New puzzle");
-  EXPECT_EQ(w.Command3->accessibleName(), "Quit");
-  EXPECT_EQ(w.Command8->accessibleName(), "Give a hint");
-  EXPECT_EQ(w.pad->erase_button()->accessibleName(), "Clear the cell");
+  EXPECT_EQ(w.controls().Command1->accessibleName(), "New puzzle");
+  EXPECT_EQ(w.controls().Command3->accessibleName(), "Quit");
+  EXPECT_EQ(w.controls().Command8->accessibleName(), "Give a hint");
+  EXPECT_EQ(w.controls().pad->erase_button()->accessibleName(), "Clear the cell");
 }
 
 namespace {
@@ -271,7 +271,7 @@ void finish_a_game(sudoku& window) {
   std::string grid = kNewbieSolution.toStdString();
   grid[1] = ' ';
   window.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
-  window.MSF->set_current(0, 1);
+  window.controls().MSF->set_current(0, 1);
   window.pad_digit(8);
 }
 
@@ -286,7 +286,7 @@ TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
   const QStringList aside = QDir(dir.filePath("data")).entryList({"records-damaged-*.txt"});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(
-      window->note->text(),
+      window->controls().note->text(),
       "Registre des parties illisible (plus de 4 Mio) : mis de côté dans « " + aside[0] + " ».");
   finish_a_game(*window);
   QFile kept(dir.filePath("data/" + aside[0]));
@@ -297,7 +297,7 @@ TEST_F(SessionTest, UnreadableRecordIsToldAndNeverWrittenOver) {
   QFile::remove(files.records);
   ASSERT_TRUE(QDir().mkdir(files.records));
   window = started();
-  EXPECT_EQ(window->note->text(),
+  EXPECT_EQ(window->controls().note->text(),
             "Registre des parties illisible (ce n'est pas un fichier ordinaire) : laissé tel quel, "
             "rien n'y est ajouté.");
   finish_a_game(*window);
@@ -312,7 +312,7 @@ TEST_F(SessionTest, FailedRecordWriteIsTold) {
     const FileSizeLimit limit(10);
     finish_a_game(*window);
   }
-  EXPECT_EQ(window->note->text(), "La partie n'a pas pu être ajoutée au registre : File too large");
+  EXPECT_EQ(window->controls().note->text(), "La partie n'a pas pu être ajoutée au registre : File too large");
   QFile kept(files.records);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "1 300 0\n");
@@ -333,7 +333,7 @@ struct FailingStore : MemoryPreferenceStore {
 // Each choice is written a moment after it changes, not only at quit: a crash keeps it.
 TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   auto window = started();
-  window->Check1->setChecked(true);
+  window->controls().Check1->setChecked(true);
   EXPECT_TRUE(QTest::qWaitFor([&] { return store.saves > 0; }));
   EXPECT_TRUE(store.stored.verif_continue);
   window->langage("En");
@@ -342,19 +342,19 @@ TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   TroubledStore troubled;
   window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
   window->start_session(troubled, files, false, {});
-  EXPECT_TRUE(window->note->text().contains(
+  EXPECT_TRUE(window->controls().note->text().contains(
       "Réglages illisibles (plus de 1 Mio) : « sudoku.conf » laissé tel quel, réglages de départ "
       "pris."))
-      << window->note->text().toStdString();
-  EXPECT_TRUE(window->note->toolTip().contains("/home/x/sudoku.conf"));
+      << window->controls().note->text().toStdString();
+  EXPECT_TRUE(window->controls().note->toolTip().contains("/home/x/sudoku.conf"));
 
   FailingStore failing;
   window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
   window->start_session(failing, files, false, {});
-  window->eclairer_unites->toggle();
+  window->controls().eclairer_unites->toggle();
   EXPECT_TRUE(QTest::qWaitFor([&] {
-    return window->note->text() == "Vos réglages n'ont pas pu être enregistrés.";
-  })) << window->note->text().toStdString();
+    return window->controls().note->text() == "Vos réglages n'ont pas pu être enregistrés.";
+  })) << window->controls().note->text().toStdString();
 }
 
 // A game whose header lines make its file larger than a MiB is resumed as it was saved: every
@@ -369,13 +369,13 @@ TEST_F(SessionTest, GameWithLongHeadersIsResumedNotSetAside) {
   write(sdk, comments + QByteArray::fromStdString(grid_file_image(clues)));
   auto window = started(false, sdk);
   ASSERT_EQ(window->partie().en_tetes().size(), std::size_t(comments.count('\n')));
-  window->MSF->set_current(0, 1);
+  window->controls().MSF->set_current(0, 1);
   window->pad_digit(8);
   const std::string left = digits(*window);
   window->save_session();
   window = started();
   EXPECT_EQ(digits(*window), left);
-  EXPECT_EQ(window->note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
+  EXPECT_EQ(window->controls().note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
   EXPECT_TRUE(QDir(dir.filePath("data")).entryList({"game-damaged-*"}).isEmpty());
 }
 
@@ -390,9 +390,9 @@ TEST_F(SessionTest, SavedSolutionThatDoesNotFitTheCluesIsLearntAgain) {
     save_newbie(2, solution);
     auto window = started();
     EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString()) << solution;
-    window->MSF->set_current(0, 0);
+    window->controls().MSF->set_current(0, 0);
     window->pad_digit(4);  // the right digit
-    EXPECT_EQ(window->MSF->text_colour(0, 0), QColor(0, 128, 0)) << solution;
+    EXPECT_EQ(window->controls().MSF->text_colour(0, 0), QColor(0, 128, 0)) << solution;
   }
 }
 
@@ -460,9 +460,9 @@ TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
   files.autosave.clear();
   auto window = started();
   EXPECT_NE(digits(*window), unfinished);
-  EXPECT_EQ(window->note->text(),
+  EXPECT_EQ(window->controls().note->text(),
             "Autre fenêtre ouverte et injoignable : celle-ci ne garde pas la partie en cours.");
-  window->MSF->set_current(8, 8);
+  window->controls().MSF->set_current(8, 8);
   window->pad_digit(5);
   window->save_session();
   finish_a_game(*window);
@@ -474,15 +474,15 @@ TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
 
 // A screen reader names both grids, and reads a candidate cell by its row, column and candidates.
 TEST_F(NewbieGameTest, GridsAndCandidateCellsHaveSpokenNames) {
-  EXPECT_EQ(w.MSF->accessibleName(), "Grille de jeu");
-  EXPECT_EQ(w.MSR->accessibleName(), "Grille des candidats");
+  EXPECT_EQ(w.controls().MSF->accessibleName(), "Grille de jeu");
+  EXPECT_EQ(w.controls().MSR->accessibleName(), "Grille des candidats");
   const auto spoken = [this](int row, int col) {
-    return w.MSR->model()->index(row, col).data(Qt::AccessibleTextRole).toString().toStdString();
+    return w.controls().MSR->model()->index(row, col).data(Qt::AccessibleTextRole).toString().toStdString();
   };
   EXPECT_EQ(spoken(0, 1), "Ligne 1, colonne 2 : candidats 8");
   w.langage("En");
-  EXPECT_EQ(w.MSF->accessibleName(), "Playing grid");
-  EXPECT_EQ(w.MSR->accessibleName(), "Candidate grid");
+  EXPECT_EQ(w.controls().MSF->accessibleName(), "Playing grid");
+  EXPECT_EQ(w.controls().MSR->accessibleName(), "Candidate grid");
   EXPECT_EQ(spoken(0, 0), "Row 1, column 1: 4");
   EXPECT_EQ(spoken(0, 1), "Row 1, column 2: candidates 8");
 }

@@ -85,7 +85,7 @@ TEST_F(WindowTest, HandedFileIsOpenedAsAnUndoableMove) {
   w.take_handed(dir.path(), "\"handed grid.sdk\"");
   EXPECT_EQ(QString::fromStdString(w.partie().grid()), puzzle);
   ASSERT_EQ(int(w.partie().historique().taille()), moves + 1);
-  w.annuler->trigger();
+  w.controls().annuler->trigger();
   EXPECT_EQ(w.partie().grid(), before);
   w.take_handed(dir.path(), "");  // nothing named: the window only comes to the front
   EXPECT_EQ(w.partie().grid(), before);

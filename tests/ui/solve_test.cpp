@@ -64,19 +64,19 @@ class SolveTest : public WindowTest {
 
   QString grid_text() const {
     QString s;
-    for (int k = 0; k < 81; ++k) s += w.MSF->text(k / 9, k % 9);
+    for (int k = 0; k < 81; ++k) s += w.controls().MSF->text(k / 9, k % 9);
     return s;
   }
 
   std::vector<QColor> text_colours() const {
     std::vector<QColor> colours;
-    for (int k = 0; k < 81; ++k) colours.push_back(w.MSF->text_colour(k / 9, k % 9));
+    for (int k = 0; k < 81; ++k) colours.push_back(w.controls().MSF->text_colour(k / 9, k % 9));
     return colours;
   }
 
   // Back to normal after every end of a solve.
   void expect_window_ready() const {
-    EXPECT_TRUE(w.MSF->isEnabled());
+    EXPECT_TRUE(w.controls().MSF->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 
@@ -105,19 +105,19 @@ class SolveTest : public WindowTest {
 };
 
 TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
-  w.Bouton_GO->click();
+  w.controls().Bouton_GO->click();
   EXPECT_EQ(grid_text(), kSolution);
   for (int k = 0; k < 81; ++k) {
     const bool clue = kMask[k] == '1';
-    EXPECT_EQ(w.MSF->text_colour(k / 9, k % 9), clue ? QColor(Qt::black) : kGreen) << k;
-    EXPECT_EQ(w.MSF->background(k / 9, k % 9), clue ? kEasy : QColor(Qt::white)) << k;
+    EXPECT_EQ(w.controls().MSF->text_colour(k / 9, k % 9), clue ? QColor(Qt::black) : kGreen) << k;
+    EXPECT_EQ(w.controls().MSF->background(k / 9, k % 9), clue ? kEasy : QColor(Qt::white)) << k;
   }
   EXPECT_EQ(w.chaine_grille(), kSolution);
-  EXPECT_EQ(w.Label->text(), " 81 indices");
+  EXPECT_EQ(w.controls().Label->text(), " 81 indices");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
   EXPECT_EQ(dialogs.shown[0].icon, Icone::aucune);
-  EXPECT_EQ(dialogs.shown[0].title, w.titre);
+  EXPECT_EQ(dialogs.shown[0].title, w.title());
   expect_window_ready();
 }
 
@@ -143,7 +143,7 @@ TEST_F(SolveTest, BuiltIn_NoCompletionOrConflictingCluesGiveMessage13AndLeaveThe
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Grille impossible à résoudre");
     EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
-    EXPECT_FALSE(w.Bouton_GO->isHidden());
+    EXPECT_FALSE(w.controls().Bouton_GO->isHidden());
     expect_window_ready();
   }
 }
@@ -198,7 +198,7 @@ TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
   EXPECT_EQ(grid_text(), kSolution);
   EXPECT_EQ(w.chaine_solution(), kSolution);
-  EXPECT_EQ(w.MSF->text_colour(0, 1), kGreen);
+  EXPECT_EQ(w.controls().MSF->text_colour(0, 1), kGreen);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
   expect_window_ready();
@@ -389,7 +389,7 @@ TEST_F(SolveTest, External_QuittingTheProgramKillsTheSolverSilently) {
   w.while_solving = [&] {
     if (asked || (!QFile::exists(programs.filePath("pid")) && !patience.hasExpired())) return;
     asked = true;
-    w.Command3->click();
+    w.controls().Command3->click();
   };
   int endings = 0;
   QObject::connect(&w, &sudoku::fin_programme, [&] { ++endings; });

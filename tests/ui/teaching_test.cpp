@@ -31,17 +31,17 @@ class TeachingTest : public WindowTest {
     dialogs.shown.clear();
   }
 
-  void press_f5() { QTest::keyClick(w.MSF, Qt::Key_F5); }
+  void press_f5() { QTest::keyClick(w.controls().MSF, Qt::Key_F5); }
 
   bool framed(int row, int col) const {
-    return w.MSF->model()->index(row, col).data(GridModel::FramedRole).toBool();
+    return w.controls().MSF->model()->index(row, col).data(GridModel::FramedRole).toBool();
   }
   unsigned removed(int row, int col) const {
-    return w.MSR->model()->index(row, col).data(GridModel::RemovedRole).toUInt();
+    return w.controls().MSR->model()->index(row, col).data(GridModel::RemovedRole).toUInt();
   }
 
   QAction* practice_action(const QString& name) const {
-    for (QAction* a : w.menu_entrainement->actions()) {
+    for (QAction* a : w.controls().menu_entrainement->actions()) {
       if (a->text() == name) return a;
     }
     return nullptr;
@@ -58,23 +58,23 @@ class TeachingTest : public WindowTest {
 };
 
 TEST_F(TeachingTest, RatingLineFollowsNewPastedPuzzlesUndoAndTheLanguage) {
-  const QString easy = w.note_difficulte->text();
+  const QString easy = w.controls().note_difficulte->text();
   EXPECT_TRUE(easy.startsWith("Difficulté ")) << easy.toStdString();
   EXPECT_EQ(easy, QString::fromStdString(w.partie().note_text()));
   paste(kWWing);
-  EXPECT_EQ(w.note_difficulte->text(), "Difficulté 4,6 : W-wing");
-  QTest::keyClick(w.MSF, Qt::Key_F1);
-  EXPECT_EQ(w.note_difficulte->text(), "Difficulty 4.6: W-wing");
-  QTest::keyClick(w.MSF, Qt::Key_F3);
+  EXPECT_EQ(w.controls().note_difficulte->text(), "Difficulté 4,6 : W-wing");
+  QTest::keyClick(w.controls().MSF, Qt::Key_F1);
+  EXPECT_EQ(w.controls().note_difficulte->text(), "Difficulty 4.6: W-wing");
+  QTest::keyClick(w.controls().MSF, Qt::Key_F3);
   ASSERT_NE(w.journal_existant(), nullptr);
   EXPECT_EQ(w.journal_existant()->note->text(), "Difficulty 4.6: W-wing");
   EXPECT_EQ(w.journal_existant()->petit_indice->text(), "Nudge");
-  w.annuler->trigger();
-  EXPECT_TRUE(w.note_difficulte->text().startsWith("Difficulty "));
-  EXPECT_EQ(w.note_difficulte->text(), QString::fromStdString(w.partie().note_text()));
-  EXPECT_EQ(w.journal_existant()->note->text(), w.note_difficulte->text());
-  QTest::keyClick(w.MSF, Qt::Key_F2);
-  EXPECT_EQ(w.note_difficulte->text(), easy);
+  w.controls().annuler->trigger();
+  EXPECT_TRUE(w.controls().note_difficulte->text().startsWith("Difficulty "));
+  EXPECT_EQ(w.controls().note_difficulte->text(), QString::fromStdString(w.partie().note_text()));
+  EXPECT_EQ(w.journal_existant()->note->text(), w.controls().note_difficulte->text());
+  QTest::keyClick(w.controls().MSF, Qt::Key_F2);
+  EXPECT_EQ(w.controls().note_difficulte->text(), easy);
 }
 
 // F5, then the journal's button: the technique and where, its cells framed, its removals on the
@@ -93,20 +93,20 @@ TEST_F(TeachingTest, NudgeGoesFromTheTechniqueToTheSingleOnePressEach) {
   EXPECT_TRUE(framed(5, 3));
   EXPECT_TRUE(framed(5, 4));
   EXPECT_FALSE(framed(5, 2));
-  EXPECT_FALSE(w.Check2->isChecked());
+  EXPECT_FALSE(w.controls().Check2->isChecked());
 
   w.show_journal();
   w.journal_existant()->petit_indice->click();
-  EXPECT_TRUE(w.Check2->isChecked());
+  EXPECT_TRUE(w.controls().Check2->isChecked());
   EXPECT_EQ(removed(5, 2), 1u << 4 | 1u << 9);
-  EXPECT_EQ(w.MSR->background(5, 2), QColor(255, 0, 255));
+  EXPECT_EQ(w.controls().MSR->background(5, 2), QColor(255, 0, 255));
   EXPECT_TRUE(framed(5, 3));
 
   press_f5();
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].text, "Naked single L6 C3 1");
   EXPECT_EQ(dialogs.shown[1].buttons, Boutons::oui_non);
-  EXPECT_EQ(w.MSF->text(5, 2), "1");
+  EXPECT_EQ(w.controls().MSF->text(5, 2), "1");
   EXPECT_FALSE(framed(5, 3));
   EXPECT_EQ(w.partie().historique().a_annuler()->en, "Hint 1 in L6C3");
   // Logged as the hint button logs its run: the step, then the single taken.
@@ -127,8 +127,8 @@ TEST_F(TeachingTest, NudgeOnAFullGridTellsHowTheHintRunEnds) {
 // the journal marks its steps.
 TEST_F(TeachingTest, PracticeLaysAPuzzleNeedingTheTechniqueAsNewDoes) {
   const std::vector<std::string_view> techniques = chain_techniques();
-  ASSERT_EQ(w.menu_entrainement->actions().size(), 19);
-  EXPECT_EQ(w.menu_entrainement->title(), "Entraînement");
+  ASSERT_EQ(w.controls().menu_entrainement->actions().size(), 19);
+  EXPECT_EQ(w.controls().menu_entrainement->title(), "Entraînement");
   for (std::string_view t : techniques) {
     QAction* action = practice_action(QString::fromStdString(technique_name(t, Langue::fr)));
     ASSERT_NE(action, nullptr) << t;
@@ -137,10 +137,10 @@ TEST_F(TeachingTest, PracticeLaysAPuzzleNeedingTheTechniqueAsNewDoes) {
     EXPECT_TRUE(chain_use(clues()).uses_technique(t)) << t;
     EXPECT_EQ(w.partie().historique().a_annuler()->fr,
               "Entraînement : " + technique_name(t, Langue::fr));
-    EXPECT_FALSE(w.note_difficulte->text().isEmpty()) << t;
+    EXPECT_FALSE(w.controls().note_difficulte->text().isEmpty()) << t;
   }
   w.langage("En");
-  EXPECT_EQ(w.menu_entrainement->title(), "Practice");
+  EXPECT_EQ(w.controls().menu_entrainement->title(), "Practice");
   practice_action("X-wing")->trigger();
   w.show_journal();
   w.Command8_Click();  // every hint answered Yes, to the end

@@ -168,7 +168,7 @@ class NewbieGameTest : public WindowTest {
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    w.MSF->set_current(row, col);
-    QTest::keyClick(w.MSF, key, mods);
+    w.controls().MSF->set_current(row, col);
+    QTest::keyClick(w.controls().MSF, key, mods);
   }
 };
