@@ -691,11 +691,7 @@ int GameModel::highlight(int row, int col) const { return codes_.code(int(index(
 void GameModel::show_run(const HintRun& run) {
   show_display(run.display);
   for (const Finding& f : run.findings) {
-    if (f.advanced) {
-      journal_.add_advanced(*f.advanced, f.pattern, f.before, f.after);
-    } else {
-      journal_.add_technique(f.technique, f.pattern, f.before, f.after);
-    }
+    journal_.add_finding(f);
     touch(change_journal);
   }
   run.display.pattern_cells.for_each(

@@ -270,6 +270,14 @@ bool Journal::found_in_earlier_run(const JournalStep& step) const {
   return std::any_of(end, steps_.rend(), [&](const JournalStep& s) { return found_again(step, s); });
 }
 
+void Journal::add_finding(const Finding& f) {
+  if (f.advanced) {
+    add_advanced(*f.advanced, f.pattern, f.before, f.after);
+  } else {
+    add_technique(f.technique, f.pattern, f.before, f.after);
+  }
+}
+
 void Journal::add(JournalStep step) {
   step.repeat = step.kind == JournalStep::Kind::technique && found_in_earlier_run(step);
   steps_.push_back(std::move(step));

@@ -52,6 +52,8 @@ class Journal {
   void add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted, const Possibles& before,
                     const Possibles& after);
   void add_single(Texte kind, int l, int c, int k, bool accepted);
+  // A hint run's finding, of the chain or of the advanced tier.
+  void add_finding(const Finding& f);
   // A step made elsewhere (the nudge's), marked when it repeats one of an earlier run.
   void add(JournalStep step);
   const std::vector<JournalStep>& steps() const { return steps_; }

@@ -84,13 +84,7 @@ NudgePlan plan_nudge(std::string_view grid, const std::vector<JournalStep>& show
   engine.stop = stop;
   const HintRun& run = run_for_nudge(engine, cells);
   Journal journal;
-  for (const Finding& f : run.findings) {
-    if (f.advanced) {
-      journal.add_advanced(*f.advanced, f.pattern, f.before, f.after);
-    } else {
-      journal.add_technique(f.technique, f.pattern, f.before, f.after);
-    }
-  }
+  for (const Finding& f : run.findings) journal.add_finding(f);
   plan.steps = journal.steps();
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     const auto again = [&](const JournalStep& s) { return found_again(plan.steps[i], s); };

@@ -177,11 +177,7 @@ class HintPlayer {
         print_removals(f, out_);
         continue;
       }
-      if (f.advanced) {
-        journal_.add_advanced(*f.advanced, f.pattern, f.before, f.after);
-      } else {
-        journal_.add_technique(f.technique, f.pattern, f.before, f.after);
-      }
+      journal_.add_finding(f);
       out_ += journal_line(journal_.steps().back(), messages_, langue_);
       out_ += '\n';
     }
