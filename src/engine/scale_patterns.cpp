@@ -1,0 +1,398 @@
+// The scale's patterns, on the grid's candidate masks.
+#include "engine/scale_patterns.h"
+
+namespace {
+
+int count9(unsigned m) { return __builtin_popcount(m); }
+bool has(const ScaleGrid& g, int cell, int d) { return (g.cand[std::size_t(cell)] >> d & 1u) != 0; }
+bool sees(int a, int b) { return scale_geometry.sees[std::size_t(a)][std::size_t(b)]; }
+int row_of(int cell) { return cell / 9; }
+int col_of(int cell) { return cell % 9; }
+int box_of(int cell) { return 3 * (cell / 27) + cell % 9 / 3; }
+
+struct Best {
+  ScaleFind find;
+  bool found = false;
+  void consider(ScaleFind&& f) {
+    if (!found || f.better_than(find)) find = std::move(f), found = true;
+  }
+  bool give(ScaleFind& out) {
+    if (found) out = std::move(find);
+    return found;
+  }
+};
+
+ScaleFind find_of(int tenths, PatternFind kind) {
+  ScaleFind f;
+  f.tenths = tenths;
+  f.kind = int(kind);
+  return f;
+}
+
+// Digit d leaves every cell that sees all of `cells` (none of them itself).
+template <std::size_t N>
+void remove_seeing(const ScaleGrid& g, int d, const std::array<int, N>& cells, int n, ScaleFind& f) {
+  for (int q = 0; q < 81; ++q) {
+    if (!has(g, q, d)) continue;
+    bool all = true;
+    for (int i = 0; i < n && all; ++i) all = q != cells[std::size_t(i)] && sees(q, cells[std::size_t(i)]);
+    if (all) f.removals.push_back({q, d});
+  }
+}
+
+// --- turbot fish ----------------------------------------------------------------------------
+
+struct StrongLink {
+  int unit, a, b;
+};
+
+int turbot_value(const StrongLink& s, const StrongLink& t, int weak_a, int weak_b) {
+  const bool rows = s.unit < 9 && t.unit < 9, cols = s.unit >= 9 && s.unit < 18 && t.unit >= 9 && t.unit < 18;
+  if (rows && col_of(weak_a) == col_of(weak_b)) return 40;
+  if (cols && row_of(weak_a) == row_of(weak_b)) return 40;
+  const bool row_and_col = (s.unit < 9 && t.unit >= 9 && t.unit < 18) || (t.unit < 9 && s.unit >= 9 && s.unit < 18);
+  if (row_and_col && box_of(weak_a) == box_of(weak_b)) return 41;
+  return 42;
+}
+
+void turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
+  std::array<StrongLink, 27> links;
+  int n = 0;
+  for (int u = 0; u < 27; ++u) {
+    const unsigned p = places_in(g, u, d);
+    if (count9(p) != 2) continue;
+    const auto& cells = scale_geometry.unit[std::size_t(u)];
+    links[std::size_t(n++)] = {u, cells[std::size_t(__builtin_ctz(p))], cells[std::size_t(31 - __builtin_clz(p))]};
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (i == j) continue;
+      for (int e = 0; e < 2; ++e) {
+        for (int f = 0; f < 2; ++f) {
+          const StrongLink& s = links[std::size_t(i)];
+          const StrongLink& t = links[std::size_t(j)];
+          const int weak_a = e ? s.b : s.a, end_a = e ? s.a : s.b;
+          const int weak_b = f ? t.b : t.a, end_b = f ? t.a : t.b;
+          if (weak_a == weak_b || end_a == end_b || !sees(weak_a, weak_b)) continue;
+          if (weak_a == end_b || weak_b == end_a || sees(end_a, end_b) ) continue;
+          ScaleFind found = find_of(turbot_value(s, t, weak_a, weak_b), PatternFind::turbot_fish);
+          if (found.tenths == 40) found.kind = int(PatternFind::skyscraper);
+          if (found.tenths == 41) found.kind = int(PatternFind::two_string_kite);
+          if (best.found && best.find.tenths <= found.tenths) continue;
+          remove_seeing(g, d, std::array<int, 2>{end_a, end_b}, 2, found);
+          if (!found.removals.empty()) best.consider(std::move(found));
+        }
+      }
+    }
+  }
+}
+
+// A box whose places of d lie on one of its rows and one of its columns, both arms held, and a
+// strong link of d on a line crossing one arm's line outside the box.
+void empty_rectangles_of_digit(const ScaleGrid& g, int d, Best& best) {
+  for (int b = 0; b < 9; ++b) {
+    const unsigned p = places_in(g, 18 + b, d);
+    if (count9(p) < 2) continue;
+    const int top = 3 * (b / 3), left = 3 * (b % 3);
+    for (int r = top; r < top + 3; ++r) {
+      for (int c = left; c < left + 3; ++c) {
+        bool inside = true, row_arm = false, col_arm = false;
+        for (unsigned m = p; m != 0; m &= m - 1) {
+          const int q = scale_geometry.unit[std::size_t(18 + b)][std::size_t(__builtin_ctz(m))];
+          if (row_of(q) != r && col_of(q) != c) inside = false;
+          if (row_of(q) == r && col_of(q) != c) row_arm = true;
+          if (col_of(q) == c && row_of(q) != r) col_arm = true;
+        }
+        if (!inside || !row_arm || !col_arm) continue;
+        for (int line = 0; line < 18; ++line) {
+          const bool column = line < 9 ? false : true;
+          const int index = line % 9;
+          // a column outside the box's stack, or a row outside its band
+          if (column ? (index >= left && index < left + 3) : (index >= top && index < top + 3)) continue;
+          const unsigned lp = places_in(g, column ? 9 + index : index, d);
+          if (count9(lp) != 2) continue;
+          const auto& cells = scale_geometry.unit[std::size_t(column ? 9 + index : index)];
+          for (int e = 0; e < 2; ++e) {
+            const int near = cells[std::size_t(e ? 31 - __builtin_clz(lp) : __builtin_ctz(lp))];
+            const int far = cells[std::size_t(e ? __builtin_ctz(lp) : 31 - __builtin_clz(lp))];
+            // the near end on the arm's line, the far end outside the box's band or stack
+            if (column ? row_of(near) != r : col_of(near) != c) continue;
+            if (column ? (row_of(far) >= top && row_of(far) < top + 3)
+                       : (col_of(far) >= left && col_of(far) < left + 3))
+              continue;
+            const int target = column ? 9 * row_of(far) + c : 9 * r + col_of(far);
+            if (!has(g, target, d)) continue;
+            ScaleFind f = find_of(43, PatternFind::empty_rectangle);
+            f.removals.push_back({target, d});
+            best.consider(std::move(f));
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool find_turbot_fish(const ScaleGrid& g, ScaleFind& out) {
+  Best best;
+  for (int d = 1; d <= 9; ++d) turbot_of_digit(g, d, best);
+  if (!best.found || best.find.tenths > 43)
+    for (int d = 1; d <= 9; ++d) empty_rectangles_of_digit(g, d, best);
+  return best.give(out);
+}
+
+// --- unique rectangles ------------------------------------------------------------------------
+
+namespace {
+
+// A rectangle's corners in the order r1c1, r1c2, r2c1, r2c2.
+void rectangle_finds(const ScaleGrid& g, const std::array<int, 4>& corner, int a, int b, Best& best) {
+  const unsigned ab = (1u << a) | (1u << b);
+  std::array<int, 4> extra{};
+  int n_extra = 0;
+  unsigned extra_digits = 0;
+  for (int k : corner) {
+    const unsigned m = g.cand[std::size_t(k)];
+    if ((m & ab) != ab) return;
+    if (m != ab) extra[std::size_t(n_extra++)] = k, extra_digits |= m & ~ab;
+  }
+  if (n_extra == 0) return;
+  if (n_extra == 1) {
+    ScaleFind f = find_of(45, PatternFind::unique_rectangle);
+    f.removals = {{extra[0], a}, {extra[0], b}};
+    best.consider(std::move(f));
+    return;
+  }
+  // type 2: one extra digit shared by all the extra cells
+  if (count9(extra_digits) == 1) {
+    ScaleFind f = find_of(46, PatternFind::unique_rectangle_extra);
+    remove_seeing(g, __builtin_ctz(extra_digits), extra, n_extra, f);
+    if (!f.removals.empty()) best.consider(std::move(f));
+  }
+  if (n_extra != 2 || !sees(extra[0], extra[1])) return;
+  for (int u : scale_geometry.units_of[std::size_t(extra[0])]) {
+    bool holds_both = false;
+    for (int q : scale_geometry.unit[std::size_t(u)]) holds_both = holds_both || q == extra[1];
+    if (!holds_both) continue;
+    // type 4: a or b held in the unit by the two extra cells alone: the other leaves them
+    for (int x : {a, b}) {
+      if (count9(places_in(g, u, x)) != 2) continue;
+      const int y = x == a ? b : a;
+      ScaleFind f = find_of(46, PatternFind::unique_rectangle_extra);
+      f.removals = {{extra[0], y}, {extra[1], y}};
+      best.consider(std::move(f));
+    }
+    // type 3: the extra digits and k other cells of the unit make a naked set of k + 1 cells
+    const auto& cells = scale_geometry.unit[std::size_t(u)];
+    std::array<int, 9> others{};
+    int n_others = 0;
+    for (int q : cells) {
+      if (q != extra[0] && q != extra[1] && g.digit[std::size_t(q)] == 0) others[std::size_t(n_others++)] = q;
+    }
+    for (unsigned pick = 1; pick < (1u << n_others); ++pick) {
+      const int k = count9(pick);
+      if (k > 3) continue;
+      unsigned digits = extra_digits;
+      for (unsigned m = pick; m != 0; m &= m - 1) digits |= g.cand[std::size_t(others[std::size_t(__builtin_ctz(m))])];
+      if (count9(digits) != k + 1) continue;
+      ScaleFind f = find_of(45 + k, PatternFind::unique_rectangle_extra);
+      for (int i = 0; i < n_others; ++i) {
+        if (pick >> i & 1u) continue;
+        const int q = others[std::size_t(i)];
+        for (unsigned m = g.cand[std::size_t(q)] & digits; m != 0; m &= m - 1) f.removals.push_back({q, __builtin_ctz(m)});
+      }
+      if (!f.removals.empty()) best.consider(std::move(f));
+    }
+  }
+}
+
+}  // namespace
+
+bool find_unique_rectangle(const ScaleGrid& g, ScaleFind& out) {
+  Best best;
+  for (int r1 = 0; r1 < 9; ++r1) {
+    for (int r2 = r1 + 1; r2 < 9; ++r2) {
+      for (int c1 = 0; c1 < 9; ++c1) {
+        for (int c2 = c1 + 1; c2 < 9; ++c2) {
+          const bool one_band = r1 / 3 == r2 / 3, one_stack = c1 / 3 == c2 / 3;
+          if (one_band == one_stack) continue;  // two boxes exactly
+          const std::array<int, 4> corner = {9 * r1 + c1, 9 * r1 + c2, 9 * r2 + c1, 9 * r2 + c2};
+          unsigned common = 0x3fe;
+          for (int k : corner) common &= g.cand[std::size_t(k)];
+          if (count9(common) < 2) continue;
+          for (unsigned m = common; m != 0; m &= m - 1) {
+            for (unsigned n = m & (m - 1); n != 0; n &= n - 1)
+              rectangle_finds(g, corner, __builtin_ctz(m), __builtin_ctz(n), best);
+          }
+        }
+      }
+    }
+  }
+  return best.give(out);
+}
+
+// --- wings ----------------------------------------------------------------------------------
+
+namespace {
+
+struct WingSearch {
+  const ScaleGrid& g;
+  int n;
+  std::array<int, 7> cells{};
+  Best& best;
+
+  void extend(int size, int from, unsigned digits, const std::array<std::uint8_t, 20>& peers) {
+    if (size == n) {
+      if (count9(digits) == n) conclude(digits);
+      return;
+    }
+    for (int i = from; i < 20; ++i) {
+      const int q = peers[std::size_t(i)];
+      const unsigned m = g.cand[std::size_t(q)];
+      if (m == 0 || count9(digits | m) > n) continue;
+      cells[std::size_t(size)] = q;
+      extend(size + 1, i + 1, digits | m, peers);
+    }
+  }
+
+  void conclude(unsigned digits) {
+    int loose = 0, loose_count = 0;
+    for (unsigned m = digits; m != 0; m &= m - 1) {
+      const int d = __builtin_ctz(m);
+      if (!confined(d)) loose = d, ++loose_count;
+    }
+    if (loose_count != 1) return;
+    std::array<int, 7> holders{};
+    int h = 0;
+    for (int i = 0; i < n; ++i)
+      if (has(g, cells[std::size_t(i)], loose)) holders[std::size_t(h++)] = cells[std::size_t(i)];
+    static constexpr std::array<int, 8> values = {0, 0, 0, 0, 55, 62, 66, 75};
+    ScaleFind f = find_of(values[std::size_t(n)] + (n == 4 && has(g, cells[0], loose) ? 1 : 0), PatternFind::wing);
+    remove_seeing(g, loose, holders, h, f);
+    if (!f.removals.empty()) best.consider(std::move(f));
+  }
+
+  bool confined(int d) const {
+    for (int i = 0; i < n; ++i) {
+      for (int j = i + 1; j < n; ++j) {
+        const int a = cells[std::size_t(i)], b = cells[std::size_t(j)];
+        if (has(g, a, d) && has(g, b, d) && !sees(a, b)) return false;
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+bool find_wing(const ScaleGrid& g, int n, ScaleFind& out) {
+  Best best;
+  WingSearch s{g, n, {}, best};
+  for (int hinge = 0; hinge < 81; ++hinge) {
+    const unsigned m = g.cand[std::size_t(hinge)];
+    if (m == 0 || count9(m) > n) continue;
+    s.cells[0] = hinge;
+    s.extend(1, 0, m, scale_geometry.peers[std::size_t(hinge)]);
+  }
+  return best.give(out);
+}
+
+// --- bivalue universal grave ------------------------------------------------------------------
+
+bool find_bug(const ScaleGrid& g, ScaleFind& out) {
+  std::array<int, 81> extra_cells{};
+  int n_extra = 0;
+  unsigned extra_digits = 0;
+  int single_extra_digit = 0;
+  // In every unit each digit must have two places, counting only the digits of bivalue cells
+  // and, in a cell of more, all but its extra digit.
+  for (int cell = 0; cell < 81; ++cell) {
+    const unsigned m = g.cand[std::size_t(cell)];
+    if (m == 0 || count9(m) == 2) continue;
+    if (count9(m) < 2) return false;
+    extra_cells[std::size_t(n_extra++)] = cell;
+  }
+  if (n_extra == 0) return false;
+  // the extra digit of each cell: the one its units hold three times
+  std::array<int, 81> extra_of{};
+  for (int i = 0; i < n_extra; ++i) {
+    const int cell = extra_cells[std::size_t(i)];
+    const unsigned m = g.cand[std::size_t(cell)];
+    if (count9(m) != 3) return false;
+    int found = 0;
+    for (unsigned s = m; s != 0; s &= s - 1) {
+      const int d = __builtin_ctz(s);
+      bool three = true;
+      for (int u : scale_geometry.units_of[std::size_t(cell)]) three = three && count9(places_in(g, u, d)) == 3;
+      if (three) found = found ? -1 : d;
+    }
+    if (found <= 0) return false;
+    extra_of[std::size_t(i)] = found;
+    extra_digits |= 1u << found;
+    single_extra_digit = found;
+  }
+  // with the extra digits out, every digit has zero or two places in every unit
+  for (int u = 0; u < 27; ++u) {
+    for (int d = 1; d <= 9; ++d) {
+      int count = count9(places_in(g, u, d));
+      for (int i = 0; i < n_extra; ++i) {
+        if (extra_of[std::size_t(i)] != d) continue;
+        for (int v : scale_geometry.units_of[std::size_t(extra_cells[std::size_t(i)])]) count -= v == u;
+      }
+      if (count != 0 && count != 2) return false;
+    }
+  }
+  if (n_extra == 1) {
+    out = find_of(56, PatternFind::bug);
+    out.place_cell = extra_cells[0];
+    out.place_digit = single_extra_digit;
+    return true;
+  }
+  if (count9(extra_digits) != 1) return false;
+  ScaleFind f = find_of(57, PatternFind::bug);
+  remove_seeing(g, single_extra_digit, extra_cells, n_extra, f);
+  if (f.removals.empty()) return false;
+  out = std::move(f);
+  return true;
+}
+
+// --- aligned pair exclusion -------------------------------------------------------------------
+
+bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
+  for (int a = 0; a < 81; ++a) {
+    if (count9(g.cand[std::size_t(a)]) < 2) continue;
+    for (int b = a + 1; b < 81; ++b) {
+      if (count9(g.cand[std::size_t(b)]) < 2 || !sees(a, b)) continue;
+      // the pairs of digits some cell seeing both would be left without
+      std::array<unsigned, 10> allowed_with{};
+      for (unsigned ma = g.cand[std::size_t(a)]; ma != 0; ma &= ma - 1) {
+        const int x = __builtin_ctz(ma);
+        for (unsigned mb = g.cand[std::size_t(b)]; mb != 0; mb &= mb - 1) {
+          const int y = __builtin_ctz(mb);
+          if (x == y) continue;
+          const unsigned xy = (1u << x) | (1u << y);
+          bool excluded = false;
+          for (int q = 0; q < 81 && !excluded; ++q) {
+            const unsigned m = g.cand[std::size_t(q)];
+            excluded = q != a && q != b && m != 0 && (m & ~xy) == 0 && sees(q, a) && sees(q, b);
+          }
+          if (!excluded) allowed_with[std::size_t(x)] |= 1u << y;
+        }
+      }
+      ScaleFind f = find_of(62, PatternFind::aligned_pair);
+      unsigned b_used = 0;
+      for (unsigned ma = g.cand[std::size_t(a)]; ma != 0; ma &= ma - 1) {
+        const int x = __builtin_ctz(ma);
+        if (allowed_with[std::size_t(x)] == 0) f.removals.push_back({a, x});
+        b_used |= allowed_with[std::size_t(x)];
+      }
+      for (unsigned mb = g.cand[std::size_t(b)] & ~b_used; mb != 0; mb &= mb - 1) f.removals.push_back({b, __builtin_ctz(mb)});
+      if (!f.removals.empty()) {
+        out = std::move(f);
+        return true;
+      }
+    }
+  }
+  return false;
+}
