@@ -123,7 +123,7 @@ class RatingEngine {
   // The first attempt that applies; the store is left as it leaves it.
   std::optional<Found> easiest_step() {
     // The scale's producers in its order.
-    static constexpr std::array<Attempt, 33> attempts = {
+    static constexpr std::array<Attempt, 35> attempts = {
         &RatingEngine::hidden_single_box,  &RatingEngine::hidden_single_line,
         &RatingEngine::direct_pointing,    &RatingEngine::direct_claiming,
         &RatingEngine::direct_hidden_pair, &RatingEngine::naked_single,
@@ -135,6 +135,7 @@ class RatingEngine {
         &RatingEngine::xy_wing,            &RatingEngine::xyz_wing,
         &RatingEngine::unique_rectangle,   &RatingEngine::naked_quad,
         &RatingEngine::jellyfish,          &RatingEngine::hidden_quad,
+        &RatingEngine::three_link_fish,    &RatingEngine::four_link_fish,
         &RatingEngine::wxyz_wing,          &RatingEngine::bivalue_grave,
         &RatingEngine::aligned_pair,       &RatingEngine::vwxyz_wing,
         &RatingEngine::forcing_chain,      &RatingEngine::uvwxyz_wing,
@@ -372,6 +373,13 @@ class RatingEngine {
   std::optional<Found> uvwxyz_wing() { return wing(6, RatedStep::uvwxyz_wing); }
   std::optional<Found> tuvwxyz_wing() { return wing(7, RatedStep::tuvwxyz_wing); }
   std::optional<Found> forcing_chain() { return scale(find_forcing_chain, chain_step); }
+  std::optional<Found> x_chain(int max_nodes, int tenths, RatedStep step) {
+    ScaleFind f;
+    const bool found = find_x_chain(scale_grid(), max_nodes, tenths, f);
+    return take(found, f, step);
+  }
+  std::optional<Found> three_link_fish() { return x_chain(8, 54, RatedStep::three_link_fish); }
+  std::optional<Found> four_link_fish() { return x_chain(10, 55, RatedStep::four_link_fish); }
   std::optional<Found> nishio() { return scale(find_nishio, chain_step); }
   std::optional<Found> multiple_chain() { return scale(find_multiple_chain, chain_step); }
   std::optional<Found> dynamic_level(int level) {

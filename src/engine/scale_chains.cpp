@@ -1,6 +1,7 @@
 // Chains as the scale follows them: from one assumed candidate, on or off, the implications are
 // drawn breadth first, the "on" ones before the "off" ones, each remembering what implied it, so
 // that a chain's length is the number of distinct candidates, on or off, it rests on.
+#include "core/bits.h"
 #include "engine/scale_chains.h"
 
 #include <bitset>
@@ -13,7 +14,8 @@ constexpr int cand_of(int cell, int d) { return cell * 9 + d - 1; }
 constexpr int pot(int cand, bool on) { return cand * 2 + (on ? 1 : 0); }
 constexpr int cell_of(int cand) { return cand / 9; }
 constexpr int digit_of(int cand) { return cand % 9 + 1; }
-int count9(unsigned m) { return __builtin_popcount(m); }
+// Bits 0..17: the cells of a unit, or digits.
+int count9(unsigned m) { return cells_in(m) + cells_in(m >> 9); }
 
 struct Links {
   bool x, y, dynamic;
@@ -480,6 +482,18 @@ bool find_forcing_chain(const ScaleGrid& g, ScaleFind& out) {
         best.consider(placement(m.chain_tenths, nodes, m.chain, c));
       }
     }
+  });
+  return best.give(out);
+}
+
+bool find_x_chain(const ScaleGrid& g, int max_nodes, int tenths, ScaleFind& out) {
+  Best best;
+  Run& run = scratch();
+  each_candidate(g, [&](int, int c) {
+    run.start(g, pot(c, true), {true, false, false}, c);
+    if (run.clash != c) return;
+    const int nodes = run.ancestors(pot(c, false));
+    if (nodes <= max_nodes) best.consider(removal(tenths - length_tenths(nodes), nodes, ChainFind::forcing_x, c));
   });
   return best.give(out);
 }

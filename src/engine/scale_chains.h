@@ -15,6 +15,9 @@ enum class ChainFind : std::uint8_t {
 
 // Cycles and forcing chains of one candidate (6.5 to 7.0 plus their length).
 bool find_forcing_chain(const ScaleGrid& g, ScaleFind& out);
+// A candidate whose digit, assumed true, takes itself away through a chain of strong links of
+// its digit, at most `max_nodes` long: a fish of so many strong links, worth `tenths`.
+bool find_x_chain(const ScaleGrid& g, int max_nodes, int tenths, ScaleFind& out);
 // A digit assumed true, followed on its own digit with the grid as it changes, that breaks the
 // rule (7.5 plus length).
 bool find_nishio(const ScaleGrid& g, ScaleFind& out);

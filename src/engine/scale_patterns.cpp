@@ -1,9 +1,11 @@
 // The scale's patterns, on the grid's candidate masks.
+#include "core/bits.h"
 #include "engine/scale_patterns.h"
 
 namespace {
 
-int count9(unsigned m) { return __builtin_popcount(m); }
+// Bits 0..17: the cells of a unit, or digits.
+int count9(unsigned m) { return cells_in(m) + cells_in(m >> 9); }
 bool has(const ScaleGrid& g, int cell, int d) { return (g.cand[std::size_t(cell)] >> d & 1u) != 0; }
 bool sees(int a, int b) { return scale_geometry.sees[std::size_t(a)][std::size_t(b)]; }
 int row_of(int cell) { return cell / 9; }
@@ -35,7 +37,8 @@ void remove_seeing(const ScaleGrid& g, int d, const std::array<int, N>& cells, i
   for (int q = 0; q < 81; ++q) {
     if (!has(g, q, d)) continue;
     bool all = true;
-    for (int i = 0; i < n && all; ++i) all = q != cells[std::size_t(i)] && sees(q, cells[std::size_t(i)]);
+    for (int i = 0; i < n && i < int(N) && all; ++i)
+      all = q != cells[std::size_t(i)] && sees(q, cells[std::size_t(i)]);
     if (all) f.removals.push_back({q, d});
   }
 }
@@ -87,7 +90,7 @@ void turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
   }
 }
 
-// A box whose places of d lie on one of its rows and one of its columns, both arms held, and a
+// A box whose places of d lie on one of its rows and one of its columns, and a
 // strong link of d on a line crossing one arm's line outside the box.
 void empty_rectangles_of_digit(const ScaleGrid& g, int d, Best& best) {
   for (int b = 0; b < 9; ++b) {
@@ -96,14 +99,12 @@ void empty_rectangles_of_digit(const ScaleGrid& g, int d, Best& best) {
     const int top = 3 * (b / 3), left = 3 * (b % 3);
     for (int r = top; r < top + 3; ++r) {
       for (int c = left; c < left + 3; ++c) {
-        bool inside = true, row_arm = false, col_arm = false;
+        bool inside = true;
         for (unsigned m = p; m != 0; m &= m - 1) {
           const int q = scale_geometry.unit[std::size_t(18 + b)][std::size_t(__builtin_ctz(m))];
           if (row_of(q) != r && col_of(q) != c) inside = false;
-          if (row_of(q) == r && col_of(q) != c) row_arm = true;
-          if (col_of(q) == c && row_of(q) != r) col_arm = true;
         }
-        if (!inside || !row_arm || !col_arm) continue;
+        if (!inside) continue;
         for (int line = 0; line < 18; ++line) {
           const bool column = line < 9 ? false : true;
           const int index = line % 9;
@@ -242,45 +243,42 @@ struct WingSearch {
   std::array<int, 7> cells{};
   Best& best;
 
-  void extend(int size, int from, unsigned digits, const std::array<std::uint8_t, 20>& peers) {
-    if (size == n) {
-      if (count9(digits) == n) conclude(digits);
+  // `loose`: the digits whose holders so far do not all see each other; one at most may be.
+  void extend(int size, int from, unsigned digits, unsigned loose,
+              const std::array<std::uint8_t, 20>& peers) {
+    if (size >= n || size >= int(cells.size())) {
+      if (count9(digits) == n && count9(loose) == 1) conclude(__builtin_ctz(loose));
       return;
     }
     for (int i = from; i < 20; ++i) {
       const int q = peers[std::size_t(i)];
       const unsigned m = g.cand[std::size_t(q)];
       if (m == 0 || count9(digits | m) > n) continue;
+      unsigned more = loose;
+      for (int j = 0; j < size; ++j) {
+        const int p = cells[std::size_t(j)];
+        if (!sees(p, q)) more |= m & g.cand[std::size_t(p)];
+      }
+      if (count9(more) > 1) continue;
       cells[std::size_t(size)] = q;
-      extend(size + 1, i + 1, digits | m, peers);
+      extend(size + 1, i + 1, digits | m, more, peers);
     }
   }
 
-  void conclude(unsigned digits) {
-    int loose = 0, loose_count = 0;
-    for (unsigned m = digits; m != 0; m &= m - 1) {
-      const int d = __builtin_ctz(m);
-      if (!confined(d)) loose = d, ++loose_count;
-    }
-    if (loose_count != 1) return;
+  void conclude(int loose) {
     std::array<int, 7> holders{};
     int h = 0;
     for (int i = 0; i < n; ++i)
       if (has(g, cells[std::size_t(i)], loose)) holders[std::size_t(h++)] = cells[std::size_t(i)];
-    static constexpr std::array<int, 8> values = {0, 0, 0, 0, 55, 62, 66, 75};
-    ScaleFind f = find_of(values[std::size_t(n)] + (n == 4 && has(g, cells[0], loose) ? 1 : 0), PatternFind::wing);
+    // As the rated sample shows: a wing of bivalue cells is worth a tenth less than one with a
+    // cell of more; a wing of five whose hinge holds all five digits a tenth less again.
+    static constexpr std::array<int, 8> values = {0, 0, 0, 0, 55, 63, 66, 75};
+    bool bivalue = true;
+    for (int i = 0; i < n; ++i) bivalue = bivalue && count9(g.cand[std::size_t(cells[std::size_t(i)])]) == 2;
+    const bool full_hinge = n == 5 && count9(g.cand[std::size_t(cells[0])]) == 5;
+    ScaleFind f = find_of(values[std::size_t(n)] + (full_hinge ? -1 : bivalue ? 0 : 1), PatternFind::wing);
     remove_seeing(g, loose, holders, h, f);
     if (!f.removals.empty()) best.consider(std::move(f));
-  }
-
-  bool confined(int d) const {
-    for (int i = 0; i < n; ++i) {
-      for (int j = i + 1; j < n; ++j) {
-        const int a = cells[std::size_t(i)], b = cells[std::size_t(j)];
-        if (has(g, a, d) && has(g, b, d) && !sees(a, b)) return false;
-      }
-    }
-    return true;
   }
 };
 
@@ -293,7 +291,7 @@ bool find_wing(const ScaleGrid& g, int n, ScaleFind& out) {
     const unsigned m = g.cand[std::size_t(hinge)];
     if (m == 0 || count9(m) > n) continue;
     s.cells[0] = hinge;
-    s.extend(1, 0, m, scale_geometry.peers[std::size_t(hinge)]);
+    s.extend(1, 0, m, 0, scale_geometry.peers[std::size_t(hinge)]);
   }
   return best.give(out);
 }
@@ -365,6 +363,12 @@ bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
     for (int b = a + 1; b < 81; ++b) {
       if (count9(g.cand[std::size_t(b)]) < 2 || !sees(a, b)) continue;
       // the pairs of digits some cell seeing both would be left without
+      std::array<unsigned, 20> excluders{};
+      int n_excluders = 0;
+      for (int q : scale_geometry.peers[std::size_t(a)]) {
+        if (q != b && count9(g.cand[std::size_t(q)]) == 2 && sees(q, b))
+          excluders[std::size_t(n_excluders++)] = g.cand[std::size_t(q)];
+      }
       std::array<unsigned, 10> allowed_with{};
       for (unsigned ma = g.cand[std::size_t(a)]; ma != 0; ma &= ma - 1) {
         const int x = __builtin_ctz(ma);
@@ -373,10 +377,7 @@ bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
           if (x == y) continue;
           const unsigned xy = (1u << x) | (1u << y);
           bool excluded = false;
-          for (int q = 0; q < 81 && !excluded; ++q) {
-            const unsigned m = g.cand[std::size_t(q)];
-            excluded = q != a && q != b && m != 0 && (m & ~xy) == 0 && sees(q, a) && sees(q, b);
-          }
+          for (int i = 0; i < n_excluders && !excluded; ++i) excluded = excluders[std::size_t(i)] == xy;
           if (!excluded) allowed_with[std::size_t(x)] |= 1u << y;
         }
       }
