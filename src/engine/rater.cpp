@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "engine/advanced_tier.h"
 #include "engine/pas_a_pas.h"
 #include "engine/scale_chains.h"
 #include "engine/scale_patterns.h"
@@ -123,7 +124,7 @@ class RatingEngine {
   // The first attempt that applies; the store is left as it leaves it.
   std::optional<Found> easiest_step() {
     // The scale's producers in its order.
-    static constexpr std::array<Attempt, 35> attempts = {
+    static constexpr std::array<Attempt, 36> attempts = {
         &RatingEngine::hidden_single_box,  &RatingEngine::hidden_single_line,
         &RatingEngine::direct_pointing,    &RatingEngine::direct_claiming,
         &RatingEngine::direct_hidden_pair, &RatingEngine::naked_single,
@@ -141,7 +142,7 @@ class RatingEngine {
         &RatingEngine::forcing_chain,      &RatingEngine::uvwxyz_wing,
         &RatingEngine::nishio,             &RatingEngine::tuvwxyz_wing,
         &RatingEngine::multiple_chain,     &RatingEngine::dynamic_chain,
-        &RatingEngine::nested_chain,
+        &RatingEngine::nested_chain,       &RatingEngine::deeper_nets,
     };
     const Possibles start = e_.possibles;
     for (Attempt a : attempts) {
@@ -389,6 +390,15 @@ class RatingEngine {
   }
   std::optional<Found> dynamic_chain() { return dynamic_level(0); }
   std::optional<Found> nested_chain() { return dynamic_level(1); }
+  // Past one level of nesting, the advanced tier's forcing nets, which solve every puzzle of
+  // one solution: worth a level more, and a tenth more for each further line of the proof.
+  std::optional<Found> deeper_nets() {
+    PasAvance step;
+    if (!pas_avance(GrilleAvancee::of(e_.possibles), step)) return {};
+    for (const Candidat& x : step.retraits) e_.possibles(ligne_de(x.n), colonne_de(x.n), x.d) = 0;
+    if (step.place.n != 0) place(step.place.n, step.place.d);
+    return Found{RatedStep::nested_forcing, 95 + length_tenths(int(step.preuve.size()) + 2)};
+  }
 
   QuietBoard board_;
   PasAPas e_;
