@@ -79,6 +79,10 @@ std::string rating_text(const Rating& r, Langue langue) {
     return fr ? "Difficulté : aucune, la grille n'a pas de solution"
               : "Difficulty: none, the grid has no solution";
   }
+  if (r.end == Rating::End::beyond && r.tenths == 0) {  // not even a first step is ours
+    return fr ? "Difficulté : au-delà des techniques du programme"
+              : "Difficulty: beyond the program's techniques";
+  }
   std::string text = fr ? "Difficulté " : "Difficulty ";
   if (r.end == Rating::End::beyond) text += fr ? "supérieure à " : "more than ";
   text += tenths_text(r.tenths, fr ? ',' : '.');
