@@ -124,7 +124,7 @@ class RatingEngine {
   // The first attempt that applies; the store is left as it leaves it.
   std::optional<Found> easiest_step() {
     // The scale's producers in its order.
-    static constexpr std::array<Attempt, 36> attempts = {
+    static constexpr std::array<Attempt, 37> attempts = {
         &RatingEngine::hidden_single_box,  &RatingEngine::hidden_single_line,
         &RatingEngine::direct_pointing,    &RatingEngine::direct_claiming,
         &RatingEngine::direct_hidden_pair, &RatingEngine::naked_single,
@@ -140,7 +140,8 @@ class RatingEngine {
         &RatingEngine::wxyz_wing,          &RatingEngine::bivalue_grave,
         &RatingEngine::aligned_pair,       &RatingEngine::vwxyz_wing,
         &RatingEngine::forcing_chain,      &RatingEngine::uvwxyz_wing,
-        &RatingEngine::nishio,             &RatingEngine::tuvwxyz_wing,
+        &RatingEngine::aligned_triple,     &RatingEngine::nishio,
+        &RatingEngine::tuvwxyz_wing,
         &RatingEngine::multiple_chain,     &RatingEngine::dynamic_chain,
         &RatingEngine::nested_chain,       &RatingEngine::deeper_nets,
     };
@@ -345,6 +346,7 @@ class RatingEngine {
       case PatternFind::unique_rectangle_extra: return RatedStep::unique_rectangle;
       case PatternFind::bug: return RatedStep::bivalue_grave;
       case PatternFind::aligned_pair: return RatedStep::aligned_pair;
+      case PatternFind::aligned_triple: return RatedStep::aligned_triple;
       case PatternFind::wing: break;
     }
     return RatedStep::wxyz_wing;
@@ -364,6 +366,7 @@ class RatingEngine {
   std::optional<Found> unique_rectangle() { return scale(find_unique_rectangle, pattern_step); }
   std::optional<Found> bivalue_grave() { return scale(find_bug, pattern_step); }
   std::optional<Found> aligned_pair() { return scale(find_aligned_pair, pattern_step); }
+  std::optional<Found> aligned_triple() { return scale(find_aligned_triple, pattern_step); }
   std::optional<Found> wing(int n, RatedStep step) {
     ScaleFind f;
     const bool found = find_wing(scale_grid(), n, f);

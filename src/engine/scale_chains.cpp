@@ -289,71 +289,81 @@ Bits killed_by(const ScaleGrid& g, const Bits& nodes, bool y) {
   return k;
 }
 
+// One implication of a cycle search: its potential and the node that implied it (-1 for the
+// start).  An "off" may be reached from several "on"s: each reach is a node of its own.
+struct CycleNode {
+  int pot, parent;
+};
+
 // A loop whose candidates are true one way round or the other: what both ways turn off goes.
-void close_cycle(const ScaleGrid& g, int start, int last, const std::array<std::int16_t, 1458>& parent,
-                 Links links, int tenths, ChainFind kind, Best& best) {
+void close_cycle(const ScaleGrid& g, const std::vector<CycleNode>& nodes, int last, Links links,
+                 int tenths, ChainFind kind, Best& best) {
   Bits ons, offs;
-  int nodes = 0;
-  for (int p = last; p >= 0; p = parent[std::size_t(p)]) {
+  int count = 0;
+  for (int i = last; i >= 0; i = nodes[std::size_t(i)].parent) {
+    const int p = nodes[std::size_t(i)].pot;
     (p & 1 ? ons : offs).set(std::size_t(p / 2));
-    ++nodes;
-    if (p == pot(start, true)) break;
+    ++count;
   }
-  if (!best.worth(tenths + length_tenths(nodes), nodes)) return;
+  if (!best.worth(tenths + length_tenths(count), count)) return;
   const Bits gone = killed_by(g, ons, links.y) & killed_by(g, offs, links.y) & ~(ons | offs);
   if (gone.none()) return;
   ScaleFind f;
-  f.tenths = tenths + length_tenths(nodes);
-  f.nodes = nodes;
+  f.tenths = tenths + length_tenths(count);
+  f.nodes = count;
   f.kind = int(kind);
   for (std::size_t c = gone._Find_first(); c < 729; c = gone._Find_next(c))
     f.removals.push_back({cell_of(int(c)), digit_of(int(c))});
   best.consider(std::move(f));
 }
 
-// Breadth first by whole layers, the way cycles are looked for: a cycle closes when the start
-// is implied on again, four links or more away.
+bool is_ancestor(const std::vector<CycleNode>& nodes, int i, int p) {
+  for (; i >= 0; i = nodes[std::size_t(i)].parent)
+    if (nodes[std::size_t(i)].pot == p) return true;
+  return false;
+}
+
+// Breadth first by whole layers, the way cycles are looked for: every "on" is followed once, and
+// every "off" it implies that is not already on its own chain; a cycle closes when the start is
+// implied on again, four links or more away.
 void cycles_from(const ScaleGrid& g, int start, Links links, int tenths, ChainFind kind,
                  Best& best) {
-  std::array<std::int16_t, 1458> parent;
-  Bits on, off;
+  thread_local std::vector<CycleNode> nodes;
+  nodes.clear();
+  nodes.push_back({pot(start, true), -1});
+  Bits on;
   on.set(std::size_t(start));
-  parent[std::size_t(pot(start, true))] = -1;
-  std::vector<int> pending_on{start}, pending_off, next;
+  std::vector<int> pending_on{0}, pending_off, next;
   int length = 0;
   while (!pending_on.empty() || !pending_off.empty()) {
     ++length;
     next.clear();
-    for (int c : pending_on) {
-      const int cell = cell_of(c), d = digit_of(c);
+    for (int i : pending_on) {
+      const int c = nodes[std::size_t(i)].pot / 2, cell = cell_of(c), d = digit_of(c);
       auto to_off = [&](int q) {
-        if (off.test(std::size_t(q))) return;
-        off.set(std::size_t(q));
-        parent[std::size_t(pot(q, false))] = std::int16_t(pot(c, true));
-        next.push_back(q);
+        if (is_ancestor(nodes, i, pot(q, false))) return;
+        nodes.push_back({pot(q, false), i});
+        next.push_back(int(nodes.size()) - 1);
       };
       if (links.y) {
         for (unsigned m = g.cand[std::size_t(cell)] & ~(1u << d); m != 0; m &= m - 1)
           to_off(cand_of(cell, __builtin_ctz(m)));
       }
-      for (int u : scale_geometry.units_of[std::size_t(cell)]) {
-        for (int q : scale_geometry.unit[std::size_t(u)])
-          if (q != cell && (g.cand[std::size_t(q)] >> d & 1u) != 0) to_off(cand_of(q, d));
-      }
+      for (int q : scale_geometry.peers[std::size_t(cell)])
+        if ((g.cand[std::size_t(q)] >> d & 1u) != 0) to_off(cand_of(q, d));
     }
     pending_off.swap(next);
     pending_on.clear();
     ++length;
     next.clear();
-    for (int c : pending_off) {
-      const int cell = cell_of(c), d = digit_of(c);
+    for (int i : pending_off) {
+      const int c = nodes[std::size_t(i)].pot / 2, cell = cell_of(c), d = digit_of(c);
       auto to_on = [&](int q) {
-        if (q == start && length >= 4) close_cycle(g, start, pot(c, false), parent, links,
-                                                   tenths, kind, best);
+        if (q == start && length >= 4) close_cycle(g, nodes, i, links, tenths, kind, best);
         if (on.test(std::size_t(q))) return;
         on.set(std::size_t(q));
-        parent[std::size_t(pot(q, true))] = std::int16_t(pot(c, false));
-        next.push_back(q);
+        nodes.push_back({pot(q, true), i});
+        next.push_back(int(nodes.size()) - 1);
       };
       const unsigned here = g.cand[std::size_t(cell)];
       if (links.y && count9(here) == 2) to_on(cand_of(cell, __builtin_ctz(here & ~(1u << d))));
@@ -372,7 +382,6 @@ void cycles_from(const ScaleGrid& g, int start, Links links, int tenths, ChainFi
     pending_off.clear();
   }
 }
-
 
 template <typename F>
 void each_candidate(const ScaleGrid& g, F f) {

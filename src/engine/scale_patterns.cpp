@@ -298,61 +298,90 @@ bool find_wing(const ScaleGrid& g, int n, ScaleFind& out) {
 
 // --- bivalue universal grave ------------------------------------------------------------------
 
-bool find_bug(const ScaleGrid& g, ScaleFind& out) {
-  std::array<int, 81> extra_cells{};
-  int n_extra = 0;
-  unsigned extra_digits = 0;
-  int single_extra_digit = 0;
-  // In every unit each digit must have two places, counting only the digits of bivalue cells
-  // and, in a cell of more, all but its extra digit.
+namespace {
+
+// The candidates that keep the grid from a bivalue universal grave: in each cell of three or
+// more, the digits that some unit of the cell holds three times or more.  Empty when taking them
+// away would not leave every cell two digits and every digit two places or none in each unit.
+std::array<std::uint16_t, 81> grave_extras(const ScaleGrid& g) {
+  std::array<std::uint16_t, 81> extra{};
   for (int cell = 0; cell < 81; ++cell) {
     const unsigned m = g.cand[std::size_t(cell)];
     if (m == 0 || count9(m) == 2) continue;
-    if (count9(m) < 2) return false;
-    extra_cells[std::size_t(n_extra++)] = cell;
-  }
-  if (n_extra == 0) return false;
-  // the extra digit of each cell: the one its units hold three times
-  std::array<int, 81> extra_of{};
-  for (int i = 0; i < n_extra; ++i) {
-    const int cell = extra_cells[std::size_t(i)];
-    const unsigned m = g.cand[std::size_t(cell)];
-    if (count9(m) != 3) return false;
-    int found = 0;
+    if (count9(m) < 2) return {};
     for (unsigned s = m; s != 0; s &= s - 1) {
       const int d = __builtin_ctz(s);
-      bool three = true;
-      for (int u : scale_geometry.units_of[std::size_t(cell)]) three = three && count9(places_in(g, u, d)) == 3;
-      if (three) found = found ? -1 : d;
+      for (int u : scale_geometry.units_of[std::size_t(cell)])
+        if (count9(places_in(g, u, d)) >= 3) extra[std::size_t(cell)] |= std::uint16_t(1u << d);
     }
-    if (found <= 0) return false;
-    extra_of[std::size_t(i)] = found;
-    extra_digits |= 1u << found;
-    single_extra_digit = found;
+    if (count9(m & ~unsigned(extra[std::size_t(cell)])) != 2) return {};
   }
-  // with the extra digits out, every digit has zero or two places in every unit
   for (int u = 0; u < 27; ++u) {
     for (int d = 1; d <= 9; ++d) {
-      int count = count9(places_in(g, u, d));
-      for (int i = 0; i < n_extra; ++i) {
-        if (extra_of[std::size_t(i)] != d) continue;
-        for (int v : scale_geometry.units_of[std::size_t(extra_cells[std::size_t(i)])]) count -= v == u;
-      }
-      if (count != 0 && count != 2) return false;
+      int count = 0;
+      for (int q : scale_geometry.unit[std::size_t(u)])
+        count += (g.cand[std::size_t(q)] & ~extra[std::size_t(q)]) >> d & 1u;
+      if (count != 0 && count != 2) return {};
     }
   }
-  if (n_extra == 1) {
+  return extra;
+}
+
+// Type 3: the extra digits of two cells of a unit, with k other cells of the unit, make a naked
+// set of k + 1: its digits leave the unit's other cells.
+void grave_naked_sets(const ScaleGrid& g, int a, int b, unsigned digits, Best& best) {
+  for (int u : scale_geometry.units_of[std::size_t(a)]) {
+    bool both = false;
+    for (int q : scale_geometry.unit[std::size_t(u)]) both = both || q == b;
+    if (!both) continue;
+    std::array<int, 9> others{};
+    int n = 0;
+    for (int q : scale_geometry.unit[std::size_t(u)])
+      if (q != a && q != b && g.cand[std::size_t(q)] != 0) others[std::size_t(n++)] = q;
+    for (unsigned pick = 1; pick < (1u << n); ++pick) {
+      const int k = count9(pick);
+      if (k > 3) continue;
+      unsigned set = digits;
+      for (unsigned m = pick; m != 0; m &= m - 1) set |= g.cand[std::size_t(others[std::size_t(__builtin_ctz(m))])];
+      if (count9(set) != k + 1) continue;
+      ScaleFind f = find_of(56 + k + 1, PatternFind::bug);
+      for (int i = 0; i < n; ++i) {
+        if (pick >> i & 1u) continue;
+        const int q = others[std::size_t(i)];
+        for (unsigned m = g.cand[std::size_t(q)] & set; m != 0; m &= m - 1) f.removals.push_back({q, __builtin_ctz(m)});
+      }
+      if (!f.removals.empty()) best.consider(std::move(f));
+    }
+  }
+}
+
+}  // namespace
+
+bool find_bug(const ScaleGrid& g, ScaleFind& out) {
+  const std::array<std::uint16_t, 81> extra = grave_extras(g);
+  std::array<int, 81> cells{};
+  int n = 0;
+  unsigned digits = 0;
+  for (int cell = 0; cell < 81; ++cell) {
+    if (extra[std::size_t(cell)] == 0) continue;
+    cells[std::size_t(n++)] = cell;
+    digits |= extra[std::size_t(cell)];
+  }
+  if (n == 0) return false;
+  if (n == 1 && count9(digits) == 1) {
     out = find_of(56, PatternFind::bug);
-    out.place_cell = extra_cells[0];
-    out.place_digit = single_extra_digit;
+    out.place_cell = cells[0];
+    out.place_digit = __builtin_ctz(digits);
     return true;
   }
-  if (count9(extra_digits) != 1) return false;
-  ScaleFind f = find_of(57, PatternFind::bug);
-  remove_seeing(g, single_extra_digit, extra_cells, n_extra, f);
-  if (f.removals.empty()) return false;
-  out = std::move(f);
-  return true;
+  Best best;
+  if (count9(digits) == 1) {
+    ScaleFind f = find_of(57, PatternFind::bug);
+    remove_seeing(g, __builtin_ctz(digits), cells, n, f);
+    if (!f.removals.empty()) best.consider(std::move(f));
+  }
+  if (n == 2 && sees(cells[0], cells[1])) grave_naked_sets(g, cells[0], cells[1], digits, best);
+  return best.give(out);
 }
 
 // --- aligned pair exclusion -------------------------------------------------------------------
@@ -392,6 +421,72 @@ bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
       if (!f.removals.empty()) {
         out = std::move(f);
         return true;
+      }
+    }
+  }
+  return false;
+}
+
+// --- aligned triple exclusion -----------------------------------------------------------------
+
+namespace {
+
+// The digits x, y, z of cells a, b, c together: not twice in cells that see each other, and
+// leaving no cell that sees them without a digit.
+struct Triple {
+  const ScaleGrid& g;
+  std::array<int, 3> cell;
+  std::array<unsigned, 20> excluders{};  // the candidates of cells of 3 digits or less seeing all
+  int n_excluders = 0;
+
+  bool allowed(const std::array<int, 3>& d) const {
+    for (int i = 0; i < 3; ++i) {
+      for (int j = i + 1; j < 3; ++j)
+        if (d[std::size_t(i)] == d[std::size_t(j)] && sees(cell[std::size_t(i)], cell[std::size_t(j)])) return false;
+    }
+    const unsigned set = (1u << d[0]) | (1u << d[1]) | (1u << d[2]);
+    for (int i = 0; i < n_excluders; ++i)
+      if ((excluders[std::size_t(i)] & ~set) == 0) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+bool find_aligned_triple(const ScaleGrid& g, ScaleFind& out) {
+  for (int a = 0; a < 81; ++a) {
+    if (count9(g.cand[std::size_t(a)]) < 2) continue;
+    for (int b = a + 1; b < 81; ++b) {
+      if (count9(g.cand[std::size_t(b)]) < 2) continue;
+      for (int c = b + 1; c < 81; ++c) {
+        if (count9(g.cand[std::size_t(c)]) < 2) continue;
+        Triple t{g, {a, b, c}};
+        for (int q : scale_geometry.peers[std::size_t(a)]) {
+          const unsigned m = g.cand[std::size_t(q)];
+          if (q != b && q != c && m != 0 && count9(m) <= 3 && sees(q, b) && sees(q, c))
+            t.excluders[std::size_t(t.n_excluders++)] = m;
+        }
+        if (t.n_excluders == 0) continue;
+        std::array<unsigned, 3> used{};
+        for (unsigned x = g.cand[std::size_t(a)]; x != 0; x &= x - 1) {
+          for (unsigned y = g.cand[std::size_t(b)]; y != 0; y &= y - 1) {
+            for (unsigned z = g.cand[std::size_t(c)]; z != 0; z &= z - 1) {
+              const std::array<int, 3> d = {__builtin_ctz(x), __builtin_ctz(y), __builtin_ctz(z)};
+              if (!t.allowed(d)) continue;
+              for (int i = 0; i < 3; ++i) used[std::size_t(i)] |= 1u << d[std::size_t(i)];
+            }
+          }
+        }
+        ScaleFind f = find_of(75, PatternFind::aligned_triple);
+        for (int i = 0; i < 3; ++i) {
+          const int cell = t.cell[std::size_t(i)];
+          for (unsigned m = g.cand[std::size_t(cell)] & ~used[std::size_t(i)]; m != 0; m &= m - 1)
+            f.removals.push_back({cell, __builtin_ctz(m)});
+        }
+        if (!f.removals.empty()) {
+          out = std::move(f);
+          return true;
+        }
       }
     }
   }

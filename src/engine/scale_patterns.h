@@ -7,7 +7,7 @@
 enum class PatternFind : std::uint8_t {
   skyscraper, two_string_kite, turbot_fish, empty_rectangle,
   unique_rectangle, unique_rectangle_extra,
-  wing, bug, aligned_pair,
+  wing, bug, aligned_pair, aligned_triple,
 };
 
 // Two strong links of one digit joined by a weak one (4.0 to 4.3).
@@ -22,3 +22,6 @@ bool find_wing(const ScaleGrid& g, int n, ScaleFind& out);
 bool find_bug(const ScaleGrid& g, ScaleFind& out);
 // Aligned pair exclusion (6.2).
 bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out);
+// Aligned triple exclusion (7.5): three cells whose digits together would leave a cell that sees
+// them all without a digit, or repeat a digit in cells that see each other.
+bool find_aligned_triple(const ScaleGrid& g, ScaleFind& out);

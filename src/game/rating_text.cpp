@@ -50,6 +50,7 @@ constexpr std::array<StepName, rated_step_count> names = {{
     {"UVWXYZ-wing",                      "UVWXYZ-wing"},
     {"Bidirectional cycle",              "Cycle bidirectionnel"},
     {"Forcing chain",                    "Chaîne forcée"},
+    {"Aligned triple exclusion",         "Exclusion de triplets alignés"},
     {"Nishio forcing chain",             "Chaîne forcée de Nishio"},
     {"TUVWXYZ-wing",                     "TUVWXYZ-wing"},
     {"Cell forcing chains",              "Chaînes forcées d'une case"},
