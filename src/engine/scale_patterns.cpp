@@ -2,6 +2,8 @@
 #include "core/bits.h"
 #include "engine/scale_patterns.h"
 
+#include <bitset>
+
 namespace {
 
 // Bits 0..17: the cells of a unit, or digits.
@@ -454,21 +456,33 @@ struct Triple {
 }  // namespace
 
 bool find_aligned_triple(const ScaleGrid& g, ScaleFind& out) {
+  // The cells of three digits or less that see each cell: only they can exclude.
+  std::bitset<81> small;
+  for (int q = 0; q < 81; ++q) small[std::size_t(q)] = g.cand[std::size_t(q)] != 0 && count9(g.cand[std::size_t(q)]) <= 3;
+  std::array<std::bitset<81>, 81> seen_by{};
+  for (int q = 0; q < 81; ++q)
+    for (int p : scale_geometry.peers[std::size_t(q)]) seen_by[std::size_t(q)][std::size_t(p)] = small[std::size_t(p)];
   for (int a = 0; a < 81; ++a) {
     if (count9(g.cand[std::size_t(a)]) < 2) continue;
     for (int b = a + 1; b < 81; ++b) {
       if (count9(g.cand[std::size_t(b)]) < 2) continue;
+      const std::bitset<81> ab = seen_by[std::size_t(a)] & seen_by[std::size_t(b)];
+      if (ab.none()) continue;
       for (int c = b + 1; c < 81; ++c) {
         if (count9(g.cand[std::size_t(c)]) < 2) continue;
+        std::bitset<81> abc = ab & seen_by[std::size_t(c)];
+        abc[std::size_t(a)] = abc[std::size_t(b)] = abc[std::size_t(c)] = false;
+        if (abc.none()) continue;
         Triple t{g, {a, b, c}};
-        for (int q : scale_geometry.peers[std::size_t(a)]) {
-          const unsigned m = g.cand[std::size_t(q)];
-          if (q != b && q != c && m != 0 && count9(m) <= 3 && sees(q, b) && sees(q, c))
-            t.excluders[std::size_t(t.n_excluders++)] = m;
-        }
-        if (t.n_excluders == 0) continue;
+        for (std::size_t q = abc._Find_first(); q < 81; q = abc._Find_next(q))
+          t.excluders[std::size_t(t.n_excluders++)] = g.cand[q];
         std::array<unsigned, 3> used{};
-        for (unsigned x = g.cand[std::size_t(a)]; x != 0; x &= x - 1) {
+        // Stops once every candidate of the three has a combination that allows it.
+        auto all_used = [&] {
+          return used[0] == g.cand[std::size_t(a)] && used[1] == g.cand[std::size_t(b)] &&
+                 used[2] == g.cand[std::size_t(c)];
+        };
+        for (unsigned x = g.cand[std::size_t(a)]; x != 0 && !all_used(); x &= x - 1) {
           for (unsigned y = g.cand[std::size_t(b)]; y != 0; y &= y - 1) {
             for (unsigned z = g.cand[std::size_t(c)]; z != 0; z &= z - 1) {
               const std::array<int, 3> d = {__builtin_ctz(x), __builtin_ctz(y), __builtin_ctz(z)};
