@@ -352,9 +352,9 @@ class RatingEngine {
     return RatedStep::wxyz_wing;
   }
   static RatedStep chain_step(int kind) {
-    constexpr std::array<RatedStep, 13> steps = {
+    constexpr std::array<RatedStep, 12> steps = {
         RatedStep::x_cycle,         RatedStep::y_cycle,         RatedStep::xy_cycle,
-        RatedStep::forcing_x_chain, RatedStep::forcing_y_chain, RatedStep::forcing_chain,
+        RatedStep::forcing_x_chain, RatedStep::forcing_chain,
         RatedStep::nishio,          RatedStep::cell_forcing,    RatedStep::unit_forcing,
         RatedStep::dynamic_contradiction, RatedStep::dynamic_double,
         RatedStep::dynamic_cell_forcing,  RatedStep::dynamic_unit_forcing,

@@ -463,6 +463,8 @@ int length_tenths(int nodes) {
 bool find_forcing_chain(const ScaleGrid& g, ScaleFind& out) {
   Best best;
   Run& run = scratch();
+  // One digit at a time; bivalue cells only, which start at a bivalue cell and only close
+  // into cycles (the scale draws no forcing chain of them); both kinds of link.
   struct Mode {
     Links links;
     int cycle_tenths, chain_tenths;
@@ -470,20 +472,18 @@ bool find_forcing_chain(const ScaleGrid& g, ScaleFind& out) {
   };
   const std::array<Mode, 3> modes = {{
       {{true, false, false}, 65, 66, ChainFind::x_cycle, ChainFind::forcing_x},
-      {{false, true, false}, 65, 66, ChainFind::y_cycle, ChainFind::forcing_y},
+      {{false, true, false}, 65, 0, ChainFind::y_cycle, ChainFind::y_cycle},
       {{true, true, false}, 70, 70, ChainFind::xy_cycle, ChainFind::forcing_xy},
   }};
   each_candidate(g, [&](int cell, int c) {
     for (const Mode& m : modes) {
       if (!m.links.x && count9(g.cand[std::size_t(cell)]) != 2) continue;
       if (best.worth(m.cycle_tenths, 4)) cycles_from(g, c, m.links, m.cycle_tenths, m.cycle, best);
-      if (!best.worth(m.chain_tenths, 4)) continue;
-      if (m.links.x) {
-        run.start(g, pot(c, true), m.links, c);
-        if (run.clash == c) {
-          const int nodes = run.ancestors(pot(c, false));
-          best.consider(removal(m.chain_tenths, nodes, m.chain, c));
-        }
+      if (!m.links.x || !best.worth(m.chain_tenths, 4)) continue;
+      run.start(g, pot(c, true), m.links, c);
+      if (run.clash == c) {
+        const int nodes = run.ancestors(pot(c, false));
+        best.consider(removal(m.chain_tenths, nodes, m.chain, c));
       }
       run.start(g, pot(c, false), m.links, c);
       if (run.clash == c) {

@@ -7,7 +7,7 @@
 // What a chain proves, for the rater to name the step.
 enum class ChainFind : std::uint8_t {
   x_cycle, y_cycle, xy_cycle,
-  forcing_x, forcing_y, forcing_xy,
+  forcing_x, forcing_xy,
   nishio,
   cell_forcing, region_forcing,
   contradiction, double_forcing, dynamic_cell, dynamic_region,

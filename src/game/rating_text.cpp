@@ -46,7 +46,6 @@ constexpr std::array<StepName, rated_step_count> names = {{
     {"X-cycle",                          "Cycle X"},
     {"Y-cycle",                          "Cycle Y"},
     {"Forcing X-chain",                  "Chaîne X forcée"},
-    {"Forcing Y-chain",                  "Chaîne Y forcée"},
     {"UVWXYZ-wing",                      "UVWXYZ-wing"},
     {"Bidirectional cycle",              "Cycle bidirectionnel"},
     {"Forcing chain",                    "Chaîne forcée"},
