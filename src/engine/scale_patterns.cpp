@@ -244,6 +244,7 @@ struct WingSearch {
   int n;
   std::array<int, 7> cells{};
   Best& best;
+  int size_of_peers = 0;
 
   // `loose`: the digits whose holders so far do not all see each other; one at most may be.
   void extend(int size, int from, unsigned digits, unsigned loose,
@@ -252,10 +253,10 @@ struct WingSearch {
       if (count9(digits) == n && count9(loose) == 1) conclude(__builtin_ctz(loose));
       return;
     }
-    for (int i = from; i < 20; ++i) {
+    for (int i = from; i < size_of_peers; ++i) {
       const int q = peers[std::size_t(i)];
       const unsigned m = g.cand[std::size_t(q)];
-      if (m == 0 || count9(digits | m) > n) continue;
+      if (count9(digits | m) > n) continue;
       unsigned more = loose;
       for (int j = 0; j < size; ++j) {
         const int p = cells[std::size_t(j)];
@@ -292,8 +293,16 @@ bool find_wing(const ScaleGrid& g, int n, ScaleFind& out) {
   for (int hinge = 0; hinge < 81; ++hinge) {
     const unsigned m = g.cand[std::size_t(hinge)];
     if (m == 0 || count9(m) > n) continue;
+    // the peers that may join: of n digits or fewer
+    std::array<std::uint8_t, 20> peers{};
+    int k = 0;
+    for (int q : scale_geometry.peers[std::size_t(hinge)]) {
+      const int count = count9(g.cand[std::size_t(q)]);
+      if (count >= 2 && count <= n) peers[std::size_t(k++)] = std::uint8_t(q);
+    }
     s.cells[0] = hinge;
-    s.extend(1, 0, m, 0, scale_geometry.peers[std::size_t(hinge)]);
+    s.size_of_peers = k;
+    s.extend(1, 0, m, 0, peers);
   }
   return best.give(out);
 }
@@ -434,22 +443,26 @@ bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
 namespace {
 
 // The digits x, y, z of cells a, b, c together: not twice in cells that see each other, and
-// leaving no cell that sees them without a digit.
+// leaving no cell that sees them without a digit.  The sets of digits some cell seeing all three
+// would be left without are marked under a stamp of the triple.
 struct Triple {
   const ScaleGrid& g;
   std::array<int, 3> cell;
-  std::array<unsigned, 20> excluders{};  // the candidates of cells of 3 digits or less seeing all
-  int n_excluders = 0;
+  std::array<std::uint32_t, 1024>& excluded;
+  std::uint32_t stamp;
 
+  void exclude(unsigned cands) {
+    excluded[cands] = stamp;
+    if (count9(cands) == 2) {
+      for (int d = 1; d <= 9; ++d) excluded[cands | (1u << d)] = stamp;
+    }
+  }
   bool allowed(const std::array<int, 3>& d) const {
     for (int i = 0; i < 3; ++i) {
       for (int j = i + 1; j < 3; ++j)
         if (d[std::size_t(i)] == d[std::size_t(j)] && sees(cell[std::size_t(i)], cell[std::size_t(j)])) return false;
     }
-    const unsigned set = (1u << d[0]) | (1u << d[1]) | (1u << d[2]);
-    for (int i = 0; i < n_excluders; ++i)
-      if ((excluders[std::size_t(i)] & ~set) == 0) return false;
-    return true;
+    return excluded[(1u << d[0]) | (1u << d[1]) | (1u << d[2])] != stamp;
   }
 };
 
@@ -462,20 +475,25 @@ bool find_aligned_triple(const ScaleGrid& g, ScaleFind& out) {
   std::array<std::bitset<81>, 81> seen_by{};
   for (int q = 0; q < 81; ++q)
     for (int p : scale_geometry.peers[std::size_t(q)]) seen_by[std::size_t(q)][std::size_t(p)] = small[std::size_t(p)];
-  for (int a = 0; a < 81; ++a) {
-    if (count9(g.cand[std::size_t(a)]) < 2) continue;
-    for (int b = a + 1; b < 81; ++b) {
-      if (count9(g.cand[std::size_t(b)]) < 2) continue;
+  thread_local std::array<std::uint32_t, 1024> excluded{};
+  thread_local std::uint32_t stamp = 0;
+  std::array<int, 81> open{};
+  int n_open = 0;
+  for (int q = 0; q < 81; ++q)
+    if (count9(g.cand[std::size_t(q)]) >= 2) open[std::size_t(n_open++)] = q;
+  for (int i = 0; i < n_open; ++i) {
+    const int a = open[std::size_t(i)];
+    for (int j = i + 1; j < n_open; ++j) {
+      const int b = open[std::size_t(j)];
       const std::bitset<81> ab = seen_by[std::size_t(a)] & seen_by[std::size_t(b)];
       if (ab.none()) continue;
-      for (int c = b + 1; c < 81; ++c) {
-        if (count9(g.cand[std::size_t(c)]) < 2) continue;
+      for (int k = j + 1; k < n_open; ++k) {
+        const int c = open[std::size_t(k)];
         std::bitset<81> abc = ab & seen_by[std::size_t(c)];
         abc[std::size_t(a)] = abc[std::size_t(b)] = abc[std::size_t(c)] = false;
         if (abc.none()) continue;
-        Triple t{g, {a, b, c}};
-        for (std::size_t q = abc._Find_first(); q < 81; q = abc._Find_next(q))
-          t.excluders[std::size_t(t.n_excluders++)] = g.cand[q];
+        Triple t{g, {a, b, c}, excluded, ++stamp};
+        for (std::size_t q = abc._Find_first(); q < 81; q = abc._Find_next(q)) t.exclude(g.cand[q]);
         std::array<unsigned, 3> used{};
         // Stops once every candidate of the three has a combination that allows it.
         auto all_used = [&] {
