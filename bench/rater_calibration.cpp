@@ -67,4 +67,11 @@ int main(int argc, char** argv) {
   }
   std::printf("all %10d %5.1f%% %8.1f%%   %.0f puzzles/s\n", total, 100.0 * exact / total,
               100.0 * near / total, total / (all_ms / 1000));
+  std::vector<double> hard;
+  for (const auto& [t, b] : buckets)
+    if (t >= 80) hard.insert(hard.end(), b.ms.begin(), b.ms.end());
+  if (!hard.empty()) {
+    std::sort(hard.begin(), hard.end());
+    std::printf("rated 8.0 and up: %zu puzzles, median %.1f ms\n", hard.size(), hard[hard.size() / 2]);
+  }
 }

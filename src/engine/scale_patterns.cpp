@@ -401,7 +401,7 @@ bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
   for (int a = 0; a < 81; ++a) {
     if (count9(g.cand[std::size_t(a)]) < 2) continue;
     for (int b = a + 1; b < 81; ++b) {
-      if (count9(g.cand[std::size_t(b)]) < 2 || !sees(a, b)) continue;
+      if (count9(g.cand[std::size_t(b)]) < 2) continue;
       // the pairs of digits some cell seeing both would be left without
       std::array<unsigned, 20> excluders{};
       int n_excluders = 0;
@@ -414,7 +414,7 @@ bool find_aligned_pair(const ScaleGrid& g, ScaleFind& out) {
         const int x = __builtin_ctz(ma);
         for (unsigned mb = g.cand[std::size_t(b)]; mb != 0; mb &= mb - 1) {
           const int y = __builtin_ctz(mb);
-          if (x == y) continue;
+          if (x == y && sees(a, b)) continue;
           const unsigned xy = (1u << x) | (1u << y);
           bool excluded = false;
           for (int i = 0; i < n_excluders && !excluded; ++i) excluded = excluders[std::size_t(i)] == xy;
