@@ -149,10 +149,13 @@ bool find_turbot_fish(const ScaleGrid& g, ScaleFind& out) {
 
 namespace {
 
-// A rectangle's corners in the order r1c1, r1c2, r2c1, r2c2.
-void rectangle_finds(const ScaleGrid& g, const std::array<int, 4>& corner, int a, int b, Best& best) {
+// The cells of a deadly pattern on digits a and b (a rectangle, or a loop), worth `base` in the
+// first type; `extra` is what the other types add for a rectangle.
+template <std::size_t N>
+void rectangle_finds(const ScaleGrid& g, const std::array<int, N>& corner, int a, int b, Best& best,
+                     int base = 45, int extra_tenths = 1) {
   const unsigned ab = (1u << a) | (1u << b);
-  std::array<int, 4> extra{};
+  std::array<int, N> extra{};
   int n_extra = 0;
   unsigned extra_digits = 0;
   for (int k : corner) {
@@ -162,14 +165,14 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, 4>& corner, int a
   }
   if (n_extra == 0) return;
   if (n_extra == 1) {
-    ScaleFind f = find_of(45, PatternFind::unique_rectangle);
+    ScaleFind f = find_of(base, PatternFind::unique_rectangle);
     f.removals = {{extra[0], a}, {extra[0], b}};
     best.consider(std::move(f));
     return;
   }
   // type 2: one extra digit shared by all the extra cells
   if (count9(extra_digits) == 1) {
-    ScaleFind f = find_of(46, PatternFind::unique_rectangle_extra);
+    ScaleFind f = find_of(base + extra_tenths, PatternFind::unique_rectangle_extra);
     remove_seeing(g, __builtin_ctz(extra_digits), extra, n_extra, f);
     if (!f.removals.empty()) best.consider(std::move(f));
   }
@@ -182,7 +185,7 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, 4>& corner, int a
     for (int x : {a, b}) {
       if (count9(places_in(g, u, x)) != 2) continue;
       const int y = x == a ? b : a;
-      ScaleFind f = find_of(46, PatternFind::unique_rectangle_extra);
+      ScaleFind f = find_of(base + extra_tenths, PatternFind::unique_rectangle_extra);
       f.removals = {{extra[0], y}, {extra[1], y}};
       best.consider(std::move(f));
     }
@@ -199,7 +202,7 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, 4>& corner, int a
       unsigned digits = extra_digits;
       for (unsigned m = pick; m != 0; m &= m - 1) digits |= g.cand[std::size_t(others[std::size_t(__builtin_ctz(m))])];
       if (count9(digits) != k + 1) continue;
-      ScaleFind f = find_of(45 + k, PatternFind::unique_rectangle_extra);
+      ScaleFind f = find_of(base + extra_tenths + k - 1, PatternFind::unique_rectangle_extra);
       for (int i = 0; i < n_others; ++i) {
         if (pick >> i & 1u) continue;
         const int q = others[std::size_t(i)];
@@ -212,8 +215,112 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, 4>& corner, int a
 
 }  // namespace
 
+namespace {
+
+void find_rectangles(const ScaleGrid& g, Best& best);
+
+// Loops of 6 or 8 cells holding a and b, each step within a row, column or box, every unit
+// holding two of its cells or none: their digits could swap round the loop.
+struct LoopSearch {
+  const ScaleGrid& g;
+  int a, b, length;
+  Best& best;
+  std::array<int, 8> path{};
+  std::array<int, 81> holders{};
+  int n_holders = 0;
+
+  void extend(int size) {
+    const int last = path[std::size_t(size - 1)];
+    if (size == length) {
+      if (shares_unit(last, path[0]) && deadly()) close();
+      return;
+    }
+    for (int i = 0; i < n_holders; ++i) {
+      const int q = holders[std::size_t(i)];
+      if (q <= path[0] || !shares_unit(last, q) || on_path(q, size) || !room_for(q)) continue;
+      // Past two cells of more than a and b, only the second type can follow: one extra digit.
+      const unsigned extra = g.cand[std::size_t(q)] & ~((1u << a) | (1u << b));
+      const int extras_before = n_extra;
+      const unsigned union_before = extra_union;
+      if (extra != 0) ++n_extra, extra_union |= extra;
+      if (n_extra <= 2 || count9(extra_union) == 1) {
+        path[std::size_t(size)] = q;
+        count_in(q, 1);
+        extend(size + 1);
+        count_in(q, -1);
+      }
+      n_extra = extras_before, extra_union = union_before;
+    }
+  }
+  int n_extra = 0;
+  unsigned extra_union = 0;
+  // No unit may hold more than two cells of the loop.
+  std::array<int, 27> in_unit{};
+  bool room_for(int q) const {
+    for (int u : scale_geometry.units_of[std::size_t(q)])
+      if (in_unit[std::size_t(u)] >= 2) return false;
+    return true;
+  }
+  void count_in(int q, int by) {
+    for (int u : scale_geometry.units_of[std::size_t(q)]) in_unit[std::size_t(u)] += by;
+  }
+  static bool shares_unit(int p, int q) { return sees(p, q); }
+  bool on_path(int q, int size) const {
+    for (int i = 0; i < size; ++i)
+      if (path[std::size_t(i)] == q) return true;
+    return false;
+  }
+  bool deadly() const {
+    std::array<int, 27> count{};
+    for (int i = 0; i < length; ++i)
+      for (int u : scale_geometry.units_of[std::size_t(path[std::size_t(i)])]) ++count[std::size_t(u)];
+    for (int c : count)
+      if (c != 0 && c != 2) return false;
+    return true;
+  }
+  void close() {
+    if (length == 6) {
+      std::array<int, 6> cells{};
+      std::copy(path.begin(), path.begin() + 6, cells.begin());
+      rectangle_finds(g, cells, a, b, best, 46, 0);
+    } else {
+      rectangle_finds(g, path, a, b, best, 47, 0);
+    }
+  }
+};
+
+}  // namespace
+
 bool find_unique_rectangle(const ScaleGrid& g, ScaleFind& out) {
   Best best;
+  find_rectangles(g, best);
+  if (best.found) return best.give(out);
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = a + 1; b <= 9; ++b) {
+      const unsigned ab = (1u << a) | (1u << b);
+      for (int length : {6, 8}) {
+        LoopSearch s{g, a, b, length, best};
+        for (int q = 0; q < 81; ++q)
+          if ((g.cand[std::size_t(q)] & ab) == ab) s.holders[std::size_t(s.n_holders++)] = q;
+        if (s.n_holders < length) continue;
+        for (int i = 0; i < s.n_holders; ++i) {
+          s.path[0] = s.holders[std::size_t(i)];
+          const unsigned extra = g.cand[std::size_t(s.path[0])] & ~ab;
+          s.n_extra = extra != 0 ? 1 : 0;
+          s.extra_union = extra;
+          s.count_in(s.path[0], 1);
+          s.extend(1);
+          s.count_in(s.path[0], -1);
+        }
+      }
+    }
+  }
+  return best.give(out);
+}
+
+namespace {
+
+void find_rectangles(const ScaleGrid& g, Best& best) {
   for (int r1 = 0; r1 < 9; ++r1) {
     for (int r2 = r1 + 1; r2 < 9; ++r2) {
       for (int c1 = 0; c1 < 9; ++c1) {
@@ -232,8 +339,9 @@ bool find_unique_rectangle(const ScaleGrid& g, ScaleFind& out) {
       }
     }
   }
-  return best.give(out);
 }
+
+}  // namespace
 
 // --- wings ----------------------------------------------------------------------------------
 
