@@ -149,11 +149,12 @@ bool find_turbot_fish(const ScaleGrid& g, ScaleFind& out) {
 
 namespace {
 
-// The cells of a deadly pattern on digits a and b (a rectangle, or a loop), worth `base` in the
-// first type; `extra` is what the other types add for a rectangle.
+// The cells of a deadly pattern on digits a and b (a rectangle, or a loop): worth `base` in the
+// first, second and fourth types, as the rated sample shows; the third adds a tenth for each
+// cell of its naked set past the first two, and `set_tenths` more.
 template <std::size_t N>
 void rectangle_finds(const ScaleGrid& g, const std::array<int, N>& corner, int a, int b, Best& best,
-                     int base = 45, int extra_tenths = 1) {
+                     int base = 45, int set_tenths = 1) {
   const unsigned ab = (1u << a) | (1u << b);
   std::array<int, N> extra{};
   int n_extra = 0;
@@ -172,7 +173,7 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, N>& corner, int a
   }
   // type 2: one extra digit shared by all the extra cells
   if (count9(extra_digits) == 1) {
-    ScaleFind f = find_of(base + extra_tenths, PatternFind::unique_rectangle_extra);
+    ScaleFind f = find_of(base, PatternFind::unique_rectangle_extra);
     remove_seeing(g, __builtin_ctz(extra_digits), extra, n_extra, f);
     if (!f.removals.empty()) best.consider(std::move(f));
   }
@@ -185,7 +186,7 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, N>& corner, int a
     for (int x : {a, b}) {
       if (count9(places_in(g, u, x)) != 2) continue;
       const int y = x == a ? b : a;
-      ScaleFind f = find_of(base + extra_tenths, PatternFind::unique_rectangle_extra);
+      ScaleFind f = find_of(base, PatternFind::unique_rectangle_extra);
       f.removals = {{extra[0], y}, {extra[1], y}};
       best.consider(std::move(f));
     }
@@ -202,7 +203,7 @@ void rectangle_finds(const ScaleGrid& g, const std::array<int, N>& corner, int a
       unsigned digits = extra_digits;
       for (unsigned m = pick; m != 0; m &= m - 1) digits |= g.cand[std::size_t(others[std::size_t(__builtin_ctz(m))])];
       if (count9(digits) != k + 1) continue;
-      ScaleFind f = find_of(base + extra_tenths + k - 1, PatternFind::unique_rectangle_extra);
+      ScaleFind f = find_of(base + set_tenths + k - 1, PatternFind::unique_rectangle_extra);
       for (int i = 0; i < n_others; ++i) {
         if (pick >> i & 1u) continue;
         const int q = others[std::size_t(i)];
