@@ -3,6 +3,7 @@
 #include "engine/scale_patterns.h"
 
 #include <bitset>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,94 @@ void empty_rectangles_of_digit(const ScaleGrid& g, int d, Best& best) {
   }
 }
 
+// Turbot fish whose ends may be groups: the two or three places of a digit where a box meets a
+// line.  A strong link is a unit whose places split into two such ends; a weak link joins two
+// ends whose cells all see each other.  Worth 4.3, like the empty rectangle.
+using Cells81 = std::bitset<81>;
+
+bool is_end(const Cells81& cells) {
+  const int first = int(cells._Find_first());
+  bool one_row = true, one_col = true, one_box = true;
+  for (std::size_t q = cells._Find_first(); q < 81; q = cells._Find_next(q)) {
+    one_row = one_row && row_of(int(q)) == row_of(first);
+    one_col = one_col && col_of(int(q)) == col_of(first);
+    one_box = one_box && box_of(int(q)) == box_of(first);
+  }
+  return one_box && (one_row || one_col);
+}
+
+bool all_see(const Cells81& a, const Cells81& b) {
+  if ((a & b).any()) return false;
+  for (std::size_t p = a._Find_first(); p < 81; p = a._Find_next(p))
+    for (std::size_t q = b._Find_first(); q < 81; q = b._Find_next(q))
+      if (!sees(int(p), int(q))) return false;
+  return true;
+}
+
+struct GroupedLink {
+  Cells81 a, b;
+};
+
+void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
+  std::vector<GroupedLink> links;
+  for (int u = 0; u < 27; ++u) {
+    const unsigned p = places_in(g, u, d);
+    const int n = count9(p);
+    if (n < 2 || n > 6) continue;
+    const auto& cells = scale_geometry.unit[std::size_t(u)];
+    const unsigned low = p & (~p + 1);
+    for (unsigned sub = (p - 1) & p; sub != 0; sub = (sub - 1) & p) {
+      if ((sub & low) == 0) continue;
+      Cells81 a, b;
+      for (int i = 0; i < 9; ++i) {
+        if ((p >> i & 1u) == 0) continue;
+        ((sub >> i & 1u) != 0 ? a : b).set(cells[std::size_t(i)]);
+      }
+      if (is_end(a) && is_end(b) && (a.count() > 1 || b.count() > 1)) links.push_back({a, b});
+    }
+  }
+  if (links.empty()) return;
+  // the plain strong links too, to pair with the grouped ones
+  for (int u = 0; u < 27; ++u) {
+    const unsigned p = places_in(g, u, d);
+    if (count9(p) != 2) continue;
+    const auto& cells = scale_geometry.unit[std::size_t(u)];
+    Cells81 a, b;
+    a.set(cells[std::size_t(__builtin_ctz(p))]);
+    b.set(cells[std::size_t(31 - __builtin_clz(p))]);
+    links.push_back({a, b});
+  }
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    for (std::size_t j = 0; j < links.size(); ++j) {
+      if (i == j) continue;
+      for (int e = 0; e < 2; ++e) {
+        for (int f = 0; f < 2; ++f) {
+          const Cells81& near_a = e ? links[i].b : links[i].a;
+          const Cells81& far_a = e ? links[i].a : links[i].b;
+          const Cells81& near_b = f ? links[j].b : links[j].a;
+          const Cells81& far_b = f ? links[j].a : links[j].b;
+          if ((far_a & (near_b | far_b)).any() || (far_b & near_a).any()) continue;
+          if (near_a.count() + near_b.count() + far_a.count() + far_b.count() == 4) continue;
+          if (!all_see(near_a, near_b)) continue;
+          const Cells81 chain = near_a | near_b | far_a | far_b;
+          ScaleFind found = find_of(43, PatternFind::empty_rectangle);
+          for (int q = 0; q < 81; ++q) {
+            if (!has(g, q, d) || chain.test(std::size_t(q))) continue;
+            bool all = true;
+            for (std::size_t p = far_a._Find_first(); p < 81 && all; p = far_a._Find_next(p)) all = sees(q, int(p));
+            for (std::size_t p = far_b._Find_first(); p < 81 && all; p = far_b._Find_next(p)) all = sees(q, int(p));
+            if (all) found.removals.push_back({q, d});
+          }
+          if (!found.removals.empty()) {
+            best.consider(std::move(found));
+            return;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool find_turbot_fish(const ScaleGrid& g, ScaleFind& out) {
@@ -142,6 +231,8 @@ bool find_turbot_fish(const ScaleGrid& g, ScaleFind& out) {
   for (int d = 1; d <= 9; ++d) turbot_of_digit(g, d, best);
   if (!best.found || best.find.tenths > 43)
     for (int d = 1; d <= 9; ++d) empty_rectangles_of_digit(g, d, best);
+  if (!best.found)
+    for (int d = 1; d <= 9 && !best.found; ++d) grouped_turbot_of_digit(g, d, best);
   return best.give(out);
 }
 
