@@ -131,6 +131,20 @@ TEST(Rater, ScaleSearchesKeepTheSolution) {
   }
 }
 
+// Digit 1 in an X-wing of rows 1 and 5, columns 1 and 5, the columns holding it once more each:
+// the loop through the four corners takes 1 from those two cells, as a cycle of four nodes.
+TEST(Rater, CyclesTakeWhatBothWaysRoundTheLoopRemove) {
+  ScaleGrid g;
+  for (int cell : {0, 4, 36, 40, 18, 25, 58, 62}) g.cand[std::size_t(cell)] = 1u << 1;
+  ScaleFind f;
+  ASSERT_TRUE(find_forcing_chain(g, f));
+  EXPECT_EQ(f.kind, int(ChainFind::x_cycle));
+  EXPECT_EQ(f.tenths, 65);
+  EXPECT_EQ(f.nodes, 4);
+  const std::vector<std::pair<int, int>> removed = {{18, 1}, {58, 1}};
+  EXPECT_EQ(f.removals, removed);
+}
+
 // A chain's length adds a tenth each time it passes 4, 6, 8, 12, 16, 24, 32 (nodes less 2).
 TEST(Rater, ChainsGrowInValueByTheLengthRule) {
   const std::pair<int, int> table[] = {{4, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 2}, {10, 2}, {11, 3},
