@@ -152,16 +152,26 @@ bool is_end(const Cells81& cells) {
   return one_box && (one_row || one_col);
 }
 
-bool all_see(const Cells81& a, const Cells81& b) {
-  if ((a & b).any()) return false;
-  for (std::size_t p = a._Find_first(); p < 81; p = a._Find_next(p))
-    for (std::size_t q = b._Find_first(); q < 81; q = b._Find_next(q))
-      if (!sees(int(p), int(q))) return false;
-  return true;
+const std::array<Cells81, 81>& peer_sets() {
+  static const std::array<Cells81, 81> sets = [] {
+    std::array<Cells81, 81> p{};
+    for (int q = 0; q < 81; ++q)
+      for (int r : scale_geometry.peers[std::size_t(q)]) p[std::size_t(q)].set(std::size_t(r));
+    return p;
+  }();
+  return sets;
+}
+
+// The cells that see every cell of an end.
+Cells81 seeing_all(const Cells81& cells) {
+  Cells81 seen;
+  seen.set();
+  for (std::size_t q = cells._Find_first(); q < 81; q = cells._Find_next(q)) seen &= peer_sets()[q];
+  return seen;
 }
 
 struct GroupedLink {
-  Cells81 a, b;
+  Cells81 a, b, seeing_a, seeing_b;
 };
 
 void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
@@ -179,10 +189,13 @@ void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
         if ((p >> i & 1u) == 0) continue;
         ((sub >> i & 1u) != 0 ? a : b).set(cells[std::size_t(i)]);
       }
-      if (is_end(a) && is_end(b) && (a.count() > 1 || b.count() > 1)) links.push_back({a, b});
+      if (is_end(a) && is_end(b) && (a.count() > 1 || b.count() > 1))
+        links.push_back({a, b, seeing_all(a), seeing_all(b)});
     }
   }
   if (links.empty()) return;
+  Cells81 holders;
+  for (int q = 0; q < 81; ++q) holders[std::size_t(q)] = has(g, q, d);
   // the plain strong links too, to pair with the grouped ones
   for (int u = 0; u < 27; ++u) {
     const unsigned p = places_in(g, u, d);
@@ -191,29 +204,29 @@ void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
     Cells81 a, b;
     a.set(cells[std::size_t(__builtin_ctz(p))]);
     b.set(cells[std::size_t(31 - __builtin_clz(p))]);
-    links.push_back({a, b});
+    links.push_back({a, b, seeing_all(a), seeing_all(b)});
   }
   for (std::size_t i = 0; i < links.size(); ++i) {
     for (std::size_t j = 0; j < links.size(); ++j) {
       if (i == j) continue;
       for (int e = 0; e < 2; ++e) {
         for (int f = 0; f < 2; ++f) {
-          const Cells81& near_a = e ? links[i].b : links[i].a;
-          const Cells81& far_a = e ? links[i].a : links[i].b;
-          const Cells81& near_b = f ? links[j].b : links[j].a;
-          const Cells81& far_b = f ? links[j].a : links[j].b;
+          const GroupedLink& s = links[i];
+          const GroupedLink& t = links[j];
+          const Cells81& near_a = e ? s.b : s.a;
+          const Cells81& far_a = e ? s.a : s.b;
+          const Cells81& near_b = f ? t.b : t.a;
+          const Cells81& far_b = f ? t.a : t.b;
           if ((far_a & (near_b | far_b)).any() || (far_b & near_a).any()) continue;
           if (near_a.count() + near_b.count() + far_a.count() + far_b.count() == 4) continue;
-          if (!all_see(near_a, near_b)) continue;
-          const Cells81 chain = near_a | near_b | far_a | far_b;
+          // the weak link: every cell of one near end sees every cell of the other
+          if ((near_a & near_b).any() || (near_b & ~(e ? s.seeing_b : s.seeing_a)).any()) continue;
+          const Cells81 targets = (e ? s.seeing_a : s.seeing_b) & (f ? t.seeing_a : t.seeing_b) &
+                                  holders & ~(near_a | near_b | far_a | far_b);
+          if (targets.none()) continue;
           ScaleFind found = find_of(43, PatternFind::empty_rectangle);
-          for (int q = 0; q < 81; ++q) {
-            if (!has(g, q, d) || chain.test(std::size_t(q))) continue;
-            bool all = true;
-            for (std::size_t p = far_a._Find_first(); p < 81 && all; p = far_a._Find_next(p)) all = sees(q, int(p));
-            for (std::size_t p = far_b._Find_first(); p < 81 && all; p = far_b._Find_next(p)) all = sees(q, int(p));
-            if (all) found.removals.push_back({q, d});
-          }
+          for (std::size_t q = targets._Find_first(); q < 81; q = targets._Find_next(q))
+            found.removals.push_back({int(q), d});
           if (!found.removals.empty()) {
             best.consider(std::move(found));
             return;
