@@ -141,6 +141,8 @@ void empty_rectangles_of_digit(const ScaleGrid& g, int d, Best& best) {
 // ends whose cells all see each other.  Worth 4.3, like the empty rectangle.
 using Cells81 = std::bitset<81>;
 
+bool single(const Cells81& cells) { return cells._Find_next(cells._Find_first()) >= 81; }
+
 bool is_end(const Cells81& cells) {
   const int first = int(cells._Find_first());
   bool one_row = true, one_col = true, one_box = true;
@@ -172,6 +174,7 @@ Cells81 seeing_all(const Cells81& cells) {
 
 struct GroupedLink {
   Cells81 a, b, seeing_a, seeing_b;
+  bool grouped;
 };
 
 void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
@@ -189,8 +192,8 @@ void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
         if ((p >> i & 1u) == 0) continue;
         ((sub >> i & 1u) != 0 ? a : b).set(cells[std::size_t(i)]);
       }
-      if (is_end(a) && is_end(b) && (a.count() > 1 || b.count() > 1))
-        links.push_back({a, b, seeing_all(a), seeing_all(b)});
+      if (is_end(a) && is_end(b) && !(single(a) && single(b)))
+        links.push_back({a, b, seeing_all(a), seeing_all(b), true});
     }
   }
   if (links.empty()) return;
@@ -204,7 +207,7 @@ void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
     Cells81 a, b;
     a.set(cells[std::size_t(__builtin_ctz(p))]);
     b.set(cells[std::size_t(31 - __builtin_clz(p))]);
-    links.push_back({a, b, seeing_all(a), seeing_all(b)});
+    links.push_back({a, b, seeing_all(a), seeing_all(b), false});
   }
   for (std::size_t i = 0; i < links.size(); ++i) {
     for (std::size_t j = 0; j < links.size(); ++j) {
@@ -218,7 +221,7 @@ void grouped_turbot_of_digit(const ScaleGrid& g, int d, Best& best) {
           const Cells81& near_b = f ? t.b : t.a;
           const Cells81& far_b = f ? t.a : t.b;
           if ((far_a & (near_b | far_b)).any() || (far_b & near_a).any()) continue;
-          if (near_a.count() + near_b.count() + far_a.count() + far_b.count() == 4) continue;
+          if (!s.grouped && !t.grouped) continue;  // plain turbot fish are found before
           // the weak link: every cell of one near end sees every cell of the other
           if ((near_a & near_b).any() || (near_b & ~(e ? s.seeing_b : s.seeing_a)).any()) continue;
           const Cells81 targets = (e ? s.seeing_a : s.seeing_b) & (f ? t.seeing_a : t.seeing_b) &
