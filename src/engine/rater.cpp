@@ -136,14 +136,14 @@ class RatingEngine {
         &RatingEngine::xy_wing,            &RatingEngine::xyz_wing,
         &RatingEngine::unique_rectangle,   &RatingEngine::naked_quad,
         &RatingEngine::jellyfish,          &RatingEngine::hidden_quad,
-        &RatingEngine::three_link_fish,    &RatingEngine::four_link_fish,
-        &RatingEngine::wxyz_wing,          &RatingEngine::bivalue_grave,
+        &RatingEngine::three_link_fish,    &RatingEngine::wxyz_wing,
+        &RatingEngine::bivalue_grave,      &RatingEngine::four_link_fish,
         &RatingEngine::aligned_pair,       &RatingEngine::vwxyz_wing,
         &RatingEngine::forcing_chain,      &RatingEngine::uvwxyz_wing,
         &RatingEngine::aligned_triple,     &RatingEngine::nishio,
-        &RatingEngine::tuvwxyz_wing,
-        &RatingEngine::multiple_chain,     &RatingEngine::dynamic_chain,
-        &RatingEngine::nested_chain,       &RatingEngine::deeper_nets,
+        &RatingEngine::tuvwxyz_wing,       &RatingEngine::multiple_chain,
+        &RatingEngine::dynamic_chain,      &RatingEngine::nested_chain,
+        &RatingEngine::deeper_nets,
     };
     const Possibles start = e_.possibles;
     for (Attempt a : attempts) {
@@ -383,7 +383,7 @@ class RatingEngine {
     return take(found, f, step);
   }
   std::optional<Found> three_link_fish() { return x_chain(8, 54, RatedStep::three_link_fish); }
-  std::optional<Found> four_link_fish() { return x_chain(10, 55, RatedStep::four_link_fish); }
+  std::optional<Found> four_link_fish() { return x_chain(10, 57, RatedStep::four_link_fish); }
   std::optional<Found> nishio() { return scale(find_nishio, chain_step); }
   std::optional<Found> multiple_chain() { return scale(find_multiple_chain, chain_step); }
   std::optional<Found> dynamic_level(int level) {
