@@ -1,6 +1,7 @@
 // The difficulty of a puzzle on the scale players know: solved by always taking the easiest step
 // available, each step worth its technique's value, the puzzle is worth its hardest step.  It
-// plays the chain's techniques in its own order, by value, and never touches the hint chain.
+// follows the scale's own techniques in the scale's order (the chain's routines for the basic
+// steps, searches of its own past them) and never touches the hint chain.
 #pragma once
 
 #include <array>
