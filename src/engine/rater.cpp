@@ -1,6 +1,7 @@
-// The rater: each step tries the techniques from the cheapest value up and takes the first that
-// applies; a technique whose find may be worth more than its cheapest form (a finned X-wing
-// that is no sashimi) is kept while cheaper ones are tried.
+// The rater: each step tries the scale's producers in the scale's order and takes the easiest
+// find of the first that finds anything.  The steps up to the hidden quad are the chain's own
+// routines, played on a quiet board; the scale's other steps are searches of their own, on the
+// candidate masks.
 #include "engine/rater.h"
 
 #include <algorithm>
@@ -8,7 +9,11 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "engine/advanced_tier.h"
 #include "engine/pas_a_pas.h"
+#include "engine/scale_chains.h"
+#include "engine/scale_patterns.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -50,96 +55,70 @@ bool hidden_single_in(const CandidateMasks& m, int first_unit, int last_unit, un
 
 class RatingEngine {
  public:
-  RatingEngine() {
-    using R = RatingEngine;
-    // clang-format off
-    attempts_ = {
-        {RatedStep::hidden_single_box,    RatedStep::hidden_single_box,    &R::hidden_single_box},
-        {RatedStep::hidden_single_line,   RatedStep::hidden_single_line,   &R::hidden_single_line},
-        {RatedStep::direct_pointing,      RatedStep::direct_pointing,      &R::direct_pointing},
-        {RatedStep::direct_claiming,      RatedStep::direct_claiming,      &R::direct_claiming},
-        {RatedStep::direct_hidden_pair,   RatedStep::direct_hidden_pair,   &R::direct_hidden_pair},
-        {RatedStep::naked_single,         RatedStep::naked_single,         &R::naked_single},
-        {RatedStep::direct_hidden_triple, RatedStep::direct_hidden_triple, &R::direct_hidden_triple},
-        {RatedStep::pointing,             RatedStep::pointing,             &R::pointing},
-        {RatedStep::claiming,             RatedStep::claiming,             &R::claiming},
-        {RatedStep::naked_pair,           RatedStep::naked_pair,           &R::naked_pair},
-        {RatedStep::x_wing,               RatedStep::x_wing,               &R::x_wing},
-        {RatedStep::hidden_pair,          RatedStep::hidden_pair,          &R::hidden_pair},
-        {RatedStep::naked_triple,         RatedStep::naked_triple,         &R::naked_triple},
-        {RatedStep::swordfish,            RatedStep::swordfish,            &R::swordfish},
-        {RatedStep::hidden_triple,        RatedStep::hidden_triple,        &R::hidden_triple},
-        {RatedStep::sashimi_x_wing,       RatedStep::finned_x_wing,        &R::finned_x_wing},
-        {RatedStep::xy_wing,              RatedStep::xy_wing,              &R::xy_wing},
-        {RatedStep::xyz_wing,             RatedStep::xyz_wing,             &R::xyz_wing},
-        {RatedStep::unique_rectangle,     RatedStep::unique_rectangle,     &R::unique_rectangle},
-        {RatedStep::w_wing,               RatedStep::w_wing,               &R::w_wing},
-        {RatedStep::naked_quad,           RatedStep::naked_quad,           &R::naked_quad},
-        {RatedStep::jellyfish,            RatedStep::jellyfish,            &R::jellyfish},
-        {RatedStep::colour_trap,          RatedStep::colour_wrap,          &R::colouring},
-        {RatedStep::hidden_quad,          RatedStep::hidden_quad,          &R::hidden_quad},
-    };
-    // clang-format on
-    std::stable_sort(attempts_.begin(), attempts_.end(), [](const Attempt& a, const Attempt& b) {
-      return a.cheapest() < b.cheapest();
-    });
-  }
+  RatingEngine() = default;
 
   Rating rate(const std::array<std::uint8_t, 81>& grid) {
     Rating r;
     Cells cells{};
     std::copy(grid.begin(), grid.end(), cells.begin());
-    if (!sans_conflit(cells)) {
-      r.end = Rating::End::contradiction;
+    const int solutions = sans_conflit(cells) ? count_solutions(cells).count : 0;
+    if (solutions != 1) {
+      r.end = solutions == 0 ? Rating::End::unsolvable : Rating::End::several;
       return r;
     }
     e_.init_possibles(cells);
     for (;;) {
       e_.maj_possibles();
       const CandidateMasks& m = e_.candidate_masks();
-      if ((CellSet::all() - m.filled()).empty()) {
-        r.end = sans_conflit(placed()) ? Rating::End::solved : Rating::End::contradiction;
-        return r;
-      }
-      if (!(CellSet::all() - m.filled() - m.counted()).empty()) {
-        r.end = Rating::End::contradiction;
-        return r;
-      }
-      const std::optional<RatedStep> step = easiest_step();
+      if ((CellSet::all() - m.filled()).empty()) return r;
+      const std::optional<Found> step = easiest_step();
       if (!step) {
         r.end = Rating::End::beyond;
         return r;
       }
-      ++r.uses[std::size_t(*step)];
-      if (value_of(*step) > r.tenths) r.tenths = value_of(*step), r.hardest = *step;
+      ++r.uses[std::size_t(step->step)];
+      if (step->tenths > r.tenths) r.tenths = step->tenths, r.hardest = step->step;
     }
   }
 
  private:
-  using Found = std::optional<RatedStep>;
-  struct Attempt {
-    RatedStep form, other_form;  // what its finds may be
-    Found (RatingEngine::*run)(const Possibles& before);
-    int cheapest() const { return std::min(value_of(form), value_of(other_form)); }
+  struct Found {
+    RatedStep step;
+    int tenths;
   };
+  using Attempt = std::optional<Found> (RatingEngine::*)();
 
-  // Tries the attempts by their cheapest value, keeping the cheapest find; the store is left as
-  // that find leaves it.
-  Found easiest_step() {
+  // The first attempt that applies; the store is left as it leaves it.
+  std::optional<Found> easiest_step() {
+    // The scale's producers in its order.
+    static constexpr std::array<Attempt, 37> attempts = {
+        &RatingEngine::hidden_single_box,  &RatingEngine::hidden_single_line,
+        &RatingEngine::direct_pointing,    &RatingEngine::direct_claiming,
+        &RatingEngine::direct_hidden_pair, &RatingEngine::naked_single,
+        &RatingEngine::direct_hidden_triple, &RatingEngine::pointing,
+        &RatingEngine::claiming,           &RatingEngine::naked_pair,
+        &RatingEngine::x_wing,             &RatingEngine::hidden_pair,
+        &RatingEngine::naked_triple,       &RatingEngine::swordfish,
+        &RatingEngine::hidden_triple,      &RatingEngine::turbot_fish,
+        &RatingEngine::xy_wing,            &RatingEngine::xyz_wing,
+        &RatingEngine::unique_rectangle,   &RatingEngine::naked_quad,
+        &RatingEngine::jellyfish,          &RatingEngine::hidden_quad,
+        &RatingEngine::three_link_fish,    &RatingEngine::wxyz_wing,
+        &RatingEngine::bivalue_grave,      &RatingEngine::four_link_fish,
+        &RatingEngine::aligned_pair,       &RatingEngine::vwxyz_wing,
+        &RatingEngine::forcing_chain,      &RatingEngine::uvwxyz_wing,
+        &RatingEngine::aligned_triple,     &RatingEngine::nishio,
+        &RatingEngine::tuvwxyz_wing,       &RatingEngine::multiple_chain,
+        &RatingEngine::dynamic_chain,      &RatingEngine::nested_chain,
+        &RatingEngine::deeper_nets,
+    };
     const Possibles start = e_.possibles;
-    Found best;
-    Possibles best_store;
-    for (const Attempt& a : attempts_) {
-      if (best && a.cheapest() >= value_of(*best)) break;
-      const Found found = (this->*a.run)(start);
-      if (found && (!best || value_of(*found) < value_of(*best))) {
-        best = found;
-        best_store = e_.possibles;
-      }
+    for (Attempt a : attempts) {
+      const std::optional<Found> found = (this->*a)();
+      if (found) return found;
       e_.possibles = start;
     }
-    if (best) e_.possibles = best_store;
-    return best;
+    return {};
   }
 
   Cells placed() const {
@@ -154,31 +133,31 @@ class RatingEngine {
     e_.vide_cellule(ligne_de(n), colonne_de(n));
   }
 
-  Found hidden_single(int first_unit, int last_unit, RatedStep step) {
+  std::optional<Found> hidden_single(int first_unit, int last_unit, RatedStep step) {
     const CandidateMasks& m = e_.candidate_masks();
     for (int u = first_unit; u <= last_unit; ++u) {
       for (int k = 1; k <= 9; ++k) {
         const unsigned p = places(m, u, k);
         if (bit_count(p) != 1) continue;
         place(cell_of(u, __builtin_ctz(p)), k);
-        return step;
+        return Found{step, value_of(step)};
       }
     }
     return {};
   }
-  Found hidden_single_box(const Possibles&) {
+  std::optional<Found> hidden_single_box() {
     return hidden_single(18, 26, RatedStep::hidden_single_box);
   }
-  Found hidden_single_line(const Possibles&) {
+  std::optional<Found> hidden_single_line() {
     return hidden_single(0, 17, RatedStep::hidden_single_line);
   }
 
-  Found naked_single(const Possibles&) {
+  std::optional<Found> naked_single() {
     const CandidateMasks& m = e_.candidate_masks();
     const int n = m.singles().next(0);
     if (n == 0) return {};
     place(n, __builtin_ctz(m.digits(ligne_de(n), colonne_de(n))));
-    return RatedStep::naked_single;
+    return chain(true, RatedStep::naked_single);
   }
 
   // A direct form: removals that at once leave a hidden single in one of the units given (as in
@@ -245,12 +224,8 @@ class RatingEngine {
     return bits;
   }
 
-  Found direct_pointing(const Possibles&) {
-    return direct_locked(true) ? Found(RatedStep::direct_pointing) : Found();
-  }
-  Found direct_claiming(const Possibles&) {
-    return direct_locked(false) ? Found(RatedStep::direct_claiming) : Found();
-  }
+  std::optional<Found> direct_pointing() { return chain(direct_locked(true), RatedStep::direct_pointing); }
+  std::optional<Found> direct_claiming() { return chain(direct_locked(false), RatedStep::direct_claiming); }
 
   // n digits of a unit confined to n of its cells: those cells lose every other digit.
   bool direct_hidden_set(int n) {
@@ -278,87 +253,124 @@ class RatingEngine {
     }
     return false;
   }
-  Found direct_hidden_pair(const Possibles&) {
-    return direct_hidden_set(2) ? Found(RatedStep::direct_hidden_pair) : Found();
-  }
-  Found direct_hidden_triple(const Possibles&) {
-    return direct_hidden_set(3) ? Found(RatedStep::direct_hidden_triple) : Found();
+  std::optional<Found> direct_hidden_pair() { return chain(direct_hidden_set(2), RatedStep::direct_hidden_pair); }
+  std::optional<Found> direct_hidden_triple() {
+    return chain(direct_hidden_set(3), RatedStep::direct_hidden_triple);
   }
 
-  Found chain(bool applied, RatedStep step) { return applied ? Found(step) : Found(); }
-  Found pointing(const Possibles&) {
+  static std::optional<Found> chain(bool applied, RatedStep step) {
+    return applied ? std::optional<Found>(Found{step, value_of(step)}) : std::nullopt;
+  }
+  std::optional<Found> pointing() {
     return chain(e_.Pointage_Ligne() || e_.Pointage_Colonne(), RatedStep::pointing);
   }
-  Found claiming(const Possibles&) {
+  std::optional<Found> claiming() {
     return chain(e_.Reduction_Ligne() || e_.Reduction_Colonne(), RatedStep::claiming);
   }
-  Found naked_pair(const Possibles&) { return chain(e_.Paire_Nue(), RatedStep::naked_pair); }
-  Found x_wing(const Possibles&) { return chain(e_.X_Wing(), RatedStep::x_wing); }
-  Found hidden_pair(const Possibles&) { return chain(e_.Paire_Cachee(), RatedStep::hidden_pair); }
-  Found naked_triple(const Possibles&) { return chain(e_.Triplet_Nu(), RatedStep::naked_triple); }
-  Found swordfish(const Possibles&) { return chain(e_.Swordfish(), RatedStep::swordfish); }
-  Found hidden_triple(const Possibles&) {
-    return chain(e_.Triplet_Cache(), RatedStep::hidden_triple);
-  }
-  Found xy_wing(const Possibles&) { return chain(e_.XY_Wing(), RatedStep::xy_wing); }
-  Found xyz_wing(const Possibles&) { return chain(e_.XYZ_Wing(), RatedStep::xyz_wing); }
-  Found unique_rectangle(const Possibles&) {
-    return chain(e_.Rectangle_Unique(), RatedStep::unique_rectangle);
-  }
-  Found naked_quad(const Possibles&) { return chain(e_.Quadruplet_Nu(), RatedStep::naked_quad); }
-  Found jellyfish(const Possibles&) { return chain(e_.Jellyfish(), RatedStep::jellyfish); }
-  Found hidden_quad(const Possibles&) {
-    return chain(e_.Quadruplet_Cache(), RatedStep::hidden_quad);
-  }
-  Found w_wing(const Possibles&) {
-    e_.calcule_liens_forts();
-    return chain(e_.W_Wing(), RatedStep::w_wing);
-  }
+  std::optional<Found> naked_pair() { return chain(e_.Paire_Nue(), RatedStep::naked_pair); }
+  std::optional<Found> x_wing() { return chain(e_.X_Wing(), RatedStep::x_wing); }
+  std::optional<Found> hidden_pair() { return chain(e_.Paire_Cachee(), RatedStep::hidden_pair); }
+  std::optional<Found> naked_triple() { return chain(e_.Triplet_Nu(), RatedStep::naked_triple); }
+  std::optional<Found> swordfish() { return chain(e_.Swordfish(), RatedStep::swordfish); }
+  std::optional<Found> hidden_triple() { return chain(e_.Triplet_Cache(), RatedStep::hidden_triple); }
+  std::optional<Found> xy_wing() { return chain(e_.XY_Wing(), RatedStep::xy_wing); }
+  std::optional<Found> xyz_wing() { return chain(e_.XYZ_Wing(), RatedStep::xyz_wing); }
+  std::optional<Found> naked_quad() { return chain(e_.Quadruplet_Nu(), RatedStep::naked_quad); }
+  std::optional<Found> jellyfish() { return chain(e_.Jellyfish(), RatedStep::jellyfish); }
+  std::optional<Found> hidden_quad() { return chain(e_.Quadruplet_Cache(), RatedStep::hidden_quad); }
 
-  // Runs a technique with its painting on, so that its display shows its pattern.
-  bool painted(bool (PasAPas::*technique)()) {
-    e_.clear_display();
-    e_.mode_suggestion = true;
-    const bool applied = (e_.*technique)();
-    e_.mode_suggestion = false;
-    return applied;
-  }
-
-  // The first cell, and its digit, that the technique took away.
-  std::pair<int, int> first_removal(const Possibles& before) const {
+  // The scale's own searches, on the candidate masks as they stand.
+  ScaleGrid scale_grid() {
+    ScaleGrid g;
+    const CandidateMasks& m = e_.candidate_masks();
     for (int n = 1; n <= 81; ++n) {
-      for (int k = 1; k <= 9; ++k) {
-        if (before(ligne_de(n), colonne_de(n), k) == 1 &&
-            e_.possibles(ligne_de(n), colonne_de(n), k) == 0)
-          return {n, k};
-      }
+      const int l = ligne_de(n), c = colonne_de(n);
+      g.digit[std::size_t(n - 1)] = e_.possibles(l, c, plan_chiffre);
+      g.cand[std::size_t(n - 1)] = g.digit[std::size_t(n - 1)] != 0 ? 0 : std::uint16_t(m.digits(l, c));
     }
-    return {0, 0};
+    return g;
+  }
+  std::optional<Found> take(bool found, const ScaleFind& f, RatedStep step) {
+    if (!found) return {};
+    for (const auto& [cell, d] : f.removals) e_.possibles(ligne_de(cell + 1), colonne_de(cell + 1), d) = 0;
+    if (f.place_cell >= 0) place(f.place_cell + 1, f.place_digit);
+    return Found{step, f.tenths};
+  }
+  template <typename Search>
+  std::optional<Found> scale(Search search, RatedStep (*step_of)(int kind)) {
+    ScaleFind f;
+    const bool found = search(scale_grid(), f);
+    return take(found, f, found ? step_of(f.kind) : RatedStep::hidden_single_box);
   }
 
-  // Sashimi when a corner of the X-wing lacks the digit.
-  Found finned_x_wing(const Possibles& before) {
-    if (!painted(&PasAPas::X_Wing_Aileron)) return {};
-    const int k = first_removal(before).second;
-    bool sashimi = false;
-    e_.display().pattern_cells.for_each(
-        [&](int n) { sashimi = sashimi || before(ligne_de(n), colonne_de(n), k) == 0; });
-    return sashimi ? RatedStep::sashimi_x_wing : RatedStep::finned_x_wing;
+  static RatedStep pattern_step(int kind) {
+    switch (PatternFind(kind)) {
+      case PatternFind::skyscraper: return RatedStep::skyscraper;
+      case PatternFind::two_string_kite: return RatedStep::two_string_kite;
+      case PatternFind::turbot_fish: return RatedStep::turbot_fish;
+      case PatternFind::empty_rectangle: return RatedStep::empty_rectangle;
+      case PatternFind::unique_rectangle:
+      case PatternFind::unique_rectangle_extra: return RatedStep::unique_rectangle;
+      case PatternFind::bug: return RatedStep::bivalue_grave;
+      case PatternFind::aligned_pair: return RatedStep::aligned_pair;
+      case PatternFind::aligned_triple: return RatedStep::aligned_triple;
+      case PatternFind::wing: break;
+    }
+    return RatedStep::wxyz_wing;
+  }
+  static RatedStep chain_step(int kind) {
+    constexpr std::array<RatedStep, 12> steps = {
+        RatedStep::x_cycle,         RatedStep::y_cycle,         RatedStep::xy_cycle,
+        RatedStep::forcing_x_chain, RatedStep::forcing_chain,
+        RatedStep::nishio,          RatedStep::cell_forcing,    RatedStep::unit_forcing,
+        RatedStep::dynamic_contradiction, RatedStep::dynamic_double,
+        RatedStep::dynamic_cell_forcing,  RatedStep::dynamic_unit_forcing,
+    };
+    return steps[std::size_t(kind)];
   }
 
-  // A wrap takes the digit from the cells of one colour, which stay painted; a trap from cells
-  // left uncoloured.
-  Found colouring(const Possibles& before) {
-    e_.calcule_liens_forts();
-    if (!painted(&PasAPas::Coloriage)) return {};
-    const int n = first_removal(before).first;
-    const int code = e_.display().codes.code(n);
-    return code == code_vert_clair || code == code_jaune ? RatedStep::colour_wrap
-                                                         : RatedStep::colour_trap;
+  std::optional<Found> turbot_fish() { return scale(find_turbot_fish, pattern_step); }
+  std::optional<Found> unique_rectangle() { return scale(find_unique_rectangle, pattern_step); }
+  std::optional<Found> bivalue_grave() { return scale(find_bug, pattern_step); }
+  std::optional<Found> aligned_pair() { return scale(find_aligned_pair, pattern_step); }
+  std::optional<Found> aligned_triple() { return scale(find_aligned_triple, pattern_step); }
+  std::optional<Found> wing(int n, RatedStep step) {
+    ScaleFind f;
+    const bool found = find_wing(scale_grid(), n, f);
+    return take(found, f, step);
+  }
+  std::optional<Found> wxyz_wing() { return wing(4, RatedStep::wxyz_wing); }
+  std::optional<Found> vwxyz_wing() { return wing(5, RatedStep::vwxyz_wing); }
+  std::optional<Found> uvwxyz_wing() { return wing(6, RatedStep::uvwxyz_wing); }
+  std::optional<Found> tuvwxyz_wing() { return wing(7, RatedStep::tuvwxyz_wing); }
+  std::optional<Found> forcing_chain() { return scale(find_forcing_chain, chain_step); }
+  std::optional<Found> x_chain(int max_nodes, int tenths, RatedStep step) {
+    ScaleFind f;
+    const bool found = find_x_chain(scale_grid(), max_nodes, tenths, f);
+    return take(found, f, step);
+  }
+  std::optional<Found> three_link_fish() { return x_chain(8, 54, RatedStep::three_link_fish); }
+  std::optional<Found> four_link_fish() { return x_chain(10, 57, RatedStep::four_link_fish); }
+  std::optional<Found> nishio() { return scale(find_nishio, chain_step); }
+  std::optional<Found> multiple_chain() { return scale(find_multiple_chain, chain_step); }
+  std::optional<Found> dynamic_level(int level) {
+    ScaleFind f;
+    const bool found = find_dynamic_chain(scale_grid(), level, f);
+    return take(found, f, level == 0 ? chain_step(f.kind) : RatedStep::nested_forcing);
+  }
+  std::optional<Found> dynamic_chain() { return dynamic_level(0); }
+  std::optional<Found> nested_chain() { return dynamic_level(1); }
+  // Past one level of nesting, the advanced tier's forcing nets, which solve every puzzle of
+  // one solution: worth a level more, and a tenth more for each further line of the proof.
+  std::optional<Found> deeper_nets() {
+    PasAvance step;
+    if (!pas_avance(GrilleAvancee::of(e_.possibles), step)) return {};
+    for (const Candidat& x : step.retraits) e_.possibles(ligne_de(x.n), colonne_de(x.n), x.d) = 0;
+    if (step.place.n != 0) place(step.place.n, step.place.d);
+    return Found{RatedStep::nested_forcing, 95 + length_tenths(int(step.preuve.size()) + 2)};
   }
 
   PasAPas e_;
-  std::vector<Attempt> attempts_;
 };
 
 Rater::Rater() : engine_(std::make_unique<RatingEngine>()) {}
@@ -371,7 +383,8 @@ std::string tenths_text(int tenths, char point) {
 }
 
 std::string rating_summary(const Rating& r) {
-  if (r.end == Rating::End::contradiction) return "= contradiction";
+  if (r.end == Rating::End::several) return "= several solutions";
+  if (r.end == Rating::End::unsolvable) return "= no solution";
   std::string line = r.end == Rating::End::beyond ? ">" : "";
   line += tenths_text(r.tenths, '.');
   for (const RatedStepInfo& s : rated_steps) {

@@ -1,6 +1,7 @@
 // The difficulty of a puzzle on the scale players know: solved by always taking the easiest step
 // available, each step worth its technique's value, the puzzle is worth its hardest step.  It
-// plays the chain's techniques in its own order, by value, and never touches the hint chain.
+// follows the scale's own techniques in the scale's order (the chain's routines for the basic
+// steps, searches of its own past them) and never touches the hint chain.
 #pragma once
 
 #include <array>
@@ -11,7 +12,8 @@
 
 #include "engine/possibles.h"
 
-// The steps the rater takes, in the order of their values.
+// The steps the rater takes, in the order of their values; a chain's value grows with its
+// length from its step's.
 enum class RatedStep : std::uint8_t {
   hidden_single_box,
   hidden_single_line,
@@ -28,54 +30,96 @@ enum class RatedStep : std::uint8_t {
   naked_triple,
   swordfish,
   hidden_triple,
-  sashimi_x_wing,
-  finned_x_wing,
+  skyscraper,
+  two_string_kite,
   xy_wing,
+  turbot_fish,
+  empty_rectangle,
   xyz_wing,
   unique_rectangle,
-  w_wing,
   naked_quad,
   jellyfish,
-  colour_trap,
-  colour_wrap,
   hidden_quad,
+  three_link_fish,
+  wxyz_wing,
+  bivalue_grave,
+  four_link_fish,
+  aligned_pair,
+  vwxyz_wing,
+  x_cycle,
+  y_cycle,
+  forcing_x_chain,
+  uvwxyz_wing,
+  xy_cycle,
+  forcing_chain,
+  aligned_triple,
+  nishio,
+  tuvwxyz_wing,
+  cell_forcing,
+  unit_forcing,
+  dynamic_contradiction,
+  dynamic_double,
+  dynamic_cell_forcing,
+  dynamic_unit_forcing,
+  nested_forcing,
 };
-inline constexpr std::size_t rated_step_count = std::size_t(RatedStep::hidden_quad) + 1;
+inline constexpr std::size_t rated_step_count = std::size_t(RatedStep::nested_forcing) + 1;
 
 struct RatedStepInfo {
   RatedStep step;
   std::string_view token;  // the name sudoku-cli prints
-  int tenths;              // the value, 12 for 1.2
+  int tenths;              // the value, 12 for 1.2; a chain adds its length to it
 };
 // Every step with its value, in the order of the enum.
 // clang-format off
 inline constexpr std::array<RatedStepInfo, rated_step_count> rated_steps = {{
-    {RatedStep::hidden_single_box,    "hidden_single_box",    12},
-    {RatedStep::hidden_single_line,   "hidden_single_line",   15},
-    {RatedStep::direct_pointing,      "direct_pointing",      17},
-    {RatedStep::direct_claiming,      "direct_claiming",      19},
-    {RatedStep::direct_hidden_pair,   "direct_hidden_pair",   20},
-    {RatedStep::naked_single,         "naked_single",         23},
-    {RatedStep::direct_hidden_triple, "direct_hidden_triple", 25},
-    {RatedStep::pointing,             "pointing",             26},
-    {RatedStep::claiming,             "claiming",             28},
-    {RatedStep::naked_pair,           "naked_pair",           30},
-    {RatedStep::x_wing,               "x_wing",               32},
-    {RatedStep::hidden_pair,          "hidden_pair",          34},
-    {RatedStep::naked_triple,         "naked_triple",         36},
-    {RatedStep::swordfish,            "swordfish",            38},
-    {RatedStep::hidden_triple,        "hidden_triple",        40},
-    {RatedStep::sashimi_x_wing,       "sashimi_x_wing",       40},
-    {RatedStep::finned_x_wing,        "finned_x_wing",        41},
-    {RatedStep::xy_wing,              "xy_wing",              42},
-    {RatedStep::xyz_wing,             "xyz_wing",             44},
-    {RatedStep::unique_rectangle,     "unique_rectangle",     45},
-    {RatedStep::w_wing,               "w_wing",               46},
-    {RatedStep::naked_quad,           "naked_quad",           50},
-    {RatedStep::jellyfish,            "jellyfish",            52},
-    {RatedStep::colour_trap,          "colour_trap",          54},
-    {RatedStep::colour_wrap,          "colour_wrap",          54},
-    {RatedStep::hidden_quad,          "hidden_quad",          54},
+    {RatedStep::hidden_single_box,     "hidden_single_box",     12},
+    {RatedStep::hidden_single_line,    "hidden_single_line",    15},
+    {RatedStep::direct_pointing,       "direct_pointing",       17},
+    {RatedStep::direct_claiming,       "direct_claiming",       19},
+    {RatedStep::direct_hidden_pair,    "direct_hidden_pair",    20},
+    {RatedStep::naked_single,          "naked_single",          23},
+    {RatedStep::direct_hidden_triple,  "direct_hidden_triple",  25},
+    {RatedStep::pointing,              "pointing",              26},
+    {RatedStep::claiming,              "claiming",              28},
+    {RatedStep::naked_pair,            "naked_pair",            30},
+    {RatedStep::x_wing,                "x_wing",                32},
+    {RatedStep::hidden_pair,           "hidden_pair",           34},
+    {RatedStep::naked_triple,          "naked_triple",          36},
+    {RatedStep::swordfish,             "swordfish",             38},
+    {RatedStep::hidden_triple,         "hidden_triple",         40},
+    {RatedStep::skyscraper,            "skyscraper",            40},
+    {RatedStep::two_string_kite,       "two_string_kite",       41},
+    {RatedStep::xy_wing,               "xy_wing",               42},
+    {RatedStep::turbot_fish,           "turbot_fish",           42},
+    {RatedStep::empty_rectangle,       "empty_rectangle",       43},
+    {RatedStep::xyz_wing,              "xyz_wing",              44},
+    {RatedStep::unique_rectangle,      "unique_rectangle",      45},
+    {RatedStep::naked_quad,            "naked_quad",            50},
+    {RatedStep::jellyfish,             "jellyfish",             52},
+    {RatedStep::hidden_quad,           "hidden_quad",           54},
+    {RatedStep::three_link_fish,       "three_link_fish",       54},
+    {RatedStep::wxyz_wing,             "wxyz_wing",             55},
+    {RatedStep::bivalue_grave,         "bivalue_grave",         56},
+    {RatedStep::four_link_fish,        "four_link_fish",        57},
+    {RatedStep::aligned_pair,          "aligned_pair",          62},
+    {RatedStep::vwxyz_wing,            "vwxyz_wing",            62},
+    {RatedStep::x_cycle,               "x_cycle",               65},
+    {RatedStep::y_cycle,               "y_cycle",               65},
+    {RatedStep::forcing_x_chain,       "forcing_x_chain",       66},
+    {RatedStep::uvwxyz_wing,           "uvwxyz_wing",           66},
+    {RatedStep::xy_cycle,              "xy_cycle",              70},
+    {RatedStep::forcing_chain,         "forcing_chain",         70},
+    {RatedStep::aligned_triple,        "aligned_triple",        75},
+    {RatedStep::nishio,                "nishio",                75},
+    {RatedStep::tuvwxyz_wing,          "tuvwxyz_wing",          75},
+    {RatedStep::cell_forcing,          "cell_forcing",          80},
+    {RatedStep::unit_forcing,          "unit_forcing",          80},
+    {RatedStep::dynamic_contradiction, "dynamic_contradiction", 85},
+    {RatedStep::dynamic_double,        "dynamic_double",        85},
+    {RatedStep::dynamic_cell_forcing,  "dynamic_cell_forcing",  85},
+    {RatedStep::dynamic_unit_forcing,  "dynamic_unit_forcing",  85},
+    {RatedStep::nested_forcing,        "nested_forcing",        90},
 }};
 // clang-format on
 
@@ -91,9 +135,10 @@ inline const RatedStepInfo& info_of(RatedStep s) { return rated_steps[std::size_
 
 struct Rating {
   enum class End {
-    solved,         // every cell filled: the rating is the hardest step
-    beyond,         // no technique of ours goes on: the puzzle is worth more than the rating
-    contradiction,  // the clues, or a wrong guess of the uniqueness techniques, break the rule
+    solved,     // every cell filled: the rating is the hardest step
+    beyond,     // no technique of ours goes on: the puzzle is worth more than the rating
+    several,    // the grid has more than one solution: it gets no rating
+    unsolvable, // the clues break the rule, or lead to no solution
   };
   End end = End::solved;
   int tenths = 0;  // the hardest step taken, 0 when none was needed
@@ -119,8 +164,8 @@ class Rater {
 };
 
 // One line: the rating ("4.2", or ">4.2" for more than 4.2), then each step taken with its count
-// in the order of the scale, "4.2 hidden_single_box:31 naked_single:5 xy_wing:1"; a grid that
-// breaks the rule gives "= contradiction".
+// in the order of the scale, "4.2 hidden_single_box:31 naked_single:5 xy_wing:1"; a grid of
+// several solutions gives "= several solutions", one without any "= no solution".
 std::string rating_summary(const Rating& r);
 // "4.2": tenths with a decimal point.
 std::string tenths_text(int tenths, char point);

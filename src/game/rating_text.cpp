@@ -28,17 +28,38 @@ constexpr std::array<StepName, rated_step_count> names = {{
     {"Naked triple",                     "Triplet nu"},
     {"Swordfish",                        "Swordfish"},
     {"Hidden triple",                    "Triplet caché"},
-    {"Sashimi X-wing",                   "X-wing sashimi"},
-    {"Finned X-wing",                    "X-wing à aileron"},
+    {"Skyscraper",                       "Gratte-ciel"},
+    {"Two-string kite",                  "Cerf-volant"},
     {"XY-wing",                          "XY-wing"},
+    {"Turbot fish",                      "Turbot"},
+    {"Empty rectangle",                  "Rectangle vide"},
     {"XYZ-wing",                         "XYZ-wing"},
     {"Unique rectangle",                 "Rectangle unique"},
-    {"W-wing",                           "W-wing"},
     {"Naked quad",                       "Quadruplet nu"},
     {"Jellyfish",                        "Jellyfish"},
-    {"Simple colouring (trap)",          "Coloriage (piège)"},
-    {"Simple colouring (wrap)",          "Coloriage (conflit)"},
     {"Hidden quad",                      "Quadruplet caché"},
+    {"Three strong-linked fish",         "Poisson à trois liens forts"},
+    {"WXYZ-wing",                        "WXYZ-wing"},
+    {"Bivalue universal grave",          "Tombeau bivalent universel"},
+    {"Four strong-linked fish",          "Poisson à quatre liens forts"},
+    {"Aligned pair exclusion",           "Exclusion de paires alignées"},
+    {"VWXYZ-wing",                       "VWXYZ-wing"},
+    {"X-cycle",                          "Cycle X"},
+    {"Y-cycle",                          "Cycle Y"},
+    {"Forcing X-chain",                  "Chaîne X forcée"},
+    {"UVWXYZ-wing",                      "UVWXYZ-wing"},
+    {"Bidirectional cycle",              "Cycle bidirectionnel"},
+    {"Forcing chain",                    "Chaîne forcée"},
+    {"Aligned triple exclusion",         "Exclusion de triplets alignés"},
+    {"Nishio forcing chain",             "Chaîne forcée de Nishio"},
+    {"TUVWXYZ-wing",                     "TUVWXYZ-wing"},
+    {"Cell forcing chains",              "Chaînes forcées d'une case"},
+    {"Unit forcing chains",              "Chaînes forcées d'une unité"},
+    {"Dynamic contradiction",            "Contradiction dynamique"},
+    {"Dynamic double forcing chain",     "Double chaîne forcée dynamique"},
+    {"Dynamic cell forcing chains",      "Chaînes forcées dynamiques d'une case"},
+    {"Dynamic unit forcing chains",      "Chaînes forcées dynamiques d'une unité"},
+    {"Nested forcing chains",            "Chaînes forcées imbriquées"},
 }};
 // clang-format on
 
@@ -63,11 +84,13 @@ std::string composed_text(int solutions, const Messages& messages) {
 
 std::string rating_text(const Rating& r, Langue langue) {
   const bool fr = langue == Langue::fr;
-  // Clues that break a rule, and puzzles whose uniqueness steps meet a contradiction because
-  // they have several solutions.
-  if (r.end == Rating::End::contradiction) {
-    return fr ? "Difficulté : aucune, la grille n'a pas de solution unique"
-              : "Difficulty: none, the grid has no single solution";
+  if (r.end == Rating::End::several) {
+    return fr ? "Difficulté : aucune, la grille a plusieurs solutions"
+              : "Difficulty: none, the grid has several solutions";
+  }
+  if (r.end == Rating::End::unsolvable) {
+    return fr ? "Difficulté : aucune, la grille n'a pas de solution"
+              : "Difficulty: none, the grid has no solution";
   }
   if (r.end == Rating::End::beyond && r.tenths == 0) {  // not even a first step is ours
     return fr ? "Difficulté : au-delà des techniques du programme"

@@ -90,6 +90,11 @@ GeneratedPuzzle PuzzleGenerator::minimal(Symmetry s) {
   GeneratedPuzzle p;
   p.solution = full_grid();
   p.clues = p.solution;
+  thin_out(p, s);
+  return p;
+}
+
+void PuzzleGenerator::thin_out(GeneratedPuzzle& p, Symmetry s) {
   std::array<int, 81> order{};
   std::iota(order.begin(), order.end(), 0);
   std::shuffle(order.begin(), order.end(), random_);
@@ -101,17 +106,47 @@ GeneratedPuzzle PuzzleGenerator::minimal(Symmetry s) {
     for (int c : cells) p.clues[std::size_t(c)] = p.solution[std::size_t(c)];
   }
   p.rating = rater_.rate(p.clues);
-  return p;
+}
+
+bool PuzzleGenerator::climb(GeneratedPuzzle& p, const PuzzleRequest& r) {
+  std::uniform_int_distribution<int> cell(0, 80);
+  for (int step = 0; step < climb_steps; ++step) {
+    if (fits_rating(p.rating, r)) return true;
+    const int from = cell(random_);
+    if (p.clues[std::size_t(from)] == 0) continue;
+    GeneratedPuzzle next = p;
+    for (int c : images(r.symmetry, from)) next.clues[std::size_t(c)] = 0;
+    // The clue taken away leaves several solutions: a few other cells are tried instead.
+    bool one_solution = false;
+    for (int tried = 0; tried < 16 && !one_solution; ++tried) {
+      const int to = cell(random_);
+      if (next.clues[std::size_t(to)] != 0 || to == from) continue;
+      for (int c : images(r.symmetry, to)) next.clues[std::size_t(c)] = next.solution[std::size_t(c)];
+      one_solution = unique(next.clues);
+      if (!one_solution) {
+        for (int c : images(r.symmetry, to)) next.clues[std::size_t(c)] = 0;
+      }
+    }
+    if (!one_solution) continue;
+    thin_out(next, r.symmetry);
+    const bool climbs = next.rating.end == Rating::End::solved &&
+                        next.rating.tenths >= p.rating.tenths &&
+                        next.rating.tenths <= r.max_tenths;
+    if (climbs) p = next;
+  }
+  return fits_rating(p.rating, r);
+}
+
+bool PuzzleGenerator::fits_rating(const Rating& rating, const PuzzleRequest& r) {
+  return rating.end == Rating::End::solved && rating.tenths >= r.min_tenths &&
+         rating.tenths <= r.max_tenths;
 }
 
 std::optional<GeneratedPuzzle> PuzzleGenerator::generate(const PuzzleRequest& r) {
   for (long t = 0; t < r.tries; ++t) {
     GeneratedPuzzle p = minimal(r.symmetry);
-    const Rating& rating = p.rating;
-    if (rating.end != Rating::End::solved || rating.tenths < r.min_tenths ||
-        rating.tenths > r.max_tenths) {
-      continue;
-    }
+    if (r.min_tenths >= climb_from_tenths && r.technique.empty() && !climb(p, r)) continue;
+    if (!fits_rating(p.rating, r)) continue;
     if (r.technique.empty()) return p;
     const ChainUse use = chain_use(p.clues);
     if (use.completed() && use.uses_technique(r.technique)) return p;

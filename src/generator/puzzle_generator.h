@@ -1,5 +1,6 @@
 // Random puzzles with one solution and no clue to spare, in the symmetry chosen, rated on the
-// difficulty scale; kept only when they fit the rating or the chain technique asked for.
+// difficulty scale; kept only when they fit the rating or the chain technique asked for, or
+// climbed from toward harder ones.
 #pragma once
 
 #include <array>
@@ -39,12 +40,22 @@ class PuzzleGenerator {
   // A random complete grid, then its clues taken away in random order, a cell with its mirror
   // images at a time, while the puzzle keeps one solution: no clue, or set of images, can go.
   GeneratedPuzzle minimal(Symmetry s);
-  // Minimal puzzles until one fits the request, or none after its number of tries; a rating of
-  // more than our techniques reach never fits.
+  // Minimal puzzles until one fits the request, or none after its number of tries.  From a
+  // rating of 9.0 up, which random minimal puzzles reach less than once a second, each try
+  // climbs from a minimal puzzle toward harder ones.
   std::optional<GeneratedPuzzle> generate(const PuzzleRequest& r);
+
+  static constexpr int climb_from_tenths = 90;
+  static constexpr int climb_steps = 300;
 
  private:
   std::array<std::uint8_t, 81> full_grid();
+  // Takes clues away in random order, with their images, while one solution remains; rates.
+  void thin_out(GeneratedPuzzle& p, Symmetry s);
+  // Swaps of a clue for another cell of the solution, thinned out again, kept while the rating
+  // does not fall nor pass the band: true once the puzzle is in the band.
+  bool climb(GeneratedPuzzle& p, const PuzzleRequest& r);
+  static bool fits_rating(const Rating& rating, const PuzzleRequest& r);
 
   std::mt19937_64 random_;
   Rater rater_;

@@ -203,7 +203,7 @@ TEST(CliTest, RatePrintsTheRatingAndTheStepsTaken) {
   const CliRun run = cli("rate", kNewbie + "\n" + conflict + "\n123\n");
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> expected = {kNewbie + " 1.2 hidden_single_box:47",
-                                             conflict + " = contradiction",
+                                             conflict + " = no solution",
                                              "= error: expected 81 characters, got 3"};
   EXPECT_EQ(run.lines, expected);
 }
@@ -226,7 +226,7 @@ TEST(CliTest, GenerateIsReproducibleWithASeed) {
     for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(puzzle[i] == '.', puzzle[80 - i] == '.');
   }
   for (const char* args : {"generate --count x", "generate --rating 4x", "generate --rating 5-4",
-                           "generate --rating 6.0-7.0", "generate --rating 0-1.1", "generate --technique Bogus",
+                           "generate --rating 12.0-13.0", "generate --rating 0-1.1", "generate --technique Bogus",
                            "generate --technique calcule_liens_forts", "generate --symmetry odd",
                            "generate --seed", "generate --colour red", "rate a b"}) {
     EXPECT_EQ(cli(args).status, 2) << args;

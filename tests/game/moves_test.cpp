@@ -165,12 +165,12 @@ TEST_F(MovesTest, EveryPuzzleLaidShowsItsRatingUndoBringsItBack) {
   game.pose_grille(read, "wing.sdk", {});
   game.place_cases(read, true);
   game.end_move(libelle_chargement);
-  EXPECT_EQ(game.note_text(), "Difficulty 4.6: W-wing");
+  EXPECT_EQ(game.note_text(), "Difficulty 4.8: Unique rectangle");
   GameModel resumed;
   resumed.reprend(game.cells(), {}, couleur_grille_lue, "");
-  EXPECT_EQ(resumed.note_text(), "Difficulty 4.6: W-wing");
+  EXPECT_EQ(resumed.note_text(), "Difficulty 4.8: Unique rectangle");
   for (int col : {1, 4}) at(0, col), game.tape(5);
-  EXPECT_EQ(game.note_text(), "Difficulty 4.6: W-wing");
+  EXPECT_EQ(game.note_text(), "Difficulty 4.8: Unique rectangle");
   game.annule(), game.annule(), game.annule();
   EXPECT_EQ(game.note(), newbie);
   game.set_protege_grille(false);

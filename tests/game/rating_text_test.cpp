@@ -18,8 +18,18 @@ TEST(RatingText, NamesTheHardestStepInEitherLanguage) {
   r.tenths = 0;  // an empty grid: no first step is ours
   EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: beyond the program's techniques");
   EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté : au-delà des techniques du programme");
-  r.end = Rating::End::contradiction;
-  EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: none, the grid has no single solution");
+  r.end = Rating::End::several;
+  EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: none, the grid has several solutions");
+  EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté : aucune, la grille a plusieurs solutions");
+  r.end = Rating::End::unsolvable;
+  EXPECT_EQ(rating_text(r, Langue::en), "Difficulty: none, the grid has no solution");
+  EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté : aucune, la grille n'a pas de solution");
+  // A chain is worth its step's value and its length.
+  r.end = Rating::End::solved;
+  r.tenths = 73;
+  r.hardest = RatedStep::forcing_chain;
+  EXPECT_EQ(rating_text(r, Langue::en), "Difficulty 7.3: Forcing chain");
+  EXPECT_EQ(rating_text(r, Langue::fr), "Difficulté 7,3 : Chaîne forcée");
 }
 
 }  // namespace

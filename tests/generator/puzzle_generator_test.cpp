@@ -72,6 +72,28 @@ TEST(PuzzleGenerator, KeepsOnlyPuzzlesOfTheRatingAndTechniqueAsked) {
   EXPECT_TRUE(use.uses_technique("XY_Wing"));
 }
 
+// A band random minimal puzzles seldom reach is climbed to: the puzzle stays minimal, with one
+// solution.
+TEST(PuzzleGenerator, ClimbsToHardBandsKeepingOneSolutionAndNoClueToSpare) {
+  PuzzleGenerator g(3);
+  PuzzleRequest r;
+  r.min_tenths = PuzzleGenerator::climb_from_tenths;
+  r.max_tenths = r.min_tenths + 9;
+  r.tries = 100;
+  const GeneratedPuzzle p = g.generate(r).value();
+  EXPECT_EQ(p.rating.end, Rating::End::solved);
+  EXPECT_GE(p.rating.tenths, r.min_tenths);
+  EXPECT_LE(p.rating.tenths, r.max_tenths);
+  EXPECT_EQ(solutions(p.clues), 1);
+  for (int i = 0; i < 81; ++i) {
+    if (p.clues[std::size_t(i)] == 0) continue;
+    EXPECT_EQ(p.clues[std::size_t(i)], p.solution[std::size_t(i)]);
+    std::array<std::uint8_t, 81> fewer = p.clues;
+    fewer[std::size_t(i)] = fewer[std::size_t(image(r.symmetry, i))] = 0;
+    EXPECT_EQ(solutions(fewer), 2) << "cell " << i << " can go";
+  }
+}
+
 TEST(PuzzleGenerator, GivesUpOnARequestNoPuzzleMeets) {
   PuzzleGenerator g(5);
   PuzzleRequest r;

@@ -16,7 +16,7 @@ namespace {
 // Its first hint needs a naked pair, 4 and 9 in L6C4 L6C5, which leaves L6C3 a naked single 1.
 const QString kNakedPairFirst =
     "8.2.....4.9......7..5..139..8..17......5.2..1.....8.36..71.....4...7....32...5...";
-// Rated 4.6 for its W-wing.
+// Rated 4.8: the scale has no W-wing; a unique rectangle is its hardest step there.
 const QString kWWing =
     "..31.85...6.....2.....2....63.....54.82...96...5...3..9.67341.28...5...9...9.6...";
 // Its second hint run finds the pointings of the first again.
@@ -62,12 +62,12 @@ TEST_F(TeachingTest, RatingLineFollowsNewPastedPuzzlesUndoAndTheLanguage) {
   EXPECT_TRUE(easy.startsWith("Difficulté ")) << easy.toStdString();
   EXPECT_EQ(easy, QString::fromStdString(w.partie().note_text()));
   paste(kWWing);
-  EXPECT_EQ(w.controls().note_difficulte->text(), "Difficulté 4,6 : W-wing");
+  EXPECT_EQ(w.controls().note_difficulte->text(), "Difficulté 4,8 : Rectangle unique");
   QTest::keyClick(w.controls().MSF, Qt::Key_F1);
-  EXPECT_EQ(w.controls().note_difficulte->text(), "Difficulty 4.6: W-wing");
+  EXPECT_EQ(w.controls().note_difficulte->text(), "Difficulty 4.8: Unique rectangle");
   QTest::keyClick(w.controls().MSF, Qt::Key_F3);
   ASSERT_NE(w.journal_existant(), nullptr);
-  EXPECT_EQ(w.journal_existant()->note->text(), "Difficulty 4.6: W-wing");
+  EXPECT_EQ(w.journal_existant()->note->text(), "Difficulty 4.8: Unique rectangle");
   EXPECT_EQ(w.journal_existant()->petit_indice->text(), "Nudge");
   w.controls().annuler->trigger();
   EXPECT_TRUE(w.controls().note_difficulte->text().startsWith("Difficulty "));

@@ -92,7 +92,8 @@ std::optional<Symmetry> symmetry_of(const std::string& s) {
 // The values a generated puzzle can rate: its hardest step is one of the rater's, and beyond the
 // last the rater gives "more than".
 int lowest_value() { return rated_steps.front().tenths; }
-int highest_value() { return rated_steps.back().tenths; }
+// The deepest chains grow past their step's value with their length.
+int highest_value() { return rated_steps.back().tenths + 20; }
 
 // Reads the options; an empty text when they are good, else why not.
 std::string read_options(const std::vector<std::string>& args, Options* o) {
