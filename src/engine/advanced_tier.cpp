@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-GrilleAvancee GrilleAvancee::of(const Possibles& p) {
-  GrilleAvancee g;
+AdvancedGrid AdvancedGrid::of(const CandidateStore& p) {
+  AdvancedGrid g;
   for (int n = 1; n <= 81; ++n) {
     const int l = (n - 1) / 9 + 1, c = (n - 1) % 9 + 1;
-    g.chiffre[std::size_t(n)] = p(l, c, plan_chiffre);
-    if (g.chiffre[std::size_t(n)] == 0) g.candidats[std::size_t(n)] = std::uint16_t(p.flags(l, c));
+    g.digit[std::size_t(n)] = p(l, c, digit_plane);
+    if (g.digit[std::size_t(n)] == 0) g.candidates[std::size_t(n)] = std::uint16_t(p.flags(l, c));
   }
   return g;
 }
 
-CellSet places_of(const GrilleAvancee& g, int unite, int d) {
+CellSet places_of(const AdvancedGrid& g, int unit, int d) {
   CellSet places;
-  cellules_unite[std::size_t(unite)].for_each([&](int n) {
+  unit_cell_sets[std::size_t(unit)].for_each([&](int n) {
     if (g.has({n, d})) places = places.with(n);
   });
   return places;
@@ -41,12 +41,12 @@ SearchStop::~SearchStop() { search_stop = outer_; }
 
 bool search_stopped() { return search_stop != nullptr && search_stop->load(std::memory_order_relaxed); }
 
-bool pas_avance(const GrilleAvancee& g, PasAvance& pas) {
-  for (Technique t : palier_avance) {
-    pas = PasAvance{};
-    if (search_stopped() || !t(g, pas)) continue;
-    std::sort(pas.retraits.begin(), pas.retraits.end(),
-              [](Candidat a, Candidat b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
+bool find_advanced_step(const AdvancedGrid& g, AdvancedStep& step) {
+  for (Technique t : advanced_techniques) {
+    step = AdvancedStep{};
+    if (search_stopped() || !t(g, step)) continue;
+    std::sort(step.removals.begin(), step.removals.end(),
+              [](Candidate a, Candidate b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
     return true;
   }
   return false;

@@ -10,7 +10,7 @@
 
 #include "core/rules.h"
 #include "engine/advanced_tier.h"
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 #include "engine/scale_chains.h"
 #include "engine/scale_patterns.h"
 #include "solver/solver.h"
@@ -37,8 +37,8 @@ unsigned places(const CandidateMasks& m, int u, int k) {
 }
 
 int cell_of(int u, int i) {
-  const Case x = unites[std::size_t(u)][std::size_t(i)];
-  return numero_de(x.l, x.c);
+  const CellCoord x = unit_cells[std::size_t(u)][std::size_t(i)];
+  return cell_number(x.l, x.c);
 }
 
 // Whether some unit of the range, on a digit of `digits`, has exactly one place left.
@@ -61,14 +61,14 @@ class RatingEngine {
     Rating r;
     Cells cells{};
     std::copy(grid.begin(), grid.end(), cells.begin());
-    const int solutions = sans_conflit(cells) ? count_solutions(cells).count : 0;
+    const int solutions = keeps_rule(cells) ? count_solutions(cells).count : 0;
     if (solutions != 1) {
       r.end = solutions == 0 ? Rating::End::unsolvable : Rating::End::several;
       return r;
     }
-    e_.init_possibles(cells);
+    e_.init_candidates(cells);
     for (;;) {
-      e_.maj_possibles();
+      e_.refresh_candidates();
       const CandidateMasks& m = e_.candidate_masks();
       if ((CellSet::all() - m.filled()).empty()) return r;
       const std::optional<Found> step = easiest_step();
@@ -112,11 +112,11 @@ class RatingEngine {
         &RatingEngine::dynamic_chain,      &RatingEngine::nested_chain,
         &RatingEngine::deeper_nets,
     };
-    const Possibles start = e_.possibles;
+    const CandidateStore start = e_.candidate_store;
     for (Attempt a : attempts) {
       const std::optional<Found> found = (this->*a)();
       if (found) return found;
-      e_.possibles = start;
+      e_.candidate_store = start;
     }
     return {};
   }
@@ -124,13 +124,13 @@ class RatingEngine {
   Cells placed() const {
     Cells grid{};
     for (int n = 1; n <= 81; ++n)
-      grid[std::size_t(n - 1)] = e_.possibles(ligne_de(n), colonne_de(n), plan_chiffre);
+      grid[std::size_t(n - 1)] = e_.candidate_store(row_of(n), column_of(n), digit_plane);
     return grid;
   }
 
   void place(int n, int k) {
-    e_.possibles(ligne_de(n), colonne_de(n), plan_chiffre) = std::uint8_t(k);
-    e_.vide_cellule(ligne_de(n), colonne_de(n));
+    e_.candidate_store(row_of(n), column_of(n), digit_plane) = std::uint8_t(k);
+    e_.empty_the_cell(row_of(n), column_of(n));
   }
 
   std::optional<Found> hidden_single(int first_unit, int last_unit, RatedStep step) {
@@ -156,7 +156,7 @@ class RatingEngine {
     const CandidateMasks& m = e_.candidate_masks();
     const int n = m.singles().next(0);
     if (n == 0) return {};
-    place(n, __builtin_ctz(m.digits(ligne_de(n), colonne_de(n))));
+    place(n, __builtin_ctz(m.digits(row_of(n), column_of(n))));
     return chain(true, RatedStep::naked_single);
   }
 
@@ -164,16 +164,16 @@ class RatingEngine {
   // unites).  When they do, they are made.
   bool direct(const Removals& r, int first_unit, int last_unit) {
     if (r.size == 0) return false;
-    Possibles after = e_.possibles;
+    CandidateStore after = e_.candidate_store;
     unsigned digits = 0;
     for (int i = 0; i < r.size; ++i) {
       const int n = r.cells[std::size_t(i)], k = r.digits[std::size_t(i)];
-      after(ligne_de(n), colonne_de(n), k) = 0;
+      after(row_of(n), column_of(n), k) = 0;
       digits |= 1u << k;
     }
     const CandidateMasks m(after);
     const bool single = hidden_single_in(m, first_unit, last_unit, digits);
-    if (single) e_.possibles = after;
+    if (single) e_.candidate_store = after;
     return single;
   }
 
@@ -208,8 +208,8 @@ class RatingEngine {
   static unsigned crossing_cells(int line, int box) {
     unsigned bits = 0;
     for (int i = 0; i < 9; ++i) {
-      const Case x = unites[std::size_t(line)][std::size_t(i)];
-      if (carre_de(x.l, x.c) == box - 17) bits |= 1u << i;
+      const CellCoord x = unit_cells[std::size_t(line)][std::size_t(i)];
+      if (box_at(x.l, x.c) == box - 17) bits |= 1u << i;
     }
     return bits;
   }
@@ -217,7 +217,7 @@ class RatingEngine {
   static unsigned cells_of_box_in_line(int line, int box) {
     unsigned bits = 0;
     for (int i = 0; i < 9; ++i) {
-      const Case x = unites[std::size_t(box)][std::size_t(i)];
+      const CellCoord x = unit_cells[std::size_t(box)][std::size_t(i)];
       const bool on = line < 9 ? x.l == line + 1 : x.c == line - 8;
       if (on) bits |= 1u << i;
     }
@@ -245,7 +245,7 @@ class RatingEngine {
         Removals r;
         for (unsigned c = cells; c != 0; c &= c - 1) {
           const int cell = cell_of(u, __builtin_ctz(c));
-          const unsigned others = m.digits(ligne_de(cell), colonne_de(cell)) & ~set;
+          const unsigned others = m.digits(row_of(cell), column_of(cell)) & ~set;
           for (unsigned d = others; d != 0; d &= d - 1) r.add(cell, __builtin_ctz(d));
         }
         if (direct(r, u, u)) return true;
@@ -262,37 +262,40 @@ class RatingEngine {
     return applied ? std::optional<Found>(Found{step, value_of(step)}) : std::nullopt;
   }
   std::optional<Found> pointing() {
-    return chain(e_.Pointage_Ligne() || e_.Pointage_Colonne(), RatedStep::pointing);
+    return chain(e_.pointing_row() || e_.pointing_column(), RatedStep::pointing);
   }
   std::optional<Found> claiming() {
-    return chain(e_.Reduction_Ligne() || e_.Reduction_Colonne(), RatedStep::claiming);
+    return chain(e_.claiming_row() || e_.claiming_column(), RatedStep::claiming);
   }
-  std::optional<Found> naked_pair() { return chain(e_.Paire_Nue(), RatedStep::naked_pair); }
-  std::optional<Found> x_wing() { return chain(e_.X_Wing(), RatedStep::x_wing); }
-  std::optional<Found> hidden_pair() { return chain(e_.Paire_Cachee(), RatedStep::hidden_pair); }
-  std::optional<Found> naked_triple() { return chain(e_.Triplet_Nu(), RatedStep::naked_triple); }
-  std::optional<Found> swordfish() { return chain(e_.Swordfish(), RatedStep::swordfish); }
-  std::optional<Found> hidden_triple() { return chain(e_.Triplet_Cache(), RatedStep::hidden_triple); }
-  std::optional<Found> xy_wing() { return chain(e_.XY_Wing(), RatedStep::xy_wing); }
-  std::optional<Found> xyz_wing() { return chain(e_.XYZ_Wing(), RatedStep::xyz_wing); }
-  std::optional<Found> naked_quad() { return chain(e_.Quadruplet_Nu(), RatedStep::naked_quad); }
-  std::optional<Found> jellyfish() { return chain(e_.Jellyfish(), RatedStep::jellyfish); }
-  std::optional<Found> hidden_quad() { return chain(e_.Quadruplet_Cache(), RatedStep::hidden_quad); }
+  std::optional<Found> naked_pair() { return chain(e_.naked_pair(), RatedStep::naked_pair); }
+  std::optional<Found> x_wing() { return chain(e_.x_wing(), RatedStep::x_wing); }
+  std::optional<Found> hidden_pair() { return chain(e_.hidden_pair(), RatedStep::hidden_pair); }
+  std::optional<Found> naked_triple() { return chain(e_.naked_triple(), RatedStep::naked_triple); }
+  std::optional<Found> swordfish() { return chain(e_.swordfish(), RatedStep::swordfish); }
+  std::optional<Found> hidden_triple() {
+    return chain(e_.hidden_triple(), RatedStep::hidden_triple);
+  }
+  std::optional<Found> xy_wing() { return chain(e_.xy_wing(), RatedStep::xy_wing); }
+  std::optional<Found> xyz_wing() { return chain(e_.xyz_wing(), RatedStep::xyz_wing); }
+  std::optional<Found> naked_quad() { return chain(e_.naked_quad(), RatedStep::naked_quad); }
+  std::optional<Found> jellyfish() { return chain(e_.jellyfish(), RatedStep::jellyfish); }
+  std::optional<Found> hidden_quad() { return chain(e_.hidden_quad(), RatedStep::hidden_quad); }
 
   // The scale's own searches, on the candidate masks as they stand.
   ScaleGrid scale_grid() {
     ScaleGrid g;
     const CandidateMasks& m = e_.candidate_masks();
     for (int n = 1; n <= 81; ++n) {
-      const int l = ligne_de(n), c = colonne_de(n);
-      g.digit[std::size_t(n - 1)] = e_.possibles(l, c, plan_chiffre);
+      const int l = row_of(n), c = column_of(n);
+      g.digit[std::size_t(n - 1)] = e_.candidate_store(l, c, digit_plane);
       g.cand[std::size_t(n - 1)] = g.digit[std::size_t(n - 1)] != 0 ? 0 : std::uint16_t(m.digits(l, c));
     }
     return g;
   }
   std::optional<Found> take(bool found, const ScaleFind& f, RatedStep step) {
     if (!found) return {};
-    for (const auto& [cell, d] : f.removals) e_.possibles(ligne_de(cell + 1), colonne_de(cell + 1), d) = 0;
+    for (const auto& [cell, d] : f.removals)
+      e_.candidate_store(row_of(cell + 1), column_of(cell + 1), d) = 0;
     if (f.place_cell >= 0) place(f.place_cell + 1, f.place_digit);
     return Found{step, f.tenths};
   }
@@ -363,14 +366,15 @@ class RatingEngine {
   // Past one level of nesting, the advanced tier's forcing nets, which solve every puzzle of
   // one solution: worth a level more, and a tenth more for each further line of the proof.
   std::optional<Found> deeper_nets() {
-    PasAvance step;
-    if (!pas_avance(GrilleAvancee::of(e_.possibles), step)) return {};
-    for (const Candidat& x : step.retraits) e_.possibles(ligne_de(x.n), colonne_de(x.n), x.d) = 0;
+    AdvancedStep step;
+    if (!find_advanced_step(AdvancedGrid::of(e_.candidate_store), step)) return {};
+    for (const Candidate& x : step.removals)
+      e_.candidate_store(row_of(x.n), column_of(x.n), x.d) = 0;
     if (step.place.n != 0) place(step.place.n, step.place.d);
-    return Found{RatedStep::nested_forcing, 95 + length_tenths(int(step.preuve.size()) + 2)};
+    return Found{RatedStep::nested_forcing, 95 + length_tenths(int(step.proof.size()) + 2)};
   }
 
-  PasAPas e_;
+  HintEngine e_;
 };
 
 Rater::Rater() : engine_(std::make_unique<RatingEngine>()) {}

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/possibles.h"
+#include "engine/candidate_store.h"
 
 // The steps the rater takes, in the order of their values; a chain's value grows with its
 // length from its step's.
