@@ -28,25 +28,25 @@ void swap_lines(Table9<T>& t, Direction direction, int x, int y) {
 }  // namespace
 
 int PuzzleDealer::new_puzzle(int chosen_level, GeneratedSolution& solution, GeneratedMask& mask) {
-  const int indices = pick_puzzle(chosen_level, solution, mask);
+  const int clues = pick_puzzle(chosen_level, solution, mask);
   disguise(solution, mask);
-  return indices;
+  return clues;
 }
 
 int PuzzleDealer::pick_puzzle(int chosen_level, GeneratedSolution& solution, GeneratedMask& mask) {
   random_.reseed();
   const int lo = 8 * chosen_level + 1;
   const BankEntry& entry = puzzle_bank[std::size_t(lo + draw_below(8) - 1)];
-  int indices = 0;
+  int clues = 0;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const int p = 9 * (l - 1) + c - 1;
       mask(l, c) = entry.mask[p] == '1';
       solution(l, c) = std::uint8_t(entry.solution[p] - '0');
-      indices += mask(l, c) ? 1 : 0;
+      clues += mask(l, c) ? 1 : 0;
     }
   }
-  return indices;
+  return clues;
 }
 
 // Exchanging block i with A(i) only when i < A(i), i = 1, 2, 3 in turn, is the program's rule:
