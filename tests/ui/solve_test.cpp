@@ -317,7 +317,7 @@ TEST_F(SolveTest, External_EscapeKillsASolverThatNeverEnds) {
   write_solver("echo $$ > pid\nexec sleep 600");
   QDeadlineTimer patience(kPatienceMs);
   w.while_solving = [&] {
-    if (!QFile::exists(programs.filePath("pid")) && !patience.hasExpired()) return;
+    if (!seen("pid").endsWith('\n') && !patience.hasExpired()) return;  // the whole number
     QCoreApplication::postEvent(&w,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   };
@@ -422,12 +422,10 @@ TEST_F(SolveTest, External_EndingSignalsKillTheSolverAndQuit) {
     QObject::connect(&w, &MainWindow::quit_confirmed, &quit_signals, [&] { ++endings; });
     bool sent = false;
     QDeadlineTimer patience(kPatienceMs);
+    // A file the shell has made may not hold its number yet: wait for the whole line.
+    const auto written = [&](const char* name) { return seen(name).endsWith('\n'); };
     w.while_solving = [&] {
-      if (sent || ((!QFile::exists(programs.filePath("pid")) ||
-                    !QFile::exists(programs.filePath("helper"))) &&
-                   !patience.hasExpired())) {
-        return;
-      }
+      if (sent || ((!written("pid") || !written("helper")) && !patience.hasExpired())) return;
       sent = true;
       ::kill(::getpid(), signal);
     };
