@@ -199,5 +199,11 @@ enum class TextKey {
   menu_compose,                  // the command that starts a puzzle of the player's own
   play_composed_action,          // the command that makes it the game
   journal_nested,                // after an advanced step's proof that holds facts in brackets
+  menu_new_by_rating,            // new puzzles by their rating, in bands players know
+  band_easy,                     // %1 and %2: the band's ends
+  band_medium,
+  band_hard,
+  band_fiendish,
+  band_extreme,
   text_count                     // not a text: how many there are; new keys go above
 };

@@ -204,6 +204,14 @@ void GameModel::practice(std::string_view technique, std::string_view puzzle,
   end_move(practice_label(technique));
 }
 
+void GameModel::new_rated_puzzle(std::string_view puzzle, std::string_view solution, int lo,
+                                 int hi) {
+  begin_move();
+  new_puzzle(puzzle, solution);
+  fields_.puzzle_level = -1;  // a band is no level: its games join no level's record
+  end_move(rated_puzzle_label(lo, hi));
+}
+
 std::string GameModel::note_text() const {
   if (fields_.composing) return composed_text(composed_solutions(), messages_);
   if (!fields_.rating) return {};

@@ -169,6 +169,8 @@ class GameModel {
   void new_puzzle(std::string_view puzzle, std::string_view solution);
   // The same, laid to practise a technique (by its name in the chain).
   void practice(std::string_view technique, std::string_view puzzle, std::string_view solution);
+  // The same, of a band of the difficulty scale (tenths): of no level.
+  void new_rated_puzzle(std::string_view puzzle, std::string_view solution, int lo, int hi);
   // A grid read: its clues on the light grey of a read grid, under the caption given; then,
   // once its solution is learnt, the player's digits and marks it holds, and with `looks` their
   // font sizes.

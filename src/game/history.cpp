@@ -1,5 +1,6 @@
 #include "game/history.h"
 
+#include "engine/rater.h"
 #include "game/journal.h"
 
 namespace {
@@ -74,6 +75,11 @@ MoveLabel mark_label(int digit, CellPos cell) {
 MoveLabel hint_label(int digit, CellPos cell) {
   const MoveLabel placed = digit_label(digit, cell);
   return {"Suggestion " + placed.fr, "Hint " + placed.en};
+}
+
+MoveLabel rated_puzzle_label(int lo, int hi) {
+  return {"Nouvelle grille de difficulté " + tenths_text(lo, ',') + " à " + tenths_text(hi, ','),
+          "New puzzle rated " + tenths_text(lo, '.') + " to " + tenths_text(hi, '.')};
 }
 
 MoveLabel practice_label(std::string_view technique) {

@@ -99,5 +99,6 @@ MoveLabel clearing_label(CellPos from, CellPos to);
 MoveLabel mark_label(int digit, CellPos cell);
 MoveLabel hint_label(int digit, CellPos cell);
 MoveLabel practice_label(std::string_view technique);  // by its name in the chain
+MoveLabel rated_puzzle_label(int lo, int hi);           // a band of the scale, in tenths
 extern const MoveLabel clear_grid_label, new_puzzle_label, solve_label, marks_cleared_label,
     marks_filled_label, load_label, paste_label, drop_label, compose_label, composed_puzzle_label;

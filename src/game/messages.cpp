@@ -255,6 +255,12 @@ constexpr OwnEntry own_texts[] = {
     {TextKey::play_composed_action,             "Play", "Jouer"},
     {TextKey::journal_nested,        "[…]: a fact found by a net inside the net",
                                      "[…] : un fait trouvé par un réseau dans le réseau"},
+    {TextKey::menu_new_by_rating,        "New puzzle by rating", "Nouvelle grille par difficulté"},
+    {TextKey::band_easy,                 "Easy (%1 to %2)", "Facile (%1 à %2)"},
+    {TextKey::band_medium,               "Medium (%1 to %2)", "Moyenne (%1 à %2)"},
+    {TextKey::band_hard,                 "Hard (%1 to %2)", "Difficile (%1 à %2)"},
+    {TextKey::band_fiendish,             "Fiendish (%1 to %2)", "Redoutable (%1 à %2)"},
+    {TextKey::band_extreme,              "Extreme (%1 to %2)", "Extrême (%1 à %2)"},
 };
 // clang-format on
 // One entry a key, from the first of the program's own texts to the last.

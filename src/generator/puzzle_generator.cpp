@@ -144,6 +144,7 @@ bool PuzzleGenerator::fits_rating(const Rating& rating, const PuzzleRequest& r) 
 
 std::optional<GeneratedPuzzle> PuzzleGenerator::generate(const PuzzleRequest& r) {
   for (long t = 0; t < r.tries; ++t) {
+    if (r.stop != nullptr && r.stop->load(std::memory_order_relaxed)) break;
     GeneratedPuzzle p = minimal(r.symmetry);
     if (r.min_tenths >= climb_from_tenths && r.technique.empty() && !climb(p, r)) continue;
     if (!fits_rating(p.rating, r)) continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -24,6 +25,8 @@ struct PuzzleRequest {
   // How many minimal puzzles to make before giving up: some requests no puzzle meets (a
   // jellyfish in an easy puzzle).
   long tries = 200000;
+  // Polled at each try: set, the search gives up.  It may be set from another thread.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct GeneratedPuzzle {

@@ -363,6 +363,7 @@ MainWindow::Controls MainWindow::controls() const {
           journal_action,
           nudge_action,
           practice_menu,
+          rating_menu,
           copy_picture_action,
           copy_double_picture_action,
           save_picture_action,

@@ -79,6 +79,7 @@ class MainWindow : public QWidget, public GameHost, public GameObserver {
         *clear_all_marks_action, *fill_marks_action, *auto_clean_action, *journal_action,
         *nudge_action;
     QMenu* practice_menu;
+    QMenu* rating_menu;
     QAction *copy_picture_action, *copy_double_picture_action, *save_picture_action,
         *save_double_picture_action, *print_new_action, *compose_action, *play_composed_action;
     QPushButton* play_button;
@@ -242,6 +243,9 @@ class MainWindow : public QWidget, public GameHost, public GameObserver {
   void build_actions();
   void translate_actions();
   void build_practice_menu();
+  void build_rating_menu();
+  void translate_rating_menu();
+  void new_puzzle_by_rating(int lo, int hi);  // tenths
   void build_paper_actions();
   void translate_paper_actions();
   void build_compose();
@@ -397,6 +401,7 @@ class MainWindow : public QWidget, public GameHost, public GameObserver {
   QAction* journal_action;       // the hint log, F3
   QAction* nudge_action;         // the nudge, F5
   QMenu* practice_menu;          // a puzzle to practise each technique of the chain
+  QMenu* rating_menu;            // a new puzzle of a band of the difficulty scale
   QAction* copy_picture_action;  // the playing grid as a picture, at the screen's resolution
                                  // or twice it
   QAction* copy_double_picture_action;

@@ -74,6 +74,7 @@ void MainWindow::build_actions() {
   nudge_action = grid_menu->addAction({}, this, [this] { nudge(); });
   nudge_action->setShortcut(QKeySequence(Qt::Key_F5));
   build_practice_menu();
+  build_rating_menu();
   auto_clean_action->setCheckable(true);
   connect(auto_clean_action, &QAction::toggled, this,
           [this](bool on) { game_.set_auto_clean(on); });
@@ -100,6 +101,7 @@ void MainWindow::translate_actions() {
   practice_menu->setTitle(text(TextKey::practice));
   translate_paper_actions();
   translate_compose();
+  translate_rating_menu();
   for (QAction* action : practice_menu->actions())
     action->setText(qtext(technique_name(action->data().toString().toStdString(), language())));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <algorithm>
 
 #include "engine/chain_use.h"
@@ -104,3 +106,14 @@ TEST(PuzzleGenerator, GivesUpOnARequestNoPuzzleMeets) {
 }
 
 }  // namespace
+
+// Asked to stop, the search gives up before its next try.
+TEST(PuzzleGenerator, StopsWhenAsked) {
+  PuzzleGenerator generator(1);
+  std::atomic<bool> stop{true};
+  PuzzleRequest request;
+  request.stop = &stop;
+  EXPECT_FALSE(generator.generate(request));
+  stop = false;
+  EXPECT_TRUE(generator.generate(request));
+}

@@ -191,3 +191,24 @@ TEST_F(TeachingTest, JournalTellsARepeatAsSuchAndGreysIt) {
 }
 
 }  // namespace
+
+// A band of the scale lays a new puzzle rated in it, of no level, as a move Undo takes back; the
+// bands are named in the window's language.
+TEST_F(TeachingTest, NewPuzzleByRatingLaysAPuzzleOfTheBand) {
+  QMenu* bands = w.controls().rating_menu;
+  ASSERT_EQ(bands->actions().size(), 5);
+  EXPECT_EQ(bands->title(), "Nouvelle grille par difficulté");
+  EXPECT_EQ(bands->actions()[1]->text(), "Moyenne (2,6 à 4,0)");
+  const std::string before = w.game().grid();
+  bands->actions()[1]->trigger();
+  ASSERT_NE(w.game().grid(), before);
+  ASSERT_NE(w.game().rating(), nullptr);
+  EXPECT_GE(w.game().rating()->tenths, 26);
+  EXPECT_LE(w.game().rating()->tenths, 40);
+  EXPECT_EQ(w.game().puzzle_level(), -1);
+  EXPECT_EQ(w.game().history().to_undo()->en, "New puzzle rated 2.6 to 4.0");
+  w.controls().undo_action->trigger();
+  EXPECT_EQ(w.game().grid(), before);
+  w.set_language("En");
+  EXPECT_EQ(bands->actions()[4]->text(), "Extreme (7.6 to 9.0)");
+}
