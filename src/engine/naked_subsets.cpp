@@ -235,14 +235,47 @@ bool PasAPas::naked_subset(int n) {
   return first_subset(n, naked_sets, &PasAPas::clear_naked_subset, naked_memo_[std::size_t(n - 2)]);
 }
 
+// The cells of the unit (bit i: cell i of its walk) among `cells` whose store holds one of the
+// digits.
+unsigned PasAPas::held_in(std::size_t u, unsigned cells, unsigned digits) const {
+  unsigned holding = 0;
+  for (; cells != 0; cells &= cells - 1) {
+    const unsigned i = unsigned(__builtin_ctz(cells));
+    const Case x = unites[u][i];
+    if ((possibles.held(x.l, x.c) & digits) != 0) holding |= 1u << i;
+  }
+  return holding;
+}
+
+// What colore_cellule with code 4 leaves, cell after cell of the unit (bit i: cell i of its walk).
+void PasAPas::paint_unit_pattern(std::size_t u, unsigned cells) {
+  if (!mode_suggestion || cells == 0) return;
+  CellSet painted;
+  for (unsigned m = cells; m != 0; m &= m - 1) {
+    const Case x = unites[u][std::size_t(__builtin_ctz(m))];
+    painted = painted.with(numero_de(x.l, x.c));
+  }
+  const Case last = unites[u][std::size_t(31 - __builtin_clz(cells))];
+  run_.display.codes.fill(painted, code_vert_clair);
+  run_.display.pattern_cells = run_.display.pattern_cells | painted;
+  run_.display.current = numero_de(last.l, last.c);
+}
+
 bool PasAPas::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
+  const unsigned pattern = members_of(unit, set);
+  // On an idle store, nothing to clear outside the pattern leaves only its marks, then no marks.
+  if (fruitless_on_idle_store() && held_in(u, 0x1ffu & ~pattern, set) == 0) {
+    paint_unit_pattern(u, pattern);
+    if (mode_suggestion) efface_couleurs();
+    return false;
+  }
   // The total before the first removal or the refresh, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
     if (before < 0) before = candidate_total(unites[u]);
   };
   if (!refresh_idle_) take_total();
-  const bool cleared = clear_set_outside(*this, unites[u], set, members_of(unit, set), take_total);
+  const bool cleared = clear_set_outside(*this, unites[u], set, pattern, take_total);
   if (cleared || !refresh_idle_) {
     maj_possibles();
     if (candidate_total(unites[u]) < before) return true;
