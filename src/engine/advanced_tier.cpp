@@ -14,11 +14,26 @@ GrilleAvancee GrilleAvancee::of(const Possibles& p) {
   return g;
 }
 
+namespace {
+
+// The nine cells of each unit of cellules_unite, as numbers, for the searches that walk a unit
+// many times over.
+constexpr auto unit_cells = [] {
+  std::array<std::array<std::uint8_t, 9>, 27> t{};
+  std::array<std::size_t, 27> size{};
+  for (int n = 1; n <= 81; ++n) {
+    for (const int u : unites_de(n)) t[std::size_t(u)][size[std::size_t(u)]++] = std::uint8_t(n);
+  }
+  return t;
+}();
+
+}  // namespace
+
 CellSet places_of(const GrilleAvancee& g, int unite, int d) {
   CellSet places;
-  cellules_unite[std::size_t(unite)].for_each([&](int n) {
-    if (g.has({n, d})) places = places.with(n);
-  });
+  for (const std::uint8_t n : unit_cells[std::size_t(unite)]) {
+    if ((g.candidats[n] >> d & 1u) != 0) places = places.with(n);
+  }
   return places;
 }
 
