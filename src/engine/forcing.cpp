@@ -8,6 +8,7 @@
 // first, then of locked candidates too; then nested nets, whose first candidate in order that
 // breaks the grid is the step, before any cell or unit.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <type_traits>
 #include <vector>
@@ -205,15 +206,28 @@ class NetBranch {
 
   // The first confinement in order (digits, then boxes against their lines, then lines against
   // their boxes) that removes something, told as following from the latest removal that made it.
+  // The grid changes only in the confinement that ends the search, so each digit's places are
+  // read once.
   bool lock_candidates() {
     for (int d = 1; d <= 9; ++d) {
+      const std::array<CellSet, 27> places = places_by_unit(d);
       for (int b = 18; b < 27; ++b) {
         for (int line = 0; line < 18; ++line) {
-          if (confine(d, b, line) || confine(d, line, b)) return true;
+          if (confine(d, b, line, places) || confine(d, line, b, places)) return true;
         }
       }
     }
     return false;
+  }
+
+  std::array<CellSet, 27> places_by_unit(int d) const {
+    CellSet holding;
+    for (int n = 1; n <= 81; ++n) {
+      if (g_.has({n, d})) holding = holding.with(n);
+    }
+    std::array<CellSet, 27> places;
+    for (std::size_t u = 0; u < places.size(); ++u) places[u] = holding & cellules_unite[u];
+    return places;
   }
 
   // Every candidate, in order, of a cell left with two or three, that a net of locked candidates
@@ -234,13 +248,13 @@ class NetBranch {
   }
 
   // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
-  bool confine(int d, int within, int across) {
+  bool confine(int d, int within, int across, const std::array<CellSet, 27>& places_of_d) {
     if (placed_[std::size_t(within)] >> d & 1u) return false;
-    const CellSet places = places_of(g_, within, d);
+    const CellSet places = places_of_d[std::size_t(within)];
     const CellSet shared =
         cellules_unite[std::size_t(within)] & cellules_unite[std::size_t(across)];
     if (places.empty() || !(places - shared).empty()) return false;
-    const CellSet gone = places_of(g_, across, d) - shared;
+    const CellSet gone = places_of_d[std::size_t(across)] - shared;
     if (gone.empty()) return false;
     int reason = 0;
     (cellules_unite[std::size_t(within)] - shared).for_each([&](int n) {
