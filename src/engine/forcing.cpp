@@ -287,10 +287,9 @@ struct Conclusion {
 };
 
 template <typename Branch>
-void weigh(const GrilleAvancee& g, const std::vector<Branch*>& branches,
+void weigh(const std::vector<int>& candidates, const std::vector<Branch*>& branches,
            const std::vector<int>& starts, bool cell, Conclusion& best) {
-  for (int z = 0; z < 729; ++z) {
-    if (!g.has(candidate_at(z))) continue;
+  for (int z : candidates) {
     for (bool on : {false, true}) {
       int cost = 0;
       for (int s : starts) {
@@ -307,6 +306,10 @@ void weigh(const GrilleAvancee& g, const std::vector<Branch*>& branches,
 template <typename Branch>
 Conclusion best_conclusion(const GrilleAvancee& g, const std::vector<Branch*>& branches) {
   Conclusion best;
+  std::vector<int> candidates;  // of the grid, in order
+  for (int z = 0; z < 729; ++z) {
+    if (g.has(candidate_at(z))) candidates.push_back(z);
+  }
   for (int x = 0; x < 729; ++x) {
     const Branch* b = branches[std::size_t(x)];
     if (b != nullptr && b->contradiction >= 0 && b->contradiction < best.cost)
@@ -317,13 +320,13 @@ Conclusion best_conclusion(const GrilleAvancee& g, const std::vector<Branch*>& b
     for (int d = 1; d <= 9; ++d) {
       if (g.has({n, d})) starts.push_back(candidate_index({n, d}));
     }
-    if (starts.size() >= 2) weigh(g, branches, starts, true, best);
+    if (starts.size() >= 2) weigh(candidates, branches, starts, true, best);
   }
   for (int d = 1; d <= 9; ++d) {
     for (int u = 0; u < 27; ++u) {
       std::vector<int> starts;
       places_of(g, u, d).for_each([&](int n) { starts.push_back(candidate_index({n, d})); });
-      if (starts.size() >= 2) weigh(g, branches, starts, false, best);
+      if (starts.size() >= 2) weigh(candidates, branches, starts, false, best);
     }
   }
   return best;
