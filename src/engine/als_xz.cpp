@@ -85,10 +85,12 @@ struct Xz {
 // The first x, then z, for which two apart sets remove something.
 bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, Xz& found) {
   const unsigned common = a.digits & b.digits;
-  if (bit_count(common) < 2 || !(a.cells & b.cells).empty()) return false;
-  for (int x = 1; x <= 9; ++x) {
+  // At most one digit in common, or a cell shared: no pair.
+  if ((common & (common - 1)) == 0 || !(a.cells & b.cells).empty()) return false;
+  for (unsigned xs = common; xs != 0; xs &= xs - 1) {
+    const int x = __builtin_ctz(xs);
     const std::size_t i = std::size_t(x);
-    if ((common >> x & 1u) == 0 || !(b.holding[i] - a.seen[i]).empty()) continue;
+    if (!(b.holding[i] - a.seen[i]).empty()) continue;
     for (int z = 1; z <= 9; ++z) {
       const std::size_t k = std::size_t(z);
       if (z == x || (common >> z & 1u) == 0) continue;
