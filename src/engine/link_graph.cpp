@@ -18,6 +18,10 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
   by_candidate_.fill(-1);
   for (int n = 1; n <= 81; ++n) {
     const unsigned digits = g.candidats[std::size_t(n)];
+    for (unsigned ds = digits & 0x3feu; ds != 0; ds &= ds - 1) {
+      CellSet& cells = holding_[std::size_t(__builtin_ctz(ds))];
+      cells = cells.with(n);
+    }
     if (liens == Liens::bivalues && bit_count(digits) != 2) continue;
     for (int d = 1; d <= 9; ++d) {
       if ((digits >> d & 1u) == 0) continue;
@@ -28,7 +32,7 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
   first_group_ = size();
   for (int d = 1; groupes && d <= 9; ++d) {
     for (int b = 18; b < 27; ++b) {
-      const CellSet in_box = places_of(g, b, d);
+      const CellSet in_box = holding_[std::size_t(d)] & cellules_unite[std::size_t(b)];
       for (int line = 0; line < 18; ++line) {
         const CellSet cells = in_box & cellules_unite[std::size_t(line)];
         if (cell_count(cells) >= 2) nodes_.push_back({d, cells, -1});
@@ -63,14 +67,21 @@ void LinkGraph::add_strong_links(int x, Liens liens, bool groupes) {
     }
   }
   if (liens == Liens::bivalues) return;
-  for (int u = 0; u < 27; ++u) {
-    if (!(a.cells - cellules_unite[std::size_t(u)]).empty()) continue;
-    const CellSet rest = places_of(grid_, u, a.d) - a.cells;
-    if (rest.empty()) continue;
+  const auto link_in = [&](int u) {
+    const CellSet rest = (holding_[std::size_t(a.d)] & cellules_unite[std::size_t(u)]) - a.cells;
+    if (rest.empty()) return;
     const int y = cell_count(rest) == 1 ? node_of(candidate_index({rest.next(0), a.d}))
                   : groupes             ? group_of(a.d, rest)
                                         : -1;
     if (y >= 0 && std::find(out.begin(), out.end(), y) == out.end()) out.push_back(y);
+  };
+  // A candidate lies in its three units, in order; a group is looked for in every unit.
+  if (a.candidate >= 0) {
+    for (int u : unites_de(a.cells.next(0))) link_in(u);
+    return;
+  }
+  for (int u = 0; u < 27; ++u) {
+    if ((a.cells - cellules_unite[std::size_t(u)]).empty()) link_in(u);
   }
 }
 
@@ -88,8 +99,7 @@ void LinkGraph::add_weak_links(int x, Liens liens) {
     }
   }
   const CellSet seen = common_peers(a.cells);
-  seen.for_each([&](int n) {
-    if (!grid_.has({n, a.d})) return;
+  (seen & holding_[std::size_t(a.d)]).for_each([&](int n) {
     falsified.set(std::size_t(candidate_index({n, a.d})));
     const int y = node_of(candidate_index({n, a.d}));
     if (y >= 0) out.push_back(y);

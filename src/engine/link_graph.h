@@ -49,6 +49,7 @@ class LinkGraph {
   std::vector<std::vector<int>> strong_, weak_;
   std::vector<CandidateBits> falsified_;
   std::array<int, 729> by_candidate_;
+  std::array<CellSet, 10> holding_;  // the cells holding each digit
   int first_group_ = 0;
 };
 
