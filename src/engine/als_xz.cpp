@@ -50,15 +50,17 @@ std::vector<Als> almost_locked_sets(const GrilleAvancee& g) {
       if (g.chiffre[std::size_t(n)] == 0) open.push_back(n);
     });
     for (unsigned pick = 1; pick < 1u << open.size(); ++pick) {
-      Als a;
+      CellSet cells;
+      unsigned digits = 0;
+      int size = 0;
       for (std::size_t i = 0; i < open.size(); ++i) {
         if ((pick >> i & 1u) == 0) continue;
-        a.cells = a.cells.with(open[i]);
-        a.digits |= g.candidats[std::size_t(open[i])];
-        ++a.size;
+        cells = cells.with(open[i]);
+        digits |= g.candidats[std::size_t(open[i])];
+        ++size;
       }
-      if (bit_count(a.digits) == a.size + 1 && (u < 18 || !in_one_line(a.cells)))
-        add_set(g, a, sets);
+      if (bit_count(digits) == size + 1 && (u < 18 || !in_one_line(cells)))
+        add_set(g, Als{cells, digits, size, {}, {}}, sets);
     }
   }
   std::stable_sort(sets.begin(), sets.end(),
