@@ -29,8 +29,9 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
       nodes_.push_back({d, CellSet::of(n), candidate_index({n, d})});
     }
   }
-  first_group_ = size();
+  groups_of_.fill(size());
   for (int d = 1; groupes && d <= 9; ++d) {
+    groups_of_[std::size_t(d)] = size();
     for (int b = 18; b < 27; ++b) {
       const CellSet in_box = holding_[std::size_t(d)] & cellules_unite[std::size_t(b)];
       for (int line = 0; line < 18; ++line) {
@@ -39,6 +40,7 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
       }
     }
   }
+  groups_of_[10] = size();
   strong_.resize(nodes_.size());
   weak_.resize(nodes_.size());
   falsified_.resize(nodes_.size());
@@ -49,8 +51,8 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
 }
 
 int LinkGraph::group_of(int d, const CellSet& cells) const {
-  for (int x = first_group_; x < size(); ++x) {
-    if (nodes_[std::size_t(x)].d == d && nodes_[std::size_t(x)].cells == cells) return x;
+  for (int x = groups_of_[std::size_t(d)]; x < groups_of_[std::size_t(d + 1)]; ++x) {
+    if (nodes_[std::size_t(x)].cells == cells) return x;
   }
   return -1;
 }
@@ -104,9 +106,8 @@ void LinkGraph::add_weak_links(int x, Liens liens) {
     const int y = node_of(candidate_index({n, a.d}));
     if (y >= 0) out.push_back(y);
   });
-  for (int y = first_group_; y < size(); ++y) {
-    const Noeud& b = nodes_[std::size_t(y)];
-    if (b.d == a.d && (b.cells - seen).empty()) out.push_back(y);
+  for (int y = groups_of_[std::size_t(a.d)]; y < groups_of_[std::size_t(a.d + 1)]; ++y) {
+    if ((nodes_[std::size_t(y)].cells - seen).empty()) out.push_back(y);
   }
 }
 

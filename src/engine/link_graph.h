@@ -50,7 +50,7 @@ class LinkGraph {
   std::vector<CandidateBits> falsified_;
   std::array<int, 729> by_candidate_;
   std::array<CellSet, 10> holding_;  // the cells holding each digit
-  int first_group_ = 0;
+  std::array<int, 11> groups_of_{};  // the groups of digit d are nodes groups_of_[d] to [d + 1]
 };
 
 int cell_count(const CellSet& cells);
