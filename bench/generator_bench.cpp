@@ -33,9 +33,9 @@ void BM_Technique(benchmark::State& state, const char* technique) {
   for (auto _ : state) benchmark::DoNotOptimize(g.generate(r));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_Technique, X_Wing, "X_Wing")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Technique, XY_Wing, "XY_Wing")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Technique, W_Wing, "W_Wing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Technique, x_wing, "X_Wing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Technique, xy_wing, "XY_Wing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Technique, w_wing, "W_Wing")->Unit(benchmark::kMillisecond);
 
 // A puzzle of the rated sample worth 4.2 (XY-wing).
 void BM_Rate(benchmark::State& state) {

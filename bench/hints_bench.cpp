@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "engine/advanced_tier.h"
-#include "engine/pas_a_pas.h"
 #include "engine/chain_use.h"
-#include "solver/solver.h"
+#include "engine/hint_engine.h"
 #include "generator/bank.h"
+#include "solver/solver.h"
 
 namespace {
 
-std::string bank_puzzle(const EntreeBanque& e) {
+std::string bank_puzzle(const BankEntry& e) {
   std::string p(81, '.');
   for (std::size_t i = 0; i < 81; ++i) {
-    if (e.masque[i] == '1') p[i] = e.solution[i];
+    if (e.mask[i] == '1') p[i] = e.solution[i];
   }
   return p;
 }
@@ -29,12 +29,12 @@ std::string bank_puzzle(const EntreeBanque& e) {
 // An engine playing as sudoku-cli plays: every single offered is taken, or with `to_hints` No,
 // the first one ends the play.  Each finding is handed to `found` when one is given.
 struct Player {
-  PasAPas engine;
+  HintEngine engine;
   bool take_singles = true;
   Tier tier = Tier::chain;
   std::function<void(const Finding&)> found;
 
-  Player() { engine.mode_suggestion = true; }
+  Player() { engine.hint_mode = true; }
 
   HintEnd play(const std::string& puzzle) {
     engine.keep_findings = bool(found);
@@ -51,7 +51,8 @@ struct Player {
 void BM_HintSequence(benchmark::State& state) {
   const int level = int(state.range(0));
   std::vector<std::string> puzzles;
-  for (int i = 0; i < 8; ++i) puzzles.push_back(bank_puzzle(banque[std::size_t(8 * level + i)]));
+  for (int i = 0; i < 8; ++i)
+    puzzles.push_back(bank_puzzle(puzzle_bank[std::size_t(8 * level + i)]));
   Player player;
   for (auto _ : state) {
     for (const std::string& p : puzzles) benchmark::DoNotOptimize(player.play(p));
@@ -63,7 +64,7 @@ BENCHMARK(BM_HintSequence)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 // One hint, answered No, on each puzzle of the hardest level (bank entries 33 to 40): what the
 // player waits for after a click.
 void BM_OneHintHardest(benchmark::State& state) {
-  const std::string puzzle = bank_puzzle(banque[std::size_t(state.range(0) - 1)]);
+  const std::string puzzle = bank_puzzle(puzzle_bank[std::size_t(state.range(0) - 1)]);
   Player player;
   player.take_singles = false;
   for (auto _ : state) benchmark::DoNotOptimize(player.play(puzzle));
@@ -73,41 +74,41 @@ BENCHMARK(BM_OneHintHardest)->DenseRange(33, 40)->Unit(benchmark::kMicrosecond);
 // For each technique, a store on which it fires (the first one met playing the bank) and one on
 // which it fails (a store on which a later technique of the chain fired).
 struct States {
-  std::map<std::string_view, Possibles> fires;
-  std::vector<std::pair<std::string_view, Possibles>> in_order;
+  std::map<std::string_view, CandidateStore> fires;
+  std::vector<std::pair<std::string_view, CandidateStore>> in_order;
 };
 
 const States& bank_states() {
   static const States states = [] {
     States s;
     Player player;
-    player.engine.mode_suggestion = false;
+    player.engine.hint_mode = false;
     player.found = [&](const Finding& f) {
       s.fires.emplace(f.technique, f.before);
       s.in_order.emplace_back(f.technique, f.before);
     };
-    for (const EntreeBanque& e : banque) player.play(bank_puzzle(e));
+    for (const BankEntry& e : puzzle_bank) player.play(bank_puzzle(e));
     return s;
   }();
   return states;
 }
 
-const Possibles* failing_state(int position) {
-  for (const auto& [nom, store] : bank_states().in_order) {
-    if (chain_position(nom) > position) return &store;
+const CandidateStore* failing_state(int position) {
+  for (const auto& [name, store] : bank_states().in_order) {
+    if (chain_position(name) > position) return &store;
   }
   return nullptr;
 }
 
-void run_technique(benchmark::State& state, int position, const Possibles* store) {
+void run_technique(benchmark::State& state, int position, const CandidateStore* store) {
   if (store == nullptr) {
     state.SkipWithError("no such state in the bank");
     return;
   }
-  PasAPas engine;
+  HintEngine engine;
   const auto routine = techniques[std::size_t(position)].routine;
   for (auto _ : state) {
-    engine.possibles = *store;
+    engine.candidate_store = *store;
     benchmark::DoNotOptimize((engine.*routine)());
   }
 }
@@ -129,12 +130,12 @@ void BM_TechniqueFails(benchmark::State& state) {
 BENCHMARK(BM_TechniqueFails)->DenseRange(0, 18);
 
 // The table on the store of the last technique that fired playing the bank.
-void BM_CalculeLiensForts(benchmark::State& state) {
-  PasAPas engine;
-  engine.possibles = bank_states().in_order.back().second;
-  for (auto _ : state) benchmark::DoNotOptimize(engine.calcule_liens_forts());
+void BM_BuildStrongLinks(benchmark::State& state) {
+  HintEngine engine;
+  engine.candidate_store = bank_states().in_order.back().second;
+  for (auto _ : state) benchmark::DoNotOptimize(engine.build_strong_links());
 }
-BENCHMARK(BM_CalculeLiensForts);
+BENCHMARK(BM_BuildStrongLinks);
 
 }  // namespace
 
@@ -145,7 +146,7 @@ void BM_AdvancedHintSequence(benchmark::State& state) {
   player.tier = Tier::advanced;
   for (auto _ : state) {
     for (std::size_t i = 32; i < 40; ++i)
-      benchmark::DoNotOptimize(player.play(bank_puzzle(banque[i])));
+      benchmark::DoNotOptimize(player.play(bank_puzzle(puzzle_bank[i])));
   }
   state.SetItemsProcessed(state.iterations() * 8);
 }
@@ -154,11 +155,11 @@ BENCHMARK(BM_AdvancedHintSequence)->Unit(benchmark::kMillisecond);
 // The tier's first step on the store where the chain gives up, on bank entries 30 and 32.
 void BM_AdvancedStep(benchmark::State& state) {
   Player player;
-  player.play(bank_puzzle(banque[std::size_t(state.range(0) - 1)]));
-  const GrilleAvancee grid = GrilleAvancee::of(player.engine.possibles);
+  player.play(bank_puzzle(puzzle_bank[std::size_t(state.range(0) - 1)]));
+  const AdvancedGrid grid = AdvancedGrid::of(player.engine.candidate_store);
   for (auto _ : state) {
-    PasAvance pas;
-    benchmark::DoNotOptimize(pas_avance(grid, pas));
+    AdvancedStep step;
+    benchmark::DoNotOptimize(find_advanced_step(grid, step));
   }
 }
 BENCHMARK(BM_AdvancedStep)->Arg(30)->Arg(32)->Unit(benchmark::kMicrosecond);

@@ -15,10 +15,10 @@
 namespace {
 
 // Whether every cell of the store holds the completion's digit, placed or as a candidate.
-bool holds(const Possibles& store, const Cells& completion) {
+bool holds(const CandidateStore& store, const Cells& completion) {
   for (int n = 1; n <= 81; ++n) {
-    const int l = ligne_de(n), c = colonne_de(n), d = completion[std::size_t(n - 1)];
-    if (store(l, c, plan_chiffre) != d && store(l, c, d) != 1) return false;
+    const int l = row_of(n), c = column_of(n), d = completion[std::size_t(n - 1)];
+    if (store(l, c, digit_plane) != d && store(l, c, d) != 1) return false;
   }
   return true;
 }
@@ -37,11 +37,11 @@ class ScriptedPlayer : public GameHost {
  public:
   explicit ScriptedPlayer(std::string_view answers) : answers_(answers) {}
   void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons buttons) override {
-    if (buttons == Boutons::ok) return Reponse::ok;
+  Reply message(std::string_view, MessageIcon, MessageButtons buttons) override {
+    if (buttons == MessageButtons::ok) return Reply::ok;
     const bool yes = asked_ == 0 && !answers_.empty() && (answers_[0] & 2) != 0;
     ++asked_;
-    return yes ? Reponse::oui : Reponse::non;
+    return yes ? Reply::yes : Reply::no;
   }
 
  private:
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedPlayer player(input.substr(puzzle.size()));
   auto game = std::make_unique<GameModel>();
   game->set_host(&player);
-  game->lay(puzzle, couleur_grille_lue);
-  game->moteur().mode_suggestion = true;
+  game->lay(puzzle, loaded_grid_colour);
+  game->engine().hint_mode = true;
   game->play_hints(Tier::advanced);
   check_steps(game->journal(), count);
   return 0;

@@ -20,27 +20,27 @@
 namespace {
 
 // What a game file keeps of a cell: all but its colour, which the rule in force gives again.
-bool same_kept(const CaseJeu& a, const CaseJeu& b) {
-  return a.chiffre == b.chiffre && a.origine == b.origine && a.corps == b.corps &&
-         a.marques == b.marques;
+bool same_kept(const GameCell& a, const GameCell& b) {
+  return a.digit == b.digit && a.origin == b.origin && a.type_size == b.type_size &&
+         a.marks == b.marks;
 }
 
-void check_cell(const CaseJeu& x) {
-  require(x.chiffre >= 0 && x.chiffre <= 9);
+void check_cell(const GameCell& x) {
+  require(x.digit >= 0 && x.digit <= 9);
   // An open cell was never filled, or is a clue cleared on its colour.
-  require(x.chiffre != 0 || x.origine == Origine::aucune || x.origine == Origine::indice);
-  require(x.chiffre == 0 || x.origine != Origine::aucune);
-  require(x.marques < (1u << 10) && (x.marques & 1u) == 0);
+  require(x.digit != 0 || x.origin == Origin::none || x.origin == Origin::clue);
+  require(x.digit == 0 || x.origin != Origin::none);
+  require(x.marks < (1u << 10) && (x.marks & 1u) == 0);
 }
 
 // The window's load, one move: clues first and their solution, then the cells as read.
 void lay_as_the_window(GameModel& game, const GridRead& read) {
   game.begin_move();
-  game.pose_grille(read.cells, "fuzz.sdx", read.en_tetes);
+  game.load_cells(read.cells, "fuzz.sdx", read.header_lines);
   const SolveResult solved = smallest_completion(game.digits());
-  if (solved.status == SolveStatus::solved) game.apprend_solution(solved.cells);
-  game.place_cases(read.cells, read.game);
-  game.end_move(libelle_chargement);
+  if (solved.status == SolveStatus::solved) game.learn_solution(solved.cells);
+  game.place_cells(read.cells, read.game);
+  game.end_move(load_label);
 }
 
 }  // namespace
@@ -55,25 +55,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lay_as_the_window(*game, read);
   const Cells digits = game->digits();
   for (std::size_t k = 0; k < 81; ++k) {
-    const CaseJeu& x = game->cell(int(k / 9), int(k % 9));
+    const GameCell& x = game->cell(int(k / 9), int(k % 9));
     check_cell(x);
     require(same_kept(x, read.cells[k]));
-    require((x.encre == Encre::rouge) == (x.chiffre != 0 && se_repete(digits, int(k))));
+    require((x.ink == Ink::red) == (x.digit != 0 && digit_repeats(digits, int(k))));
   }
 
-  const GridRead again = read_grid_text(game_file_image(game->cells(), game->en_tetes()));
-  require(again.error == GridRead::Error::none && again.game && again.en_tetes == game->en_tetes());
+  const GridRead again = read_grid_text(game_file_image(game->cells(), game->header_lines()));
+  require(again.error == GridRead::Error::none && again.game &&
+          again.header_lines == game->header_lines());
   for (std::size_t k = 0; k < 81; ++k) require(same_kept(again.cells[k], game->cells()[k]));
 
   if (check_completion(*game).verdict != Completion::possible) return 0;
-  AnsweringHost player(Reponse::non);  // asks for one hint and declines it
+  AnsweringHost player(Reply::no);  // asks for one hint and declines it
   game->set_host(&player);
-  game->moteur().mode_suggestion = true;
+  game->engine().hint_mode = true;
   game->play_hints();
   for (std::size_t k = 0; k < 81; ++k) {
-    if (read.cells[k].origine != Origine::indice) continue;
-    require(game->digits()[k] == read.cells[k].chiffre);
-    require(game->cells()[k].indice());
+    if (read.cells[k].origin != Origin::clue) continue;
+    require(game->digits()[k] == read.cells[k].digit);
+    require(game->cells()[k].clue());
   }
   return 0;
 }

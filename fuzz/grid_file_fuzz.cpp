@@ -24,10 +24,10 @@ void check_grid(const GridRead& r) {
   require(r.grid.size() == 81);
   for (std::size_t k = 0; k < 81; ++k) {
     require(is_cell_symbol(r.grid[k]));
-    require(r.cells[k].chiffre == (r.grid[k] == '.' ? 0 : r.grid[k] - '0'));
-    require(r.cells[k].marques < (1u << 10) && (r.cells[k].marques & 1u) == 0);
+    require(r.cells[k].digit == (r.grid[k] == '.' ? 0 : r.grid[k] - '0'));
+    require(r.cells[k].marks < (1u << 10) && (r.cells[k].marks & 1u) == 0);
   }
-  for (const std::string& line : r.en_tetes) {
+  for (const std::string& line : r.header_lines) {
     require(line.size() >= 2 && line[0] == '#' && line.find_first_of("\r\n") == std::string::npos);
   }
 }
@@ -71,14 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           from_stream.bad == from_text.bad && from_stream.line == from_text.line);
 
   if (from_text.error == GridRead::Error::none) {
-    const GridRead again = read_grid_text(grid_file_image(from_text.grid, from_text.en_tetes));
+    const GridRead again = read_grid_text(grid_file_image(from_text.grid, from_text.header_lines));
     require(again.error == GridRead::Error::none && again.grid == from_text.grid);
-    require(again.en_tetes == from_text.en_tetes);
+    require(again.header_lines == from_text.header_lines);
     const GridRead pasted = read_grid_text(copied_rows(from_text.grid, 0, 8));
     require(pasted.error == GridRead::Error::none && pasted.grid == from_text.grid);
-    const GridRead game = read_grid_text(game_file_image(from_text.cells, from_text.en_tetes));
+    const GridRead game = read_grid_text(game_file_image(from_text.cells, from_text.header_lines));
     require(game.error == GridRead::Error::none && game.game && game.cells == from_text.cells);
-    require(game.en_tetes == from_text.en_tetes);
+    require(game.header_lines == from_text.header_lines);
   }
 
   // The image of any 81 symbols: 9 lines of 9 " s" pairs and CR LF, read back as those cells.

@@ -23,13 +23,13 @@ class ScriptedPlayer : public GameHost {
   std::size_t asked = 0;
 
   void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons buttons) override {
-    if (buttons == Boutons::ok) return Reponse::ok;
+  Reply message(std::string_view, MessageIcon, MessageButtons buttons) override {
+    if (buttons == MessageButtons::ok) return Reply::ok;
     const bool yes = asked >= answers_.size() || (answers_[asked] & 2) == 0;
     ++asked;
-    if (!yes) return Reponse::non;
+    if (!yes) return Reply::no;
     require(++placements <= 81);
-    return Reponse::oui;
+    return Reply::yes;
   }
 
  private:
@@ -58,12 +58,12 @@ void check_placements(std::string_view puzzle, const GameModel& game, int placem
     const char given = i < puzzle.size() ? puzzle[i] : '.';
     if (given >= '1' && given <= '9') {
       require(grid[i] == given - '0');
-      require(game.cells()[i].indice());
+      require(game.cells()[i].clue());
       continue;
     }
     if (grid[i] == 0) continue;
     ++placed;
-    require(!se_repete(grid, int(i)));
+    require(!digit_repeats(grid, int(i)));
   }
   require(placed == placements);
 }
@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedPlayer player(input.substr(puzzle.size()));
   auto game = std::make_unique<GameModel>();
   game->set_host(&player);
-  game->lay(puzzle, couleur_grille_lue);
-  game->moteur().mode_suggestion = true;
+  game->lay(puzzle, loaded_grid_colour);
+  game->engine().hint_mode = true;
 
   const HintEnd end = game->play_hints();
   check_steps(game->journal());

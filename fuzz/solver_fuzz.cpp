@@ -31,7 +31,7 @@ bool is_completion_of(const Cells& solution, const Cells& grid) {
     if (solution[i] < 1 || solution[i] > 9) return false;
     if (grid[i] != 0 && solution[i] != grid[i]) return false;
   }
-  return sans_conflit(solution);
+  return keeps_rule(solution);
 }
 
 // The first byte chooses the form: bit 0 set, 81 raw values (some out of range), else a text
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const SolveResult r = smallest_completion(grid);
   require(r.status != SolveStatus::stopped);
-  if (!in_range(grid) || !sans_conflit(grid)) require(r.status == SolveStatus::no_solution);
+  if (!in_range(grid) || !keeps_rule(grid)) require(r.status == SolveStatus::no_solution);
   if (r.status == SolveStatus::solved) {
     require(is_completion_of(r.cells, grid));
     const SolveResult again = smallest_completion(r.cells);

@@ -15,8 +15,8 @@ namespace {
 // Four bytes a cell, in reading order: candidate flags 1-8, flag 9, the placed digit, the count.
 constexpr std::size_t bytes_per_cell = 4;
 
-Possibles laid_store(const std::uint8_t* data, std::size_t size) {
-  Possibles p;
+CandidateStore laid_store(const std::uint8_t* data, std::size_t size) {
+  CandidateStore p;
   for (std::size_t i = 0; i < 81; ++i) {
     std::uint8_t b[bytes_per_cell] = {};
     for (std::size_t j = 0; j < bytes_per_cell && i * bytes_per_cell + j < size; ++j) {
@@ -25,8 +25,8 @@ Possibles laid_store(const std::uint8_t* data, std::size_t size) {
     const int l = int(i / 9) + 1, c = int(i % 9) + 1;
     const unsigned flags = b[0] | (b[1] & 1u) << 8;
     for (int k = 1; k <= 9; ++k) p(l, c, k) = (flags >> (k - 1)) & 1u;
-    p(l, c, plan_chiffre) = std::uint8_t(b[2] % 10);
-    p(l, c, plan_compte) = std::uint8_t(b[3] % 10);
+    p(l, c, digit_plane) = std::uint8_t(b[2] % 10);
+    p(l, c, count_plane) = std::uint8_t(b[3] % 10);
   }
   return p;
 }
@@ -34,16 +34,16 @@ Possibles laid_store(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Possibles laid = laid_store(data, size);
-  auto engine = std::make_unique<PasAPas>();
-  engine->mode_suggestion = true;
-  // The strong links built by calcule_liens_forts stay for the two techniques after it, as
+  const CandidateStore laid = laid_store(data, size);
+  auto engine = std::make_unique<HintEngine>();
+  engine->hint_mode = true;
+  // The strong links built by build_strong_links stay for the two techniques after it, as
   // they do in a pass; every technique starts from the laid store.
   for (std::size_t i = 0; i < chain_length; ++i) {
     const TechniqueInfo& t = techniques[i];
-    engine->possibles = laid;
+    engine->candidate_store = laid;
     const bool found = (engine.get()->*t.routine)();
-    const int removed = removed_candidates(laid, engine->possibles);
+    const int removed = removed_candidates(laid, engine->candidate_store);
     if (found && t.stage == Stage::chain && removed == 0) {
       std::fprintf(stderr, "%.*s reported a finding and removed nothing\n", int(t.name.size()),
                    t.name.data());

@@ -16,8 +16,8 @@
 #include "io/single_instance.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
+#include "ui/main_window.h"
 #include "ui/start_up.h"
-#include "ui/sudoku.h"
 
 int main(int argc, char* argv[]) {
   if (const int status = answer_without_window(argc, argv); status >= 0) return status;
@@ -34,22 +34,22 @@ int main(int argc, char* argv[]) {
   SingleInstance instance(data_folder());
   const SingleInstance::Role role = instance.start(QDir::currentPath(), named_file);
   if (role == SingleInstance::Role::handed_over) return 0;
-  ClockRandom hasard;
+  ClockRandom random;
   MessageBoxDialogs dialogs;
   SystemClipboard clipboard;
   DefaultPrinter printer;
   SystemDesktop desktop;
-  sudoku fenetre(dialogs, clipboard, hasard, printer, desktop);
-  dialogs.set_parent(&fenetre);
-  QObject::connect(&fenetre, &sudoku::fin_programme, [] { QCoreApplication::exit(0); });
+  MainWindow window(dialogs, clipboard, random, printer, desktop);
+  dialogs.set_parent(&window);
+  QObject::connect(&window, &MainWindow::quit_confirmed, [] { QCoreApplication::exit(0); });
   // Ended from outside, the program ends as when the player quits: a solve under way ends first.
   QuitSignals quit_signals;
-  QObject::connect(&quit_signals, &QuitSignals::received, &fenetre, &sudoku::fin_programme);
-  QObject::connect(&instance, &SingleInstance::handed, &fenetre, &sudoku::take_handed);
-  fenetre.show();
+  QObject::connect(&quit_signals, &QuitSignals::received, &window, &MainWindow::quit_confirmed);
+  QObject::connect(&instance, &SingleInstance::handed, &window, &MainWindow::take_handed);
+  window.show();
   SettingsPreferenceStore settings;
   const QString autosave = role == SingleInstance::Role::first ? autosave_path() : QString();
   return run_after_start_up([&] {
-    fenetre.start_session(settings, {autosave, records_path()}, force_new, named_file);
+    window.start_session(settings, {autosave, records_path()}, force_new, named_file);
   });
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-bool se_repete(const Cells& grid, int k) {
+bool digit_repeats(const Cells& grid, int k) {
   const int v = grid[std::size_t(k)];
   if (v == 0) return false;
   const int l = k / 9, c = k % 9, l1 = l - l % 3, c1 = c - c % 3;
@@ -18,7 +18,7 @@ bool se_repete(const Cells& grid, int k) {
 
 // The digits seen so far in each row, column and box, as bits: a digit met again in a unit
 // repeats.  The whole grid is walked without a branch on the way.
-bool sans_conflit(const Cells& grid) {
+bool keeps_rule(const Cells& grid) {
   std::array<unsigned, 9> rows{}, columns{}, boxes{};
   unsigned repeated = 0;
   for (std::size_t l = 0; l < 9; ++l) {

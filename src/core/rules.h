@@ -5,6 +5,6 @@
 
 // Whether the digit of cell k (0..80) appears again in its row, column or box; an empty cell
 // repeats nothing.
-bool se_repete(const Cells& grid, int k);
+bool digit_repeats(const Cells& grid, int k);
 // Whether no digit of the grid repeats.
-bool sans_conflit(const Cells& grid);
+bool keeps_rule(const Cells& grid);

@@ -11,22 +11,22 @@
 #include "core/cell_set.h"
 
 // A candidate: cell n 1..81, digit d 1..9.
-struct Candidat {
+struct Candidate {
   int n = 0, d = 0;
-  friend bool operator==(Candidat a, Candidat b) { return a.n == b.n && a.d == b.d; }
+  friend bool operator==(Candidate a, Candidate b) { return a.n == b.n && a.d == b.d; }
 };
 
 // One line of a proof: a chain such as "L1C2 = L1C8 - L4C8 = L4C2" or "L1C1=3 ⇒ L1C5≠3", and
 // what ends it when it ends in a contradiction.
-struct LigneDePreuve {
-  enum class Fin { rien, case_vide, chiffre_sans_place };
-  LigneDePreuve() = default;
-  explicit LigneDePreuve(std::string text) : chaine(std::move(text)) {}
-  std::string chaine;
-  Fin fin = Fin::rien;
-  int n = 0;      // case_vide: the cell left without a candidate
-  int unite = 0;  // chiffre_sans_place: unit 0..26 (rows 1..9, columns 1..9, boxes 1..9)
-  int d = 0;      // chiffre_sans_place: the digit left without a place
+struct ProofLine {
+  enum class End { none, empty_cell, digit_without_place };
+  ProofLine() = default;
+  explicit ProofLine(std::string text) : text(std::move(text)) {}
+  std::string text;
+  End end = End::none;
+  int n = 0;     // empty_cell: the cell left without a candidate
+  int unit = 0;  // digit_without_place: unit 0..26 (rows 1..9, columns 1..9, boxes 1..9)
+  int d = 0;     // digit_without_place: the digit left without a place
 };
 
 // A link of a step's chain, drawn between the candidates it joins (a group of cells holding one
@@ -43,16 +43,16 @@ struct ChainLink {
   }
 };
 
-struct PasAvance {
-  std::string_view nom;  // the technique's name, as the trace prints it
-  int chiffre = 0;       // the digit of a technique on one digit, else 0
-  std::vector<LigneDePreuve> preuve;
-  std::vector<Candidat> retraits;  // row-major, digits ascending within a cell
-  Candidat place;                  // n 0 unless the step places a digit: retraits are then the
-                                   // other candidates of its cell
-  struct Peinte {
+struct AdvancedStep {
+  std::string_view name;  // the technique's name, as the trace prints it
+  int digit = 0;          // the digit of a technique on one digit, else 0
+  std::vector<ProofLine> proof;
+  std::vector<Candidate> removals;  // row-major, digits ascending within a cell
+  Candidate place;                  // n 0 unless the step places a digit: retraits are then the
+                                    // other candidates of its cell
+  struct Painted {
     int n, code;
   };
-  std::vector<Peinte> peintes;  // cells of the pattern with their colour codes, in paint order
+  std::vector<Painted> painted;  // cells of the pattern with their colour codes, in paint order
   std::vector<ChainLink> links;  // the chain as it is drawn, in the order of its proof
 };

@@ -4,35 +4,35 @@
 
 #include <algorithm>
 
-GrilleAvancee GrilleAvancee::of(const Possibles& p) {
-  GrilleAvancee g;
+AdvancedGrid AdvancedGrid::of(const CandidateStore& p) {
+  AdvancedGrid g;
   for (int n = 1; n <= 81; ++n) {
     const int l = (n - 1) / 9 + 1, c = (n - 1) % 9 + 1;
-    g.chiffre[std::size_t(n)] = p(l, c, plan_chiffre);
-    if (g.chiffre[std::size_t(n)] == 0) g.candidats[std::size_t(n)] = std::uint16_t(p.flags(l, c));
+    g.digit[std::size_t(n)] = p(l, c, digit_plane);
+    if (g.digit[std::size_t(n)] == 0) g.candidates[std::size_t(n)] = std::uint16_t(p.flags(l, c));
   }
   return g;
 }
 
 namespace {
 
-// The nine cells of each unit of cellules_unite, as numbers, for the searches that walk a unit
+// The nine cells of each unit of unit_cell_sets, as numbers, for the searches that walk a unit
 // many times over.
 constexpr auto unit_cells = [] {
   std::array<std::array<std::uint8_t, 9>, 27> t{};
   std::array<std::size_t, 27> size{};
   for (int n = 1; n <= 81; ++n) {
-    for (const int u : unites_de(n)) t[std::size_t(u)][size[std::size_t(u)]++] = std::uint8_t(n);
+    for (const int u : units_of(n)) t[std::size_t(u)][size[std::size_t(u)]++] = std::uint8_t(n);
   }
   return t;
 }();
 
 }  // namespace
 
-CellSet places_of(const GrilleAvancee& g, int unite, int d) {
+CellSet places_of(const AdvancedGrid& g, int unit, int d) {
   CellSet places;
-  for (const std::uint8_t n : unit_cells[std::size_t(unite)]) {
-    if ((g.candidats[n] >> d & 1u) != 0) places = places.with(n);
+  for (const std::uint8_t n : unit_cells[std::size_t(unit)]) {
+    if ((g.candidates[n] >> d & 1u) != 0) places = places.with(n);
   }
   return places;
 }
@@ -56,12 +56,12 @@ SearchStop::~SearchStop() { search_stop = outer_; }
 
 bool search_stopped() { return search_stop != nullptr && search_stop->load(std::memory_order_relaxed); }
 
-bool pas_avance(const GrilleAvancee& g, PasAvance& pas) {
-  for (Technique t : palier_avance) {
-    pas = PasAvance{};
-    if (search_stopped() || !t(g, pas)) continue;
-    std::sort(pas.retraits.begin(), pas.retraits.end(),
-              [](Candidat a, Candidat b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
+bool find_advanced_step(const AdvancedGrid& g, AdvancedStep& step) {
+  for (Technique t : advanced_techniques) {
+    step = AdvancedStep{};
+    if (search_stopped() || !t(g, step)) continue;
+    std::sort(step.removals.begin(), step.removals.end(),
+              [](Candidate a, Candidate b) { return a.n != b.n ? a.n < b.n : a.d < b.d; });
     return true;
   }
   return false;

@@ -23,31 +23,31 @@ struct Als {
 // A set of a box within one row or column is found in that line already.
 bool in_one_line(const CellSet& cells) {
   for (int line = 0; line < 18; ++line) {
-    if ((cells - cellules_unite[std::size_t(line)]).empty()) return true;
+    if ((cells - unit_cell_sets[std::size_t(line)]).empty()) return true;
   }
   return false;
 }
 
-void add_set(const GrilleAvancee& g, Als a, std::vector<Als>& sets) {
+void add_set(const AdvancedGrid& g, Als a, std::vector<Als>& sets) {
   for (int d = 1; d <= 9; ++d) {
     if ((a.digits >> d & 1u) == 0) continue;
     a.seen[std::size_t(d)] = CellSet::all();
     a.cells.for_each([&](int n) {
       if (!g.has({n, d})) return;
       a.holding[std::size_t(d)] = a.holding[std::size_t(d)].with(n);
-      a.seen[std::size_t(d)] = a.seen[std::size_t(d)] & voisins[std::size_t(n)];
+      a.seen[std::size_t(d)] = a.seen[std::size_t(d)] & peer_sets[std::size_t(n)];
     });
   }
   sets.push_back(a);
 }
 
 // Every almost locked set, smallest first, each cell set once.
-std::vector<Als> almost_locked_sets(const GrilleAvancee& g) {
+std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
   std::vector<Als> sets;
   for (int u = 0; u < 27; ++u) {
     std::vector<int> open;
-    cellules_unite[std::size_t(u)].for_each([&](int n) {
-      if (g.chiffre[std::size_t(n)] == 0) open.push_back(n);
+    unit_cell_sets[std::size_t(u)].for_each([&](int n) {
+      if (g.digit[std::size_t(n)] == 0) open.push_back(n);
     });
     for (unsigned pick = 1; pick < 1u << open.size(); ++pick) {
       CellSet cells;
@@ -56,7 +56,7 @@ std::vector<Als> almost_locked_sets(const GrilleAvancee& g) {
       for (std::size_t i = 0; i < open.size(); ++i) {
         if ((pick >> i & 1u) == 0) continue;
         cells = cells.with(open[i]);
-        digits |= g.candidats[std::size_t(open[i])];
+        digits |= g.candidates[std::size_t(open[i])];
         ++size;
       }
       if (bit_count(digits) == size + 1 && (u < 18 || !in_one_line(cells)))
@@ -105,20 +105,20 @@ bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, X
   return false;
 }
 
-void tell(const Als& a, const Als& b, const Xz& xz, PasAvance& pas) {
-  pas = PasAvance{};
-  pas.nom = "ALS_XZ";
-  xz.removed.for_each([&](int n) { pas.retraits.push_back({n, xz.z}); });
-  pas.preuve.emplace_back(als_text(a) + " - " + als_text(b) + ", x = " + std::to_string(xz.x) +
+void tell(const Als& a, const Als& b, const Xz& xz, AdvancedStep& step) {
+  step = AdvancedStep{};
+  step.name = "ALS_XZ";
+  xz.removed.for_each([&](int n) { step.removals.push_back({n, xz.z}); });
+  step.proof.emplace_back(als_text(a) + " - " + als_text(b) + ", x = " + std::to_string(xz.x) +
                           ", z = " + std::to_string(xz.z));
-  a.cells.for_each([&](int n) { pas.peintes.push_back({n, 4}); });
-  b.cells.for_each([&](int n) { pas.peintes.push_back({n, 6}); });
-  for (const Candidat& c : pas.retraits) pas.peintes.push_back({c.n, 3});
+  a.cells.for_each([&](int n) { step.painted.push_back({n, 4}); });
+  b.cells.for_each([&](int n) { step.painted.push_back({n, 6}); });
+  for (const Candidate& c : step.removals) step.painted.push_back({c.n, 3});
 }
 
 }  // namespace
 
-bool ALS_XZ(const GrilleAvancee& g, PasAvance& pas) {
+bool ALS_XZ(const AdvancedGrid& g, AdvancedStep& step) {
   const std::vector<Als> sets = almost_locked_sets(g);
   std::array<CellSet, 10> with;
   for (int n = 1; n <= 81; ++n) {
@@ -132,7 +132,7 @@ bool ALS_XZ(const GrilleAvancee& g, PasAvance& pas) {
       Xz xz;
       if (!first_xz(sets[i], sets[j], with, xz)) continue;
       best = sets[i].size + sets[j].size;
-      tell(sets[i], sets[j], xz, pas);
+      tell(sets[i], sets[j], xz, step);
     }
   }
   return best != INT_MAX;

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/cell_set.h"
-#include "engine/possibles.h"
+#include "engine/candidate_store.h"
 
 // A number never handed out before in this process: each thread draws from a block of its own, so
 // that the common counter is touched once in a million.
@@ -29,13 +29,13 @@ class CandidateMasks {
   CandidateMasks() = default;
   // As if each cell were updated in turn from masks holding nothing, under one stamp: the units
   // and digits of cells holding nothing keep stamp 0.
-  explicit CandidateMasks(const Possibles& p) {
+  explicit CandidateMasks(const CandidateStore& p) {
     const std::uint64_t stamp = new_unit_stamp();
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
         const unsigned digits = p.flags(l, c);
-        const std::uint8_t count = p(l, c, plan_compte);
-        if (p(l, c, plan_chiffre) != 0) filled_ = filled_.with(9 * l + c - 9);
+        const std::uint8_t count = p(l, c, count_plane);
+        if (p(l, c, digit_plane) != 0) filled_ = filled_.with(9 * l + c - 9);
         if (digits != 0 || count != 0) write(l, c, digits, count, stamp);
       }
     }
@@ -61,12 +61,12 @@ class CandidateMasks {
   const CellSet& singles() const { return singles_; }  // plane 11 equal to 1
 
   // Reads cell (l, c) of the store again.
-  void update(const Possibles& p, int l, int c) {
+  void update(const CandidateStore& p, int l, int c) {
     const unsigned digits = p.flags(l, c);
-    const std::uint8_t count = p(l, c, plan_compte);
+    const std::uint8_t count = p(l, c, count_plane);
     const std::size_t i = std::size_t(9 * l + c - 10);
     const CellSet one = CellSet::of(int(i) + 1);
-    filled_ = p(l, c, plan_chiffre) != 0 ? filled_ | one : filled_ - one;
+    filled_ = p(l, c, digit_plane) != 0 ? filled_ | one : filled_ - one;
     if (digits == cell_[i] && count == count_[i]) return;
     change(l, c, digits, count);
   }

@@ -5,12 +5,12 @@
 #include "engine/digit_cells.h"
 
 // Every cell of MSR loses its text and its highlight.
-void PasAPas::vide_grille_possibles() { run_.display.clear(); }
+void HintEngine::clear_candidate_grid_store() { run_.display.clear(); }
 
 // The store laid last time, with the cells whose digit changed laid again.
-void PasAPas::init_possibles(const Cells& cells) {
-  vide_grille_possibles();
-  possibles = basic_.laid;
+void HintEngine::init_candidates(const Cells& cells) {
+  clear_candidate_grid_store();
+  candidate_store = basic_.laid;
   std::array<std::uint8_t, 81> digits{};
   for (std::size_t i = 0; i < cells.size(); ++i) digits[i] = std::uint8_t(cells[i]);
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -27,7 +27,7 @@ void PasAPas::init_possibles(const Cells& cells) {
     if (digits[i] == basic_.digits[i] && basic_.known_laid) continue;
     lay_again(int(i) / 9 + 1, int(i) % 9 + 1, digits[i]);
   }
-  basic_.laid = possibles;
+  basic_.laid = candidate_store;
   basic_.digits = digits;
   basic_.known_laid = true;
   forget_writes(Sync::laid);
@@ -36,17 +36,17 @@ void PasAPas::init_possibles(const Cells& cells) {
 // The store laid last time with the single the engine placed since: the playing grid changed in
 // that one cell, so there is no need to read it whole.  Where the refresh of the laid store is
 // known, the single is worked into it and the run starts from it, as its first refresh would.
-void PasAPas::lay_placed_single(Case x, int k) {
-  vide_grille_possibles();
-  const bool into_refresh = basic_.refreshed.known && basic_.laid(x.l, x.c, plan_chiffre) == 0;
+void HintEngine::lay_placed_single(CellCoord x, int k) {
+  clear_candidate_grid_store();
+  const bool into_refresh = basic_.refreshed.known && basic_.laid(x.l, x.c, digit_plane) == 0;
   if (into_refresh) {
     place_in_basic(x.l, x.c, k);
   } else {
-    possibles = basic_.laid;
+    candidate_store = basic_.laid;
     lay_again(x.l, x.c, k);
   }
   basic_.laid.lay_cell(x.l, x.c, k);
-  basic_.digits[std::size_t(numero_de(x.l, x.c) - 1)] = std::uint8_t(k);
+  basic_.digits[std::size_t(cell_number(x.l, x.c) - 1)] = std::uint8_t(k);
   if (into_refresh) {
     start_from_basic_refresh();
   } else {
@@ -54,26 +54,26 @@ void PasAPas::lay_placed_single(Case x, int k) {
   }
 }
 
-void PasAPas::start_from_basic_refresh() {
-  possibles = basic_.refreshed.store;
+void HintEngine::start_from_basic_refresh() {
+  candidate_store = basic_.refreshed.store;
   refreshed_is_basic_ = true;
   forget_writes(Sync::refreshed);
 }
 
-void PasAPas::forget_writes(Sync now) {
-  possibles.forget_writes();
+void HintEngine::forget_writes(Sync now) {
+  candidate_store.forget_writes();
   sync_ = now;
 }
 
 // Only the cells written since the store was last known equal to `earlier` may differ from it.
-CellSet PasAPas::maybe_changed_since(Sync earlier) const {
-  return sync_ == earlier ? possibles.written() : CellSet::all();
+CellSet HintEngine::maybe_changed_since(Sync earlier) const {
+  return sync_ == earlier ? candidate_store.written() : CellSet::all();
 }
 
-void PasAPas::lay_again(int l, int c, int d) {
-  possibles.lay_cell(l, c, d);
+void HintEngine::lay_again(int l, int c, int d) {
+  candidate_store.lay_cell(l, c, d);
   if (!basic_.refreshed.known) return;
-  if (basic_.laid(l, c, plan_chiffre) == 0) {
+  if (basic_.laid(l, c, digit_plane) == 0) {
     place_in_basic(l, c, d);
   } else {
     basic_.refreshed.known = false;
@@ -84,9 +84,9 @@ void PasAPas::lay_again(int l, int c, int d) {
 // refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate: those of
 // the row and the column, then those of the box on neither.  A value outside 1..9 in the grid is
 // no candidate of any peer.
-void PasAPas::place_in_basic(int l, int c, int d) {
+void HintEngine::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
-  const int b = carre_de(l, c);
+  const int b = box_at(l, c);
   const bool digit = d >= 1 && d <= 9;
   const unsigned box_line = 7u << 3 * ((l - 1) % 3), box_column = 0x49u << (c - 1) % 3;
   const unsigned in_row = digit ? r.masks.row(d, l) & ~(1u << c) : 0;
@@ -97,13 +97,13 @@ void PasAPas::place_in_basic(int l, int c, int d) {
   const std::uint64_t stamp = new_unit_stamp();
   const auto take_from = [&](int i, int j) {
     r.store(i, j, d) = 0;
-    r.store(i, j, plan_compte) = std::uint8_t(r.store.flag_sum(i, j));
-    r.masks.take(i, j, d, r.store(i, j, plan_compte), stamp);
+    r.store(i, j, count_plane) = std::uint8_t(r.store.flag_sum(i, j));
+    r.masks.take(i, j, d, r.store(i, j, count_plane), stamp);
   };
   for (unsigned m = in_row; m != 0; m &= m - 1) take_from(l, __builtin_ctz(m));
   for (unsigned m = in_column; m != 0; m &= m - 1) take_from(__builtin_ctz(m), c);
   for (unsigned m = in_box; m != 0; m &= m - 1) {
-    const Case x = unites[std::size_t(18 + b - 1)][std::size_t(__builtin_ctz(m))];
+    const CellCoord x = unit_cells[std::size_t(18 + b - 1)][std::size_t(__builtin_ctz(m))];
     take_from(x.l, x.c);
   }
   r.masks.update(r.store, l, c);
@@ -111,41 +111,42 @@ void PasAPas::place_in_basic(int l, int c, int d) {
 
 // A refresh leaves each cell as a second refresh would: a cell unchanged since, among placed
 // digits unchanged since, needs no work.
-PasAPas::Changes PasAPas::changes_since_refresh() const {
+HintEngine::Changes HintEngine::changes_since_refresh() const {
   Changes changes;
   if (!refreshed().known) return changes;
   const CellSet maybe = maybe_changed_since(Sync::refreshed);
   for (int n = maybe.next(0); n != 0; n = maybe.next(n)) {
-    const int l = ligne_de(n), c = colonne_de(n);
-    if (possibles.same_cell(refreshed().store, l, c)) continue;
-    if (possibles(l, c, plan_chiffre) != refreshed().store(l, c, plan_chiffre)) return changes;
+    const int l = row_of(n), c = column_of(n);
+    if (candidate_store.same_cell(refreshed().store, l, c)) continue;
+    if (candidate_store(l, c, digit_plane) != refreshed().store(l, c, digit_plane)) return changes;
     changes.cells[std::size_t(changes.size++)] = std::uint8_t(n);
   }
   changes.whole = false;
   return changes;
 }
 
-void PasAPas::refresh_cell(const PlacedDigits& placed, int l, int c) {
-  if (possibles(l, c, plan_compte) == 0) return;
-  if (possibles(l, c, plan_chiffre) != 0) {
-    vide_cellule(l, c);
+void HintEngine::refresh_cell(const PlacedDigits& placed, int l, int c) {
+  if (candidate_store(l, c, count_plane) == 0) return;
+  if (candidate_store(l, c, digit_plane) != 0) {
+    empty_the_cell(l, c);
     return;
   }
-  possibles.clear_flags(l, c, placed.seen_by(l, c) & possibles.held(l, c));
-  possibles(l, c, plan_compte) = std::uint8_t(possibles.flag_sum(l, c));
+  candidate_store.clear_flags(l, c, placed.seen_by(l, c) & candidate_store.held(l, c));
+  candidate_store(l, c, count_plane) = std::uint8_t(candidate_store.flag_sum(l, c));
 }
 
-bool PasAPas::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
-  if (possibles(l, c, plan_compte) == 0) return true;
-  return possibles(l, c, plan_chiffre) == 0 && (placed.seen_by(l, c) & possibles.held(l, c)) == 0 &&
-         possibles.flag_sum(l, c) == possibles(l, c, plan_compte);
+bool HintEngine::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
+  if (candidate_store(l, c, count_plane) == 0) return true;
+  return candidate_store(l, c, digit_plane) == 0 &&
+         (placed.seen_by(l, c) & candidate_store.held(l, c)) == 0 &&
+         candidate_store.flag_sum(l, c) == candidate_store(l, c, count_plane);
 }
 
 // A store untouched since its refresh is left as it is, since a refresh would leave it so.
-void PasAPas::maj_possibles() {
-  if (sync_ == Sync::refreshed && possibles.written().empty() && refreshed().known) return;
+void HintEngine::refresh_candidates() {
+  if (sync_ == Sync::refreshed && candidate_store.written().empty() && refreshed().known) return;
   const bool laid =
-      (sync_ == Sync::laid && possibles.written().empty()) || possibles == basic_.laid;
+      (sync_ == Sync::laid && candidate_store.written().empty()) || candidate_store == basic_.laid;
   if (laid && basic_.refreshed.known) {
     start_from_basic_refresh();
     return;
@@ -154,36 +155,36 @@ void PasAPas::maj_possibles() {
   if (!changes.whole && refreshed_is_basic_) refreshed_ = basic_.refreshed;
   refreshed_is_basic_ = false;
   if (changes.whole) {
-    refreshed_.placed = PlacedDigits(possibles);
+    refreshed_.placed = PlacedDigits(candidate_store);
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) refresh_cell(refreshed_.placed, l, c);
     }
-    refreshed_.masks = CandidateMasks(possibles);
-    if (laid) basic_.refreshed = {possibles, refreshed_.placed, refreshed_.masks, true};
+    refreshed_.masks = CandidateMasks(candidate_store);
+    if (laid) basic_.refreshed = {candidate_store, refreshed_.placed, refreshed_.masks, true};
   } else {
     for (int i = 0; i < changes.size; ++i) {
-      const int l = ligne_de(changes.cells[std::size_t(i)]);
-      const int c = colonne_de(changes.cells[std::size_t(i)]);
+      const int l = row_of(changes.cells[std::size_t(i)]);
+      const int c = column_of(changes.cells[std::size_t(i)]);
       refresh_cell(refreshed_.placed, l, c);
-      refreshed_.masks.update(possibles, l, c);
+      refreshed_.masks.update(candidate_store, l, c);
     }
   }
-  refreshed_.store = possibles;
+  refreshed_.store = candidate_store;
   refreshed_.known = true;
   forget_writes(Sync::refreshed);
 }
 
-// Whether maj_possibles would leave the store as it is.
-bool PasAPas::refresh_is_idle() const {
+// Whether refresh_candidates would leave the store as it is.
+bool HintEngine::refresh_is_idle() const {
   const Changes changes = changes_since_refresh();
   if (!changes.whole) {
     for (int i = 0; i < changes.size; ++i) {
       const int n = changes.cells[std::size_t(i)];
-      if (!cell_is_refreshed(refreshed().placed, ligne_de(n), colonne_de(n))) return false;
+      if (!cell_is_refreshed(refreshed().placed, row_of(n), column_of(n))) return false;
     }
     return true;
   }
-  const PlacedDigits placed(possibles);
+  const PlacedDigits placed(candidate_store);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       if (!cell_is_refreshed(placed, l, c)) return false;
@@ -194,15 +195,15 @@ bool PasAPas::refresh_is_idle() const {
 
 // The masks kept by the refresh while the store is as it left it, which is most of the time a
 // search starts.
-const CandidateMasks& PasAPas::candidate_masks() {
+const CandidateMasks& HintEngine::candidate_masks() {
   if (refreshed().known && sync_ == Sync::refreshed) {
-    if (possibles.written().empty()) return refreshed().masks;
+    if (candidate_store.written().empty()) return refreshed().masks;
     masks_ = refreshed().masks;
-    possibles.written().for_each(
-        [&](int n) { masks_.update(possibles, ligne_de(n), colonne_de(n)); });
+    candidate_store.written().for_each(
+        [&](int n) { masks_.update(candidate_store, row_of(n), column_of(n)); });
     return masks_;
   }
-  if (refreshed().known && possibles == refreshed().store) return refreshed().masks;
-  masks_ = CandidateMasks(possibles);
+  if (refreshed().known && candidate_store == refreshed().store) return refreshed().masks;
+  masks_ = CandidateMasks(candidate_store);
   return masks_;
 }

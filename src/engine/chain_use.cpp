@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-bool ChainUse::uses_technique(std::string_view nom) const {
-  const int i = chain_position(nom);
+bool ChainUse::uses_technique(std::string_view name) const {
+  const int i = chain_position(name);
   return i >= 0 && uses[std::size_t(i)] > 0;
 }
 
@@ -11,8 +11,8 @@ bool ChainUse::uses_technique(std::string_view nom) const {
 ChainUse chain_use(const std::array<std::uint8_t, 81>& grid) {
   Cells cells{};
   std::copy(grid.begin(), grid.end(), cells.begin());
-  PasAPas engine;
-  engine.mode_suggestion = true;  // as the hint button plays it
+  HintEngine engine;
+  engine.hint_mode = true;  // as the hint button plays it
   engine.keep_findings = true;
   ChainUse use;
   for (const HintRun* run = &engine.next_hint(cells);; run = &engine.next_hint_after_single()) {

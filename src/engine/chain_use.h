@@ -9,12 +9,12 @@
 #include "engine/techniques.h"
 
 struct ChainUse {
-  HintEnd end = HintEnd::no_suggestion;
+  HintEnd end = HintEnd::no_hint;
   std::array<int, chain_length> uses{};  // by chain position
 
   bool completed() const { return end == HintEnd::completed; }
   // Whether the chain used the technique of that name on the way to the end it reached.
-  bool uses_technique(std::string_view nom) const;
+  bool uses_technique(std::string_view name) const;
 };
 
 // Cell (l, c) at 9 (l - 1) + c - 1, 0 for an empty cell.

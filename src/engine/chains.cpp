@@ -26,7 +26,7 @@ struct Chain {
 CandidateBits end_removals(const LinkGraph& g, int start, int end, bool* places) {
   *places = end == start;
   if (!*places) return g.falsified(start) & g.falsified(end);
-  const Noeud& a = g.node(start);
+  const Node& a = g.node(start);
   if (a.candidate < 0) return g.falsified(start);
   CandidateBits same_cell;
   const int n = a.cells.next(0);
@@ -136,11 +136,11 @@ std::string chain_text(const LinkGraph& g, const Chain& chain, bool with_digit) 
 }
 
 // Strong and weak links alternate from the start, a loop closing on a weak one.
-void link_chain(const LinkGraph& g, const Chain& chain, PasAvance& pas) {
+void link_chain(const LinkGraph& g, const Chain& chain, AdvancedStep& step) {
   const auto add = [&](int from, int to, ChainLink::Kind kind) {
-    const Noeud& a = g.node(from / 2);
-    const Noeud& b = g.node(to / 2);
-    pas.links.push_back({kind, a.cells, b.cells, a.d, b.d});
+    const Node& a = g.node(from / 2);
+    const Node& b = g.node(to / 2);
+    step.links.push_back({kind, a.cells, b.cells, a.d, b.d});
   };
   for (std::size_t i = 1; i < chain.states.size(); ++i) {
     add(chain.states[i - 1], chain.states[i],
@@ -151,19 +151,19 @@ void link_chain(const LinkGraph& g, const Chain& chain, PasAvance& pas) {
 
 // The chain's cells, false ones in the second colour, true ones in the first, and the cells
 // losing a candidate outside it.
-void paint_chain(const LinkGraph& g, const Chain& chain, PasAvance& pas) {
+void paint_chain(const LinkGraph& g, const Chain& chain, AdvancedStep& step) {
   CellSet cells;
   for (bool on : {false, true}) {
     for (int s : chain.states) {
       if ((s % 2 == 1) != on) continue;
       g.node(s / 2).cells.for_each([&](int n) {
-        pas.peintes.push_back({n, on ? 4 : 6});
+        step.painted.push_back({n, on ? 4 : 6});
         cells = cells.with(n);
       });
     }
   }
-  for (const Candidat& r : pas.retraits) {
-    if (!cells.contains(r.n)) pas.peintes.push_back({r.n, 3});
+  for (const Candidate& r : step.removals) {
+    if (!cells.contains(r.n)) step.painted.push_back({r.n, 3});
   }
 }
 
@@ -171,42 +171,42 @@ struct Names {
   std::string_view open, loop, places;
 };
 
-bool chain_step(const GrilleAvancee& grid, Liens liens, bool groupes, const Names& names,
-                PasAvance& pas) {
-  const LinkGraph g(grid, liens, groupes);
+bool chain_step(const AdvancedGrid& grid, LinkKinds link_kinds, bool with_groups,
+                const Names& names, AdvancedStep& step) {
+  const LinkGraph g(grid, link_kinds, with_groups);
   Chain chain;
   if (!shortest_chain(g, chain)) return false;
   for (std::size_t i = 0; i < chain.removals.size(); ++i) {
-    if (chain.removals.test(i)) pas.retraits.push_back(candidate_at(int(i)));
+    if (chain.removals.test(i)) step.removals.push_back(candidate_at(int(i)));
   }
-  const Noeud& start = g.node(chain.states.front() / 2);
-  if (chain.places && start.candidate >= 0) pas.place = candidate_at(start.candidate);
-  pas.nom = chain.loop ? names.loop : chain.places ? names.places : names.open;
-  const bool one_digit = liens == Liens::un_chiffre;
-  if (one_digit) pas.chiffre = start.d;
-  pas.preuve.emplace_back(chain_text(g, chain, !one_digit));
-  paint_chain(g, chain, pas);
-  link_chain(g, chain, pas);
+  const Node& start = g.node(chain.states.front() / 2);
+  if (chain.places && start.candidate >= 0) step.place = candidate_at(start.candidate);
+  step.name = chain.loop ? names.loop : chain.places ? names.places : names.open;
+  const bool one_digit = link_kinds == LinkKinds::one_digit;
+  if (one_digit) step.digit = start.d;
+  step.proof.emplace_back(chain_text(g, chain, !one_digit));
+  paint_chain(g, chain, step);
+  link_chain(g, chain, step);
   return true;
 }
 
 }  // namespace
 
-bool X_Chain(const GrilleAvancee& g, PasAvance& pas) {
-  return chain_step(g, Liens::un_chiffre, false, {"X_Chain", "X_Cycle", "X_Cycle"}, pas);
+bool X_Chain(const AdvancedGrid& g, AdvancedStep& step) {
+  return chain_step(g, LinkKinds::one_digit, false, {"X_Chain", "X_Cycle", "X_Cycle"}, step);
 }
 
-bool XY_Chain(const GrilleAvancee& g, PasAvance& pas) {
-  return chain_step(g, Liens::bivalues, false,
-                    {"XY_Chain", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, pas);
+bool XY_Chain(const AdvancedGrid& g, AdvancedStep& step) {
+  return chain_step(g, LinkKinds::bivalues, false,
+                    {"XY_Chain", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }
 
-bool AIC(const GrilleAvancee& g, PasAvance& pas) {
-  return chain_step(g, Liens::tous, false,
-                    {"AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, pas);
+bool AIC(const AdvancedGrid& g, AdvancedStep& step) {
+  return chain_step(g, LinkKinds::all, false,
+                    {"AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }
 
-bool Grouped_AIC(const GrilleAvancee& g, PasAvance& pas) {
-  return chain_step(g, Liens::tous, true,
-                    {"Grouped_AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, pas);
+bool Grouped_AIC(const AdvancedGrid& g, AdvancedStep& step) {
+  return chain_step(g, LinkKinds::all, true,
+                    {"Grouped_AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Couleurs = std::array<std::int16_t, 82>;
+using ColourTable = std::array<std::int16_t, 82>;
 
 struct Classes {
   CellSet first, second;  // colours 1 and -1
@@ -22,45 +22,45 @@ void spread(const DigitLinks& links, int a, CellSet& same, CellSet& other) {
   }
 }
 
-Classes colour_classes(const Couleurs& couleurs) {
+Classes colour_classes(const ColourTable& colours) {
   Classes s;
   for (int n = 1; n <= 81; ++n) {
-    if (couleurs[n] == 1) s.first = s.first.with(n);
-    if (couleurs[n] == -1) s.second = s.second.with(n);
+    if (colours[n] == 1) s.first = s.first.with(n);
+    if (colours[n] == -1) s.second = s.second.with(n);
   }
   return s;
 }
 
-void paint(Couleurs& couleurs, const Classes& s) {
-  s.first.for_each([&](int n) { couleurs[std::size_t(n)] = 1; });
-  s.second.for_each([&](int n) { couleurs[std::size_t(n)] = -1; });
+void paint(ColourTable& colours, const Classes& s) {
+  s.first.for_each([&](int n) { colours[std::size_t(n)] = 1; });
+  s.second.for_each([&](int n) { colours[std::size_t(n)] = -1; });
 }
 
 CellSet seen_by(CellSet cells) {
   CellSet seen;
-  cells.for_each([&](int n) { seen = seen | voisins[n]; });
+  cells.for_each([&](int n) { seen = seen | peer_sets[n]; });
   return seen;
 }
 
 // The cells of `cells` (those holding k) that see both colours lose k.
-bool trap(PasAPas& e, int k, const Classes& s, CellSet cells) {
+bool trap(HintEngine& e, int k, const Classes& s, CellSet cells) {
   const CellSet targets = (cells - s.first - s.second) & seen_by(s.first) & seen_by(s.second);
   for (int n = targets.next(0); n != 0; n = targets.next(n)) {
-    e.possibles(ligne_de(n), colonne_de(n), k) = 0;
-    if (e.mode_suggestion) e.colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
+    e.candidate_store(row_of(n), column_of(n), k) = 0;
+    if (e.hint_mode) e.colour_cell(row_of(n), column_of(n), code_magenta);
   }
   return !targets.empty();
 }
 
 // The first colour, in the order of its cells holding k, two of whose cells see each other loses
 // k everywhere.
-bool wrap(PasAPas& e, int k, const Classes& s, CellSet cells) {
+bool wrap(HintEngine& e, int k, const Classes& s, CellSet cells) {
   const CellSet coloured = cells & (s.first | s.second);
   for (int n = coloured.next(0); n != 0; n = coloured.next(n)) {
     const CellSet same = s.first.contains(n) ? s.first : s.second;
-    if ((voisins[n] & same.without(n)).empty()) continue;
+    if ((peer_sets[n] & same.without(n)).empty()) continue;
     for (int m = same.next(0); m != 0; m = same.next(m))
-      e.possibles(ligne_de(m), colonne_de(m), k) = 0;
+      e.candidate_store(row_of(m), column_of(m), k) = 0;
     return true;
   }
   return false;
@@ -108,8 +108,8 @@ bool is_whole_alternating_cluster(const DigitLinks& links, CellSet same, CellSet
 
 }  // namespace
 
-bool PasAPas::Coloriage() {
-  raz_couleurs();
+bool HintEngine::simple_colouring() {
+  reset_colours();
   const CandidateMasks& masks = candidate_masks();
   FailedColourings failed;
   for (int k = 1; k <= 9; ++k) {
@@ -126,10 +126,10 @@ bool PasAPas::Coloriage() {
         spread(links, b, s.second, s.first);
         if (failed.contains(s)) continue;
         if (trap(*this, k, s, cells) || wrap(*this, k, s, cells)) {
-          if (mode_suggestion) {
-            paint(couleurs, s);
-            affiche_couleurs();
-            raz_couleurs();
+          if (hint_mode) {
+            paint(colours, s);
+            show_colours();
+            reset_colours();
           }
           return true;
         }
@@ -145,31 +145,31 @@ bool PasAPas::Coloriage() {
   return false;
 }
 
-void PasAPas::colorie(int a, int k) {
-  if (couleurs[a] == 0) return;  // no colour to pass on
-  Classes s = colour_classes(couleurs);
-  const bool first = couleurs[a] == 1;
+void HintEngine::colour_from(int a, int k) {
+  if (colours[a] == 0) return;  // no colour to pass on
+  Classes s = colour_classes(colours);
+  const bool first = colours[a] == 1;
   spread(strong_links(k), a, first ? s.first : s.second, first ? s.second : s.first);
-  paint(couleurs, s);
+  paint(colours, s);
 }
 
-void PasAPas::raz_couleurs() { couleurs.fill(0); }
+void HintEngine::reset_colours() { colours.fill(0); }
 
-bool PasAPas::piege_couleurs(int k) {
-  return trap(*this, k, colour_classes(couleurs), candidate_cells(candidate_masks(), k));
+bool HintEngine::trap_colours(int k) {
+  return trap(*this, k, colour_classes(colours), candidate_cells(candidate_masks(), k));
 }
 
-bool PasAPas::conflit_couleurs(int k) {
-  return wrap(*this, k, colour_classes(couleurs), candidate_cells(candidate_masks(), k));
+bool HintEngine::wrap_colours(int k) {
+  return wrap(*this, k, colour_classes(colours), candidate_cells(candidate_masks(), k));
 }
 
-void PasAPas::affiche_couleurs() {
+void HintEngine::show_colours() {
   for (int m = 1; m <= 81; ++m) {
-    const int l = ligne_de(m), c = colonne_de(m);
-    if (possibles(l, c, plan_chiffre) != 0) continue;
-    colore_cellule(l, c,
-                   couleurs[m] == 1    ? code_vert_clair
-                   : couleurs[m] == -1 ? code_jaune
-                                       : code_efface);
+    const int l = row_of(m), c = column_of(m);
+    if (candidate_store(l, c, digit_plane) != 0) continue;
+    colour_cell(l, c,
+                colours[m] == 1    ? code_light_green
+                : colours[m] == -1 ? code_yellow
+                                   : code_clear);
   }
 }

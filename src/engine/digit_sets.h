@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/bits.h"
-#include "engine/possibles.h"
+#include "engine/candidate_store.h"
 
 // The sets of n digits as increasing tuples, the first digit varying slowest: {1,2}, {1,3}, ...,
 // {1,9}, {2,3}, ..., {8,9}; masks of bits 1..9.

@@ -3,31 +3,31 @@
 // removes candidates, and start the pass again.
 #include "core/rules.h"
 #include "engine/advanced_tier.h"
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 #include "engine/techniques.h"
 
 namespace {
 
-Cells placed_digits(const Possibles& p) {
+Cells placed_digits(const CandidateStore& p) {
   Cells grid{};
-  for (int k = 0; k < 81; ++k) grid[std::size_t(k)] = p(k / 9 + 1, k % 9 + 1, plan_chiffre);
+  for (int k = 0; k < 81; ++k) grid[std::size_t(k)] = p(k / 9 + 1, k % 9 + 1, digit_plane);
   return grid;
 }
 
 }  // namespace
 
-const HintRun& PasAPas::next_hint(const Cells& grid, Tier tier) {
-  init_possibles(grid);
+const HintRun& HintEngine::next_hint(const Cells& grid, Tier tier) {
+  init_candidates(grid);
   return run_passes(tier);
 }
 
-const HintRun& PasAPas::next_hint_after_single(Tier tier) {
+const HintRun& HintEngine::next_hint_after_single(Tier tier) {
   const Singleton s = run_.single;
   lay_placed_single({std::uint8_t(s.l), std::uint8_t(s.c)}, s.k);
   return run_passes(tier);
 }
 
-const HintRun& PasAPas::run_passes(Tier tier) {
+const HintRun& HintEngine::run_passes(Tier tier) {
   run_.findings.clear();
   const SearchStop searches(stop);
   while (run_pass(tier) == Pass::again) {
@@ -36,33 +36,33 @@ const HintRun& PasAPas::run_passes(Tier tier) {
       break;
     }
   }
-  if (run_.end == HintEnd::no_suggestion && search_stopped()) run_.end = HintEnd::stopped;
+  if (run_.end == HintEnd::no_hint && search_stopped()) run_.end = HintEnd::stopped;
   return run_;
 }
 
-PasAPas::Pass PasAPas::end_run(HintEnd end) {
+HintEngine::Pass HintEngine::end_run(HintEnd end) {
   run_.end = end;
   return Pass::ended;
 }
 
-PasAPas::Pass PasAPas::run_pass(Tier tier) {
-  maj_possibles();
+HintEngine::Pass HintEngine::run_pass(Tier tier) {
+  refresh_candidates();
   // Nothing below changes the store before a single is found, which ends the pass.
   const CandidateMasks& masks = candidate_masks();
   if (complete_grid(masks)) {
     // A full grid that repeats a digit is no solved puzzle.
-    return end_run(sans_conflit(placed_digits(possibles)) ? HintEnd::completed
-                                                          : HintEnd::repeated_digit);
+    return end_run(keeps_rule(placed_digits(candidate_store)) ? HintEnd::completed
+                                                              : HintEnd::repeated_digit);
   }
   if (contradictory_grid(masks)) return end_run(HintEnd::dead_cell);
-  if (mode_suggestion) draw_candidates(masks);
-  if (naked_single(masks) || hidden_single(masks)) return end_run(HintEnd::single);
+  if (hint_mode) draw_candidates(masks);
+  if (find_naked_single(masks) || find_hidden_single(masks)) return end_run(HintEnd::single);
   if (run_chain() || (tier == Tier::advanced && run_advanced())) return Pass::again;
-  trace_possibles();
-  return end_run(HintEnd::no_suggestion);
+  trace_candidates();
+  return end_run(HintEnd::no_hint);
 }
 
-bool PasAPas::run_chain() {
+bool HintEngine::run_chain() {
   for (std::size_t i = 0; i < chain_length; ++i) {
     if (run_technique(techniques[i])) return true;
   }
@@ -70,36 +70,36 @@ bool PasAPas::run_chain() {
   return false;
 }
 
-bool PasAPas::run_technique(const TechniqueInfo& t) {
+bool HintEngine::run_technique(const TechniqueInfo& t) {
   const bool counts = t.stage == Stage::chain;
   if (!keep_findings) return (this->*t.routine)() && counts;
-  const Possibles before = possibles;
+  const CandidateStore before = candidate_store;
   recorder_.start();
   if (!(this->*t.routine)() || !counts) return false;
   add_finding(t.name, before);
   return true;
 }
 
-void PasAPas::add_finding(std::string_view technique, const Possibles& before) {
+void HintEngine::add_finding(std::string_view technique, const CandidateStore& before) {
   recorder_.stop();
-  run_.findings.push_back({technique, recorder_.pattern(), before, possibles, std::nullopt});
+  run_.findings.push_back({technique, recorder_.pattern(), before, candidate_store, std::nullopt});
 }
 
-bool PasAPas::grille_complete() { return complete_grid(candidate_masks()); }
+bool HintEngine::grid_complete() { return complete_grid(candidate_masks()); }
 
-bool PasAPas::complete_grid(const CandidateMasks& masks) {
+bool HintEngine::complete_grid(const CandidateMasks& masks) {
   if (!(CellSet::all() - masks.filled()).empty()) return false;
   draw_candidates(masks);
   return true;
 }
 
-bool PasAPas::contradiction() { return contradictory_grid(candidate_masks()); }
+bool HintEngine::contradiction() { return contradictory_grid(candidate_masks()); }
 
 // The first empty cell in reading order without a count.
-bool PasAPas::contradictory_grid(const CandidateMasks& masks) {
+bool HintEngine::contradictory_grid(const CandidateMasks& masks) {
   const int n = (CellSet::all() - masks.filled() - masks.counted()).next(0);
   if (n == 0) return false;
-  colore_cellule(ligne_de(n), colonne_de(n), code_magenta);
+  colour_cell(row_of(n), column_of(n), code_magenta);
   draw_candidates(masks);
   return true;
 }

@@ -1,18 +1,18 @@
 // Finned X-wing.
 #include <initializer_list>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 // Removes a digit from one cell of a cover line of an X-wing (three corners suffice) whose fins,
 // the base lines' other cells holding the digit, all lie in that cell's box.  Rows as base lines
 // for every digit before columns; then digits, base pairs, cover pairs, the first cover line's
 // cells before the second's.
-bool PasAPas::X_Wing_Aileron() {
+bool HintEngine::finned_x_wing() {
   const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int d = 1; d <= 9; ++d) {
       if (fish_search(finned_search, masks, d, base_rows,
-                      [&] { return finned_x_wing(masks, d, base_rows); }))
+                      [&] { return find_finned_x_wing(masks, d, base_rows); }))
         return true;
     }
   }
@@ -62,7 +62,7 @@ Target finned_target(int b1, int b2, int k1, int k2, const std::array<unsigned, 
 
 }  // namespace
 
-bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) {
+bool HintEngine::find_finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) {
   std::array<unsigned, 10> mask{}, across{};
   unsigned two_or_more = 0;  // the base lines holding the digit at least twice
   for (int i = 1; i <= 9; ++i) {
@@ -87,10 +87,10 @@ bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) 
           const Target t = finned_target(b1, b2, k1, k2, mask, across);
           if (t.line == 0) continue;
           const Fish f = Fish::of(d, base_rows, 2, {b1, b2}, {k1, k2});
-          const Case x = crossing(base_rows, t.line, t.cover);
-          const auto elimine =
-              base_rows ? &PasAPas::elimine_aileron_lignes : &PasAPas::elimine_aileron_colonnes;
-          (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], x.l, x.c);
+          const CellCoord x = crossing(base_rows, t.line, t.cover);
+          const auto eliminate_lines = base_rows ? &HintEngine::eliminate_finned_rows
+                                                 : &HintEngine::eliminate_finned_columns;
+          (this->*eliminate_lines)(d, f.l[0], f.c[0], f.l[1], f.c[1], x.l, x.c);
           return true;
         }
       }
@@ -99,32 +99,32 @@ bool PasAPas::finned_x_wing(const CandidateMasks& masks, int d, bool base_rows) 
   return false;
 }
 
-void PasAPas::eliminate_finned(const Fish& fish, int lt, int ct) {
-  if (mode_suggestion) {
+void HintEngine::eliminate_finned(const Fish& fish, int lt, int ct) {
+  if (hint_mode) {
     for (int l : {fish.l[0], fish.l[1]}) {
-      for (int c : {fish.c[0], fish.c[1]}) colore_cellule(l, c, code_vert_clair);
+      for (int c : {fish.c[0], fish.c[1]}) colour_cell(l, c, code_light_green);
     }
   }
-  possibles(lt, ct, fish.d) = 0;
-  if (mode_suggestion) {
-    colore_cellule(lt, ct, code_magenta);
+  candidate_store(lt, ct, fish.d) = 0;
+  if (hint_mode) {
+    colour_cell(lt, ct, code_magenta);
     const auto& cover = fish.cover();
     for (int j = 1; j <= 9; ++j) {
       if (j == cover[0] || j == cover[1]) continue;
       for (int b : {fish.base()[0], fish.base()[1]}) {
-        const Case fin = crossing(fish.base_rows, b, j);
-        if (possibles(fin.l, fin.c, fish.d) == 1) colore_cellule(fin.l, fin.c, code_jaune);
+        const CellCoord fin = crossing(fish.base_rows, b, j);
+        if (candidate_store(fin.l, fin.c, fish.d) == 1) colour_cell(fin.l, fin.c, code_yellow);
       }
     }
-    efface_couleurs();
+    clear_colours();
   }
-  maj_possibles();
+  refresh_candidates();
 }
 
-void PasAPas::elimine_aileron_lignes(int d, int l1, int c1, int l2, int c2, int lt, int ct) {
+void HintEngine::eliminate_finned_rows(int d, int l1, int c1, int l2, int c2, int lt, int ct) {
   eliminate_finned({d, true, 2, {l1, l2}, {c1, c2}}, lt, ct);
 }
 
-void PasAPas::elimine_aileron_colonnes(int d, int l1, int c1, int l2, int c2, int lt, int ct) {
+void HintEngine::eliminate_finned_columns(int d, int l1, int c1, int l2, int c2, int lt, int ct) {
   eliminate_finned({d, false, 2, {l1, l2}, {c1, c2}}, lt, ct);
 }

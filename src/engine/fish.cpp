@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ unsigned first_fish(const BaseLines& lines, std::array<int, 4>& chosen) {
 // and some cover line holding d off the base lines.  The lexicographically first base set wins,
 // then the first cover set.
 // Bit j of a line's mask is set when the cell where it crosses line j of the other kind holds d.
-PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
-                                 int min_cells) {
+HintEngine::Fish HintEngine::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
+                                       int min_cells) {
   BaseLines lines;
   for (int i = 1; i <= 9; ++i) {
     const unsigned mask = digit_mask(masks, d, base_rows, i);
@@ -98,13 +98,13 @@ PasAPas::Fish PasAPas::find_fish(const CandidateMasks& masks, int d, bool base_r
   return cover != 0 ? Fish::of(d, base_rows, size, base, lines_of(cover)) : Fish{};
 }
 
-void PasAPas::eliminate_fish(const Fish& fish) {
+void HintEngine::eliminate_fish(const Fish& fish) {
   const int n = fish.size;
-  if (mode_suggestion) {
+  if (hint_mode) {
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) {
-        if (possibles(fish.l[i], fish.c[j], fish.d) == 1)
-          colore_cellule(fish.l[i], fish.c[j], code_vert_clair);
+        if (candidate_store(fish.l[i], fish.c[j], fish.d) == 1)
+          colour_cell(fish.l[i], fish.c[j], code_light_green);
       }
     }
   }
@@ -112,17 +112,17 @@ void PasAPas::eliminate_fish(const Fish& fish) {
   for (int line = 1; line <= 9; ++line) {
     if (std::find(base.begin(), base.begin() + n, line) != base.begin() + n) continue;
     for (int k = 0; k < n; ++k) {
-      const Case x = crossing(fish.base_rows, line, fish.cover()[k]);
-      if (possibles(x.l, x.c, fish.d) == 0) continue;
-      if (mode_suggestion) colore_cellule(x.l, x.c, code_magenta);
-      possibles(x.l, x.c, fish.d) = 0;
+      const CellCoord x = crossing(fish.base_rows, line, fish.cover()[k]);
+      if (candidate_store(x.l, x.c, fish.d) == 0) continue;
+      if (hint_mode) colour_cell(x.l, x.c, code_magenta);
+      candidate_store(x.l, x.c, fish.d) = 0;
     }
   }
-  if (mode_suggestion) efface_couleurs();
-  maj_possibles();
+  if (hint_mode) clear_colours();
+  refresh_candidates();
 }
 
-bool PasAPas::fish_of_size(int size) {
+bool HintEngine::fish_of_size(int size) {
   const CandidateMasks& masks = candidate_masks();
   const FishSearch search = size == 3 ? swordfish_search : jellyfish_search;
   for (int d = 1; d <= 9; ++d) {
@@ -134,13 +134,13 @@ bool PasAPas::fish_of_size(int size) {
           }))
         continue;
       if (size == 3) {
-        const auto elimine =
-            base_rows ? &PasAPas::elimine_swordfish_lignes : &PasAPas::elimine_swordfish_colonnes;
-        (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], f.l[2], f.c[2]);
+        const auto eliminate_lines = base_rows ? &HintEngine::eliminate_swordfish_rows
+                                               : &HintEngine::eliminate_swordfish_columns;
+        (this->*eliminate_lines)(d, f.l[0], f.c[0], f.l[1], f.c[1], f.l[2], f.c[2]);
       } else {
-        const auto elimine =
-            base_rows ? &PasAPas::elimine_jellyfish_lignes : &PasAPas::elimine_jellyfish_colonnes;
-        (this->*elimine)(d, f.l[0], f.c[0], f.l[1], f.c[1], f.l[2], f.c[2], f.l[3], f.c[3]);
+        const auto eliminate_lines = base_rows ? &HintEngine::eliminate_jellyfish_rows
+                                               : &HintEngine::eliminate_jellyfish_columns;
+        (this->*eliminate_lines)(d, f.l[0], f.c[0], f.l[1], f.c[1], f.l[2], f.c[2], f.l[3], f.c[3]);
       }
       return true;
     }
@@ -150,25 +150,26 @@ bool PasAPas::fish_of_size(int size) {
 
 // Removes a digit from three cover lines outside three base lines whose cells for it all lie in
 // them; digits ascending, and for each digit rows as base lines before columns.
-bool PasAPas::Swordfish() { return fish_of_size(3); }
+bool HintEngine::swordfish() { return fish_of_size(3); }
 
 // The same with four base lines and four cover lines, in the same order.
-bool PasAPas::Jellyfish() { return fish_of_size(4); }
+bool HintEngine::jellyfish() { return fish_of_size(4); }
 
-void PasAPas::elimine_swordfish_lignes(int d, int l1, int c1, int l2, int c2, int l3, int c3) {
+void HintEngine::eliminate_swordfish_rows(int d, int l1, int c1, int l2, int c2, int l3, int c3) {
   eliminate_fish({d, true, 3, {l1, l2, l3}, {c1, c2, c3}});
 }
 
-void PasAPas::elimine_swordfish_colonnes(int d, int l1, int c1, int l2, int c2, int l3, int c3) {
+void HintEngine::eliminate_swordfish_columns(int d, int l1, int c1, int l2, int c2, int l3,
+                                             int c3) {
   eliminate_fish({d, false, 3, {l1, l2, l3}, {c1, c2, c3}});
 }
 
-void PasAPas::elimine_jellyfish_lignes(int d, int l1, int c1, int l2, int c2, int l3, int c3,
-                                       int l4, int c4) {
+void HintEngine::eliminate_jellyfish_rows(int d, int l1, int c1, int l2, int c2, int l3, int c3,
+                                          int l4, int c4) {
   eliminate_fish({d, true, 4, {l1, l2, l3, l4}, {c1, c2, c3, c4}});
 }
 
-void PasAPas::elimine_jellyfish_colonnes(int d, int l1, int c1, int l2, int c2, int l3, int c3,
-                                         int l4, int c4) {
+void HintEngine::eliminate_jellyfish_columns(int d, int l1, int c1, int l2, int c2, int l3, int c3,
+                                             int l4, int c4) {
   eliminate_fish({d, false, 4, {l1, l2, l3, l4}, {c1, c2, c3, c4}});
 }

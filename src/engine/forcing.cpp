@@ -50,7 +50,7 @@ class ChainBranch {
   std::string path(int candidate, bool on) const {
     std::string text;
     for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
-      const Noeud& a = g_->node(s / 2);
+      const Node& a = g_->node(s / 2);
       text.insert(
           0, (parent_[std::size_t(s)] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
     }
@@ -59,11 +59,11 @@ class ChainBranch {
   // The path's cells, and each of its facts as following from the one before.
   void trace_path(int candidate, bool on, CellSet& cells, std::vector<ChainLink>& links) const {
     for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
-      const Noeud& a = g_->node(s / 2);
+      const Node& a = g_->node(s / 2);
       cells = cells | a.cells;
       const int p = parent_[std::size_t(s)];
       if (p < 0) continue;
-      const Noeud& b = g_->node(p / 2);
+      const Node& b = g_->node(p / 2);
       links.push_back({ChainLink::Kind::implies, b.cells, a.cells, b.d, a.d});
     }
   }
@@ -86,13 +86,12 @@ class NetBranch {
              // grid goes
   };
 
-  NetBranch(const GrilleAvancee& g, int candidate, Force force) : g_(g) {
+  NetBranch(const AdvancedGrid& g, int candidate, Force force) : g_(g) {
     on_at_.fill(-1);
     off_at_.fill(-1);
     for (int u = 0; u < 27; ++u) {
-      cellules_unite[std::size_t(u)].for_each([&](int n) {
-        placed_[std::size_t(u)] |= std::uint16_t(1u << g.chiffre[std::size_t(n)]);
-      });
+      unit_cell_sets[std::size_t(u)].for_each(
+          [&](int n) { placed_[std::size_t(u)] |= std::uint16_t(1u << g.digit[std::size_t(n)]); });
     }
     make_on(candidate, -1);
     for (std::size_t i = 0;;) {
@@ -105,7 +104,7 @@ class NetBranch {
     }
   }
   int contradiction = -1;  // the length of the implications that break the grid, -1 if none
-  LigneDePreuve fin;       // how it breaks
+  ProofLine breaking;      // how it breaks
 
   int depth(int candidate, bool on) const {
     const int f = (on ? on_at_ : off_at_)[std::size_t(candidate)];
@@ -116,7 +115,7 @@ class NetBranch {
     for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
          f = facts_[std::size_t(f)].parent) {
       const Fact& fact = facts_[std::size_t(f)];
-      const Candidat x = candidate_at(fact.candidate);
+      const Candidate x = candidate_at(fact.candidate);
       const std::string name = fact_name(CellSet::of(x.n), x.d, fact.on);
       text.insert(0, (fact.parent >= 0 ? " ⇒ " : "") + (fact.nested ? "[" + name + "]" : name));
     }
@@ -125,25 +124,25 @@ class NetBranch {
   void trace_path(int candidate, bool on, CellSet& cells, std::vector<ChainLink>& links) const {
     for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
          f = facts_[std::size_t(f)].parent) {
-      const Candidat x = candidate_at(facts_[std::size_t(f)].candidate);
+      const Candidate x = candidate_at(facts_[std::size_t(f)].candidate);
       cells = cells.with(x.n);
       const int p = facts_[std::size_t(f)].parent;
       if (p < 0) continue;
-      const Candidat y = candidate_at(facts_[std::size_t(p)].candidate);
+      const Candidate y = candidate_at(facts_[std::size_t(p)].candidate);
       links.push_back({ChainLink::Kind::implies, CellSet::of(y.n), CellSet::of(x.n), y.d, x.d});
     }
   }
   // The removals whose paths prove the break: the candidates of the emptied cell, or the places
   // of the digit in its unit, as the grid had them.
-  std::vector<int> broken_by(const GrilleAvancee& g) const {
+  std::vector<int> broken_by(const AdvancedGrid& g) const {
     std::vector<int> removed;
-    if (fin.fin == LigneDePreuve::Fin::case_vide) {
+    if (breaking.end == ProofLine::End::empty_cell) {
       for (int d = 1; d <= 9; ++d) {
-        if (g.has({fin.n, d})) removed.push_back(candidate_index({fin.n, d}));
+        if (g.has({breaking.n, d})) removed.push_back(candidate_index({breaking.n, d}));
       }
     } else {
-      places_of(g, fin.unite, fin.d).for_each([&](int n) {
-        removed.push_back(candidate_index({n, fin.d}));
+      places_of(g, breaking.unit, breaking.d).for_each([&](int n) {
+        removed.push_back(candidate_index({n, breaking.d}));
       });
     }
     return removed;
@@ -168,38 +167,38 @@ class NetBranch {
   }
 
   void make_on(int candidate, int parent) {
-    const Candidat x = candidate_at(candidate);
-    if (g_.chiffre[std::size_t(x.n)] != 0) return;
+    const Candidate x = candidate_at(candidate);
+    if (g_.digit[std::size_t(x.n)] != 0) return;
     const int f = add(candidate, true, parent);
-    g_.chiffre[std::size_t(x.n)] = std::uint8_t(x.d);
-    for (int u : unites_de(x.n)) placed_[std::size_t(u)] |= std::uint16_t(1u << x.d);
+    g_.digit[std::size_t(x.n)] = std::uint8_t(x.d);
+    for (int u : units_of(x.n)) placed_[std::size_t(u)] |= std::uint16_t(1u << x.d);
     for (int e = 1; e <= 9; ++e) {
       if (e != x.d) make_off(candidate_index({x.n, e}), f);
     }
-    (voisins[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
+    (peer_sets[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
       make_off(candidate_index({n, x.d}), f);
     });
-    g_.candidats[std::size_t(x.n)] = 0;  // a placed digit is no candidate
+    g_.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
   }
 
   void make_off(int candidate, int parent) {
-    const Candidat x = candidate_at(candidate);
+    const Candidate x = candidate_at(candidate);
     if (!g_.has(x)) return;
-    g_.candidats[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
+    g_.candidates[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
     add(candidate, false, parent);
   }
 
   void follow_removal(int f) {
-    const Candidat x = candidate_at(facts_[std::size_t(f)].candidate);
-    const unsigned left = g_.candidats[std::size_t(x.n)];
-    if (g_.chiffre[std::size_t(x.n)] == 0) {
-      if (left == 0) return break_at(f, LigneDePreuve::Fin::case_vide, x.n, 0, 0);
+    const Candidate x = candidate_at(facts_[std::size_t(f)].candidate);
+    const unsigned left = g_.candidates[std::size_t(x.n)];
+    if (g_.digit[std::size_t(x.n)] == 0) {
+      if (left == 0) return break_at(f, ProofLine::End::empty_cell, x.n, 0, 0);
       if (bit_count(left) == 1) make_on(candidate_index({x.n, __builtin_ctz(left)}), f);
     }
-    for (int u : unites_de(x.n)) {
+    for (int u : units_of(x.n)) {
       if (placed_[std::size_t(u)] >> x.d & 1u) continue;
       const CellSet places = places_of(g_, u, x.d);
-      if (places.empty()) return break_at(f, LigneDePreuve::Fin::chiffre_sans_place, 0, u, x.d);
+      if (places.empty()) return break_at(f, ProofLine::End::digit_without_place, 0, u, x.d);
       if (cell_count(places) == 1) make_on(candidate_index({places.next(0), x.d}), f);
     }
   }
@@ -226,7 +225,7 @@ class NetBranch {
       if (g_.has({n, d})) holding = holding.with(n);
     }
     std::array<CellSet, 27> places;
-    for (std::size_t u = 0; u < places.size(); ++u) places[u] = holding & cellules_unite[u];
+    for (std::size_t u = 0; u < places.size(); ++u) places[u] = holding & unit_cell_sets[u];
     return places;
   }
 
@@ -236,8 +235,8 @@ class NetBranch {
   bool nested_contradictions() {
     bool removed = false;
     for (int x = 0; x < 729 && broken_ < 0; ++x) {
-      const Candidat c = candidate_at(x);
-      if (!g_.has(c) || bit_count(g_.candidats[std::size_t(c.n)]) > 3) continue;
+      const Candidate c = candidate_at(x);
+      if (!g_.has(c) || bit_count(g_.candidates[std::size_t(c.n)]) > 3) continue;
       if (NetBranch(g_, x, Force::locked).contradiction < 0) continue;
       make_off(x, 0);
       facts_.back().nested = true;
@@ -252,25 +251,25 @@ class NetBranch {
     if (placed_[std::size_t(within)] >> d & 1u) return false;
     const CellSet places = places_of_d[std::size_t(within)];
     const CellSet shared =
-        cellules_unite[std::size_t(within)] & cellules_unite[std::size_t(across)];
+        unit_cell_sets[std::size_t(within)] & unit_cell_sets[std::size_t(across)];
     if (places.empty() || !(places - shared).empty()) return false;
     const CellSet gone = places_of_d[std::size_t(across)] - shared;
     if (gone.empty()) return false;
     int reason = 0;
-    (cellules_unite[std::size_t(within)] - shared).for_each([&](int n) {
+    (unit_cell_sets[std::size_t(within)] - shared).for_each([&](int n) {
       reason = std::max(reason, off_at_[std::size_t(candidate_index({n, d}))]);
     });
     gone.for_each([&](int n) { make_off(candidate_index({n, d}), reason); });
     return true;
   }
 
-  void break_at(int f, LigneDePreuve::Fin how, int n, int unite, int d) {
+  void break_at(int f, ProofLine::End how, int n, int unit, int d) {
     broken_ = f;
     contradiction = facts_[std::size_t(f)].depth;
-    fin.fin = how, fin.n = n, fin.unite = unite, fin.d = d;
+    breaking.end = how, breaking.n = n, breaking.unit = unit, breaking.d = d;
   }
 
-  GrilleAvancee g_;
+  AdvancedGrid g_;
   std::array<std::uint16_t, 27> placed_{};
   std::vector<Fact> facts_;
   std::array<int, 729> on_at_, off_at_;
@@ -304,7 +303,7 @@ void weigh(const std::vector<int>& candidates, const std::vector<Branch*>& branc
 }
 
 template <typename Branch>
-Conclusion best_conclusion(const GrilleAvancee& g, const std::vector<Branch*>& branches) {
+Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& branches) {
   Conclusion best;
   std::vector<int> candidates;  // of the grid, in order
   for (int z = 0; z < 729; ++z) {
@@ -332,57 +331,58 @@ Conclusion best_conclusion(const GrilleAvancee& g, const std::vector<Branch*>& b
   return best;
 }
 
-void contradiction_proof(const GrilleAvancee& g, const NetBranch& b, PasAvance& pas,
+void contradiction_proof(const AdvancedGrid& g, const NetBranch& b, AdvancedStep& step,
                          CellSet& path) {
   for (int r : b.broken_by(g)) {
-    pas.preuve.emplace_back(b.path(r, false));
-    b.trace_path(r, false, path, pas.links);
+    step.proof.emplace_back(b.path(r, false));
+    b.trace_path(r, false, path, step.links);
   }
-  LigneDePreuve& last = pas.preuve.back();
-  last.fin = b.fin.fin, last.n = b.fin.n, last.unite = b.fin.unite, last.d = b.fin.d;
+  ProofLine& last = step.proof.back();
+  last.end = b.breaking.end, last.n = b.breaking.n, last.unit = b.breaking.unit,
+  last.d = b.breaking.d;
 }
 
 template <typename Branch>
-bool forcing_step(const GrilleAvancee& g, const std::vector<Branch*>& branches,
-                  const std::string_view (&names)[3], PasAvance& pas) {
+bool forcing_step(const AdvancedGrid& g, const std::vector<Branch*>& branches,
+                  const std::string_view (&names)[3], AdvancedStep& step) {
   const Conclusion best = best_conclusion(g, branches);
   if (best.cost == INT_MAX) return false;
-  const Candidat z = candidate_at(best.candidate);
+  const Candidate z = candidate_at(best.candidate);
   CellSet path;
   if (best.contradiction) {
-    pas.nom = names[0];
-    pas.retraits.push_back(z);
+    step.name = names[0];
+    step.removals.push_back(z);
     if constexpr (std::is_same_v<Branch, NetBranch>)
-      contradiction_proof(g, *branches[std::size_t(best.candidate)], pas, path);
+      contradiction_proof(g, *branches[std::size_t(best.candidate)], step, path);
   } else {
-    pas.nom = names[best.cell ? 1 : 2];
+    step.name = names[best.cell ? 1 : 2];
     for (int s : best.starts) {
-      pas.preuve.emplace_back(branches[std::size_t(s)]->path(best.candidate, best.on));
-      branches[std::size_t(s)]->trace_path(best.candidate, best.on, path, pas.links);
+      step.proof.emplace_back(branches[std::size_t(s)]->path(best.candidate, best.on));
+      branches[std::size_t(s)]->trace_path(best.candidate, best.on, path, step.links);
     }
-    if (!best.on) pas.retraits.push_back(z);
+    if (!best.on) step.removals.push_back(z);
     for (int e = 1; best.on && e <= 9; ++e) {
-      if (e != z.d && g.has({z.n, e})) pas.retraits.push_back({z.n, e});
+      if (e != z.d && g.has({z.n, e})) step.removals.push_back({z.n, e});
     }
-    if (best.on) pas.place = z;
+    if (best.on) step.place = z;
   }
   std::vector<ChainLink> links;
-  for (const ChainLink& l : pas.links) {
+  for (const ChainLink& l : step.links) {
     if (std::find(links.begin(), links.end(), l) == links.end()) links.push_back(l);
   }
-  pas.links = std::move(links);
+  step.links = std::move(links);
   CellSet starts;
   for (int s : best.starts) starts = starts.with(candidate_at(s).n);
-  (path - starts).without(z.n).for_each([&](int n) { pas.peintes.push_back({n, 6}); });
-  starts.for_each([&](int n) { pas.peintes.push_back({n, 4}); });
-  if (!starts.contains(z.n)) pas.peintes.push_back({z.n, best.on ? 4 : 3});
+  (path - starts).without(z.n).for_each([&](int n) { step.painted.push_back({n, 6}); });
+  starts.for_each([&](int n) { step.painted.push_back({n, 4}); });
+  if (!starts.contains(z.n)) step.painted.push_back({z.n, best.on ? 4 : 3});
   return true;
 }
 
 }  // namespace
 
-bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
-  const LinkGraph graph(g, Liens::tous, true);
+bool Forcing_Chain(const AdvancedGrid& g, AdvancedStep& step) {
+  const LinkGraph graph(g, LinkKinds::all, true);
   std::vector<ChainBranch> all;
   all.reserve(729);
   std::vector<ChainBranch*> branches(729, nullptr);
@@ -393,11 +393,11 @@ bool Forcing_Chain(const GrilleAvancee& g, PasAvance& pas) {
     branches[std::size_t(x)] = &all.back();
   }
   static constexpr std::string_view names[3] = {"", "Cell_Forcing_Chain", "Unit_Forcing_Chain"};
-  return forcing_step(g, branches, names, pas);
+  return forcing_step(g, branches, names, step);
 }
 
 // Nets of singles first, then nets that also lock candidates, then nets that also try nets.
-bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
+bool Forcing_Net(const AdvancedGrid& g, AdvancedStep& step) {
   static constexpr std::string_view names[3] = {"Contradiction_Net", "Cell_Forcing_Net",
                                                 "Unit_Forcing_Net"};
   static constexpr std::string_view nested_names[3] = {
@@ -416,11 +416,11 @@ bool Forcing_Net(const GrilleAvancee& g, PasAvance& pas) {
       if (nested && all.back().contradiction >= 0) {
         std::vector<NetBranch*> first(729, nullptr);
         first[std::size_t(x)] = &all.back();
-        return forcing_step(g, first, nested_names, pas);
+        return forcing_step(g, first, nested_names, step);
       }
       branches[std::size_t(x)] = &all.back();
     }
-    if (forcing_step(g, branches, nested ? nested_names : names, pas)) return true;
+    if (forcing_step(g, branches, nested ? nested_names : names, step)) return true;
   }
   return false;
 }

@@ -1,7 +1,7 @@
 // Hidden pairs, triples and quads: N digits of a unit confined to N cells; those cells lose every
 // other candidate.  Rows, then columns, then boxes, digit sets in order; the first subset that
 // removes something wins.
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct HiddenWalk {
     }
   }
 
-  SetBits run(const PasAPas::UnitCandidates& u) {
+  SetBits run(const HintEngine::UnitCandidates& u) {
     unsigned few = u.in_cells[2];
     if constexpr (n > 2) {
       for (std::size_t cells = 1; cells <= n; ++cells) few |= u.in_cells[cells];
@@ -44,7 +44,7 @@ struct HiddenWalk {
   }
 };
 
-SetBits hidden_sets(const PasAPas::UnitCandidates& u, int n) {
+SetBits hidden_sets(const HintEngine::UnitCandidates& u, int n) {
   return n == 2   ? HiddenWalk<2>{u.places, {}}.run(u)
          : n == 3 ? HiddenWalk<3>{u.places, {}}.run(u)
                   : HiddenWalk<4>{u.places, {}}.run(u);
@@ -52,7 +52,7 @@ SetBits hidden_sets(const PasAPas::UnitCandidates& u, int n) {
 
 // The cells an attempt selects (bit i: cell i of the walk): for the pair, those holding both
 // digits with three candidates or more; for the triple and the quad, those holding any of them.
-unsigned selected_cells(const PasAPas::UnitCandidates& u, unsigned set, int n) {
+unsigned selected_cells(const HintEngine::UnitCandidates& u, unsigned set, int n) {
   unsigned cells = n == 2 ? 0x1ffu : 0;
   for (unsigned digits = set; digits != 0; digits &= digits - 1) {
     const unsigned places = u.places[std::size_t(__builtin_ctz(digits))];
@@ -66,25 +66,26 @@ unsigned selected_cells(const PasAPas::UnitCandidates& u, unsigned set, int n) {
 // Each selected cell is stripped and the counts refreshed before the next one.  The pair selects
 // only cells with something to remove; the triple and the quad select every cell of the subset,
 // so a fruitless attempt of theirs resets its marks.
-bool PasAPas::hidden_subset(int n) {
-  return first_subset(n, hidden_sets, &PasAPas::strip_hidden_subset,
+bool HintEngine::hidden_subset(int n) {
+  return first_subset(n, hidden_sets, &HintEngine::strip_hidden_subset,
                       hidden_memo_[std::size_t(n - 2)]);
 }
 
-bool PasAPas::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n) {
+bool HintEngine::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set,
+                                     int n) {
   // On an idle store, selected cells with nothing else to lose leave only their marks.
   if (fruitless_on_idle_store()) {
     const unsigned selected = selected_cells(unit, set, n);
     if (held_in(u, selected, 0x3feu & ~set) == 0) {
       paint_unit_pattern(u, selected);
-      if (n > 2 && mode_suggestion) efface_couleurs();
+      if (n > 2 && hint_mode) clear_colours();
       return false;
     }
   }
   // The total before the first refresh or removal, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
-    if (before < 0) before = candidate_total(unites[u]);
+    if (before < 0) before = candidate_total(unit_cells[u]);
   };
   if (!refresh_idle_) take_total();
   bool stripped = false;
@@ -92,31 +93,31 @@ bool PasAPas::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, uns
   for (unsigned left = selected_cells(unit, set, n); left != 0;) {
     const unsigned i = unsigned(__builtin_ctz(left));
     left &= left - 1;
-    const Case x = unites[u][i];
-    if (mode_suggestion) colore_cellule(x.l, x.c, code_vert_clair);
-    const unsigned others = possibles.held(x.l, x.c) & ~set;
+    const CellCoord x = unit_cells[u][i];
+    if (hint_mode) colour_cell(x.l, x.c, code_light_green);
+    const unsigned others = candidate_store.held(x.l, x.c) & ~set;
     if (others != 0) {
       take_total();
-      possibles.clear_flags(x.l, x.c, others);
+      candidate_store.clear_flags(x.l, x.c, others);
       stripped = true;
     }
     if (others == 0 && refresh_idle_) continue;
-    maj_possibles();
+    refresh_candidates();
     left = selected_cells(unit_candidates(candidate_masks(), u), set, n) & ~0u << i << 1;
   }
-  if ((stripped || !refresh_idle_) && candidate_total(unites[u]) < before) return true;
-  if (n > 2 && mode_suggestion) efface_couleurs();
+  if ((stripped || !refresh_idle_) && candidate_total(unit_cells[u]) < before) return true;
+  if (n > 2 && hint_mode) clear_colours();
   return false;
 }
 
 // Two digits found only in the same two cells of a unit clear those cells of everything else; rows,
 // then columns, then boxes, pairs in order.
-bool PasAPas::Paire_Cachee() { return hidden_subset(2); }
+bool HintEngine::hidden_pair() { return hidden_subset(2); }
 
 // Three digits confined to three cells of a unit clear those cells of everything else; rows, then
 // columns, then boxes, triples in order.
-bool PasAPas::Triplet_Cache() { return hidden_subset(3); }
+bool HintEngine::hidden_triple() { return hidden_subset(3); }
 
 // Four digits confined to four cells of a unit clear those cells of everything else; rows, then
 // columns, then boxes, quads in order.
-bool PasAPas::Quadruplet_Cache() { return hidden_subset(4); }
+bool HintEngine::hidden_quad() { return hidden_subset(4); }

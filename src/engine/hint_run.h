@@ -11,15 +11,15 @@
 #include "core/cell_set.h"
 #include "core/text_keys.h"
 #include "engine/advanced_step.h"
-#include "engine/possibles.h"
+#include "engine/candidate_store.h"
 
-// The colour codes of colore_cellule.  Codes 1 and 2 paint nothing.
-enum CodeCouleur : int {
-  code_efface = 0,      // MSR: the grid's own background
-  code_magenta = 3,     // MSR: a cell that loses candidates, or has none left
-  code_vert_clair = 4,  // MSR and MSF: a cell of a technique's pattern, or a found single
-  code_gris_clair = 5,  // MSR: a filled cell
-  code_jaune = 6,       // MSR: the second colour of the colouring
+// The colour codes of colour_cell.  Codes 1 and 2 paint nothing.
+enum ColourCode : int {
+  code_clear = 0,        // MSR: the grid's own background
+  code_magenta = 3,      // MSR: a cell that loses candidates, or has none left
+  code_light_green = 4,  // MSR and MSF: a cell of a technique's pattern, or a found single
+  code_light_grey = 5,   // MSR: a filled cell
+  code_yellow = 6,       // MSR: the second colour of the colouring
 };
 
 // Each cell's colour code as bits: plane p holds the cells whose code has bit p, so that a whole
@@ -57,7 +57,7 @@ struct PaintedCell {
 // A naked or hidden single the engine offers: its kind (the message that names it), its cell,
 // rows and columns 1..9, and its digit.
 struct Singleton {
-  Texte kind;
+  TextKey kind;
   int l, c, k;
 };
 
@@ -66,7 +66,7 @@ struct Singleton {
 // them made current.
 struct RunDisplay {
   bool drawn = false;
-  Possibles store;
+  CandidateStore store;
   CodePlanes codes;
   CellSet pattern_cells;  // on the playing grid
   int current = 0;        // the last of them, 0 when none
@@ -84,13 +84,13 @@ struct RunDisplay {
 struct Finding {
   std::string_view technique;
   std::vector<PaintedCell> pattern;
-  Possibles before, after;
-  std::optional<PasAvance> advanced;  // a step of the advanced tier, with its proof
+  CandidateStore before, after;
+  std::optional<AdvancedStep> advanced;  // a step of the advanced tier, with its proof
 };
 
 // How a run ended: the grid full and keeping the rule, full and repeating a digit, an empty cell
 // left without a candidate, nothing more to try, a single to offer, or stopped when asked.
-enum class HintEnd { completed, repeated_digit, dead_cell, no_suggestion, single, stopped };
+enum class HintEnd { completed, repeated_digit, dead_cell, no_hint, single, stopped };
 constexpr bool is_contradiction(HintEnd end) {
   return end == HintEnd::repeated_digit || end == HintEnd::dead_cell;
 }
@@ -98,8 +98,8 @@ constexpr bool is_contradiction(HintEnd end) {
 struct HintRun {
   std::vector<Finding> findings;  // only when the engine is asked to keep them
   RunDisplay display;
-  HintEnd end = HintEnd::no_suggestion;
-  Singleton single{Texte::singleton_nu, 0, 0, 0};  // end == single
+  HintEnd end = HintEnd::no_hint;
+  Singleton single{TextKey::naked_single, 0, 0, 0};  // end == single
 };
 
 // Whether the advanced tier goes on where the chain gives up.

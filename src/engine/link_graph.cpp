@@ -10,19 +10,19 @@ int cell_count(const CellSet& cells) {
 
 CellSet common_peers(const CellSet& cells) {
   CellSet seen = CellSet::all();
-  cells.for_each([&seen](int n) { seen = seen & voisins[std::size_t(n)]; });
+  cells.for_each([&seen](int n) { seen = seen & peer_sets[std::size_t(n)]; });
   return seen - cells;
 }
 
-LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(g) {
+LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_groups) : grid_(g) {
   by_candidate_.fill(-1);
   for (int n = 1; n <= 81; ++n) {
-    const unsigned digits = g.candidats[std::size_t(n)];
+    const unsigned digits = g.candidates[std::size_t(n)];
     for (unsigned ds = digits & 0x3feu; ds != 0; ds &= ds - 1) {
       CellSet& cells = holding_[std::size_t(__builtin_ctz(ds))];
       cells = cells.with(n);
     }
-    if (liens == Liens::bivalues && bit_count(digits) != 2) continue;
+    if (link_kinds == LinkKinds::bivalues && bit_count(digits) != 2) continue;
     for (int d = 1; d <= 9; ++d) {
       if ((digits >> d & 1u) == 0) continue;
       by_candidate_[std::size_t(candidate_index({n, d}))] = size();
@@ -30,12 +30,12 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
     }
   }
   groups_of_.fill(size());
-  for (int d = 1; groupes && d <= 9; ++d) {
+  for (int d = 1; with_groups && d <= 9; ++d) {
     groups_of_[std::size_t(d)] = size();
     for (int b = 18; b < 27; ++b) {
-      const CellSet in_box = holding_[std::size_t(d)] & cellules_unite[std::size_t(b)];
+      const CellSet in_box = holding_[std::size_t(d)] & unit_cell_sets[std::size_t(b)];
       for (int line = 0; line < 18; ++line) {
-        const CellSet cells = in_box & cellules_unite[std::size_t(line)];
+        const CellSet cells = in_box & unit_cell_sets[std::size_t(line)];
         if (cell_count(cells) >= 2) nodes_.push_back({d, cells, -1});
       }
     }
@@ -45,8 +45,8 @@ LinkGraph::LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes) : grid_(
   weak_.resize(nodes_.size());
   falsified_.resize(nodes_.size());
   for (int x = 0; x < size(); ++x) {
-    add_strong_links(x, liens, groupes);
-    add_weak_links(x, liens);
+    add_strong_links(x, link_kinds, with_groups);
+    add_weak_links(x, link_kinds);
   }
 }
 
@@ -57,47 +57,47 @@ int LinkGraph::group_of(int d, const CellSet& cells) const {
   return -1;
 }
 
-void LinkGraph::add_strong_links(int x, Liens liens, bool groupes) {
-  const Noeud& a = nodes_[std::size_t(x)];
+void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) {
+  const Node& a = nodes_[std::size_t(x)];
   std::vector<int>& out = strong_[std::size_t(x)];
-  if (liens != Liens::un_chiffre && a.candidate >= 0) {
+  if (link_kinds != LinkKinds::one_digit && a.candidate >= 0) {
     const int n = a.cells.next(0);
-    const unsigned digits = grid_.candidats[std::size_t(n)];
+    const unsigned digits = grid_.candidates[std::size_t(n)];
     if (bit_count(digits) == 2) {
       const int other = __builtin_ctz(digits & ~(1u << a.d));
       out.push_back(node_of(candidate_index({n, other})));
     }
   }
-  if (liens == Liens::bivalues) return;
+  if (link_kinds == LinkKinds::bivalues) return;
   const auto link_in = [&](int u) {
-    const CellSet rest = (holding_[std::size_t(a.d)] & cellules_unite[std::size_t(u)]) - a.cells;
+    const CellSet rest = (holding_[std::size_t(a.d)] & unit_cell_sets[std::size_t(u)]) - a.cells;
     if (rest.empty()) return;
     const int y = cell_count(rest) == 1 ? node_of(candidate_index({rest.next(0), a.d}))
-                  : groupes             ? group_of(a.d, rest)
+                  : with_groups         ? group_of(a.d, rest)
                                         : -1;
     if (y >= 0 && std::find(out.begin(), out.end(), y) == out.end()) out.push_back(y);
   };
   // A candidate lies in its three units, in order; a group is looked for in every unit.
   if (a.candidate >= 0) {
-    for (int u : unites_de(a.cells.next(0))) link_in(u);
+    for (int u : units_of(a.cells.next(0))) link_in(u);
     return;
   }
   for (int u = 0; u < 27; ++u) {
-    if ((a.cells - cellules_unite[std::size_t(u)]).empty()) link_in(u);
+    if ((a.cells - unit_cell_sets[std::size_t(u)]).empty()) link_in(u);
   }
 }
 
-void LinkGraph::add_weak_links(int x, Liens liens) {
-  const Noeud& a = nodes_[std::size_t(x)];
+void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
+  const Node& a = nodes_[std::size_t(x)];
   std::vector<int>& out = weak_[std::size_t(x)];
   CandidateBits& falsified = falsified_[std::size_t(x)];
   if (a.candidate >= 0) {
     const int n = a.cells.next(0);
-    const unsigned digits = grid_.candidats[std::size_t(n)];
+    const unsigned digits = grid_.candidates[std::size_t(n)];
     for (int e = 1; e <= 9; ++e) {
       if ((digits >> e & 1u) == 0 || e == a.d) continue;
       falsified.set(std::size_t(candidate_index({n, e})));
-      if (liens == Liens::tous) out.push_back(node_of(candidate_index({n, e})));
+      if (link_kinds == LinkKinds::all) out.push_back(node_of(candidate_index({n, e})));
     }
   }
   const CellSet seen = common_peers(a.cells);
@@ -112,7 +112,7 @@ void LinkGraph::add_weak_links(int x, Liens liens) {
 }
 
 std::string LinkGraph::name(int x, bool with_digit) const {
-  const Noeud& a = nodes_[std::size_t(x)];
+  const Node& a = nodes_[std::size_t(x)];
   const std::string cells = cells_name(a.cells);
   return with_digit ? "(" + std::to_string(a.d) + ")" + cells : cells;
 }

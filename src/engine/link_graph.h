@@ -10,13 +10,13 @@
 
 #include "engine/advanced_tier.h"
 
-enum class Liens {
-  un_chiffre,  // one digit at a time: the places of a digit in a unit
-  bivalues,    // cells of two candidates: strong inside a cell, weak between cells
-  tous,        // both kinds, every candidate
+enum class LinkKinds {
+  one_digit,  // one digit at a time: the places of a digit in a unit
+  bivalues,   // cells of two candidates: strong inside a cell, weak between cells
+  all,        // both kinds, every candidate
 };
 
-struct Noeud {
+struct Node {
   int d = 0;
   CellSet cells;
   int candidate = -1;  // its index when the node is one candidate, -1 for a group
@@ -25,11 +25,11 @@ struct Noeud {
 class LinkGraph {
  public:
   // Candidates first, by index, then the groups by digit, box and line, when asked for.
-  LinkGraph(const GrilleAvancee& g, Liens liens, bool groupes);
+  LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_groups);
 
-  const GrilleAvancee& grid() const { return grid_; }
+  const AdvancedGrid& grid() const { return grid_; }
   int size() const { return int(nodes_.size()); }
-  const Noeud& node(int x) const { return nodes_[std::size_t(x)]; }
+  const Node& node(int x) const { return nodes_[std::size_t(x)]; }
   const std::vector<int>& strong(int x) const { return strong_[std::size_t(x)]; }
   const std::vector<int>& weak(int x) const { return weak_[std::size_t(x)]; }
   // Every candidate that node x true makes false, whatever links the graph keeps.
@@ -40,12 +40,12 @@ class LinkGraph {
   std::string name(int x, bool with_digit) const;
 
  private:
-  void add_strong_links(int x, Liens liens, bool groupes);
-  void add_weak_links(int x, Liens liens);
+  void add_strong_links(int x, LinkKinds link_kinds, bool with_groups);
+  void add_weak_links(int x, LinkKinds link_kinds);
   int group_of(int d, const CellSet& cells) const;
 
-  const GrilleAvancee& grid_;
-  std::vector<Noeud> nodes_;
+  const AdvancedGrid& grid_;
+  std::vector<Node> nodes_;
   std::vector<std::vector<int>> strong_, weak_;
   std::vector<CandidateBits> falsified_;
   std::array<int, 729> by_candidate_;

@@ -1,6 +1,6 @@
 // Locked candidates: pointing and box-line reduction, on the meeting of a box with a row or a
 // column.  All four scan boxes 1..9 outer and digits 1..9 inner; the first find wins.
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ class Triads {
  public:
   // For each box and each of its three lines, the digits inside the box, outside it, and on the
   // box's other two lines, gathered at once.
-  Triads(const PasAPas::LineBlocks& blocks, bool rows) : rows_(rows) {
+  Triads(const HintEngine::LineBlocks& blocks, bool rows) : rows_(rows) {
     for (int b = 1; b <= 9; ++b) {
       const std::size_t t = block(b);
       auto& in = inside_[std::size_t(b)];
@@ -24,7 +24,7 @@ class Triads {
     }
   }
 
-  int first(int b) const { return rows_ ? l1_carre(b) : c1_carre(b); }
+  int first(int b) const { return rows_ ? box_first_row(b) : box_first_column(b); }
   // The digits of line i inside box b, outside it, and of the box's other lines inside the box.
   unsigned inside(int b, int i) const { return inside_[std::size_t(b)][place(b, i)]; }
   unsigned outside(int b, int i) const { return outside_[std::size_t(b)][place(b, i)]; }
@@ -70,57 +70,59 @@ bool first_locked(const Triads& t, Digits digits, Eliminate eliminate) {
 // Walks a unit: a cell holding k outside the pattern loses it (code 3), one inside is marked
 // (code 4).
 template <typename InPattern>
-void clear_outside(PasAPas& e, const std::array<Case, 9>& unit, int k, InPattern in_pattern) {
-  for (Case x : unit) {
-    if (e.possibles(x.l, x.c, k) != 1) continue;
+void clear_outside(HintEngine& e, const std::array<CellCoord, 9>& unit, int k,
+                   InPattern in_pattern) {
+  for (CellCoord x : unit) {
+    if (e.candidate_store(x.l, x.c, k) != 1) continue;
     const bool keeps = in_pattern(x);
-    if (!keeps) e.possibles(x.l, x.c, k) = 0;
-    if (e.mode_suggestion) e.colore_cellule(x.l, x.c, keeps ? code_vert_clair : code_magenta);
+    if (!keeps) e.candidate_store(x.l, x.c, k) = 0;
+    if (e.hint_mode) e.colour_cell(x.l, x.c, keeps ? code_light_green : code_magenta);
   }
 }
 
 }  // namespace
 
 // A digit confined to one row of a box leaves the rest of the row; box rows top to bottom.
-bool PasAPas::Pointage_Ligne() {
+bool HintEngine::pointing_row() {
   return first_locked(Triads(line_blocks(true), true), pointing_digits,
-                      [&](int k, int b, int l) { efface_ligne_hors_carre(k, l, b); });
+                      [&](int k, int b, int l) { clear_row_outside_box(k, l, b); });
 }
 
 // A digit confined to one column of a box leaves the rest of the column; paints nothing.
-bool PasAPas::Pointage_Colonne() {
+bool HintEngine::pointing_column() {
   return first_locked(Triads(line_blocks(false), false), pointing_digits,
-                      [&](int k, int b, int c) { efface_colonne_hors_carre(k, c, b); });
+                      [&](int k, int b, int c) { clear_column_outside_box(k, c, b); });
 }
 
 // A digit of a row confined to one box leaves the rest of the box; box rows top to bottom.
-bool PasAPas::Reduction_Ligne() {
+bool HintEngine::claiming_row() {
   return first_locked(Triads(line_blocks(true), true), reducing_digits,
-                      [&](int k, int b, int l) { efface_carre_hors_ligne(k, b, l); });
+                      [&](int k, int b, int l) { clear_box_outside_row(k, b, l); });
 }
 
 // A digit of a column confined to one box leaves the rest of the box; box columns left to right.
-bool PasAPas::Reduction_Colonne() {
+bool HintEngine::claiming_column() {
   return first_locked(Triads(line_blocks(false), false), reducing_digits,
-                      [&](int k, int b, int c) { efface_carre_hors_colonne(k, b, c); });
+                      [&](int k, int b, int c) { clear_box_outside_column(k, b, c); });
 }
 
-void PasAPas::efface_ligne_hors_carre(int k, int l, int b) {
-  clear_outside(*this, unites[l - 1], k,
-                [b](Case x) { return x.c >= c1_carre(b) && x.c <= c3_carre(b); });
+void HintEngine::clear_row_outside_box(int k, int l, int b) {
+  clear_outside(*this, unit_cells[l - 1], k, [b](CellCoord x) {
+    return x.c >= box_first_column(b) && x.c <= box_last_column(b);
+  });
 }
 
-void PasAPas::efface_carre_hors_ligne(int k, int b, int l) {
-  clear_outside(*this, unites[18 + b - 1], k, [l](Case x) { return x.l == l; });
+void HintEngine::clear_box_outside_row(int k, int b, int l) {
+  clear_outside(*this, unit_cells[18 + b - 1], k, [l](CellCoord x) { return x.l == l; });
 }
 
-void PasAPas::efface_carre_hors_colonne(int k, int b, int c) {
-  clear_outside(*this, unites[18 + b - 1], k, [c](Case x) { return x.c == c; });
+void HintEngine::clear_box_outside_column(int k, int b, int c) {
+  clear_outside(*this, unit_cells[18 + b - 1], k, [c](CellCoord x) { return x.c == c; });
 }
 
 // A line unchanged since it was last read, under the same stamp, has the same digits.  The first
 // stamp, 0, is that of masks never written, whose lines hold nothing.
-const PasAPas::LineBlocks& PasAPas::line_blocks(bool rows) {
+const HintEngine::LineBlocks& HintEngine::line_blocks(bool rows) {
   const CandidateMasks& masks = candidate_masks();
   KeptLineBlocks& kept = line_blocks_[rows ? 0 : 1];
   for (int line = 1; line <= 9; ++line) {

@@ -1,12 +1,12 @@
 // Naked pairs, triples and quads: N cells of a unit whose candidates together are N digits; those
 // digits leave the unit's other cells.  The digit-set search below is shared with hidden subsets.
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 namespace {
 
 // The cells of the unit (bit i: cell i of its walk) with at least two candidates, all of them in
 // the set.  For a pair they are the cells of two candidates that are exactly the pair.
-unsigned members_of(const PasAPas::UnitCandidates& u, unsigned set) {
+unsigned members_of(const HintEngine::UnitCandidates& u, unsigned set) {
   unsigned members = 0;
   for (std::size_t i = 0; i < 9; ++i) {
     const int count = u.counts[i];
@@ -18,7 +18,7 @@ unsigned members_of(const PasAPas::UnitCandidates& u, unsigned set) {
 // Exactly two cells are exactly the pair, and one of its digits lies in a third cell.  While the
 // counts are true, a cell with two candidates is exactly one pair, so equal cells are paired
 // directly.
-SetBits naked_pairs(const PasAPas::UnitCandidates& u, int) {
+SetBits naked_pairs(const HintEngine::UnitCandidates& u, int) {
   std::array<unsigned, 9> bivalue{};
   std::size_t size = 0;
   bool true_counts = true;
@@ -101,7 +101,7 @@ struct NakedWalk {
   }
 
   // Exactly n members among the cells with 2 to n candidates.
-  SetBits run(const PasAPas::UnitCandidates& u) {
+  SetBits run(const HintEngine::UnitCandidates& u) {
     std::array<int, 9> counts{};
     bool true_counts = true;
     unsigned within = 0;  // the cells counting 2 to n
@@ -125,7 +125,7 @@ struct NakedWalk {
   }
 };
 
-SetBits naked_sets(const PasAPas::UnitCandidates& u, int n) {
+SetBits naked_sets(const HintEngine::UnitCandidates& u, int n) {
   assert(n == 3 || n == 4);  // pairs have a search of their own
   return n == 3 ? NakedWalk<3>().run(u) : NakedWalk<4>().run(u);
 }
@@ -133,20 +133,20 @@ SetBits naked_sets(const PasAPas::UnitCandidates& u, int n) {
 // Walks a unit: a pattern cell is marked (code 4); any other cell holding a digit of the set loses
 // all of them (code 3).  `removing` is told before the first removal of each cell.
 template <typename Removing>
-bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set, unsigned pattern,
-                       Removing removing) {
+bool clear_set_outside(HintEngine& e, const std::array<CellCoord, 9>& unit, unsigned set,
+                       unsigned pattern, Removing removing) {
   bool cleared = false;
   for (std::size_t i = 0; i < 9; ++i) {
-    const Case x = unit[i];
+    const CellCoord x = unit[i];
     if ((pattern >> i & 1u) != 0) {
-      if (e.mode_suggestion) e.colore_cellule(x.l, x.c, code_vert_clair);
+      if (e.hint_mode) e.colour_cell(x.l, x.c, code_light_green);
       continue;
     }
-    const unsigned in_set = e.possibles.held(x.l, x.c) & set;
+    const unsigned in_set = e.candidate_store.held(x.l, x.c) & set;
     if (in_set == 0) continue;
     removing();
-    e.possibles.clear_flags(x.l, x.c, in_set);
-    if (e.mode_suggestion) e.colore_cellule(x.l, x.c, code_magenta);
+    e.candidate_store.clear_flags(x.l, x.c, in_set);
+    if (e.hint_mode) e.colour_cell(x.l, x.c, code_magenta);
     cleared = true;
   }
   return cleared;
@@ -155,7 +155,7 @@ bool clear_set_outside(PasAPas& e, const std::array<Case, 9>& unit, unsigned set
 }  // namespace
 
 // The masks are fetched again only after an action, the one thing that changes the store.
-bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo) {
+bool HintEngine::first_subset(int n, SubsetMatch match, const SubsetAction& act, SubsetMemo& memo) {
   const DigitSets& sets = digit_sets[std::size_t(n - 2)];
   bool idle_known = false;  // whether the store was idle when the search began
   const CandidateMasks* masks = &candidate_masks();
@@ -166,7 +166,7 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
     }
     return memo.found[u];
   };
-  for (std::size_t u = 0; u < unites.size(); ++u) {
+  for (std::size_t u = 0; u < unit_cells.size(); ++u) {
     SetBits matches = unit_matches(u);
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
       if (!idle_known) refresh_idle_ = refresh_is_idle();
@@ -181,12 +181,12 @@ bool PasAPas::first_subset(int n, SubsetMatch match, const SubsetAction& act, Su
 }
 
 // The unit's digit places are read once, whichever kind of unit it is.
-void PasAPas::read_unit(const CandidateMasks& masks, std::size_t u) {
+void HintEngine::read_unit(const CandidateMasks& masks, std::size_t u) {
   UnitCandidates& unit = units_[u];
   unit_stamps_[u] = masks.unit_stamp(u);
   unit.counted = {};
   for (std::size_t i = 0; i < 9; ++i) {
-    const Case x = unites[u][i];
+    const CellCoord x = unit_cells[u][i];
     unit.digits[i] = masks.digits(x.l, x.c);
     unit.counts[i] = masks.count(x.l, x.c);
     if (unit.counts[i] <= 4) unit.counted[std::size_t(unit.counts[i])] |= 1u << i;
@@ -211,83 +211,84 @@ void PasAPas::read_unit(const CandidateMasks& masks, std::size_t u) {
 
 // The candidates themselves, not the counts: a count left stale by an earlier removal would
 // make the refresh after an action look like a removal of its own.
-int PasAPas::candidate_total(const std::array<Case, 9>& unit) const {
+int HintEngine::candidate_total(const std::array<CellCoord, 9>& unit) const {
   int total = 0;
-  for (Case x : unit) total += nb_possibles_cellule(x.l, x.c);
+  for (CellCoord x : unit) total += candidate_count_in_cell(x.l, x.c);
   return total;
 }
 
 // Two cells of a unit that are exactly {a, b} while a or b lies elsewhere in the unit; rows, then
 // columns, then boxes, pairs in order.  The test guarantees a removal, so unlike the triple and
 // the quad it neither refreshes the counts nor resets highlights.
-bool PasAPas::Paire_Nue() {
-  return first_subset(2, naked_pairs, &PasAPas::clear_naked_pair, naked_memo_[0]);
+bool HintEngine::naked_pair() {
+  return first_subset(2, naked_pairs, &HintEngine::clear_naked_pair, naked_memo_[0]);
 }
 
-bool PasAPas::clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int) {
-  clear_set_outside(*this, unites[u], pair, members_of(unit, pair), [] {});
+bool HintEngine::clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int) {
+  clear_set_outside(*this, unit_cells[u], pair, members_of(unit, pair), [] {});
   return true;
 }
 
 // Exactly n members of a set of n digits in a unit.  An attempt that removes nothing leaves no
 // marks.
-bool PasAPas::naked_subset(int n) {
-  return first_subset(n, naked_sets, &PasAPas::clear_naked_subset, naked_memo_[std::size_t(n - 2)]);
+bool HintEngine::naked_subset(int n) {
+  return first_subset(n, naked_sets, &HintEngine::clear_naked_subset,
+                      naked_memo_[std::size_t(n - 2)]);
 }
 
 // The cells of the unit (bit i: cell i of its walk) among `cells` whose store holds one of the
 // digits.
-unsigned PasAPas::held_in(std::size_t u, unsigned cells, unsigned digits) const {
+unsigned HintEngine::held_in(std::size_t u, unsigned cells, unsigned digits) const {
   unsigned holding = 0;
   for (; cells != 0; cells &= cells - 1) {
     const unsigned i = unsigned(__builtin_ctz(cells));
-    const Case x = unites[u][i];
-    if ((possibles.held(x.l, x.c) & digits) != 0) holding |= 1u << i;
+    const CellCoord x = unit_cells[u][i];
+    if ((candidate_store.held(x.l, x.c) & digits) != 0) holding |= 1u << i;
   }
   return holding;
 }
 
-// What colore_cellule with code 4 leaves, cell after cell of the unit (bit i: cell i of its walk).
-void PasAPas::paint_unit_pattern(std::size_t u, unsigned cells) {
-  if (!mode_suggestion || cells == 0) return;
+// What colour_cell with code 4 leaves, cell after cell of the unit (bit i: cell i of its walk).
+void HintEngine::paint_unit_pattern(std::size_t u, unsigned cells) {
+  if (!hint_mode || cells == 0) return;
   CellSet painted;
   for (unsigned m = cells; m != 0; m &= m - 1) {
-    const Case x = unites[u][std::size_t(__builtin_ctz(m))];
-    painted = painted.with(numero_de(x.l, x.c));
+    const CellCoord x = unit_cells[u][std::size_t(__builtin_ctz(m))];
+    painted = painted.with(cell_number(x.l, x.c));
   }
-  const Case last = unites[u][std::size_t(31 - __builtin_clz(cells))];
-  run_.display.codes.fill(painted, code_vert_clair);
+  const CellCoord last = unit_cells[u][std::size_t(31 - __builtin_clz(cells))];
+  run_.display.codes.fill(painted, code_light_green);
   run_.display.pattern_cells = run_.display.pattern_cells | painted;
-  run_.display.current = numero_de(last.l, last.c);
+  run_.display.current = cell_number(last.l, last.c);
 }
 
-bool PasAPas::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
+bool HintEngine::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
   const unsigned pattern = members_of(unit, set);
   // On an idle store, nothing to clear outside the pattern leaves only its marks, then no marks.
   if (fruitless_on_idle_store() && held_in(u, 0x1ffu & ~pattern, set) == 0) {
     paint_unit_pattern(u, pattern);
-    if (mode_suggestion) efface_couleurs();
+    if (hint_mode) clear_colours();
     return false;
   }
   // The total before the first removal or the refresh, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
-    if (before < 0) before = candidate_total(unites[u]);
+    if (before < 0) before = candidate_total(unit_cells[u]);
   };
   if (!refresh_idle_) take_total();
-  const bool cleared = clear_set_outside(*this, unites[u], set, pattern, take_total);
+  const bool cleared = clear_set_outside(*this, unit_cells[u], set, pattern, take_total);
   if (cleared || !refresh_idle_) {
-    maj_possibles();
-    if (candidate_total(unites[u]) < before) return true;
+    refresh_candidates();
+    if (candidate_total(unit_cells[u]) < before) return true;
   }
-  if (mode_suggestion) efface_couleurs();
+  if (hint_mode) clear_colours();
   return false;
 }
 
 // Three cells of a unit within three digits clear them from the unit's other cells; rows, then
 // columns, then boxes, triples in order.
-bool PasAPas::Triplet_Nu() { return naked_subset(3); }
+bool HintEngine::naked_triple() { return naked_subset(3); }
 
 // Four cells of a unit within four digits clear them from the unit's other cells; rows, then
 // columns, then boxes, quads in order.
-bool PasAPas::Quadruplet_Nu() { return naked_subset(4); }
+bool HintEngine::naked_quad() { return naked_subset(4); }

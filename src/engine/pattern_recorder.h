@@ -14,8 +14,8 @@ class PatternRecorder {
   void start() {
     on_ = true;
     clearing_ = false;
-    painted_.fill(code_efface);
-    before_clearing_.fill(code_efface);
+    painted_.fill(code_clear);
+    before_clearing_.fill(code_clear);
   }
   void stop() { on_ = false; }
   bool on() const { return on_; }
@@ -23,16 +23,16 @@ class PatternRecorder {
   // Grey marks a filled cell, not a role in a pattern.
   void paint(int n, int code) {
     const std::size_t cell = std::size_t(n - 1);
-    if (code == code_gris_clair) return;
-    if (code != code_efface) {
+    if (code == code_light_grey) return;
+    if (code != code_clear) {
       painted_[cell] = std::uint8_t(code);
       clearing_ = false;
       return;
     }
-    if (painted_[cell] == code_efface) return;
+    if (painted_[cell] == code_clear) return;
     if (!clearing_) before_clearing_ = painted_;
     clearing_ = true;
-    painted_[cell] = code_efface;
+    painted_[cell] = code_clear;
   }
 
   // Row-major.
@@ -40,7 +40,7 @@ class PatternRecorder {
     const std::array<std::uint8_t, 81>& codes = clearing_ ? before_clearing_ : painted_;
     std::vector<PaintedCell> cells;
     for (std::size_t k = 0; k < codes.size(); ++k) {
-      if (codes[k] != code_efface) cells.push_back({int(k / 9) + 1, int(k % 9) + 1, codes[k]});
+      if (codes[k] != code_clear) cells.push_back({int(k / 9) + 1, int(k % 9) + 1, codes[k]});
     }
     return cells;
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/rules.h"
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ unsigned places(const CandidateMasks& m, int u, int k) {
 }
 
 int cell_of(int u, int i) {
-  const Case x = unites[std::size_t(u)][std::size_t(i)];
-  return numero_de(x.l, x.c);
+  const CellCoord x = unit_cells[std::size_t(u)][std::size_t(i)];
+  return cell_number(x.l, x.c);
 }
 
 // Whether some unit of the range, on a digit of `digits`, has exactly one place left.
@@ -89,16 +89,16 @@ class RatingEngine {
     Rating r;
     Cells cells{};
     std::copy(grid.begin(), grid.end(), cells.begin());
-    if (!sans_conflit(cells)) {
+    if (!keeps_rule(cells)) {
       r.end = Rating::End::contradiction;
       return r;
     }
-    e_.init_possibles(cells);
+    e_.init_candidates(cells);
     for (;;) {
-      e_.maj_possibles();
+      e_.refresh_candidates();
       const CandidateMasks& m = e_.candidate_masks();
       if ((CellSet::all() - m.filled()).empty()) {
-        r.end = sans_conflit(placed()) ? Rating::End::solved : Rating::End::contradiction;
+        r.end = keeps_rule(placed()) ? Rating::End::solved : Rating::End::contradiction;
         return r;
       }
       if (!(CellSet::all() - m.filled() - m.counted()).empty()) {
@@ -119,39 +119,39 @@ class RatingEngine {
   using Found = std::optional<RatedStep>;
   struct Attempt {
     RatedStep form, other_form;  // what its finds may be
-    Found (RatingEngine::*run)(const Possibles& before);
+    Found (RatingEngine::*run)(const CandidateStore& before);
     int cheapest() const { return std::min(value_of(form), value_of(other_form)); }
   };
 
   // Tries the attempts by their cheapest value, keeping the cheapest find; the store is left as
   // that find leaves it.
   Found easiest_step() {
-    const Possibles start = e_.possibles;
+    const CandidateStore start = e_.candidate_store;
     Found best;
-    Possibles best_store;
+    CandidateStore best_store;
     for (const Attempt& a : attempts_) {
       if (best && a.cheapest() >= value_of(*best)) break;
       const Found found = (this->*a.run)(start);
       if (found && (!best || value_of(*found) < value_of(*best))) {
         best = found;
-        best_store = e_.possibles;
+        best_store = e_.candidate_store;
       }
-      e_.possibles = start;
+      e_.candidate_store = start;
     }
-    if (best) e_.possibles = best_store;
+    if (best) e_.candidate_store = best_store;
     return best;
   }
 
   Cells placed() const {
     Cells grid{};
     for (int n = 1; n <= 81; ++n)
-      grid[std::size_t(n - 1)] = e_.possibles(ligne_de(n), colonne_de(n), plan_chiffre);
+      grid[std::size_t(n - 1)] = e_.candidate_store(row_of(n), column_of(n), digit_plane);
     return grid;
   }
 
   void place(int n, int k) {
-    e_.possibles(ligne_de(n), colonne_de(n), plan_chiffre) = std::uint8_t(k);
-    e_.vide_cellule(ligne_de(n), colonne_de(n));
+    e_.candidate_store(row_of(n), column_of(n), digit_plane) = std::uint8_t(k);
+    e_.empty_the_cell(row_of(n), column_of(n));
   }
 
   Found hidden_single(int first_unit, int last_unit, RatedStep step) {
@@ -166,18 +166,18 @@ class RatingEngine {
     }
     return {};
   }
-  Found hidden_single_box(const Possibles&) {
+  Found hidden_single_box(const CandidateStore&) {
     return hidden_single(18, 26, RatedStep::hidden_single_box);
   }
-  Found hidden_single_line(const Possibles&) {
+  Found hidden_single_line(const CandidateStore&) {
     return hidden_single(0, 17, RatedStep::hidden_single_line);
   }
 
-  Found naked_single(const Possibles&) {
+  Found naked_single(const CandidateStore&) {
     const CandidateMasks& m = e_.candidate_masks();
     const int n = m.singles().next(0);
     if (n == 0) return {};
-    place(n, __builtin_ctz(m.digits(ligne_de(n), colonne_de(n))));
+    place(n, __builtin_ctz(m.digits(row_of(n), column_of(n))));
     return RatedStep::naked_single;
   }
 
@@ -185,16 +185,16 @@ class RatingEngine {
   // unites).  When they do, they are made.
   bool direct(const Removals& r, int first_unit, int last_unit) {
     if (r.size == 0) return false;
-    Possibles after = e_.possibles;
+    CandidateStore after = e_.candidate_store;
     unsigned digits = 0;
     for (int i = 0; i < r.size; ++i) {
       const int n = r.cells[std::size_t(i)], k = r.digits[std::size_t(i)];
-      after(ligne_de(n), colonne_de(n), k) = 0;
+      after(row_of(n), column_of(n), k) = 0;
       digits |= 1u << k;
     }
     const CandidateMasks m(after);
     const bool single = hidden_single_in(m, first_unit, last_unit, digits);
-    if (single) e_.possibles = after;
+    if (single) e_.candidate_store = after;
     return single;
   }
 
@@ -229,8 +229,8 @@ class RatingEngine {
   static unsigned crossing_cells(int line, int box) {
     unsigned bits = 0;
     for (int i = 0; i < 9; ++i) {
-      const Case x = unites[std::size_t(line)][std::size_t(i)];
-      if (carre_de(x.l, x.c) == box - 17) bits |= 1u << i;
+      const CellCoord x = unit_cells[std::size_t(line)][std::size_t(i)];
+      if (box_at(x.l, x.c) == box - 17) bits |= 1u << i;
     }
     return bits;
   }
@@ -238,17 +238,17 @@ class RatingEngine {
   static unsigned cells_of_box_in_line(int line, int box) {
     unsigned bits = 0;
     for (int i = 0; i < 9; ++i) {
-      const Case x = unites[std::size_t(box)][std::size_t(i)];
+      const CellCoord x = unit_cells[std::size_t(box)][std::size_t(i)];
       const bool on = line < 9 ? x.l == line + 1 : x.c == line - 8;
       if (on) bits |= 1u << i;
     }
     return bits;
   }
 
-  Found direct_pointing(const Possibles&) {
+  Found direct_pointing(const CandidateStore&) {
     return direct_locked(true) ? Found(RatedStep::direct_pointing) : Found();
   }
-  Found direct_claiming(const Possibles&) {
+  Found direct_claiming(const CandidateStore&) {
     return direct_locked(false) ? Found(RatedStep::direct_claiming) : Found();
   }
 
@@ -270,7 +270,7 @@ class RatingEngine {
         Removals r;
         for (unsigned c = cells; c != 0; c &= c - 1) {
           const int cell = cell_of(u, __builtin_ctz(c));
-          const unsigned others = m.digits(ligne_de(cell), colonne_de(cell)) & ~set;
+          const unsigned others = m.digits(row_of(cell), column_of(cell)) & ~set;
           for (unsigned d = others; d != 0; d &= d - 1) r.add(cell, __builtin_ctz(d));
         }
         if (direct(r, u, u)) return true;
@@ -278,58 +278,62 @@ class RatingEngine {
     }
     return false;
   }
-  Found direct_hidden_pair(const Possibles&) {
+  Found direct_hidden_pair(const CandidateStore&) {
     return direct_hidden_set(2) ? Found(RatedStep::direct_hidden_pair) : Found();
   }
-  Found direct_hidden_triple(const Possibles&) {
+  Found direct_hidden_triple(const CandidateStore&) {
     return direct_hidden_set(3) ? Found(RatedStep::direct_hidden_triple) : Found();
   }
 
   Found chain(bool applied, RatedStep step) { return applied ? Found(step) : Found(); }
-  Found pointing(const Possibles&) {
-    return chain(e_.Pointage_Ligne() || e_.Pointage_Colonne(), RatedStep::pointing);
+  Found pointing(const CandidateStore&) {
+    return chain(e_.pointing_row() || e_.pointing_column(), RatedStep::pointing);
   }
-  Found claiming(const Possibles&) {
-    return chain(e_.Reduction_Ligne() || e_.Reduction_Colonne(), RatedStep::claiming);
+  Found claiming(const CandidateStore&) {
+    return chain(e_.claiming_row() || e_.claiming_column(), RatedStep::claiming);
   }
-  Found naked_pair(const Possibles&) { return chain(e_.Paire_Nue(), RatedStep::naked_pair); }
-  Found x_wing(const Possibles&) { return chain(e_.X_Wing(), RatedStep::x_wing); }
-  Found hidden_pair(const Possibles&) { return chain(e_.Paire_Cachee(), RatedStep::hidden_pair); }
-  Found naked_triple(const Possibles&) { return chain(e_.Triplet_Nu(), RatedStep::naked_triple); }
-  Found swordfish(const Possibles&) { return chain(e_.Swordfish(), RatedStep::swordfish); }
-  Found hidden_triple(const Possibles&) {
-    return chain(e_.Triplet_Cache(), RatedStep::hidden_triple);
+  Found naked_pair(const CandidateStore&) { return chain(e_.naked_pair(), RatedStep::naked_pair); }
+  Found x_wing(const CandidateStore&) { return chain(e_.x_wing(), RatedStep::x_wing); }
+  Found hidden_pair(const CandidateStore&) {
+    return chain(e_.hidden_pair(), RatedStep::hidden_pair);
   }
-  Found xy_wing(const Possibles&) { return chain(e_.XY_Wing(), RatedStep::xy_wing); }
-  Found xyz_wing(const Possibles&) { return chain(e_.XYZ_Wing(), RatedStep::xyz_wing); }
-  Found unique_rectangle(const Possibles&) {
-    return chain(e_.Rectangle_Unique(), RatedStep::unique_rectangle);
+  Found naked_triple(const CandidateStore&) {
+    return chain(e_.naked_triple(), RatedStep::naked_triple);
   }
-  Found naked_quad(const Possibles&) { return chain(e_.Quadruplet_Nu(), RatedStep::naked_quad); }
-  Found jellyfish(const Possibles&) { return chain(e_.Jellyfish(), RatedStep::jellyfish); }
-  Found hidden_quad(const Possibles&) {
-    return chain(e_.Quadruplet_Cache(), RatedStep::hidden_quad);
+  Found swordfish(const CandidateStore&) { return chain(e_.swordfish(), RatedStep::swordfish); }
+  Found hidden_triple(const CandidateStore&) {
+    return chain(e_.hidden_triple(), RatedStep::hidden_triple);
   }
-  Found w_wing(const Possibles&) {
-    e_.calcule_liens_forts();
-    return chain(e_.W_Wing(), RatedStep::w_wing);
+  Found xy_wing(const CandidateStore&) { return chain(e_.xy_wing(), RatedStep::xy_wing); }
+  Found xyz_wing(const CandidateStore&) { return chain(e_.xyz_wing(), RatedStep::xyz_wing); }
+  Found unique_rectangle(const CandidateStore&) {
+    return chain(e_.unique_rectangle(), RatedStep::unique_rectangle);
+  }
+  Found naked_quad(const CandidateStore&) { return chain(e_.naked_quad(), RatedStep::naked_quad); }
+  Found jellyfish(const CandidateStore&) { return chain(e_.jellyfish(), RatedStep::jellyfish); }
+  Found hidden_quad(const CandidateStore&) {
+    return chain(e_.hidden_quad(), RatedStep::hidden_quad);
+  }
+  Found w_wing(const CandidateStore&) {
+    e_.build_strong_links();
+    return chain(e_.w_wing(), RatedStep::w_wing);
   }
 
   // Runs a technique with its painting on, so that its display shows its pattern.
-  bool painted(bool (PasAPas::*technique)()) {
+  bool painted(bool (HintEngine::*technique)()) {
     e_.clear_display();
-    e_.mode_suggestion = true;
+    e_.hint_mode = true;
     const bool applied = (e_.*technique)();
-    e_.mode_suggestion = false;
+    e_.hint_mode = false;
     return applied;
   }
 
   // The first cell, and its digit, that the technique took away.
-  std::pair<int, int> first_removal(const Possibles& before) const {
+  std::pair<int, int> first_removal(const CandidateStore& before) const {
     for (int n = 1; n <= 81; ++n) {
       for (int k = 1; k <= 9; ++k) {
-        if (before(ligne_de(n), colonne_de(n), k) == 1 &&
-            e_.possibles(ligne_de(n), colonne_de(n), k) == 0)
+        if (before(row_of(n), column_of(n), k) == 1 &&
+            e_.candidate_store(row_of(n), column_of(n), k) == 0)
           return {n, k};
       }
     }
@@ -337,27 +341,27 @@ class RatingEngine {
   }
 
   // Sashimi when a corner of the X-wing lacks the digit.
-  Found finned_x_wing(const Possibles& before) {
-    if (!painted(&PasAPas::X_Wing_Aileron)) return {};
+  Found finned_x_wing(const CandidateStore& before) {
+    if (!painted(&HintEngine::finned_x_wing)) return {};
     const int k = first_removal(before).second;
     bool sashimi = false;
     e_.display().pattern_cells.for_each(
-        [&](int n) { sashimi = sashimi || before(ligne_de(n), colonne_de(n), k) == 0; });
+        [&](int n) { sashimi = sashimi || before(row_of(n), column_of(n), k) == 0; });
     return sashimi ? RatedStep::sashimi_x_wing : RatedStep::finned_x_wing;
   }
 
   // A wrap takes the digit from the cells of one colour, which stay painted; a trap from cells
   // left uncoloured.
-  Found colouring(const Possibles& before) {
-    e_.calcule_liens_forts();
-    if (!painted(&PasAPas::Coloriage)) return {};
+  Found colouring(const CandidateStore& before) {
+    e_.build_strong_links();
+    if (!painted(&HintEngine::simple_colouring)) return {};
     const int n = first_removal(before).first;
     const int code = e_.display().codes.code(n);
-    return code == code_vert_clair || code == code_jaune ? RatedStep::colour_wrap
-                                                         : RatedStep::colour_trap;
+    return code == code_light_green || code == code_yellow ? RatedStep::colour_wrap
+                                                           : RatedStep::colour_trap;
   }
 
-  PasAPas e_;
+  HintEngine e_;
   std::vector<Attempt> attempts_;
 };
 

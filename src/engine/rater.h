@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/possibles.h"
+#include "engine/candidate_store.h"
 
 // The steps the rater takes, in the order of their values.
 enum class RatedStep : std::uint8_t {

@@ -7,17 +7,17 @@
 #include <cstdint>
 
 #include "engine/candidate_masks.h"
-#include "engine/possibles.h"
+#include "engine/candidate_store.h"
 
 // The digits placed in each row, column and box of a store.  Placed digits never change during a
 // refresh, so they are gathered per unit first; the result is the same as scanning the row,
 // column and box of every cell.
 class PlacedDigits {
  public:
-  explicit PlacedDigits(const Possibles& p) {
+  explicit PlacedDigits(const CandidateStore& p) {
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
-        if (const int d = p(l, c, plan_chiffre)) add(l, c, d);
+        if (const int d = p(l, c, digit_plane)) add(l, c, d);
       }
     }
   }
@@ -40,7 +40,7 @@ class PlacedDigits {
 };
 
 struct RefreshedStore {
-  Possibles store;
+  CandidateStore store;
   PlacedDigits placed{store};
   CandidateMasks masks;
   bool known = false;

@@ -1,23 +1,23 @@
 // Naked and hidden singles: the single found ends the run, which offers it to the player.
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
-bool PasAPas::singleton_nu() { return naked_single(candidate_masks()); }
+bool HintEngine::naked_single() { return find_naked_single(candidate_masks()); }
 
 // The first cell in row-major order with a single candidate.
-bool PasAPas::naked_single(const CandidateMasks& masks) {
+bool HintEngine::find_naked_single(const CandidateMasks& masks) {
   const int n = masks.singles().next(0);
   if (n == 0) return false;
-  const int l = ligne_de(n), c = colonne_de(n);
-  const unsigned digits = masks.digits(l, c);  // the first candidate, as nieme_possible(l, c, 1)
-  affiche_singleton_nu(l, c, digits == 0 ? 0 : __builtin_ctz(digits));
+  const int l = row_of(n), c = column_of(n);
+  const unsigned digits = masks.digits(l, c);  // the first candidate, as nth_candidate(l, c, 1)
+  show_naked_single(l, c, digits == 0 ? 0 : __builtin_ctz(digits));
   return true;
 }
 
-bool PasAPas::singleton_cache() { return hidden_single(candidate_masks()); }
+bool HintEngine::hidden_single() { return find_hidden_single(candidate_masks()); }
 
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
 // digit wins, then the first unit holding it in one cell.
-bool PasAPas::hidden_single(const CandidateMasks& masks) {
+bool HintEngine::find_hidden_single(const CandidateMasks& masks) {
   for (std::size_t phase = 0; phase < 3; ++phase) {
     std::array<unsigned, 9> once{};
     unsigned any = 0;
@@ -29,9 +29,9 @@ bool PasAPas::hidden_single(const CandidateMasks& masks) {
     const int k = __builtin_ctz(any);
     std::size_t u = 0;
     while ((once[u] >> k & 1u) == 0) ++u;
-    for (Case x : unites[9 * phase + u]) {
+    for (CellCoord x : unit_cells[9 * phase + u]) {
       if ((masks.digits(x.l, x.c) >> k & 1u) == 0) continue;
-      affiche_singleton_cache(x.l, x.c, k);
+      show_hidden_single(x.l, x.c, k);
       return true;
     }
   }
@@ -39,11 +39,11 @@ bool PasAPas::hidden_single(const CandidateMasks& masks) {
 }
 
 // The digits of a unit that one of its cells alone holds; kept under the unit's stamp.
-unsigned PasAPas::digits_held_once(const CandidateMasks& masks, std::size_t u) {
+unsigned HintEngine::digits_held_once(const CandidateMasks& masks, std::size_t u) {
   HeldOnce& memo = held_once_[u];
   if (memo.stamp == masks.unit_stamp(u)) return memo.digits;
   unsigned seen = 0, twice = 0;
-  for (Case x : unites[u]) {
+  for (CellCoord x : unit_cells[u]) {
     const unsigned d = masks.digits(x.l, x.c);
     twice |= seen & d;
     seen |= d;
@@ -52,17 +52,17 @@ unsigned PasAPas::digits_held_once(const CandidateMasks& masks, std::size_t u) {
   return memo.digits;
 }
 
-void PasAPas::affiche_singleton_nu(int l, int c, int k) {
-  show_single(l, c, k, Texte::singleton_nu);
+void HintEngine::show_naked_single(int l, int c, int k) {
+  show_single(l, c, k, TextKey::naked_single);
 }
-void PasAPas::affiche_singleton_cache(int l, int c, int k) {
-  show_single(l, c, k, Texte::singleton_cache);
+void HintEngine::show_hidden_single(int l, int c, int k) {
+  show_single(l, c, k, TextKey::hidden_single);
 }
 
 // The single's digit goes into the store, and the run ends offering it.
-void PasAPas::show_single(int l, int c, int k, Texte message) {
-  possibles(l, c, plan_chiffre) = std::uint8_t(k);
-  possibles(l, c, k) = 0;
-  colore_cellule(l, c, code_vert_clair);
+void HintEngine::show_single(int l, int c, int k, TextKey message) {
+  candidate_store(l, c, digit_plane) = std::uint8_t(k);
+  candidate_store(l, c, k) = 0;
+  colour_cell(l, c, code_light_green);
   run_.single = {message, l, c, k};
 }

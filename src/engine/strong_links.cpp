@@ -7,21 +7,21 @@
 #include "engine/digit_cells.h"
 
 // Always false: the links are the result, and the driver ignores the Boolean.
-bool PasAPas::calcule_liens_forts() {
+bool HintEngine::build_strong_links() {
   for (DigitLinks& links : link_sets_) {
     links[0].for_each([&](int i) { links[std::size_t(i)] = {}; });
     links[0] = {};
   }
   const CandidateMasks& masks = candidate_masks();
-  for (std::size_t u = 0; u < unites.size(); ++u) {
+  for (std::size_t u = 0; u < unit_cells.size(); ++u) {
     const UnitCandidates& unit = unit_candidates(masks, u);
     for (unsigned two = unit.in_cells[2]; two != 0; two &= two - 1) {
       const int k = __builtin_ctz(two);
       const unsigned places = unit.places[std::size_t(k)], rest = places & (places - 1);
-      const Case x = unites[u][std::size_t(__builtin_ctz(places))];
-      const Case y = unites[u][std::size_t(__builtin_ctz(rest))];
-      link(k, numero_de(x.l, x.c), numero_de(y.l, y.c));
-      link(k, numero_de(y.l, y.c), numero_de(x.l, x.c));
+      const CellCoord x = unit_cells[u][std::size_t(__builtin_ctz(places))];
+      const CellCoord y = unit_cells[u][std::size_t(__builtin_ctz(rest))];
+      link(k, cell_number(x.l, x.c), cell_number(y.l, y.c));
+      link(k, cell_number(y.l, y.c), cell_number(x.l, x.c));
     }
   }
   link_sets_current_ = true;
@@ -29,23 +29,24 @@ bool PasAPas::calcule_liens_forts() {
   return false;
 }
 
-void PasAPas::link(int k, int i, int j) {
+void HintEngine::link(int k, int i, int j) {
   DigitLinks& links = link_sets_[std::size_t(k)];
   links[std::size_t(i)] = links[std::size_t(i)].with(j);
   links[0] = links[0].with(i);
 }
 
-const PasAPas::DigitLinks& PasAPas::strong_links(int k) {
+const HintEngine::DigitLinks& HintEngine::strong_links(int k) {
   if (!link_sets_current_) read_link_table();
   return link_sets_[std::size_t(k)];
 }
 
-void PasAPas::lay_link_table() {
-  liens_.fill(0);
+void HintEngine::lay_link_table() {
+  strong_link_table_.fill(0);
   for (int k = 1; k <= 10; ++k) {
     const DigitLinks& links = link_sets_[std::size_t(k)];
     links[0].for_each([&](int i) {
-      links[std::size_t(i)].for_each([&](int j) { liens_[std::size_t(link_index(i, j, k))] = 1; });
+      links[std::size_t(i)].for_each(
+          [&](int j) { strong_link_table_[std::size_t(link_index(i, j, k))] = 1; });
     });
   }
   link_table_laid_ = true;
@@ -66,12 +67,12 @@ bool row_is_empty(const std::uint8_t* row) {
 
 }  // namespace
 
-void PasAPas::read_link_table() {
+void HintEngine::read_link_table() {
   for (int k = 1; k <= 10; ++k) {
     DigitLinks& links = link_sets_[std::size_t(k)];
     links = {};
     for (int i = 1; i <= 81; ++i) {
-      const std::uint8_t* row = &liens_[std::size_t(link_index(i, 1, k))];
+      const std::uint8_t* row = &strong_link_table_[std::size_t(link_index(i, 1, k))];
       if (row_is_empty(row)) continue;
       for (int j = 1; j <= 81; ++j) {
         if (row[j - 1] != 0) link(k, i, j);

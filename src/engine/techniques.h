@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 enum class Stage {
   chain,       // a technique of the chain
@@ -35,7 +35,7 @@ enum class PatternCompletion {
 struct TechniqueInfo {
   std::string_view name;  // as `trace` prints it, and the practice bank's key
   Stage stage;
-  bool (PasAPas::*routine)();  // none for the advanced tier
+  bool (HintEngine::*routine)();  // none for the advanced tier
   std::string_view en, fr;
   PatternDigits digits;
   PatternCompletion completion;
@@ -43,26 +43,26 @@ struct TechniqueInfo {
 
 // clang-format off
 inline constexpr std::array<TechniqueInfo, 36> techniques = {{
-    {"Pointage_Ligne",      Stage::chain, &PasAPas::Pointage_Ligne,      "Pointing (row)",    "Pointage (ligne)",    PatternDigits::removed,       PatternCompletion::none},
-    {"Pointage_Colonne",    Stage::chain, &PasAPas::Pointage_Colonne,    "Pointing (column)", "Pointage (colonne)",  PatternDigits::removed,       PatternCompletion::column_keeping},
-    {"Reduction_Ligne",     Stage::chain, &PasAPas::Reduction_Ligne,     "Claiming (row)",    "Réduction (ligne)",   PatternDigits::removed,       PatternCompletion::none},
-    {"Reduction_Colonne",   Stage::chain, &PasAPas::Reduction_Colonne,   "Claiming (column)", "Réduction (colonne)", PatternDigits::removed,       PatternCompletion::none},
-    {"Paire_Nue",           Stage::chain, &PasAPas::Paire_Nue,           "Naked pair",        "Paire nue",           PatternDigits::cells_before,  PatternCompletion::none},
-    {"Paire_Cachee",        Stage::chain, &PasAPas::Paire_Cachee,        "Hidden pair",       "Paire cachée",        PatternDigits::cells_after,   PatternCompletion::hidden_pair},
-    {"Triplet_Nu",          Stage::chain, &PasAPas::Triplet_Nu,          "Naked triple",      "Triplet nu",          PatternDigits::cells_before,  PatternCompletion::none},
-    {"Triplet_Cache",       Stage::chain, &PasAPas::Triplet_Cache,       "Hidden triple",     "Triplet caché",       PatternDigits::cells_after,   PatternCompletion::none},
-    {"Rectangle_Unique",    Stage::chain, &PasAPas::Rectangle_Unique,    "Unique rectangle",  "Rectangle unique",    PatternDigits::common_before, PatternCompletion::none},
-    {"Quadruplet_Nu",       Stage::chain, &PasAPas::Quadruplet_Nu,       "Naked quad",        "Quadruplet nu",       PatternDigits::cells_before,  PatternCompletion::none},
-    {"X_Wing",              Stage::chain, &PasAPas::X_Wing,              "X-wing",            "X-wing",              PatternDigits::removed,       PatternCompletion::none},
-    {"Quadruplet_Cache",    Stage::chain, &PasAPas::Quadruplet_Cache,    "Hidden quad",       "Quadruplet caché",    PatternDigits::cells_after,   PatternCompletion::none},
-    {"Swordfish",           Stage::chain, &PasAPas::Swordfish,           "Swordfish",         "Swordfish",           PatternDigits::removed,       PatternCompletion::none},
-    {"Jellyfish",           Stage::chain, &PasAPas::Jellyfish,           "Jellyfish",         "Jellyfish",           PatternDigits::removed,       PatternCompletion::none},
-    {"XY_Wing",             Stage::chain, &PasAPas::XY_Wing,             "XY-wing",           "XY-wing",             PatternDigits::cells_before,  PatternCompletion::none},
-    {"XYZ_Wing",            Stage::chain, &PasAPas::XYZ_Wing,            "XYZ-wing",          "XYZ-wing",            PatternDigits::cells_before,  PatternCompletion::none},
-    {"X_Wing_Aileron",      Stage::chain, &PasAPas::X_Wing_Aileron,      "Finned X-wing",     "X-wing à aileron",    PatternDigits::removed,       PatternCompletion::none},
-    {"calcule_liens_forts", Stage::link_build, &PasAPas::calcule_liens_forts, "Strong links", "Liens forts",         PatternDigits::removed,       PatternCompletion::none},
-    {"W_Wing",              Stage::chain, &PasAPas::W_Wing,              "W-wing",            "W-wing",              PatternDigits::twin_pair,     PatternCompletion::none},
-    {"Coloriage",           Stage::chain, &PasAPas::Coloriage,           "Simple colouring",  "Coloriage",           PatternDigits::removed,       PatternCompletion::none},
+    {"Pointage_Ligne",      Stage::chain, &HintEngine::pointing_row,      "Pointing (row)",    "Pointage (ligne)",    PatternDigits::removed,       PatternCompletion::none},
+    {"Pointage_Colonne",    Stage::chain, &HintEngine::pointing_column,    "Pointing (column)", "Pointage (colonne)",  PatternDigits::removed,       PatternCompletion::column_keeping},
+    {"Reduction_Ligne",     Stage::chain, &HintEngine::claiming_row,     "Claiming (row)",    "Réduction (ligne)",   PatternDigits::removed,       PatternCompletion::none},
+    {"Reduction_Colonne",   Stage::chain, &HintEngine::claiming_column,   "Claiming (column)", "Réduction (colonne)", PatternDigits::removed,       PatternCompletion::none},
+    {"Paire_Nue",           Stage::chain, &HintEngine::naked_pair,           "Naked pair",        "Paire nue",           PatternDigits::cells_before,  PatternCompletion::none},
+    {"Paire_Cachee",        Stage::chain, &HintEngine::hidden_pair,        "Hidden pair",       "Paire cachée",        PatternDigits::cells_after,   PatternCompletion::hidden_pair},
+    {"Triplet_Nu",          Stage::chain, &HintEngine::naked_triple,          "Naked triple",      "Triplet nu",          PatternDigits::cells_before,  PatternCompletion::none},
+    {"Triplet_Cache",       Stage::chain, &HintEngine::hidden_triple,       "Hidden triple",     "Triplet caché",       PatternDigits::cells_after,   PatternCompletion::none},
+    {"Rectangle_Unique",    Stage::chain, &HintEngine::unique_rectangle,    "Unique rectangle",  "Rectangle unique",    PatternDigits::common_before, PatternCompletion::none},
+    {"Quadruplet_Nu",       Stage::chain, &HintEngine::naked_quad,       "Naked quad",        "Quadruplet nu",       PatternDigits::cells_before,  PatternCompletion::none},
+    {"X_Wing",              Stage::chain, &HintEngine::x_wing,              "X-wing",            "X-wing",              PatternDigits::removed,       PatternCompletion::none},
+    {"Quadruplet_Cache",    Stage::chain, &HintEngine::hidden_quad,    "Hidden quad",       "Quadruplet caché",    PatternDigits::cells_after,   PatternCompletion::none},
+    {"Swordfish",           Stage::chain, &HintEngine::swordfish,           "Swordfish",         "Swordfish",           PatternDigits::removed,       PatternCompletion::none},
+    {"Jellyfish",           Stage::chain, &HintEngine::jellyfish,           "Jellyfish",         "Jellyfish",           PatternDigits::removed,       PatternCompletion::none},
+    {"XY_Wing",             Stage::chain, &HintEngine::xy_wing,             "XY-wing",           "XY-wing",             PatternDigits::cells_before,  PatternCompletion::none},
+    {"XYZ_Wing",            Stage::chain, &HintEngine::xyz_wing,            "XYZ-wing",          "XYZ-wing",            PatternDigits::cells_before,  PatternCompletion::none},
+    {"X_Wing_Aileron",      Stage::chain, &HintEngine::finned_x_wing,      "Finned X-wing",     "X-wing à aileron",    PatternDigits::removed,       PatternCompletion::none},
+    {"calcule_liens_forts", Stage::link_build, &HintEngine::build_strong_links, "Strong links", "Liens forts",         PatternDigits::removed,       PatternCompletion::none},
+    {"W_Wing",              Stage::chain, &HintEngine::w_wing,              "W-wing",            "W-wing",              PatternDigits::twin_pair,     PatternCompletion::none},
+    {"Coloriage",           Stage::chain, &HintEngine::simple_colouring,           "Simple colouring",  "Coloriage",           PatternDigits::removed,       PatternCompletion::none},
     {"X_Chain",                  Stage::advanced, nullptr, "X-chain",                  "X-chain",                          PatternDigits::removed, PatternCompletion::none},
     {"X_Cycle",                  Stage::advanced, nullptr, "X-cycle",                  "X-cycle",                          PatternDigits::removed, PatternCompletion::none},
     {"XY_Chain",                 Stage::advanced, nullptr, "XY-chain",                 "XY-chain",                         PatternDigits::removed, PatternCompletion::none},

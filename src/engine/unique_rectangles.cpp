@@ -2,18 +2,18 @@
 // holding only the digits a and b, which would let them swap and leave the puzzle two solutions.
 #include <initializer_list>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 namespace {
 
-using Corner = PasAPas::Corner;
-using Rectangle = PasAPas::Rectangle;
-using Carriers = PasAPas::Carriers;
+using Corner = HintEngine::Corner;
+using Rectangle = HintEngine::Rectangle;
+using Carriers = HintEngine::Carriers;
 
 constexpr std::array<Corner, 4> highlight_order = {Corner::r2c1, Corner::r1c2, Corner::r1c1,
                                                    Corner::r2c2};
 
-Case at(const Rectangle& r, Corner k) {
+CellCoord at(const Rectangle& r, Corner k) {
   const bool top = k == Corner::r1c1 || k == Corner::r1c2;
   const bool left = k == Corner::r1c1 || k == Corner::r2c1;
   return {std::uint8_t(top ? r.r1 : r.r2), std::uint8_t(left ? r.c1 : r.c2)};
@@ -21,19 +21,19 @@ Case at(const Rectangle& r, Corner k) {
 
 int count_of(const Rectangle& r, Corner k) { return r.count[std::size_t(k)]; }
 
-void remove_from(PasAPas& e, const Rectangle& r, Corner k, int digit) {
-  const Case x = at(r, k);
-  e.possibles(x.l, x.c, digit) = 0;
+void remove_from(HintEngine& e, const Rectangle& r, Corner k, int digit) {
+  const CellCoord x = at(r, k);
+  e.candidate_store(x.l, x.c, digit) = 0;
 }
 
-void paint(PasAPas& e, const Rectangle& r, Corner k, int code) {
-  const Case x = at(r, k);
-  e.colore_cellule(x.l, x.c, code);
+void paint(HintEngine& e, const Rectangle& r, Corner k, int code) {
+  const CellCoord x = at(r, k);
+  e.colour_cell(x.l, x.c, code);
 }
 
-void highlight(PasAPas& e, const Rectangle& r) {
-  if (!e.mode_suggestion) return;
-  for (Corner k : highlight_order) paint(e, r, k, code_vert_clair);
+void highlight(HintEngine& e, const Rectangle& r) {
+  if (!e.hint_mode) return;
+  for (Corner k : highlight_order) paint(e, r, k, code_light_green);
 }
 
 int other_digit(const Rectangle& r, int x) { return x == r.a ? r.b : r.a; }
@@ -52,7 +52,7 @@ constexpr std::array<OneExtraCase, 4> one_extra_cases = {{
     {Corner::r1c1, {Corner::r2c1, Corner::r1c2, Corner::r1c1, Corner::r2c2}},
 }};
 
-bool one_extra_corner(PasAPas& e, const Rectangle& r) {
+bool one_extra_corner(HintEngine& e, const Rectangle& r) {
   for (const OneExtraCase& t : one_extra_cases) {
     bool others_bivalue = true;
     for (Corner k : t.paint_order) {
@@ -61,7 +61,7 @@ bool one_extra_corner(PasAPas& e, const Rectangle& r) {
     if (!others_bivalue) continue;
     remove_from(e, r, t.target, r.a);
     remove_from(e, r, t.target, r.b);
-    if (e.mode_suggestion) {
+    if (e.hint_mode) {
       for (Corner k : t.paint_order) paint(e, r, k, k == t.target ? 3 : 4);
     }
     return true;
@@ -97,10 +97,10 @@ bool triple_guard(const Rectangle& r, const Carriers& p) {
 }
 
 template <std::size_t N, typename Guard>
-bool shared_extra_digit(PasAPas& e, const Rectangle& r, const std::array<Carriers, N>& cases,
+bool shared_extra_digit(HintEngine& e, const Rectangle& r, const std::array<Carriers, N>& cases,
                         Guard guard) {
   for (const Carriers& p : cases) {
-    if (guard(r, p) && e.elimine_extra_commun(r, p)) return true;
+    if (guard(r, p) && e.eliminate_shared_extra(r, p)) return true;
   }
   return false;
 }
@@ -117,14 +117,14 @@ constexpr std::array<RoofCase, 4> roof_cases = {{
 }};
 
 bool locked_on_roof(const CandidateMasks& masks, const Rectangle& r, const RoofCase& t, int x) {
-  const Case p = at(r, t.roof1), q = at(r, t.roof2);
+  const CellCoord p = at(r, t.roof1), q = at(r, t.roof2);
   const unsigned line = p.l == q.l ? masks.row(x, p.l) : masks.column(x, p.c);
   if (bit_count(line) != 2) return false;
-  const int box = carre_de(p.l, p.c);
-  return box != carre_de(q.l, q.c) || bit_count(masks.box(x, box)) == 2;
+  const int box = box_at(p.l, p.c);
+  return box != box_at(q.l, q.c) || bit_count(masks.box(x, box)) == 2;
 }
 
-bool locked_roof_digit(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
+bool locked_roof_digit(HintEngine& e, const CandidateMasks& masks, const Rectangle& r) {
   for (const RoofCase& t : roof_cases) {
     if (count_of(r, t.roof1) < 3 || count_of(r, t.roof2) < 3) continue;
     if (count_of(r, t.floor1) != 2 || count_of(r, t.floor2) != 2) continue;
@@ -152,7 +152,7 @@ constexpr std::array<CrossCase, 2> cross_cases = {{
     {Corner::r1c2, Corner::r2c1, Corner::r1c1, Corner::r2c2},
 }};
 
-bool cross_digit(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
+bool cross_digit(HintEngine& e, const CandidateMasks& masks, const Rectangle& r) {
   for (const CrossCase& t : cross_cases) {
     if (count_of(r, t.extra1) <= 2 || count_of(r, t.extra2) <= 2) continue;
     if (count_of(r, t.bivalue1) != 2 || count_of(r, t.bivalue2) != 2) continue;
@@ -181,10 +181,10 @@ constexpr std::array<HiddenCase, 4> hidden_cases = {{
     {Corner::r2c1, Corner::r1c2},
 }};
 
-bool hidden_rectangle(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
+bool hidden_rectangle(HintEngine& e, const CandidateMasks& masks, const Rectangle& r) {
   for (const HiddenCase& t : hidden_cases) {
     if (count_of(r, t.bivalue) != 2) continue;
-    const Case o = at(r, t.opposite);
+    const CellCoord o = at(r, t.opposite);
     for (int x : {r.a, r.b}) {
       if (!twice_in_row_and_column(masks, x, o.l, o.c)) continue;
       remove_from(e, r, t.opposite, other_digit(r, x));
@@ -196,7 +196,7 @@ bool hidden_rectangle(PasAPas& e, const CandidateMasks& masks, const Rectangle& 
 }
 
 // Steps 1 to 7 on one rectangle and digit pair; s is the sum of the four corner counts.
-Outcome examine(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
+Outcome examine(HintEngine& e, const CandidateMasks& masks, const Rectangle& r) {
   int s = 0;
   for (Corner k : highlight_order) s += count_of(r, k);
   if (s <= 8) {
@@ -212,7 +212,8 @@ Outcome examine(PasAPas& e, const CandidateMasks& masks, const Rectangle& r) {
 }
 
 // The digit pairs a < b of one rectangle, in order, among the digits of all four corners.
-Outcome examine_digit_pairs(PasAPas& e, const CandidateMasks& masks, Rectangle r, unsigned common) {
+Outcome examine_digit_pairs(HintEngine& e, const CandidateMasks& masks, Rectangle r,
+                            unsigned common) {
   for (unsigned as = common; as != 0; as &= as - 1) {
     r.a = __builtin_ctz(as);
     for (unsigned bs = as & (as - 1); bs != 0; bs &= bs - 1) {
@@ -243,7 +244,7 @@ unsigned second_columns(unsigned after, int r1, int r2, int c1, unsigned low) {
 // one rectangle in order 1 to 7.  Four bivalue corners stop the search without a removal.
 // The store changes only when a rectangle ends the search, so the corners' digits and counts
 // are read once.
-bool PasAPas::Rectangle_Unique() {
+bool HintEngine::unique_rectangle() {
   std::array<std::array<unsigned, 10>, 10> digits{};
   std::array<unsigned, 10> low{};  // by row, the columns of cells counted below 3
   const CandidateMasks& masks = candidate_masks();
@@ -282,24 +283,24 @@ bool PasAPas::Rectangle_Unique() {
   return false;
 }
 // x, a digit of every carrier besides a and b, leaves every other cell that sees all carriers.
-bool PasAPas::elimine_extra_commun(const Rectangle& r, const Carriers& porteurs) {
+bool HintEngine::eliminate_shared_extra(const Rectangle& r, const Carriers& carriers) {
   const auto every_carrier = [&](auto test) {
-    for (int n = 0; n < porteurs.count; ++n) {
-      if (!test(at(r, porteurs.corners[std::size_t(n)]))) return false;
+    for (int n = 0; n < carriers.count; ++n) {
+      if (!test(at(r, carriers.corners[std::size_t(n)]))) return false;
     }
     return true;
   };
   bool found = false;
   for (int x = 1; x <= 9; ++x) {
     if (x == r.a || x == r.b) continue;
-    if (!every_carrier([&](Case p) { return possibles(p.l, p.c, x) == 1; })) continue;
+    if (!every_carrier([&](CellCoord p) { return candidate_store(p.l, p.c, x) == 1; })) continue;
     for (int i = 1; i <= 9; ++i) {
       for (int j = 1; j <= 9; ++j) {
         const bool corner = (i == r.r1 || i == r.r2) && (j == r.c1 || j == r.c2);
-        if (possibles(i, j, x) == 0 || corner) continue;
-        if (!every_carrier([&](Case p) { return se_voient(i, j, p.l, p.c); })) continue;
-        colore_cellule(i, j, code_magenta);
-        possibles(i, j, x) = 0;
+        if (candidate_store(i, j, x) == 0 || corner) continue;
+        if (!every_carrier([&](CellCoord p) { return see_each_other(i, j, p.l, p.c); })) continue;
+        colour_cell(i, j, code_magenta);
+        candidate_store(i, j, x) = 0;
         found = true;
       }
     }

@@ -1,11 +1,11 @@
 // X-wing.
 #include <initializer_list>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 
 // Removes a digit from two cover lines outside two base lines that hold it in exactly those two
 // cells; rows as base lines for every digit before columns, digits ascending within each.
-bool PasAPas::X_Wing() {
+bool HintEngine::x_wing() {
   const CandidateMasks& masks = candidate_masks();
   for (bool base_rows : {true, false}) {
     for (int p = 1; p <= 9; ++p) {

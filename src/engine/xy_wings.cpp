@@ -8,12 +8,12 @@
 
 namespace {
 
-struct Choix {
+struct WingChoice {
   int x, y, z;
 };
 
 struct Choices {
-  std::array<Choix, 7> list;
+  std::array<WingChoice, 7> list;
   int size = 0;
 };
 
@@ -40,7 +40,7 @@ Choices digit_choices(unsigned digits, int pivot_size) {
 
 class WingSearch {
  public:
-  WingSearch(PasAPas& e, int pivot_size)
+  WingSearch(HintEngine& e, int pivot_size)
       : e_(e),
         masks_(e.candidate_masks()),
         pivot_size_(pivot_size),
@@ -60,10 +60,10 @@ class WingSearch {
   bool run() {
     for (int pivot = pivots_.next(0); pivot != 0; pivot = pivots_.next(pivot)) {
       // Every wing is a bivalue cell the pivot sees.
-      const CellSet near = bivalues_ & voisins[pivot];
+      const CellSet near = bivalues_ & peer_sets[pivot];
       if (near.empty()) continue;
       const Choices choices =
-          digit_choices(masks_.digits(ligne_de(pivot), colonne_de(pivot)), pivot_size_);
+          digit_choices(masks_.digits(row_of(pivot), column_of(pivot)), pivot_size_);
       for (int i = 0; i < choices.size; ++i) {
         if (use_wings(pivot, near, choices.list[i])) return true;
       }
@@ -73,7 +73,7 @@ class WingSearch {
 
  private:
   // The wing lists are sets, so they hold every wing an inconsistent grid may offer.
-  bool use_wings(int pivot, const CellSet& near, Choix d) {
+  bool use_wings(int pivot, const CellSet& near, WingChoice d) {
     const CellSet wings = near & cells_of_[d.z];
     const CellSet list_x = wings & cells_of_[d.x];
     if (list_x.empty()) return false;
@@ -81,13 +81,13 @@ class WingSearch {
     bool removed = false;
     for (int a = list_x.next(0); a != 0; a = list_x.next(a)) {
       for (int b = list_y.next(0); b != 0; b = list_y.next(b)) {
-        CellSet targets = cells_of_[d.z] & voisins[a] & voisins[b];
-        if (pivot_size_ == 3) targets = targets & voisins[pivot];
+        CellSet targets = cells_of_[d.z] & peer_sets[a] & peer_sets[b];
+        if (pivot_size_ == 3) targets = targets & peer_sets[pivot];
         targets = targets.without(pivot).without(a).without(b);
         for (int t = targets.next(0); t != 0; t = targets.next(t)) {
           remove(t, d.z);
           removed = true;
-          if (e_.mode_suggestion) highlight(pivot, a, b, t);
+          if (e_.hint_mode) highlight(pivot, a, b, t);
         }
       }
     }
@@ -95,17 +95,17 @@ class WingSearch {
   }
 
   void remove(int t, int z) {
-    e_.possibles(ligne_de(t), colonne_de(t), z) = 0;
+    e_.candidate_store(row_of(t), column_of(t), z) = 0;
     cells_of_[z] = cells_of_[z].without(t);
   }
 
   void highlight(int pivot, int a, int b, int target) {
     const std::pair<int, int> cells[] = {
-        {pivot, code_vert_clair}, {a, code_jaune}, {b, code_jaune}, {target, code_magenta}};
-    for (auto [n, code] : cells) e_.colore_cellule(ligne_de(n), colonne_de(n), code);
+        {pivot, code_light_green}, {a, code_yellow}, {b, code_yellow}, {target, code_magenta}};
+    for (auto [n, code] : cells) e_.colour_cell(row_of(n), column_of(n), code);
   }
 
-  PasAPas& e_;
+  HintEngine& e_;
   const CandidateMasks& masks_;  // the store as the search starts; only its last step writes
   const int pivot_size_;
   CellSet bivalues_;                  // count (plane 11) of 2
@@ -115,5 +115,5 @@ class WingSearch {
 
 }  // namespace
 
-bool PasAPas::XY_Wing() { return WingSearch(*this, 2).run(); }
-bool PasAPas::XYZ_Wing() { return WingSearch(*this, 3).run(); }
+bool HintEngine::xy_wing() { return WingSearch(*this, 2).run(); }
+bool HintEngine::xyz_wing() { return WingSearch(*this, 3).run(); }

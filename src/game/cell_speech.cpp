@@ -5,8 +5,8 @@
 namespace {
 
 std::string where(int row, int col, const Messages& m) {
-  return m[Texte::parole_ligne] + std::to_string(row + 1) + m[Texte::parole_colonne] +
-         std::to_string(col + 1) + m[Texte::parole_deux_points];
+  return m[TextKey::speech_row] + std::to_string(row + 1) + m[TextKey::speech_column] +
+         std::to_string(col + 1) + m[TextKey::speech_colon];
 }
 
 // " 3 5" for bits 3 and 5.
@@ -20,16 +20,16 @@ std::string digit_list(unsigned bits) {
 
 }  // namespace
 
-std::string cell_speech(const CaseJeu& x, int row, int col, const Messages& m) {
+std::string cell_speech(const GameCell& x, int row, int col, const Messages& m) {
   std::string text = where(row, col, m);
-  if (x.chiffre != 0) {
-    text += std::to_string(x.chiffre);
-    if (x.indice()) text += m[Texte::parole_indice];
-    if (x.encre == Encre::rouge) text += m[Texte::parole_faux];
-  } else if (x.marques == 0) {
-    text += m[Texte::parole_vide];
+  if (x.digit != 0) {
+    text += std::to_string(x.digit);
+    if (x.clue()) text += m[TextKey::speech_clue];
+    if (x.ink == Ink::red) text += m[TextKey::speech_wrong];
+  } else if (x.marks == 0) {
+    text += m[TextKey::speech_empty];
   } else {
-    text += m[Texte::parole_marques] + digit_list(x.marques);
+    text += m[TextKey::speech_marks] + digit_list(x.marks);
   }
   return text;
 }
@@ -37,10 +37,10 @@ std::string cell_speech(const CaseJeu& x, int row, int col, const Messages& m) {
 std::string candidate_speech(const GameModel& game, int row, int col) {
   const Messages& m = game.messages();
   std::string text = where(row, col, m);
-  const Possibles& store = game.drawn_store();
-  const int digit = game.candidates_drawn() ? store(row + 1, col + 1, plan_chiffre) : 0;
+  const CandidateStore& store = game.drawn_store();
+  const int digit = game.candidates_drawn() ? store(row + 1, col + 1, digit_plane) : 0;
   const unsigned candidates = game.candidates_drawn() ? store.flags(row + 1, col + 1) : 0u;
   if (digit != 0) return text + std::to_string(digit);
-  if (candidates == 0) return text + m[Texte::parole_vide];
-  return text + m[Texte::parole_candidats] + digit_list(candidates);
+  if (candidates == 0) return text + m[TextKey::speech_empty];
+  return text + m[TextKey::speech_candidates] + digit_list(candidates);
 }

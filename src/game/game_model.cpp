@@ -19,80 +19,80 @@ std::string solution_text(const Cells& solution) {
 }
 
 // A digit's colour follows from the rules and the options; the rest of a cell is the game's own.
-bool same_but_colour(CaseJeu a, const CaseJeu& b) {
-  a.encre = b.encre;
+bool same_but_colour(GameCell a, const GameCell& b) {
+  a.ink = b.ink;
   return a == b;
 }
 
 }  // namespace
 
 GameModel::GameModel() {
-  champs_.couleur_indices = couleur_de_niveau[1];
-  champs_.en_tetes = no_headers();
-  langage(Langue::en);
-  moteur_.keep_findings = true;
+  fields_.clue_colour = level_colours[1];
+  fields_.header_lines = no_headers();
+  set_language(Language::en);
+  engine_.keep_findings = true;
   clock_.restart(now());
 }
 
-void GameModel::langage(Langue langue) {
-  langue_ = langue;
-  messages_.langage(langue);
-  touch(change_langue | change_journal);
+void GameModel::set_language(Language language) {
+  language_ = language;
+  messages_.set_language(language);
+  touch(change_language | change_journal);
   if (depth_ == 0) publish();
 }
 
-void GameModel::set_protege_grille(bool on) {
-  if (on != protege_grille_) touch(change_partie);
-  protege_grille_ = on;
+void GameModel::set_protect_clues(bool on) {
+  if (on != protect_clues_) touch(change_game);
+  protect_clues_ = on;
   if (depth_ == 0) publish();
 }
 
-void GameModel::set_verif_continue(bool on) {
-  if (on != verif_continue_) touch(change_partie);
-  verif_continue_ = on;
-  colore_selon_regle();
-  touch(change_cases);
+void GameModel::set_verify_on_the_fly(bool on) {
+  if (on != verify_on_the_fly_) touch(change_game);
+  verify_on_the_fly_ = on;
+  colour_by_rule();
+  touch(change_cells);
   if (depth_ == 0) publish();
 }
 
-void GameModel::set_montre_possibles(bool on) {
-  if (on != montre_possibles_) touch(change_partie);
-  montre_possibles_ = on;
-  actualise_possibles();
+void GameModel::set_show_candidates(bool on) {
+  if (on != show_candidates_) touch(change_game);
+  show_candidates_ = on;
+  update_candidate_grid();
   if (depth_ == 0) publish();
 }
 
-void GameModel::choisit_niveau(int level) {
+void GameModel::choose_level(int level) {
   if (level < 0 || level > 4) return;
-  num_niveau_ = level;
-  couleur_niveau_ = couleur_de_niveau[level];
+  chosen_level_ = level;
+  level_colour_ = level_colours[level];
 }
 
-void GameModel::actualise_possibles() {
-  moteur_.init_possibles(digits());
-  moteur_.maj_possibles();
-  moteur_.trace_possibles();
-  show_display(moteur_.display());
+void GameModel::update_candidate_grid() {
+  engine_.init_candidates(digits());
+  engine_.refresh_candidates();
+  engine_.trace_candidates();
+  show_display(engine_.display());
 }
 
 // The clues take the colour given, every text is black, the marks go; a cell painted by a hint
 // keeps its font size.
-void GameModel::CreateGrille(const std::array<int, 81>& clues, Rgb colour) {
-  champs_.couleur_indices = colour;
-  champs_.composing = false;
+void GameModel::create_grid(const std::array<int, 81>& clues, Rgb colour) {
+  fields_.clue_colour = colour;
+  fields_.composing = false;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    CaseJeu& x = cells_[k];
-    x.chiffre = clues[k];
-    x.origine = clues[k] != 0 ? Origine::indice : Origine::aucune;
-    x.encre = Encre::noir;
-    x.marques = 0;
+    GameCell& x = cells_[k];
+    x.digit = clues[k];
+    x.origin = clues[k] != 0 ? Origin::clue : Origin::none;
+    x.ink = Ink::black;
+    x.marks = 0;
   }
   selection_ = {{8, 8}, {8, 8}};
 }
 
 void GameModel::number_game(int level) {
-  champs_.puzzle_level = level;
-  champs_.game_number = ++games_laid_;
+  fields_.puzzle_level = level;
+  fields_.game_number = ++games_laid_;
 }
 
 void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
@@ -100,115 +100,115 @@ void GameModel::lay(std::string_view puzzle, Rgb clue_colour) {
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     const char ch = k < puzzle.size() ? puzzle[k] : '.';
     clues[k] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
-    cells_[k].corps = Corps::grille;
+    cells_[k].type_size = TypeSize::grid;
   }
   const Selection kept = selection_;
-  CreateGrille(clues, clue_colour);
+  create_grid(clues, clue_colour);
   selection_ = kept;
   clear_candidate_grid();
   journal_.clear();
   nudge_.reset();
-  touch(change_cases | change_journal);
+  touch(change_cells | change_journal);
 }
 
-void GameModel::tape(int digit) {
+void GameModel::type_digit(int digit) {
   if (digit < 1 || digit > 9) return;  // the keys and the pad give 1..9; nothing else is a move
   begin_move();
-  const Cellule here = courante();
-  const Cellule end = fin_selection();
+  const CellPos here = current();
+  const CellPos end = selection_end();
   if (writable(here) && writable(end)) {
-    CaseJeu& first = at(here);
-    if (first.indice()) first.origine = first.chiffre != 0 ? Origine::joueur : Origine::aucune;
-    CaseJeu& typed = at(end);
-    typed.chiffre = digit;
-    typed.origine = Origine::joueur;
-    efface_marques_voisines(end);
-    colore_selon_regle();
+    GameCell& first = at(here);
+    if (first.clue()) first.origin = first.digit != 0 ? Origin::player : Origin::none;
+    GameCell& typed = at(end);
+    typed.digit = digit;
+    typed.origin = Origin::player;
+    clear_peer_marks(end);
+    colour_by_rule();
   }
-  maj_indices();
-  end_move(libelle_chiffre(digit, end));
+  after_cells_changed();
+  end_move(digit_label(digit, end));
 }
 
-void GameModel::efface_selection(bool marks_too) {
+void GameModel::clear_selection(bool marks_too) {
   begin_move();
-  const Cellule from = courante();
-  const Cellule to = fin_selection();
+  const CellPos from = current();
+  const CellPos to = selection_end();
   for (int r = from.row; r <= to.row; ++r) {
     for (int c = from.col; c <= to.col; ++c) {
-      CaseJeu& x = at({r, c});
-      if (protege_grille_ && x.indice()) continue;
-      x.chiffre = 0;
-      if (marks_too) x.marques = 0;
-      if (!x.indice()) x.origine = Origine::aucune;
+      GameCell& x = at({r, c});
+      if (protect_clues_ && x.clue()) continue;
+      x.digit = 0;
+      if (marks_too) x.marks = 0;
+      if (!x.clue()) x.origin = Origin::none;
     }
   }
-  colore_selon_regle();
+  colour_by_rule();
   select(from, from);
-  maj_indices();
-  end_move(libelle_effacement(from, to));
+  after_cells_changed();
+  end_move(clearing_label(from, to));
 }
 
 // Without protection the grid keeps no puzzle: no clue, no solution, nothing to hint on.
-void GameModel::efface_grille() {
+void GameModel::clear_grid() {
   begin_move();
-  const bool protege = protege_grille_;
-  champs_.suggestion_possible = protege;
-  for (CaseJeu& x : cells_) {
-    x.marques = 0;
-    if (protege && x.indice()) continue;
-    x.chiffre = 0;
-    x.origine = Origine::aucune;
+  const bool was_protected = protect_clues_;
+  fields_.hints_possible = was_protected;
+  for (GameCell& x : cells_) {
+    x.marks = 0;
+    if (was_protected && x.clue()) continue;
+    x.digit = 0;
+    x.origin = Origin::none;
   }
   selection_ = {{8, 8}, {8, 8}};
-  if (!protege) {
-    champs_.chaine_solution.clear();
-    champs_.note.reset();
-    champs_.technique_pratiquee.clear();
-    champs_.puzzle_level = -1;
+  if (!was_protected) {
+    fields_.solution_digits.clear();
+    fields_.rating.reset();
+    fields_.practised_technique.clear();
+    fields_.puzzle_level = -1;
   }
-  colore_selon_regle();
+  colour_by_rule();
   journal_.clear();
   touch(change_journal);
-  maj_indices();
-  end_move(libelle_effacer_grille);
+  after_cells_changed();
+  end_move(clear_grid_label);
 }
 
-void GameModel::nouvelle_grille(std::string_view puzzle, std::string_view solution) {
+void GameModel::new_puzzle(std::string_view puzzle, std::string_view solution) {
   begin_move();
-  champs_.suggestion_possible = true;
-  couleur_niveau_ = couleur_de_niveau[num_niveau_];
-  champs_.fichier.clear();
-  champs_.en_tetes = no_headers();
-  champs_.chaine_solution.assign(solution);
-  champs_.technique_pratiquee.clear();
+  fields_.hints_possible = true;
+  level_colour_ = level_colours[chosen_level_];
+  fields_.file_name.clear();
+  fields_.header_lines = no_headers();
+  fields_.solution_digits.assign(solution);
+  fields_.practised_technique.clear();
   journal_.clear();
   touch(change_journal);
   std::array<int, 81> clues{};
   for (std::size_t k = 0; k < clues.size() && k < puzzle.size(); ++k) {
     clues[k] = puzzle[k] >= '1' && puzzle[k] <= '9' ? puzzle[k] - '0' : 0;
   }
-  CreateGrille(clues, couleur_niveau_);
+  create_grid(clues, level_colour_);
   rate_clues();
-  number_game(num_niveau_);
+  number_game(chosen_level_);
   start_clock({});
-  end_move(libelle_nouvelle_grille);
+  end_move(new_puzzle_label);
 }
 
-void GameModel::entrainement(std::string_view technique, std::string_view puzzle,
-                             std::string_view solution) {
+void GameModel::practice(std::string_view technique, std::string_view puzzle,
+                         std::string_view solution) {
   begin_move();
-  nouvelle_grille(puzzle, solution);
-  champs_.technique_pratiquee.assign(technique);
-  champs_.puzzle_level = -1;  // a practice puzzle joins no level's record
+  new_puzzle(puzzle, solution);
+  fields_.practised_technique.assign(technique);
+  fields_.puzzle_level = -1;  // a practice puzzle joins no level's record
   touch(change_journal);
-  end_move(libelle_entrainement(technique));
+  end_move(practice_label(technique));
 }
 
 std::string GameModel::note_text() const {
-  if (champs_.composing) return composed_text(composed_solutions(), messages_);
-  if (!champs_.note) return {};
-  const std::string count = solution_count_text(champs_.clue_solutions, messages_);
-  return count.empty() ? rating_text(*champs_.note, langue_) : count;
+  if (fields_.composing) return composed_text(composed_solutions(), messages_);
+  if (!fields_.rating) return {};
+  const std::string count = solution_count_text(fields_.clue_solutions, messages_);
+  return count.empty() ? rating_text(*fields_.rating, language_) : count;
 }
 
 void GameModel::rate_clues() {
@@ -216,78 +216,77 @@ void GameModel::rate_clues() {
   std::array<std::uint8_t, 81> clues{};
   Cells grid{};
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    grid[k] = cells_[k].indice() ? cells_[k].chiffre : 0;
+    grid[k] = cells_[k].clue() ? cells_[k].digit : 0;
     clues[k] = std::uint8_t(grid[k]);
   }
-  champs_.note = std::make_shared<const Rating>(rater_->rate(clues));
-  champs_.clue_solutions = count_solutions(grid).count;
+  fields_.rating = std::make_shared<const Rating>(rater_->rate(clues));
+  fields_.clue_solutions = count_solutions(grid).count;
 }
 
 void GameModel::compose() {
   begin_move();
-  for (CaseJeu& x : cells_) x = CaseJeu{};
-  champs_.fichier.clear();
-  champs_.en_tetes = no_headers();
-  champs_.chaine_solution.clear();
-  champs_.note.reset();
-  champs_.clue_solutions = 1;
-  champs_.technique_pratiquee.clear();
-  champs_.suggestion_possible = false;
-  champs_.composing = true;
+  for (GameCell& x : cells_) x = GameCell{};
+  fields_.file_name.clear();
+  fields_.header_lines = no_headers();
+  fields_.solution_digits.clear();
+  fields_.rating.reset();
+  fields_.clue_solutions = 1;
+  fields_.practised_technique.clear();
+  fields_.hints_possible = false;
+  fields_.composing = true;
   number_game(-1);
   selection_ = {{0, 0}, {0, 0}};
   journal_.clear();
   touch(change_journal);
-  maj_indices();
-  end_move(libelle_composition);
+  after_cells_changed();
+  end_move(compose_label);
 }
 
 int GameModel::composed_solutions() const { return count_solutions(digits()).count; }
 
-void GameModel::compose_digits(const Cells& digits, const Libelle& label) {
+void GameModel::compose_digits(const Cells& digits, const MoveLabel& label) {
   begin_move();
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    cells_[k] = CaseJeu{};
-    cells_[k].chiffre = digits[k];
-    if (digits[k] != 0) cells_[k].origine = Origine::joueur;
+    cells_[k] = GameCell{};
+    cells_[k].digit = digits[k];
+    if (digits[k] != 0) cells_[k].origin = Origin::player;
   }
-  colore_selon_regle();
-  maj_indices();
+  colour_by_rule();
+  after_cells_changed();
   end_move(label);
 }
 
 // Laid as a grid read is, its solution known at once.
 bool GameModel::play_composed() {
-  if (!champs_.composing) return false;
+  if (!fields_.composing) return false;
   const SolutionCount count = count_solutions(digits());
   if (count.count != 1) return false;
-  std::array<CaseJeu, 81> clues{};
+  std::array<GameCell, 81> clues{};
   for (std::size_t k = 0; k < clues.size(); ++k) {
-    if (cells_[k].chiffre != 0) clues[k] = {cells_[k].chiffre, Origine::indice};
+    if (cells_[k].digit != 0) clues[k] = {cells_[k].digit, Origin::clue};
   }
   begin_move();
-  pose_grille(clues, {}, {});
-  apprend_solution(count.first);
-  end_move(libelle_grille_composee);
+  load_cells(clues, {}, {});
+  learn_solution(count.first);
+  end_move(composed_puzzle_label);
   return true;
 }
 
 // The solution is forgotten until learnt: an unsolvable grid keeps none of the grid before it.
-void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string caption,
-                            std::vector<std::string> en_tetes) {
+void GameModel::load_cells(const std::array<GameCell, 81>& cells, std::string caption,
+                           std::vector<std::string> header_lines) {
   begin_move();
-  champs_.fichier = std::move(caption);
-  champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
-  champs_.suggestion_possible = true;
-  champs_.chaine_solution.clear();
-  champs_.technique_pratiquee.clear();
+  fields_.file_name = std::move(caption);
+  fields_.header_lines = std::make_shared<const std::vector<std::string>>(std::move(header_lines));
+  fields_.hints_possible = true;
+  fields_.solution_digits.clear();
+  fields_.practised_technique.clear();
   std::array<int, 81> clues{};
-  for (std::size_t k = 0; k < clues.size(); ++k)
-    clues[k] = cells[k].indice() ? cells[k].chiffre : 0;
-  couleur_niveau_ = couleur_grille_lue;
-  CreateGrille(clues, couleur_niveau_);
+  for (std::size_t k = 0; k < clues.size(); ++k) clues[k] = cells[k].clue() ? cells[k].digit : 0;
+  level_colour_ = loaded_grid_colour;
+  create_grid(clues, level_colour_);
   rate_clues();
-  colore_selon_regle();  // clues that repeat show it at once
+  colour_by_rule();  // clues that repeat show it at once
   journal_.clear();
   touch(change_journal);
   number_game(-1);
@@ -295,101 +294,101 @@ void GameModel::pose_grille(const std::array<CaseJeu, 81>& cells, std::string ca
   end_move();
 }
 
-void GameModel::place_cases(const std::array<CaseJeu, 81>& cells, bool looks) {
+void GameModel::place_cells(const std::array<GameCell, 81>& cells, bool looks) {
   begin_move();
   for (std::size_t k = 0; k < cells.size(); ++k) {
-    const CaseJeu& from = cells[k];
-    CaseJeu& x = cells_[k];
-    x.chiffre = from.chiffre;
-    x.origine = from.origine;
-    x.marques = from.marques;
-    if (looks) x.corps = from.corps;
+    const GameCell& from = cells[k];
+    GameCell& x = cells_[k];
+    x.digit = from.digit;
+    x.origin = from.origin;
+    x.marks = from.marks;
+    if (looks) x.type_size = from.type_size;
   }
-  colore_selon_regle();
+  colour_by_rule();
   end_move();
 }
 
-void GameModel::apprend_solution(const Cells& solution) {
+void GameModel::learn_solution(const Cells& solution) {
   begin_move();
-  champs_.chaine_solution = solution_text(solution);
+  fields_.solution_digits = solution_text(solution);
   end_move();
 }
 
 // The solver's digits are green; the clues and the player's digits keep theirs.
-void GameModel::Afficher_resGrille(const Cells& asked, const Cells& solution) {
+void GameModel::show_solved_grid(const Cells& asked, const Cells& solution) {
   begin_move();
-  champs_.chaine_solution = solution_text(solution);
+  fields_.solution_digits = solution_text(solution);
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    CaseJeu& x = cells_[k];
+    GameCell& x = cells_[k];
     if (asked[k] == 0) {
-      x.encre = Encre::vert;
-      if (solution[k] != 0) x.origine = Origine::solveur;
+      x.ink = Ink::green;
+      if (solution[k] != 0) x.origin = Origin::solver;
     }
-    if (solution[k] != 0) x.chiffre = solution[k];
+    if (solution[k] != 0) x.digit = solution[k];
   }
-  colore_selon_regle();
+  colour_by_rule();
   selection_ = {{8, 8}, {8, 8}};
-  maj_indices();
-  end_move(libelle_resolution);
+  after_cells_changed();
+  end_move(solve_label);
 }
 
-void GameModel::bascule_marque(int digit) {
-  const Cellule end = fin_selection();
-  CaseJeu& x = at(end);
-  if (x.chiffre != 0) return;
+void GameModel::toggle_mark(int digit) {
+  const CellPos end = selection_end();
+  GameCell& x = at(end);
+  if (x.digit != 0) return;
   begin_move();
-  x.marques ^= std::uint16_t(1u << digit);
-  end_move(libelle_marque(digit, end));
+  x.marks ^= std::uint16_t(1u << digit);
+  end_move(mark_label(digit, end));
 }
 
 // The rectangle between the two cells, whichever way it was selected.
-void GameModel::efface_marques(Cellule from, Cellule to) {
+void GameModel::clear_marks(CellPos from, CellPos to) {
   begin_move();
   for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r) {
     for (int c = std::min(from.col, to.col); c <= std::max(from.col, to.col); ++c) {
-      at({r, c}).marques = 0;
+      at({r, c}).marks = 0;
     }
   }
-  end_move(libelle_marques_effacees);
+  end_move(marks_cleared_label);
 }
 
-void GameModel::remplit_marques() {
+void GameModel::fill_marks() {
   begin_move();
-  actualise_possibles();
+  update_candidate_grid();
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    CaseJeu& x = cells_[k];
+    GameCell& x = cells_[k];
     const int l = int(k / 9) + 1, c = int(k % 9) + 1;
-    if (x.chiffre == 0) x.marques = std::uint16_t(moteur_.possibles.flags(l, c));
+    if (x.digit == 0) x.marks = std::uint16_t(engine_.candidate_store.flags(l, c));
   }
-  end_move(libelle_marques_remplies);
+  end_move(marks_filled_label);
 }
 
-void GameModel::accepte_suggestion(Cellule cell, int digit) {
+void GameModel::accept_hint(CellPos cell, int digit) {
   begin_move();
-  place_suggestion(cell.row, cell.col, digit);
-  colore_selon_regle();
-  maj_indices();
+  place_hint(cell.row, cell.col, digit);
+  colour_by_rule();
+  after_cells_changed();
   focus_playing_grid();
-  end_move(libelle_suggestion(digit, cell));
+  end_move(hint_label(digit, cell));
 }
 
-void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::string> en_tetes,
-                        Rgb clue_colour, std::string solution, GameClock::Seconds taken,
-                        int level) {
+void GameModel::resume_saved(const std::array<GameCell, 81>& cells,
+                             std::vector<std::string> header_lines, Rgb clue_colour,
+                             std::string solution, GameClock::Seconds taken, int level) {
   begin_move();
   start_clock(taken);
   number_game(level);
-  champs_.fichier.clear();
-  champs_.en_tetes = std::make_shared<const std::vector<std::string>>(std::move(en_tetes));
-  champs_.suggestion_possible = true;
-  champs_.chaine_solution = std::move(solution);
-  champs_.couleur_indices = clue_colour;
-  champs_.technique_pratiquee.clear();
-  champs_.composing = false;
+  fields_.file_name.clear();
+  fields_.header_lines = std::make_shared<const std::vector<std::string>>(std::move(header_lines));
+  fields_.hints_possible = true;
+  fields_.solution_digits = std::move(solution);
+  fields_.clue_colour = clue_colour;
+  fields_.practised_technique.clear();
+  fields_.composing = false;
   cells_ = cells;
   rate_clues();
   nudge_.reset();
-  colore_selon_regle();
+  colour_by_rule();
   selection_ = {{0, 0}, {0, 0}};
   journal_.clear();
   touch(change_journal);
@@ -397,12 +396,12 @@ void GameModel::reprend(const std::array<CaseJeu, 81>& cells, std::vector<std::s
   forget_history();
 }
 
-void GameModel::forget_history() { historique_ = Historique(); }
+void GameModel::forget_history() { history_ = History(); }
 
 void GameModel::begin_move() {
   if (depth_++ > 0) return;
   cells_before_ = cells_;
-  champs_before_ = champs_;
+  fields_before_ = fields_;
   selection_before_ = selection_;
   elapsed_before_ = elapsed();
   clock_started_ = false;
@@ -416,7 +415,7 @@ void GameModel::set_time_source(std::function<GameClock::Time()> now) {
 void GameModel::set_clock_stop(GameClock::Stop why, bool on) {
   const bool was_running = clock_.running();
   clock_.set_stop(why, on, now());
-  if (clock_.running() != was_running) touch(change_partie);
+  if (clock_.running() != was_running) touch(change_game);
   if (depth_ == 0) publish();
 }
 
@@ -425,34 +424,34 @@ void GameModel::start_clock(GameClock::Seconds taken) {
   clock_started_ = true;
 }
 
-EtapeHistorique GameModel::step_since_begin() const {
-  EtapeHistorique step;
+HistoryStep GameModel::step_since_begin() const {
+  HistoryStep step;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     if (cells_[k] != cells_before_[k])
-      step.cases.push_back({std::uint8_t(k), cells_before_[k], cells_[k]});
+      step.changed_cells.push_back({std::uint8_t(k), cells_before_[k], cells_[k]});
   }
-  step.cases.shrink_to_fit();
-  if (champs_ != champs_before_) {
-    step.champs_avant = std::make_unique<const ChampsPartie>(champs_before_);
-    step.champs_apres = std::make_unique<const ChampsPartie>(champs_);
+  step.changed_cells.shrink_to_fit();
+  if (fields_ != fields_before_) {
+    step.fields_before = std::make_unique<const GameFields>(fields_before_);
+    step.fields_after = std::make_unique<const GameFields>(fields_);
   }
-  step.selection_avant = selection_before_;
-  step.selection_apres = selection_;
-  if (clock_started_) step.temps = EtapeHistorique::Temps{elapsed_before_, elapsed()};
+  step.selection_before = selection_before_;
+  step.selection_after = selection_;
+  if (clock_started_) step.times = HistoryStep::Times{elapsed_before_, elapsed()};
   return step;
 }
 
-void GameModel::end_move(const Libelle& label) {
+void GameModel::end_move(const MoveLabel& label) {
   if (depth_ > 1) {
     --depth_;
     return;
   }
-  EtapeHistorique step = step_since_begin();
-  if (!step.cases.empty() || step.champs_avant) {
-    step.libelle = label;
-    historique_.ajoute(std::move(step));
+  HistoryStep step = step_since_begin();
+  if (!step.changed_cells.empty() || step.fields_before) {
+    step.label = label;
+    history_.add(std::move(step));
     reset_nudge();
-    touch(change_historique);
+    touch(change_history);
   }
   end_move();
 }
@@ -462,65 +461,65 @@ void GameModel::end_move() {
   bool digits_changed = false;
   bool kept_changed = clock_started_;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    digits_changed = digits_changed || cells_[k].chiffre != cells_before_[k].chiffre;
+    digits_changed = digits_changed || cells_[k].digit != cells_before_[k].digit;
     kept_changed = kept_changed || !same_but_colour(cells_[k], cells_before_[k]);
   }
-  if (digits_changed) actualise_possibles();
-  if (cells_ != cells_before_) touch(change_cases);
-  if (champs_ != champs_before_) touch(change_champs | change_partie);
-  if (kept_changed) touch(change_partie);
-  if (selection_.courante != selection_before_.courante || selection_.fin != selection_before_.fin)
+  if (digits_changed) update_candidate_grid();
+  if (cells_ != cells_before_) touch(change_cells);
+  if (fields_ != fields_before_) touch(change_fields | change_game);
+  if (kept_changed) touch(change_game);
+  if (selection_.current != selection_before_.current || selection_.end != selection_before_.end)
     touch(change_selection);
   publish();
 }
 
-void GameModel::montre_progres() {
-  touch(change_cases | change_selection | change_champs);
+void GameModel::show_progress() {
+  touch(change_cells | change_selection | change_fields);
   publish();
 }
 
-void GameModel::annule() {
+void GameModel::undo() {
   if (depth_ > 0) return;
-  if (EtapeHistorique* step = historique_.annule()) apply(*step, false);
+  if (HistoryStep* step = history_.undo()) apply(*step, false);
 }
 
-void GameModel::retablit() {
+void GameModel::redo() {
   if (depth_ > 0) return;
-  if (EtapeHistorique* step = historique_.retablit()) apply(*step, true);
+  if (HistoryStep* step = history_.redo()) apply(*step, true);
 }
 
 // The game left keeps the time it has now, for when the step is taken back or played again; a
 // game brought back full and right is finished, its clock stopped.
-void GameModel::give_back_clock(EtapeHistorique::Temps& temps, bool forward) {
-  (forward ? temps.avant : temps.apres) = elapsed();
-  clock_.restart(now(), forward ? temps.apres : temps.avant);
+void GameModel::give_back_clock(HistoryStep::Times& times, bool forward) {
+  (forward ? times.before : times.after) = elapsed();
+  clock_.restart(now(), forward ? times.after : times.before);
   if (completed()) {
     clock_.set_stop(GameClock::finished, true, now());
   }
 }
 
-void GameModel::apply(EtapeHistorique& step, bool forward) {
+void GameModel::apply(HistoryStep& step, bool forward) {
   bool digits_changed = false;
-  for (const EtapeHistorique::CaseChangee& x : step.cases) {
-    const CaseJeu& to = forward ? x.apres : x.avant;
-    digits_changed = digits_changed || cells_[x.cell].chiffre != to.chiffre;
+  for (const HistoryStep::ChangedCell& x : step.changed_cells) {
+    const GameCell& to = forward ? x.after : x.before;
+    digits_changed = digits_changed || cells_[x.cell].digit != to.digit;
     cells_[x.cell] = to;
   }
-  if (step.champs_avant) champs_ = forward ? *step.champs_apres : *step.champs_avant;
-  selection_ = forward ? step.selection_apres : step.selection_avant;
-  if (step.temps) give_back_clock(*step.temps, forward);
+  if (step.fields_before) fields_ = forward ? *step.fields_after : *step.fields_before;
+  selection_ = forward ? step.selection_after : step.selection_before;
+  if (step.times) give_back_clock(*step.times, forward);
   nudge_.reset();
-  if (digits_changed) actualise_possibles();
-  touch(change_cases | change_selection | change_champs | change_partie);
+  if (digits_changed) update_candidate_grid();
+  touch(change_cells | change_selection | change_fields | change_game);
   publish();
 }
 
 // A step told is cleared from the candidate grid as the next one begins.
-NudgeLevel GameModel::petit_indice(std::optional<NudgePlan> plan) {
+NudgeLevel GameModel::give_nudge(std::optional<NudgePlan> plan) {
   const NudgeLevel before = nudge_.level();
   const NudgeLevel level = nudge_.advance(grid(), std::move(plan));
-  touch(change_cases);
-  if (before == NudgeLevel::removals) actualise_possibles();
+  touch(change_cells);
+  if (before == NudgeLevel::removals) update_candidate_grid();
   if (level == NudgeLevel::removals) show_step(*nudge_.step());
   if (level == NudgeLevel::single) {
     const Singleton& s = *nudge_.single();
@@ -543,7 +542,7 @@ void GameModel::log_nudge(bool accepted) {
 void GameModel::reset_nudge() {
   if (nudge_.level() == NudgeLevel::none) return;
   nudge_.reset();
-  touch(change_cases);
+  touch(change_cells);
   if (depth_ == 0) publish();
 }
 
@@ -556,92 +555,91 @@ void GameModel::publish() {
   for (GameObserver* observer : observers_) observer->game_changed(changes);
 }
 
-bool GameModel::montre_valeurs_fausses() {
-  const std::string& solution = champs_.chaine_solution;
+bool GameModel::mark_wrong_values() {
+  const std::string& solution = fields_.solution_digits;
   if (solution.empty()) return false;
   bool all_right = true;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    CaseJeu& x = cells_[k];
-    const bool right =
-        k < solution.size() && x.chiffre != 0 && solution[k] == char('0' + x.chiffre);
-    x.encre = !right ? Encre::rouge : x.indice() ? Encre::noir : Encre::vert;
-    if (x.chiffre != 0 && !right) all_right = false;
+    GameCell& x = cells_[k];
+    const bool right = k < solution.size() && x.digit != 0 && solution[k] == char('0' + x.digit);
+    x.ink = !right ? Ink::red : x.clue() ? Ink::black : Ink::green;
+    if (x.digit != 0 && !right) all_right = false;
   }
-  touch(change_cases);
+  touch(change_cells);
   if (depth_ == 0) publish();
   return all_right;
 }
 
-void GameModel::signale(const std::vector<Cellule>& wrong) {
-  for (Cellule x : wrong) at(x).encre = Encre::rouge;
+void GameModel::mark_wrong(const std::vector<CellPos>& wrong) {
+  for (CellPos x : wrong) at(x).ink = Ink::red;
   if (!wrong.empty()) select(wrong.front(), wrong.front());
-  touch(change_cases | change_selection);
+  touch(change_cells | change_selection);
   if (depth_ == 0) publish();
 }
 
-void GameModel::colore_selon_regle() {
+void GameModel::colour_by_rule() {
   const Cells grid = digits();
-  const std::string& solution = champs_.chaine_solution;
-  const bool compare = verif_continue_ && solution.size() == grid.size() && sans_conflit(grid);
+  const std::string& solution = fields_.solution_digits;
+  const bool compare = verify_on_the_fly_ && solution.size() == grid.size() && keeps_rule(grid);
   for (std::size_t k = 0; k < cells_.size(); ++k) {
-    CaseJeu& x = cells_[k];
-    if (x.chiffre == 0) continue;
+    GameCell& x = cells_[k];
+    if (x.digit == 0) continue;
     const bool wrong =
-        se_repete(grid, int(k)) || (compare && !x.indice() && solution[k] != char('0' + x.chiffre));
-    x.encre = wrong ? Encre::rouge : x.indice() ? Encre::noir : Encre::vert;
+        digit_repeats(grid, int(k)) || (compare && !x.clue() && solution[k] != char('0' + x.digit));
+    x.ink = wrong ? Ink::red : x.clue() ? Ink::black : Ink::green;
   }
 }
 
-unsigned GameModel::marques_en_conflit(int row, int col) const {
+unsigned GameModel::clashing_marks(int row, int col) const {
   const Cells grid = digits();
   unsigned clash = 0;
-  for (unsigned marks = cell(row, col).marques; marks != 0; marks &= marks - 1) {
+  for (unsigned marks = cell(row, col).marks; marks != 0; marks &= marks - 1) {
     const int d = __builtin_ctz(marks);
     Cells probe = grid;
     probe[index(row, col)] = d;
-    if (se_repete(probe, int(index(row, col)))) clash |= 1u << d;
+    if (digit_repeats(probe, int(index(row, col)))) clash |= 1u << d;
   }
   return clash;
 }
 
 // A placed digit takes its mark from the empty cells that see it, when the player wants it.
-void GameModel::efface_marques_voisines(Cellule x) {
-  const int digit = at(x).chiffre;
-  if (!nettoyage_auto_ || digit == 0) return;
+void GameModel::clear_peer_marks(CellPos x) {
+  const int digit = at(x).digit;
+  if (!auto_clean_ || digit == 0) return;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const bool sees = r == x.row || c == x.col || (r / 3 == x.row / 3 && c / 3 == x.col / 3);
-      if (sees && cell(r, c).chiffre == 0) at({r, c}).marques &= std::uint16_t(~(1u << digit));
+      if (sees && cell(r, c).digit == 0) at({r, c}).marks &= std::uint16_t(~(1u << digit));
     }
   }
 }
 
 Cells GameModel::digits() const {
   Cells d{};
-  for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = cells_[k].chiffre;
+  for (std::size_t k = 0; k < cells_.size(); ++k) d[k] = cells_[k].digit;
   return d;
 }
 
 std::string GameModel::grid() const {
   std::string g;
-  for (const CaseJeu& x : cells_) g += x.chiffre == 0 ? '.' : char('0' + x.chiffre);
+  for (const GameCell& x : cells_) g += x.digit == 0 ? '.' : char('0' + x.digit);
   return g;
 }
 
-bool GameModel::placed_by(Origine who) const {
+bool GameModel::placed_by(Origin who) const {
   return std::any_of(cells_.begin(), cells_.end(),
-                     [who](const CaseJeu& x) { return x.origine == who; });
+                     [who](const GameCell& x) { return x.origin == who; });
 }
 
 std::optional<FinishedGame> GameModel::record_finish() {
-  if (!completed() || champs_.puzzle_level < 0 || placed_by(Origine::solveur)) return std::nullopt;
-  if (!recorded_games_.insert(champs_.game_number).second) return std::nullopt;
-  return FinishedGame{champs_.puzzle_level, elapsed().count(), placed_by(Origine::suggestion)};
+  if (!completed() || fields_.puzzle_level < 0 || placed_by(Origin::solver)) return std::nullopt;
+  if (!recorded_games_.insert(fields_.game_number).second) return std::nullopt;
+  return FinishedGame{fields_.puzzle_level, elapsed().count(), placed_by(Origin::hint)};
 }
 
 int GameModel::filled_count() const {
   int n = 0;
-  for (const CaseJeu& x : cells_) n += x.chiffre != 0 ? 1 : 0;
+  for (const GameCell& x : cells_) n += x.digit != 0 ? 1 : 0;
   return n;
 }
 
@@ -649,7 +647,7 @@ int GameModel::filled_count() const {
 // the pieces of 4 and 7; a filled cell shows its digit alone.
 std::string GameModel::candidate_text(int row, int col) const {
   if (!candidates_drawn_) return {};
-  const int digit = drawn_(row + 1, col + 1, plan_chiffre);
+  const int digit = drawn_(row + 1, col + 1, digit_plane);
   if (digit != 0) return std::string(1, char('0' + digit));
   std::string text;
   for (int k = 1; k <= 9; ++k) {
@@ -661,19 +659,19 @@ std::string GameModel::candidate_text(int row, int col) const {
   return text;
 }
 
-void GameModel::place_suggestion(int row, int col, int digit) {
-  CaseJeu& x = at({row, col});
-  x.chiffre = digit;
-  x.origine = Origine::suggestion;
-  efface_marques_voisines({row, col});
-  touch(change_cases);
+void GameModel::place_hint(int row, int col, int digit) {
+  GameCell& x = at({row, col});
+  x.digit = digit;
+  x.origin = Origin::hint;
+  clear_peer_marks({row, col});
+  touch(change_cells);
 }
 
 void GameModel::clear_candidate_grid() {
   candidates_drawn_ = false;
   chain_links_.clear();
   codes_.clear();
-  touch(change_candidats);
+  touch(change_candidates);
   removed_marks_.fill(0);
 }
 
@@ -683,7 +681,7 @@ void GameModel::show_display(const RunDisplay& display) {
   codes_ = display.codes;
   removed_marks_.fill(0);
   chain_links_.clear();
-  touch(change_candidats);
+  touch(change_candidates);
 }
 
 int GameModel::highlight(int row, int col) const { return codes_.code(int(index(row, col)) + 1); }
@@ -699,43 +697,44 @@ void GameModel::show_run(const HintRun& run) {
     touch(change_journal);
   }
   run.display.pattern_cells.for_each(
-      [&](int n) { paint_pattern_cell(ligne_de(n) - 1, colonne_de(n) - 1); });
+      [&](int n) { paint_pattern_cell(row_of(n) - 1, column_of(n) - 1); });
   if (run.display.current != 0) {
-    const Cellule x{ligne_de(run.display.current) - 1, colonne_de(run.display.current) - 1};
+    const CellPos x{row_of(run.display.current) - 1, column_of(run.display.current) - 1};
     select(x, x);
   }
 }
 
-Reponse GameModel::tell_end(const HintRun& run) {
+Reply GameModel::tell_end(const HintRun& run) {
   switch (run.end) {
     case HintEnd::completed:
-      return message(messages_[Texte::terminee], Icone::aucune, Boutons::ok);  // no warning
+      return message(messages_[TextKey::completed], MessageIcon::none,
+                     MessageButtons::ok);  // no warning
     case HintEnd::repeated_digit:
-      return message(messages_[Texte::impossible], Icone::exclamation, Boutons::ok);
+      return message(messages_[TextKey::impossible], MessageIcon::exclamation, MessageButtons::ok);
     case HintEnd::dead_cell:
     case HintEnd::stopped:
-      return Reponse::ok;
-    case HintEnd::no_suggestion: {
+      return Reply::ok;
+    case HintEnd::no_hint: {
       focus_playing_grid();
-      colore_selon_regle();
-      touch(change_cases);
-      const Reponse answer =
-          message(messages_[Texte::plus_de_suggestion], Icone::exclamation, Boutons::ok);
+      colour_by_rule();
+      touch(change_cells);
+      const Reply answer =
+          message(messages_[TextKey::no_more_hints], MessageIcon::exclamation, MessageButtons::ok);
       focus_playing_grid();
       return answer;
     }
     case HintEnd::single:
       break;
   }
-  if (depth_ > 0) montre_progres();
+  if (depth_ > 0) show_progress();
   publish();
   const std::string text = single_text(run.single, messages_);
-  const Reponse answer = host_ ? host_->offer_single(run.single, text) : Reponse::oui;
-  note_single(run.single, answer == Reponse::oui);
+  const Reply answer = host_ ? host_->offer_single(run.single, text) : Reply::yes;
+  note_single(run.single, answer == Reply::yes);
   return answer;
 }
 
-Reponse GameModel::play_run(const HintRun& run) {
+Reply GameModel::play_run(const HintRun& run) {
   show_run(run);
   return tell_end(run);
 }
@@ -743,31 +742,31 @@ Reponse GameModel::play_run(const HintRun& run) {
 // A single taken is written as the engine's next run reads it: the run starts from it.  The
 // single that fills the grid says so; the run after it only shows the full grid.
 HintEnd GameModel::play_hints(Tier tier) {
-  for (const HintRun* run = &moteur_.next_hint(digits(), tier);;
-       run = &moteur_.next_hint_after_single(tier)) {
-    if (play_run(*run) != Reponse::oui || run->end != HintEnd::single) return run->end;
+  for (const HintRun* run = &engine_.next_hint(digits(), tier);;
+       run = &engine_.next_hint_after_single(tier)) {
+    if (play_run(*run) != Reply::yes || run->end != HintEnd::single) return run->end;
     const Singleton& s = run->single;
-    place_suggestion(s.l - 1, s.c - 1, s.k);
-    maj_indices();
+    place_hint(s.l - 1, s.c - 1, s.k);
+    after_cells_changed();
     focus_playing_grid();
     if (completed()) {
-      run = &moteur_.next_hint_after_single(tier);
+      run = &engine_.next_hint_after_single(tier);
       show_run(*run);
       return run->end;
     }
   }
 }
 
-bool GameModel::completed() const { return filled_count() == 81 && sans_conflit(digits()); }
+bool GameModel::completed() const { return filled_count() == 81 && keeps_rule(digits()); }
 
 // The game's own look: the cell made current, its text green and 20 points; a clue stays a clue,
 // drawn white while it is so painted.
 void GameModel::paint_pattern_cell(int row, int col) {
   select({row, col}, {row, col});
-  CaseJeu& x = at({row, col});
-  x.encre = Encre::vert;
-  x.corps = Corps::suggestion;
-  touch(change_cases | change_selection);
+  GameCell& x = at({row, col});
+  x.ink = Ink::green;
+  x.type_size = TypeSize::hint;
+  touch(change_cells | change_selection);
 }
 
 void GameModel::focus_playing_grid() {
@@ -776,23 +775,24 @@ void GameModel::focus_playing_grid() {
 
 // A full grid is told whether it keeps the rule, and one that keeps it stops the clock; the first
 // empty cell ends the look.
-void GameModel::maj_indices() {
-  touch(change_cases);
-  if (std::any_of(cells_.begin(), cells_.end(), [](const CaseJeu& x) { return x.chiffre == 0; }))
+void GameModel::after_cells_changed() {
+  touch(change_cells);
+  if (std::any_of(cells_.begin(), cells_.end(), [](const GameCell& x) { return x.digit == 0; }))
     return;
-  const bool valide = sans_conflit(digits());
-  if (valide) clock_.set_stop(GameClock::finished, true, now());
-  const std::string after = valide && host_ ? host_->grille_terminee() : std::string();
-  message(messages_[valide ? Texte::terminee : Texte::impossible] + after,
-          valide ? Icone::aucune : Icone::exclamation, Boutons::ok);  // success is no warning
+  const bool valid = keeps_rule(digits());
+  if (valid) clock_.set_stop(GameClock::finished, true, now());
+  const std::string after = valid && host_ ? host_->completion_note() : std::string();
+  message(messages_[valid ? TextKey::completed : TextKey::impossible] + after,
+          valid ? MessageIcon::none : MessageIcon::exclamation,
+          MessageButtons::ok);  // success is no warning
 }
 
 // The views show the game as it stands under the message box.
-Reponse GameModel::message(std::string_view text, Icone icon, Boutons buttons) {
-  if (depth_ > 0) montre_progres();
+Reply GameModel::message(std::string_view text, MessageIcon icon, MessageButtons buttons) {
+  if (depth_ > 0) show_progress();
   publish();
   if (host_) return host_->message(text, icon, buttons);
-  return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+  return buttons == MessageButtons::yes_no ? Reply::yes : Reply::ok;
 }
 
 void GameModel::note_single(const Singleton& single, bool accepted) {
@@ -803,17 +803,17 @@ void GameModel::note_single(const Singleton& single, bool accepted) {
 void GameModel::show_step(const JournalStep& step) {
   drawn_ = step.before;
   candidates_drawn_ = true;
-  touch(change_candidats);
+  touch(change_candidates);
   removed_marks_.fill(0);
-  chain_links_ = step.advanced ? step.avance.links : std::vector<ChainLink>{};
+  chain_links_ = step.advanced ? step.advanced_step.links : std::vector<ChainLink>{};
   CellSet filled;
   for (int n = 1; n <= 81; ++n) {
-    if (step.before(ligne_de(n), colonne_de(n), plan_chiffre) != 0) filled = filled.with(n);
+    if (step.before(row_of(n), column_of(n), digit_plane) != 0) filled = filled.with(n);
   }
   codes_.clear();
-  codes_.fill(filled, code_gris_clair);
+  codes_.fill(filled, code_light_grey);
   for (const PaintedCell& p : step_highlights(step)) {
-    codes_.fill(CellSet::of(numero_de(p.l, p.c)), p.code);
+    codes_.fill(CellSet::of(cell_number(p.l, p.c)), p.code);
   }
   for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
   if (depth_ == 0) publish();

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string cell_name(Cellule x) {
+std::string cell_name(CellPos x) {
   return "L" + std::to_string(x.row + 1) + "C" + std::to_string(x.col + 1);
 }
 
@@ -20,8 +20,8 @@ GridCheck check_completion(const GameModel& game) {
 GridCheck blame_entries(const GameModel& game) {
   Cells clues{};
   for (int k = 0; k < 81; ++k) {
-    const CaseJeu& x = game.cell(k / 9, k % 9);
-    if (x.origine == Origine::indice) clues[std::size_t(k)] = x.chiffre;
+    const GameCell& x = game.cell(k / 9, k % 9);
+    if (x.origin == Origin::clue) clues[std::size_t(k)] = x.digit;
   }
   const SolutionCount solutions = count_solutions(clues);
   GridCheck check;
@@ -32,7 +32,7 @@ GridCheck blame_entries(const GameModel& game) {
   check.verdict = Completion::entry_breaks_all;
   if (solutions.count > 1) return check;
   for (int k = 0; k < 81; ++k) {
-    const int digit = game.cell(k / 9, k % 9).chiffre;
+    const int digit = game.cell(k / 9, k % 9).digit;
     if (digit != 0 && digit != solutions.first[std::size_t(k)])
       check.wrong.push_back({k / 9, k % 9});
   }
@@ -45,22 +45,22 @@ std::string no_completion_text(const GridCheck& check, const GameModel& game) {
   const Messages& m = game.messages();
   switch (check.verdict) {
     case Completion::wrong_entries: {
-      std::string text = m[Texte::sans_solution_chiffres];
+      std::string text = m[TextKey::no_solution_digits];
       for (std::size_t i = 0; i < check.wrong.size(); ++i) {
-        const Cellule x = check.wrong[i];
+        const CellPos x = check.wrong[i];
         text += i == 0 ? " " : ", ";
-        text += char('0' + game.cell(x.row, x.col).chiffre);
-        text += m[Texte::chiffre_en] + cell_name(x);
+        text += char('0' + game.cell(x.row, x.col).digit);
+        text += m[TextKey::digit_in] + cell_name(x);
       }
       return text;
     }
     case Completion::entry_breaks_all:
-      return m[Texte::entree_bloquante];
+      return m[TextKey::entry_breaks_every_solution];
     default:
-      return m[Texte::impossible];
+      return m[TextKey::impossible];
   }
 }
 
-std::string contradiction_text(Cellule cell, const Messages& messages) {
-  return messages.fill(Texte::contradiction, cell_name(cell));
+std::string contradiction_text(CellPos cell, const Messages& messages) {
+  return messages.fill(TextKey::contradiction, cell_name(cell));
 }

@@ -13,7 +13,7 @@ enum class Completion { possible, wrong_entries, entry_breaks_all, clues_unsolva
 
 struct GridCheck {
   Completion verdict = Completion::possible;
-  std::vector<Cellule> wrong;  // wrong_entries: the player's digits to blame, row-major
+  std::vector<CellPos> wrong;  // wrong_entries: the player's digits to blame, row-major
 };
 
 GridCheck check_completion(const GameModel& game);
@@ -25,4 +25,4 @@ GridCheck blame_entries(const GameModel& game);
 // no entry is to blame.
 std::string no_completion_text(const GridCheck& check, const GameModel& game);
 // What the player is told when a hint run ends on a cell without candidates.
-std::string contradiction_text(Cellule cell, const Messages& messages);
+std::string contradiction_text(CellPos cell, const Messages& messages);

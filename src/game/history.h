@@ -11,94 +11,93 @@
 #include <string_view>
 #include <vector>
 
-#include "game/look.h"
-#include "game/case_jeu.h"
 #include "game/clock.h"
+#include "game/game_cell.h"
+#include "game/look.h"
 
 struct Rating;
 
-struct Libelle {
+struct MoveLabel {
   std::string fr, en;
-  friend bool operator==(const Libelle& a, const Libelle& b) {
+  friend bool operator==(const MoveLabel& a, const MoveLabel& b) {
     return a.fr == b.fr && a.en == b.en;
   }
 };
 
 // The game's fields besides its cells that a move can change.
-struct ChampsPartie {
-  std::string chaine_solution;  // 81 digits, or empty when no solution is known
-  std::string fichier;          // the file in the caption; empty: the program's title
-  std::shared_ptr<const std::vector<std::string>> en_tetes;  // the puzzle's header lines
-  Rgb couleur_indices;
-  bool suggestion_possible = true;  // the grid holds a puzzle to give hints on
-  std::shared_ptr<const Rating> note;  // the puzzle's rating, shared as the header lines are
+struct GameFields {
+  std::string solution_digits;  // 81 digits, or empty when no solution is known
+  std::string file_name;        // the file in the caption; empty: the program's title
+  std::shared_ptr<const std::vector<std::string>> header_lines;  // the puzzle's header lines
+  Rgb clue_colour;
+  bool hints_possible = true;            // the grid holds a puzzle to give hints on
+  std::shared_ptr<const Rating> rating;  // the puzzle's rating, shared as the header lines are
   int clue_solutions = 1;  // how many completions the clues have: 0, 1, or 2 for several
   bool composing = false;  // the player types a puzzle of their own, to be played as the game
-  std::string technique_pratiquee;     // the technique a practice puzzle trains, or empty
+  std::string practised_technique;  // the technique a practice puzzle trains, or empty
   int puzzle_level = -1;  // the level that made the puzzle, 0..4; -1 when no level made it
   // Each puzzle laid gets the next number, so that a game taken back and played again is still
   // known as the same game.
   unsigned game_number = 0;
 
-  friend bool operator==(const ChampsPartie& a, const ChampsPartie& b) {
-    return a.chaine_solution == b.chaine_solution && a.fichier == b.fichier &&
-           a.en_tetes == b.en_tetes && a.couleur_indices == b.couleur_indices &&
-           a.suggestion_possible == b.suggestion_possible && a.note == b.note &&
+  friend bool operator==(const GameFields& a, const GameFields& b) {
+    return a.solution_digits == b.solution_digits && a.file_name == b.file_name &&
+           a.header_lines == b.header_lines && a.clue_colour == b.clue_colour &&
+           a.hints_possible == b.hints_possible && a.rating == b.rating &&
            a.clue_solutions == b.clue_solutions && a.composing == b.composing &&
-           a.technique_pratiquee == b.technique_pratiquee && a.puzzle_level == b.puzzle_level &&
+           a.practised_technique == b.practised_technique && a.puzzle_level == b.puzzle_level &&
            a.game_number == b.game_number;
   }
-  friend bool operator!=(const ChampsPartie& a, const ChampsPartie& b) { return !(a == b); }
+  friend bool operator!=(const GameFields& a, const GameFields& b) { return !(a == b); }
 };
 
 struct Selection {
-  Cellule courante, fin;
+  CellPos current, end;
 };
 
-struct EtapeHistorique {
-  struct CaseChangee {
+struct HistoryStep {
+  struct ChangedCell {
     std::uint8_t cell;  // 0..80, row-major
-    CaseJeu avant, apres;
+    GameCell before, after;
   };
-  Libelle libelle;
-  std::vector<CaseChangee> cases;
-  std::unique_ptr<const ChampsPartie> champs_avant, champs_apres;  // both, or neither
-  Selection selection_avant, selection_apres;
+  MoveLabel label;
+  std::vector<ChangedCell> changed_cells;
+  std::unique_ptr<const GameFields> fields_before, fields_after;  // both, or neither
+  Selection selection_before, selection_after;
   // A move that lays another game: the time each of the two games had taken when the move was
   // last made or taken back.
-  struct Temps {
-    GameClock::Seconds avant, apres;
+  struct Times {
+    GameClock::Seconds before, after;
   };
-  std::optional<Temps> temps;
+  std::optional<Times> times;
 
   // What the step holds, in bytes.
-  std::size_t taille() const;
+  std::size_t size() const;
 };
 
-class Historique {
+class History {
  public:
   // A new step drops the steps that were undone.
-  void ajoute(EtapeHistorique etape);
+  void add(HistoryStep step);
   // The step to take back, or to play again, moving past it; null when there is none.
-  EtapeHistorique* annule();
-  EtapeHistorique* retablit();
-  const Libelle* a_annuler() const;
-  const Libelle* a_retablir() const;
-  std::size_t taille() const { return etapes_.size(); }
-  std::size_t position() const { return faites_; }  // the steps done, not undone
-  std::size_t octets() const;
+  HistoryStep* undo();
+  HistoryStep* redo();
+  const MoveLabel* to_undo() const;
+  const MoveLabel* to_redo() const;
+  std::size_t size() const { return steps_.size(); }
+  std::size_t position() const { return done_; }  // the steps done, not undone
+  std::size_t bytes() const;
 
  private:
-  std::vector<EtapeHistorique> etapes_;
-  std::size_t faites_ = 0;
+  std::vector<HistoryStep> steps_;
+  std::size_t done_ = 0;
 };
 
 // The labels of the moves.
-Libelle libelle_chiffre(int digit, Cellule cell);
-Libelle libelle_effacement(Cellule from, Cellule to);
-Libelle libelle_marque(int digit, Cellule cell);
-Libelle libelle_suggestion(int digit, Cellule cell);
-Libelle libelle_entrainement(std::string_view technique);  // by its name in the chain
-extern const Libelle libelle_effacer_grille, libelle_nouvelle_grille, libelle_resolution,
-    libelle_marques_effacees, libelle_marques_remplies, libelle_chargement, libelle_collage,
-    libelle_depot, libelle_composition, libelle_grille_composee;
+MoveLabel digit_label(int digit, CellPos cell);
+MoveLabel clearing_label(CellPos from, CellPos to);
+MoveLabel mark_label(int digit, CellPos cell);
+MoveLabel hint_label(int digit, CellPos cell);
+MoveLabel practice_label(std::string_view technique);  // by its name in the chain
+extern const MoveLabel clear_grid_label, new_puzzle_label, solve_label, marks_cleared_label,
+    marks_filled_label, load_label, paste_label, drop_label, compose_label, composed_puzzle_label;

@@ -9,7 +9,7 @@
 
 namespace {
 
-unsigned candidates(const Possibles& store, int l, int c) {
+unsigned candidates(const CandidateStore& store, int l, int c) {
   unsigned mask = 0;
   for (int k = 1; k <= 9; ++k) mask |= unsigned(store(l, c, k) == 1) << k;
   return mask;
@@ -36,7 +36,7 @@ unsigned twin_pair(const JournalStep& s) {
   return 0;
 }
 
-unsigned pattern_digits(PatternDigits rule, const JournalStep& s, const Possibles& after) {
+unsigned pattern_digits(PatternDigits rule, const JournalStep& s, const CandidateStore& after) {
   unsigned any = 0, common = 0x3FE;
   for (const PaintedCell& p : s.pattern) {
     if (!is_pattern(p)) continue;
@@ -61,7 +61,7 @@ unsigned pattern_digits(PatternDigits rule, const JournalStep& s, const Possible
 
 // Pointing in a column paints nothing; its pattern is the cells of that column keeping the digit.
 std::vector<PaintedCell> column_keeping(const std::vector<Removal>& removed,
-                                        const Possibles& after) {
+                                        const CandidateStore& after) {
   std::vector<PaintedCell> kept;
   if (removed.empty()) return kept;
   const int c = removed.front().c, k = removed.front().k;
@@ -82,7 +82,7 @@ PaintedCell unit_cell(int u, int i) {
 // A hidden pair marks only the cells it strips: when one of its two cells held nothing but the
 // pair already, that cell is found again in the first unit, in search order, where the two digits
 // share the same two cells, one of them the marked cell.
-void complete_hidden_pair(std::vector<PaintedCell>& pattern, const Possibles& before,
+void complete_hidden_pair(std::vector<PaintedCell>& pattern, const CandidateStore& before,
                           unsigned pair) {
   if (pattern.size() != 1 || bit_count(pair) != 2) return;
   const PaintedCell marked = pattern.front();
@@ -146,26 +146,26 @@ std::string removals(const std::vector<Removal>& removed, std::string_view from)
   return s;
 }
 
-std::string technique_line(const JournalStep& s, const Messages& messages, Langue langue) {
-  std::string line = technique_name(s.technique, langue) + messages[Texte::journal_motif];
+std::string technique_line(const JournalStep& s, const Messages& messages, Language language) {
+  std::string line = technique_name(s.technique, language) + messages[TextKey::journal_name_end];
   const std::string cells = pattern_cells(s.pattern);
   if (!cells.empty()) line += ' ' + cells;
   if (s.digits != 0) line += " (" + digit_list(s.digits) + ")";
-  line += messages[Texte::journal_retire];
-  return line + removals(s.removed, messages[Texte::journal_de]);
+  line += messages[TextKey::journal_removes];
+  return line + removals(s.removed, messages[TextKey::journal_from]);
 }
 
 // What ends a line of proof in a contradiction: "L5C5 has no candidate", "no place for 3 in row 4".
-std::string proof_end(const LigneDePreuve& p, const Messages& messages) {
-  switch (p.fin) {
-    case LigneDePreuve::Fin::case_vide:
-      return messages.fill(Texte::journal_sans_candidat, cell_name(ligne_de(p.n), colonne_de(p.n)));
-    case LigneDePreuve::Fin::chiffre_sans_place: {
-      const Texte unit = Texte(int(Texte::journal_ligne) + p.unite / 9);
-      return messages.fill(Texte::journal_sans_place, std::string(1, char('0' + p.d))) +
-             messages[Texte::chiffre_en] + messages[unit] + ' ' + char('1' + p.unite % 9);
+std::string proof_end(const ProofLine& p, const Messages& messages) {
+  switch (p.end) {
+    case ProofLine::End::empty_cell:
+      return messages.fill(TextKey::journal_no_candidate, cell_name(row_of(p.n), column_of(p.n)));
+    case ProofLine::End::digit_without_place: {
+      const TextKey unit = TextKey(int(TextKey::journal_row) + p.unit / 9);
+      return messages.fill(TextKey::journal_no_place, std::string(1, char('0' + p.d))) +
+             messages[TextKey::digit_in] + messages[unit] + ' ' + char('1' + p.unit % 9);
     }
-    case LigneDePreuve::Fin::rien:
+    case ProofLine::End::none:
       break;
   }
   return {};
@@ -179,24 +179,25 @@ struct AdvancedParts {
   std::string tail;  // begins with its separator, "; removes "
 };
 
-AdvancedParts advanced_parts(const JournalStep& s, const Messages& messages, Langue langue) {
-  const PasAvance& a = s.avance;
+AdvancedParts advanced_parts(const JournalStep& s, const Messages& messages, Language language) {
+  const AdvancedStep& a = s.advanced_step;
   AdvancedParts parts;
-  parts.head = technique_name(s.technique, langue);
-  if (a.chiffre != 0) parts.head += messages[Texte::journal_sur] + char('0' + a.chiffre);
-  parts.head += messages[Texte::journal_motif];
-  for (const LigneDePreuve& p : a.preuve) parts.proof.push_back(p.chaine + proof_end(p, messages));
+  parts.head = technique_name(s.technique, language);
+  if (a.digit != 0) parts.head += messages[TextKey::journal_on] + char('0' + a.digit);
+  parts.head += messages[TextKey::journal_name_end];
+  for (const ProofLine& p : a.proof) parts.proof.push_back(p.text + proof_end(p, messages));
   if (a.place.n == 0) {
-    parts.tail = messages[Texte::journal_retire] + removals(s.removed, messages[Texte::journal_de]);
+    parts.tail =
+        messages[TextKey::journal_removes] + removals(s.removed, messages[TextKey::journal_from]);
   } else {
-    parts.tail = messages[Texte::journal_place] + char('0' + a.place.d) +
-                 messages[Texte::chiffre_en] + cell_name(ligne_de(a.place.n), colonne_de(a.place.n));
+    parts.tail = messages[TextKey::journal_places] + char('0' + a.place.d) +
+                 messages[TextKey::digit_in] + cell_name(row_of(a.place.n), column_of(a.place.n));
   }
   return parts;
 }
 
-std::string advanced_line(const JournalStep& s, const Messages& messages, Langue langue) {
-  const AdvancedParts parts = advanced_parts(s, messages, langue);
+std::string advanced_line(const JournalStep& s, const Messages& messages, Language language) {
+  const AdvancedParts parts = advanced_parts(s, messages, language);
   std::string line = parts.head + ' ';
   for (std::size_t i = 0; i < parts.proof.size(); ++i) line += (i > 0 ? " | " : "") + parts.proof[i];
   return line + parts.tail;
@@ -205,13 +206,13 @@ std::string advanced_line(const JournalStep& s, const Messages& messages, Langue
 std::string single_line(const JournalStep& s, const Messages& messages) {
   const char place[] = {char('0' + s.l), ' ', 'C', char('0' + s.c), ' ', char('0' + s.k), '\0'};
   return messages[s.single] + place +
-         messages[s.accepted ? Texte::journal_accepte : Texte::journal_refuse];
+         messages[s.accepted ? TextKey::journal_accepted : TextKey::journal_declined];
 }
 
 }  // namespace
 
 void Journal::add_technique(std::string_view name, std::vector<PaintedCell> painted,
-                            const Possibles& before, const Possibles& after) {
+                            const CandidateStore& before, const CandidateStore& after) {
   JournalStep s;
   s.technique.assign(name);
   s.before = before;
@@ -234,11 +235,11 @@ void Journal::add_technique(std::string_view name, std::vector<PaintedCell> pain
   steps_.push_back(std::move(s));
 }
 
-void Journal::add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted,
-                           const Possibles& before, const Possibles& after) {
-  add_technique(pas.nom, std::move(painted), before, after);
+void Journal::add_advanced(const AdvancedStep& step, std::vector<PaintedCell> painted,
+                           const CandidateStore& before, const CandidateStore& after) {
+  add_technique(step.name, std::move(painted), before, after);
   steps_.back().advanced = true;
-  steps_.back().avance = pas;
+  steps_.back().advanced_step = step;
 }
 
 namespace {
@@ -275,7 +276,7 @@ void Journal::add(JournalStep step) {
   steps_.push_back(std::move(step));
 }
 
-void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
+void Journal::add_single(TextKey kind, int l, int c, int k, bool accepted) {
   JournalStep s;
   s.kind = JournalStep::Kind::single;
   s.single = kind;
@@ -284,21 +285,21 @@ void Journal::add_single(Texte kind, int l, int c, int k, bool accepted) {
   steps_.push_back(std::move(s));
 }
 
-std::string technique_name(std::string_view chain_name, Langue langue) {
+std::string technique_name(std::string_view chain_name, Language language) {
   const TechniqueInfo* t = technique_named(chain_name);
   if (t == nullptr) return std::string(chain_name);
-  return std::string(langue == Langue::fr ? t->fr : t->en);
+  return std::string(language == Language::fr ? t->fr : t->en);
 }
 
-std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue) {
+std::string journal_line(const JournalStep& step, const Messages& messages, Language language) {
   if (step.kind == JournalStep::Kind::single) return single_line(step, messages);
-  return step.advanced ? advanced_line(step, messages, langue)
-                       : technique_line(step, messages, langue);
+  return step.advanced ? advanced_line(step, messages, language)
+                       : technique_line(step, messages, language);
 }
 
-std::string journal_text(const JournalStep& step, const Messages& messages, Langue langue) {
-  if (!step.advanced) return journal_line(step, messages, langue);
-  const AdvancedParts parts = advanced_parts(step, messages, langue);
+std::string journal_text(const JournalStep& step, const Messages& messages, Language language) {
+  if (!step.advanced) return journal_line(step, messages, language);
+  const AdvancedParts parts = advanced_parts(step, messages, language);
   std::string text = parts.head;
   bool nested = false;
   for (const std::string& line : parts.proof) {
@@ -306,7 +307,7 @@ std::string journal_text(const JournalStep& step, const Messages& messages, Lang
     nested = nested || line.find('[') != std::string::npos;
   }
   text += '\n' + parts.tail.substr(parts.tail.find_first_not_of("; "));
-  if (nested) text += '\n' + messages[Texte::journal_imbrique];
+  if (nested) text += '\n' + messages[TextKey::journal_nested];
   return text;
 }
 

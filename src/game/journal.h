@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/advanced_step.h"
+#include "engine/candidate_store.h"
 #include "engine/hint_run.h"
-#include "engine/possibles.h"
 #include "game/messages.h"
 
 struct Removal {
@@ -26,17 +26,17 @@ struct JournalStep {
   std::string technique;
   std::vector<PaintedCell> pattern;
   unsigned digits = 0;
-  Possibles before;
+  CandidateStore before;
   std::vector<Removal> removed;
   // A step of the advanced tier: its proof, and the digit it places or the digit it is on.
   bool advanced = false;
-  PasAvance avance;
+  AdvancedStep advanced_step;
   // Found again: each hint run lays the candidates anew, so a run after a single finds a pattern
   // of an earlier run again, and removes what it removed then, or part of it.
   bool repeat = false;
 
   // A single: naked or hidden, its cell and digit, and whether the player took it.
-  Texte single = Texte::singleton_nu;
+  TextKey single = TextKey::naked_single;
   int l = 0, c = 0, k = 0;
   bool accepted = false;
 };
@@ -48,10 +48,10 @@ class Journal {
     ++restarts_;
   }
   void add_technique(std::string_view name, std::vector<PaintedCell> painted,
-                     const Possibles& before, const Possibles& after);
-  void add_advanced(const PasAvance& pas, std::vector<PaintedCell> painted, const Possibles& before,
-                    const Possibles& after);
-  void add_single(Texte kind, int l, int c, int k, bool accepted);
+                     const CandidateStore& before, const CandidateStore& after);
+  void add_advanced(const AdvancedStep& step, std::vector<PaintedCell> painted,
+                    const CandidateStore& before, const CandidateStore& after);
+  void add_single(TextKey kind, int l, int c, int k, bool accepted);
   // A step made elsewhere (the nudge's), marked when it repeats one of an earlier run.
   void add(JournalStep step);
   const std::vector<JournalStep>& steps() const { return steps_; }
@@ -67,14 +67,14 @@ class Journal {
 // The same technique on the same pattern and digits, removing nothing the earlier one did not.
 bool found_again(const JournalStep& now, const JournalStep& then);
 // A technique's name in the language given.
-std::string technique_name(std::string_view chain_name, Langue langue);
+std::string technique_name(std::string_view chain_name, Language language);
 // A technique: "Naked pair: L3C4 L3C7 (2 5); removes 2 from L3C1, 5 from L3C1 L3C9".  An
 // advanced step: "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2", the lines of a
 // proof parted by " | ".  A single: its message as the hint box shows it, and the player's answer.
-std::string journal_line(const JournalStep& step, const Messages& messages, Langue langue);
+std::string journal_line(const JournalStep& step, const Messages& messages, Language language);
 // The line as the journal window shows it: an advanced step's proof one line a chain, under its
 // name, then what it removes or places, and what brackets mean when it holds some.
-std::string journal_text(const JournalStep& step, const Messages& messages, Langue langue);
+std::string journal_text(const JournalStep& step, const Messages& messages, Language language);
 // The highlights of a technique step: its painted cells, and code 3 on each other cell it took
 // candidates from.
 std::vector<PaintedCell> step_highlights(const JournalStep& step);

@@ -9,17 +9,17 @@ struct Rgb {
   friend constexpr bool operator!=(Rgb x, Rgb y) { return !(x == y); }
 };
 
-namespace couleur {
-constexpr Rgb blanc{255, 255, 255};
-constexpr Rgb noir{0, 0, 0};
-constexpr Rgb vert{0, 128, 0};
-constexpr Rgb rouge{255, 0, 0};
+namespace rgb {
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb green{0, 128, 0};
+constexpr Rgb red{255, 0, 0};
 constexpr Rgb magenta{255, 0, 255};
-constexpr Rgb vert_clair{192, 255, 192};
-constexpr Rgb gris_clair{224, 224, 224};
-constexpr Rgb jaune{255, 255, 0};
-}  // namespace couleur
+constexpr Rgb light_green{192, 255, 192};
+constexpr Rgb light_grey{224, 224, 224};
+constexpr Rgb yellow{255, 255, 0};
+}  // namespace rgb
 
-enum class Icone { aucune, exclamation, question, critique };
-enum class Boutons { ok, oui_non };
-enum class Reponse { ok, oui, non };
+enum class MessageIcon { none, exclamation, question, critical };
+enum class MessageButtons { ok, yes_no };
+enum class Reply { ok, yes, no };

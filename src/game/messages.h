@@ -7,23 +7,23 @@
 
 #include "core/text_keys.h"
 
-enum class Langue { fr, en };
+enum class Language { fr, en };
 // "Fr" exactly is French; any other code is English.
-Langue langue_de(std::string_view code);
+Language language_of(std::string_view code);
 
 class Messages {
  public:
-  static constexpr int taille = int(Texte::nombre_de_textes);
+  static constexpr int size = int(TextKey::text_count);
 
-  void langage(Langue langue);
-  const std::string& operator[](Texte key) const { return texts_[std::size_t(key)]; }
+  void set_language(Language language);
+  const std::string& operator[](TextKey key) const { return texts_[std::size_t(key)]; }
   // The text with its %1 replaced by `arg`.
-  std::string fill(Texte key, std::string_view arg) const;
+  std::string fill(TextKey key, std::string_view arg) const;
   // The name of level 0 (Newbie) to 4 (Diabolic).
-  const std::string& niveau(int level) const {
-    return texts_[std::size_t(int(Texte::niveau_debutant) + level)];
+  const std::string& level_name(int level) const {
+    return texts_[std::size_t(int(TextKey::level_newbie) + level)];
   }
 
  private:
-  std::array<std::string, taille> texts_;
+  std::array<std::string, size> texts_;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/pas_a_pas.h"
-#include "solver/solver.h"
+#include "engine/hint_engine.h"
 #include "game/journal.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -25,15 +25,15 @@ int unit_of(UnitKind kind, int l, int c) {
 // The unit a single was found in: a naked single by its row, the order in which the cells are
 // searched; a hidden single by the first of its row, column and box where no other open cell
 // can take the digit.  The store holds the single's digit placed.
-Place single_place(const Singleton& s, const Possibles& store) {
-  if (s.kind == Texte::singleton_nu) return {UnitKind::row, {s.l}};
+Place single_place(const Singleton& s, const CandidateStore& store) {
+  if (s.kind == TextKey::naked_single) return {UnitKind::row, {s.l}};
   for (UnitKind kind : {UnitKind::row, UnitKind::column, UnitKind::box}) {
     const int unit = unit_of(kind, s.l, s.c);
     bool alone = true;
     for (int l = 1; l <= 9 && alone; ++l) {
       for (int c = 1; c <= 9 && alone; ++c) {
         alone =
-            unit_of(kind, l, c) != unit || store(l, c, plan_chiffre) != 0 || store(l, c, s.k) == 0;
+            unit_of(kind, l, c) != unit || store(l, c, digit_plane) != 0 || store(l, c, s.k) == 0;
       }
     }
     if (alone) return {kind, {unit}};
@@ -52,7 +52,7 @@ std::vector<int> digits_of(unsigned mask) {
 std::string number_list(const std::vector<int>& numbers, const Messages& messages) {
   std::string list;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) list += i + 1 == numbers.size() ? messages[Texte::liste_et] : ", ";
+    if (i > 0) list += i + 1 == numbers.size() ? messages[TextKey::list_and] : ", ";
     list += std::to_string(numbers[i]);
   }
   return list;
@@ -62,9 +62,9 @@ std::string number_list(const std::vector<int>& numbers, const Messages& message
 
 namespace {
 
-const HintRun& run_for_nudge(PasAPas& engine, const Cells& cells) {
+const HintRun& run_for_nudge(HintEngine& engine, const Cells& cells) {
   const HintRun& run = engine.next_hint(cells);
-  if (run.end != HintEnd::no_suggestion || count_solutions(cells).count != 1) return run;
+  if (run.end != HintEnd::no_hint || count_solutions(cells).count != 1) return run;
   return engine.next_hint(cells, Tier::advanced);
 }
 
@@ -78,8 +78,8 @@ NudgePlan plan_nudge(std::string_view grid, const std::vector<JournalStep>& show
   for (std::size_t k = 0; k < cells.size() && k < grid.size(); ++k) {
     cells[k] = grid[k] >= '1' && grid[k] <= '9' ? grid[k] - '0' : 0;
   }
-  PasAPas engine;
-  engine.mode_suggestion = true;
+  HintEngine engine;
+  engine.hint_mode = true;
   engine.keep_findings = true;
   engine.stop = stop;
   const HintRun& run = run_for_nudge(engine, cells);
@@ -98,30 +98,30 @@ NudgePlan plan_nudge(std::string_view grid, const std::vector<JournalStep>& show
   }
   if (run.end == HintEnd::single) {
     plan.single = run.single;
-    plan.single_place = single_place(run.single, engine.possibles);
+    plan.single_place = single_place(run.single, engine.candidate_store);
   }
   return plan;
 }
 
-std::vector<Cellule> pattern_of(const JournalStep& step) {
-  std::vector<Cellule> cells;
+std::vector<CellPos> pattern_of(const JournalStep& step) {
+  std::vector<CellPos> cells;
   for (const PaintedCell& p : step.pattern) {
     if (p.code != code_magenta) cells.push_back({p.l - 1, p.c - 1});
   }
   if (!cells.empty()) return cells;
   for (const Removal& r : step.removed) {
-    const Cellule x{r.l - 1, r.c - 1};
+    const CellPos x{r.l - 1, r.c - 1};
     if (std::find(cells.begin(), cells.end(), x) == cells.end()) cells.push_back(x);
   }
   return cells;
 }
 
 Place where_to_look(const JournalStep& step) {
-  const std::vector<Cellule> cells = pattern_of(step);
+  const std::vector<CellPos> cells = pattern_of(step);
   Place best;
   for (UnitKind kind : {UnitKind::row, UnitKind::column, UnitKind::box}) {
     std::vector<int> units;
-    for (Cellule x : cells) units.push_back(unit_of(kind, x.row + 1, x.col + 1));
+    for (CellPos x : cells) units.push_back(unit_of(kind, x.row + 1, x.col + 1));
     std::sort(units.begin(), units.end());
     units.erase(std::unique(units.begin(), units.end()), units.end());
     if (best.units.empty() || units.size() < best.units.size()) best = {kind, units};
@@ -131,9 +131,10 @@ Place where_to_look(const JournalStep& step) {
 
 std::string place_text(const Place& place, const Messages& messages) {
   const bool one = place.units.size() == 1;
-  Texte key = one ? Texte::indice_ligne : Texte::indice_lignes;
-  if (place.kind == UnitKind::column) key = one ? Texte::indice_colonne : Texte::indice_colonnes;
-  if (place.kind == UnitKind::box) key = one ? Texte::indice_carre : Texte::indice_carres;
+  TextKey key = one ? TextKey::pattern_in_row : TextKey::pattern_in_rows;
+  if (place.kind == UnitKind::column)
+    key = one ? TextKey::pattern_in_column : TextKey::pattern_in_columns;
+  if (place.kind == UnitKind::box) key = one ? TextKey::pattern_in_box : TextKey::pattern_in_boxes;
   return messages.fill(key, number_list(place.units, messages));
 }
 
@@ -171,7 +172,7 @@ NudgeLevel Nudge::advance(std::string_view grid, std::optional<NudgePlan> plan) 
   }
   framed_.fill(false);
   if (level_ == NudgeLevel::pattern || level_ == NudgeLevel::removals) {
-    for (Cellule x : pattern_of(*step())) framed_[std::size_t(9 * x.row + x.col)] = true;
+    for (CellPos x : pattern_of(*step())) framed_[std::size_t(9 * x.row + x.col)] = true;
   }
   return level_;
 }
@@ -187,15 +188,15 @@ const JournalStep* Nudge::step() const {
   return telling && step_ < plan_.told.size() ? &plan_.steps[plan_.told[step_]] : nullptr;
 }
 
-std::string Nudge::text(const Messages& messages, Langue langue) const {
+std::string Nudge::text(const Messages& messages, Language language) const {
   if (const JournalStep* s = step()) {
-    std::string text = technique_name(s->technique, langue);
+    std::string text = technique_name(s->technique, language);
     if (s->digits != 0)
-      text += messages[Texte::journal_sur] + number_list(digits_of(s->digits), messages);
+      text += messages[TextKey::journal_on] + number_list(digits_of(s->digits), messages);
     return text + ' ' + place_text(where_to_look(*s), messages);
   }
   if (!plan_.single) return {};
-  const Texte name = plan_.single->kind == Texte::singleton_nu ? Texte::indice_singleton_nu
-                                                               : Texte::indice_singleton_cache;
+  const TextKey name = plan_.single->kind == TextKey::naked_single ? TextKey::nudge_naked_single
+                                                                   : TextKey::nudge_hidden_single;
   return messages[name] + ' ' + place_text(plan_.single_place, messages);
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/case_jeu.h"
+#include "game/game_cell.h"
 #include "game/journal.h"
 #include "game/look.h"
 
@@ -53,7 +53,7 @@ Place where_to_look(const JournalStep& step);
 // "in column 6", "in rows 2 and 5" / "dans la colonne 6", "dans les lignes 2 et 5".
 std::string place_text(const Place& place, const Messages& messages);
 // The cells of a step's pattern; a step that painted none stands by the cells it took from.
-std::vector<Cellule> pattern_of(const JournalStep& step);
+std::vector<CellPos> pattern_of(const JournalStep& step);
 
 class Nudge {
  public:
@@ -69,8 +69,8 @@ class Nudge {
   const JournalStep* step() const;
   const std::optional<Singleton>& single() const { return plan_.single; }
   // At `where`: "Hidden pair in column 6" / "Paire cachée dans la colonne 6".
-  std::string text(const Messages& messages, Langue langue) const;
-  bool framed(Cellule x) const { return framed_[std::size_t(9 * x.row + x.col)]; }
+  std::string text(const Messages& messages, Language language) const;
+  bool framed(CellPos x) const { return framed_[std::size_t(9 * x.row + x.col)]; }
 
  private:
   NudgePlan plan_;

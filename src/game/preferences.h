@@ -5,12 +5,12 @@
 #include <string>
 
 struct Preferences {
-  std::string langue = "Fr";
-  int num_niveau = 1;
-  bool protege_grille = true;
-  bool verif_continue = false;
-  bool montre_possibles = false;
-  bool nettoyage_auto = false;   // a placed digit takes its mark from the cells it sees
+  std::string language = "Fr";
+  int chosen_level = 1;
+  bool protect_clues = true;
+  bool verify_on_the_fly = false;
+  bool show_candidates = false;
+  bool auto_clean = false;       // a placed digit takes its mark from the cells it sees
   bool highlight_units = true;   // the current cell's row, column and box
   bool highlight_digits = true;  // every cell and mark of the current cell's digit
   bool conflict_sign = true;     // a frame around a red digit, seen without telling hues apart
@@ -18,9 +18,9 @@ struct Preferences {
   std::string geometry;  // the window's place and size as the window encodes it; empty: centred
 
   friend bool operator==(const Preferences& a, const Preferences& b) {
-    return a.langue == b.langue && a.num_niveau == b.num_niveau &&
-           a.protege_grille == b.protege_grille && a.verif_continue == b.verif_continue &&
-           a.montre_possibles == b.montre_possibles && a.nettoyage_auto == b.nettoyage_auto &&
+    return a.language == b.language && a.chosen_level == b.chosen_level &&
+           a.protect_clues == b.protect_clues && a.verify_on_the_fly == b.verify_on_the_fly &&
+           a.show_candidates == b.show_candidates && a.auto_clean == b.auto_clean &&
            a.highlight_units == b.highlight_units && a.highlight_digits == b.highlight_digits &&
            a.conflict_sign == b.conflict_sign && a.clock_shown == b.clock_shown &&
            a.geometry == b.geometry;

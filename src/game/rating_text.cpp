@@ -44,25 +44,24 @@ constexpr std::array<StepName, rated_step_count> names = {{
 
 }  // namespace
 
-std::string rated_step_name(RatedStep s, Langue langue) {
+std::string rated_step_name(RatedStep s, Language language) {
   const StepName& n = names[std::size_t(s)];
-  return std::string(langue == Langue::fr ? n.fr : n.en);
+  return std::string(language == Language::fr ? n.fr : n.en);
 }
 
 std::string solution_count_text(int solutions, const Messages& messages) {
   if (solutions == 1) return {};
-  return messages[solutions == 0 ? Texte::indices_sans_solution
-                                 : Texte::grille_plusieurs_solutions];
+  return messages[solutions == 0 ? TextKey::clues_no_solution : TextKey::clues_several_solutions];
 }
 
 std::string composed_text(int solutions, const Messages& messages) {
-  constexpr Texte texts[] = {Texte::composee_aucune, Texte::composee_une,
-                             Texte::composee_plusieurs};
+  constexpr TextKey texts[] = {TextKey::own_puzzle_no_solution, TextKey::own_puzzle_one_solution,
+                               TextKey::own_puzzle_several_solutions};
   return messages[texts[std::clamp(solutions, 0, 2)]];
 }
 
-std::string rating_text(const Rating& r, Langue langue) {
-  const bool fr = langue == Langue::fr;
+std::string rating_text(const Rating& r, Language language) {
+  const bool fr = language == Language::fr;
   // Clues that break a rule, and puzzles whose uniqueness steps meet a contradiction because
   // they have several solutions.
   if (r.end == Rating::End::contradiction) {
@@ -77,5 +76,5 @@ std::string rating_text(const Rating& r, Langue langue) {
   if (r.end == Rating::End::beyond) text += fr ? "supérieure à " : "more than ";
   text += tenths_text(r.tenths, fr ? ',' : '.');
   if (r.tenths == 0) return text;
-  return text + (fr ? " : " : ": ") + rated_step_name(r.hardest, langue);
+  return text + (fr ? " : " : ": ") + rated_step_name(r.hardest, language);
 }

@@ -8,7 +8,7 @@
 
 // "Difficulty 4.2: XY-wing" / "Difficulté 4,2 : XY-wing"; "more than 4.2" when the puzzle needs
 // more than our techniques.
-std::string rating_text(const Rating& r, Langue langue);
+std::string rating_text(const Rating& r, Language language);
 // What the rating line says instead of a rating for clues with no solution (0) or several (2);
 // empty for one.
 std::string solution_count_text(int solutions, const Messages& messages);
@@ -16,4 +16,4 @@ std::string solution_count_text(int solutions, const Messages& messages);
 // (0), one (1) or several (2).
 std::string composed_text(int solutions, const Messages& messages);
 // The step's name: "XY-wing", "Hidden single in a box" / "Singleton caché dans un carré".
-std::string rated_step_name(RatedStep s, Langue langue);
+std::string rated_step_name(RatedStep s, Language language);

@@ -7,14 +7,14 @@ namespace {
 
 struct Reason {
   int error;
-  Texte text;
+  TextKey text;
 };
 
 constexpr Reason reasons[] = {
-    {ENOSPC, Texte::raison_plus_de_place},   {EDQUOT, Texte::raison_plus_de_place},
-    {ENOENT, Texte::raison_introuvable},     {EACCES, Texte::raison_permission},
-    {EPERM, Texte::raison_permission},       {EROFS, Texte::raison_lecture_seule},
-    {ENOTDIR, Texte::raison_pas_un_dossier}, {EISDIR, Texte::raison_est_un_dossier},
+    {ENOSPC, TextKey::reason_no_space},         {EDQUOT, TextKey::reason_no_space},
+    {ENOENT, TextKey::reason_not_found},        {EACCES, TextKey::reason_permission},
+    {EPERM, TextKey::reason_permission},        {EROFS, TextKey::reason_read_only},
+    {ENOTDIR, TextKey::reason_not_a_directory}, {EISDIR, TextKey::reason_is_a_directory},
 };
 
 }  // namespace
@@ -26,7 +26,7 @@ std::string system_reason(std::string_view why, const Messages& messages) {
     if (why == std::strerror(r.error)) return messages[r.text];
   }
   Messages english;
-  english.langage(Langue::en);
+  english.set_language(Language::en);
   for (const Reason& r : reasons) {
     if (why == english[r.text]) return messages[r.text];
   }

@@ -3,9 +3,9 @@
 
 #include <array>
 
-struct EntreeBanque {
-  const char* masque;    // 81 characters, '1' where the cell is a clue shown at the start
+struct BankEntry {
+  const char* mask;      // 81 characters, '1' where the cell is a clue shown at the start
   const char* solution;  // 81 digits of the complete grid
 };
 
-extern const std::array<EntreeBanque, 40> banque;
+extern const std::array<BankEntry, 40> puzzle_bank;

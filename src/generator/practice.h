@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/module1.h"
+#include "generator/puzzle_dealer.h"
 #include "generator/random_source.h"
 
 // The bank's lines, "Technique puzzle solution" (81 symbols each, '.' an empty cell).
@@ -25,5 +25,5 @@ std::vector<PracticeEntry> practice_entries(std::string_view technique);
 // technique: the search order of the chain does not turn with the grid, so a disguise that lets
 // the chain go round the technique is drawn again (a few times, then the entry is taken as it
 // is).  Returns the clue count, or 0 when the bank holds nothing for the technique.
-int practice_puzzle(std::string_view technique, RandomSource& hasard, SolutionGeneree& solution,
-                    MasqueGenere& masque);
+int practice_puzzle(std::string_view technique, RandomSource& random, GeneratedSolution& solution,
+                    GeneratedMask& mask);

@@ -21,10 +21,10 @@ namespace {
 bool finished(const GridRead& read) {
   Cells digits{};
   for (std::size_t k = 0; k < 81; ++k) {
-    digits[k] = read.cells[k].chiffre;
+    digits[k] = read.cells[k].digit;
     if (digits[k] == 0) return false;
   }
-  return sans_conflit(digits);
+  return keeps_rule(digits);
 }
 
 }  // namespace

@@ -22,17 +22,17 @@ int pages_for(std::size_t count, int per_page) {
   return int((count + std::size_t(per_page) - 1) / std::size_t(per_page));
 }
 
-QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
+QString text(const Messages& m, TextKey key) { return QString::fromStdString(m[key]); }
 
 Slot solution_slot(int number, const BookletPuzzle& b, const Messages& m) {
   const SolveResult solved = smallest_completion(cells_of(b.puzzle));
   if (solved.status != SolveStatus::solved) {
-    return {puzzle_label(number, b, m) + text(m, Texte::grille_sans_solution),
+    return {puzzle_label(number, b, m) + text(m, TextKey::puzzle_without_solution),
             plain_grid(b.puzzle)};
   }
   std::string digits;
   for (int v : solved.cells) digits += char('0' + v);
-  return {text(m, Texte::solution_titre) + QStringLiteral(" %1").arg(number),
+  return {text(m, TextKey::solution_title) + QStringLiteral(" %1").arg(number),
           plain_grid(digits, b.puzzle)};
 }
 
@@ -65,15 +65,15 @@ class PageFiller {
 
 }  // namespace
 
-std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue) {
+std::string rating_of(Rater& rater, const std::string& puzzle, Language language) {
   std::array<std::uint8_t, 81> grid{};
   const Cells cells = cells_of(puzzle);
   std::copy(cells.begin(), cells.end(), grid.begin());
-  return rating_text(rater.rate(grid), langue);
+  return rating_text(rater.rate(grid), language);
 }
 
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& m) {
-  const QString label = text(m, Texte::grille_numero).arg(number);
+  const QString label = text(m, TextKey::puzzle_number).arg(number);
   if (puzzle.rating.empty()) return label;
   return label + QStringLiteral(" – ") + QString::fromStdString(puzzle.rating);
 }
@@ -111,10 +111,10 @@ int booklet_page_count(std::size_t puzzles, const BookletOptions& options) {
 bool write_booklet(QIODevice& out, std::size_t count, const BookletSource& source,
                    const BookletOptions& options, const PageProgress& progress) {
   Messages m;
-  m.langage(options.langue);
+  m.set_language(options.language);
   const int total = booklet_page_count(count, options);
   bool read = true;
-  const bool drawn = write_pdf(out, text(m, Texte::recueil_titre), [&](Paper& paper) {
+  const bool drawn = write_pdf(out, text(m, TextKey::booklet_title), [&](Paper& paper) {
     PageFiller grids(paper, options.per_page, total, progress);
     int number = 0;
     read = source(true, [&](const BookletPuzzle& b) {

@@ -23,7 +23,7 @@ struct BookletPuzzle {
 struct BookletOptions {
   int per_page = 4;  // 1 to 6
   bool solutions = false;
-  Langue langue = Langue::en;
+  Language language = Language::en;
 };
 
 inline constexpr int kSolutionsPerPage = 6;
@@ -40,7 +40,7 @@ void paint_slots(Paper& paper, const QString& heading, const std::vector<Slot>& 
                  std::size_t places);
 
 // The rating of a puzzle (81 characters) as the reader reads it, in the language given.
-std::string rating_of(Rater& rater, const std::string& puzzle, Langue langue);
+std::string rating_of(Rater& rater, const std::string& puzzle, Language language);
 
 // "Puzzle 3" in the table's language, then " – " and the rating when known.
 QString puzzle_label(int number, const BookletPuzzle& puzzle, const Messages& messages);

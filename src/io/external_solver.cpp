@@ -32,17 +32,17 @@ constexpr int kPollMilliseconds = 5;
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 // Written from the grid as just read, so that every cell has its place whatever its text.
-bool sauve_sudo(const QString& path, const Cells& grille_initiale) {
+bool write_solver_input(const QString& path, const Cells& initial_grid) {
   QByteArray line;
-  for (int v : grille_initiale) {
+  for (int v : initial_grid) {
     line += char('0' + v);
     line += ' ';
   }
   return save_whole_file(path, line).isEmpty();
 }
 
-ExternalSolver::Outcome read_sudo(const QString& path, const Cells& grille_initiale,
-                                  Cells& answer) {
+ExternalSolver::Outcome read_solver_output(const QString& path, const Cells& initial_grid,
+                                           Cells& answer) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ExternalSolver::Outcome::unusable;
   const QByteArray line = file.readLine(kOutputCap);
@@ -58,10 +58,10 @@ ExternalSolver::Outcome read_sudo(const QString& path, const Cells& grille_initi
   }
   if (count < digits.size()) return ExternalSolver::Outcome::unusable;
   for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (grille_initiale[k] != 0 && grille_initiale[k] != digits[k])
+    if (initial_grid[k] != 0 && initial_grid[k] != digits[k])
       return ExternalSolver::Outcome::unusable;
   }
-  if (!sans_conflit(digits)) return ExternalSolver::Outcome::unusable;
+  if (!keeps_rule(digits)) return ExternalSolver::Outcome::unusable;
   answer = digits;
   return ExternalSolver::Outcome::answered;
 }
@@ -85,9 +85,9 @@ ExternalSolver::Outcome ExternalSolver::solve(const Cells& asked, Cells& answer,
   const QString input = exchange.filePath(kInputName);
   const QString output = exchange.filePath(kOutputName);
   Outcome outcome = Outcome::no_files;
-  if (sauve_sudo(input, asked)) {
+  if (write_solver_input(input, asked)) {
     outcome = run(exchange.path(), output, poll);
-    if (outcome == Outcome::answered) outcome = read_sudo(output, asked, answer);
+    if (outcome == Outcome::answered) outcome = read_solver_output(output, asked, answer);
   }
   QFile::remove(output);
   QFile::remove(input);

@@ -28,18 +28,18 @@ void read_line(const std::string& name, std::istream& in, GameDetails& d) {
   GameDetails t = d;
   bool ok = false;
   if (name == "level") {
-    ok = in >> t.num_niveau && t.num_niveau >= -1 && t.num_niveau <= 4;
+    ok = in >> t.chosen_level && t.chosen_level >= -1 && t.chosen_level <= 4;
   } else if (name == "clues") {
     int r = -1, g = -1, b = -1;
     ok = in >> r >> g >> b && std::min({r, g, b}) >= 0 && std::max({r, g, b}) <= 255;
-    t.couleur_indices = Rgb{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+    t.clue_colour = Rgb{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
   } else if (name == "options") {
-    ok = read_flag(in, t.protege_grille) && read_flag(in, t.verif_continue) &&
-         read_flag(in, t.montre_possibles);
+    ok = read_flag(in, t.protect_clues) && read_flag(in, t.verify_on_the_fly) &&
+         read_flag(in, t.show_candidates);
   } else if (name == "time") {
     ok = in >> t.seconds && (in >> std::ws).eof() && t.seconds >= 0 && t.seconds <= kMostSeconds;
   } else if (name == "solution") {
-    ok = in >> t.chaine_solution && is_solution(t.chaine_solution);
+    ok = in >> t.solution_digits && is_solution(t.solution_digits);
   }
   if (ok) d = t;
 }
@@ -47,15 +47,15 @@ void read_line(const std::string& name, std::istream& in, GameDetails& d) {
 }  // namespace
 
 std::vector<std::string> detail_lines(const GameDetails& d) {
-  const Rgb c = d.couleur_indices;
+  const Rgb c = d.clue_colour;
   std::vector<std::string> lines = {
-      "level " + std::to_string(d.num_niveau),
+      "level " + std::to_string(d.chosen_level),
       "clues " + std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b),
-      "options " + flag(d.protege_grille) + ' ' + flag(d.verif_continue) + ' ' +
-          flag(d.montre_possibles),
+      "options " + flag(d.protect_clues) + ' ' + flag(d.verify_on_the_fly) + ' ' +
+          flag(d.show_candidates),
       "time " + std::to_string(d.seconds),
   };
-  if (is_solution(d.chaine_solution)) lines.push_back("solution " + d.chaine_solution);
+  if (is_solution(d.solution_digits)) lines.push_back("solution " + d.solution_digits);
   for (std::string& line : lines) line.insert(0, kPrefix);
   return lines;
 }

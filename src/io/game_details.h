@@ -10,13 +10,13 @@
 #include "game/look.h"
 
 struct GameDetails {
-  int num_niveau = -1;  // 0..4, or -1 for a grid that no level made (read, pasted)
-  Rgb couleur_indices{255, 255, 192};
-  bool protege_grille = true;
-  bool verif_continue = false;
-  bool montre_possibles = false;
+  int chosen_level = -1;  // 0..4, or -1 for a grid that no level made (read, pasted)
+  Rgb clue_colour{255, 255, 192};
+  bool protect_clues = true;
+  bool verify_on_the_fly = false;
+  bool show_candidates = false;
   long long seconds = 0;
-  std::string chaine_solution;  // 81 digits, or empty
+  std::string solution_digits;  // 81 digits, or empty
 };
 
 std::vector<std::string> detail_lines(const GameDetails& d);

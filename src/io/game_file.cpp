@@ -18,39 +18,39 @@ std::string marks_text(unsigned marks) {
   return text;
 }
 
-std::string state_token(const CaseJeu& x) {
-  const bool cleared = x.indice() && x.chiffre == 0;
-  const char letter = kOrigins[std::size_t(cleared ? Origine::aucune : x.origine)];
-  std::string token(1, x.indice() ? char(std::toupper(letter)) : letter);
-  if (x.corps == Corps::suggestion) token += '^';
-  return token + marks_text(x.marques);
+std::string state_token(const GameCell& x) {
+  const bool cleared = x.clue() && x.digit == 0;
+  const char letter = kOrigins[std::size_t(cleared ? Origin::none : x.origin)];
+  std::string token(1, x.clue() ? char(std::toupper(letter)) : letter);
+  if (x.type_size == TypeSize::hint) token += '^';
+  return token + marks_text(x.marks);
 }
 
-std::string grid_token(const CaseJeu& x) {
-  if (x.chiffre == 0) return bit_count(x.marques) > 1 ? marks_text(x.marques) : "123456789";
-  const std::string digit(1, char('0' + x.chiffre));
-  return x.origine == Origine::indice ? digit : "u" + digit;
+std::string grid_token(const GameCell& x) {
+  if (x.digit == 0) return bit_count(x.marks) > 1 ? marks_text(x.marks) : "123456789";
+  const std::string digit(1, char('0' + x.digit));
+  return x.origin == Origin::clue ? digit : "u" + digit;
 }
 
 // The origin the token's letter says; `capital` when it is drawn on the clue colour.
-bool read_state_token(std::string_view token, CaseJeu& x, bool& capital) {
+bool read_state_token(std::string_view token, GameCell& x, bool& capital) {
   const std::size_t origin =
       token.empty() ? std::string_view::npos : kOrigins.find(char(std::tolower(token[0])));
   if (origin == std::string_view::npos) return false;
-  x.origine = Origine(origin);
+  x.origin = Origin(origin);
   capital = std::isupper(static_cast<unsigned char>(token[0])) != 0;
   token.remove_prefix(1);
-  x.corps = !token.empty() && token[0] == '^' ? Corps::suggestion : Corps::grille;
-  if (x.corps == Corps::suggestion) token.remove_prefix(1);
-  x.marques = 0;
+  x.type_size = !token.empty() && token[0] == '^' ? TypeSize::hint : TypeSize::grid;
+  if (x.type_size == TypeSize::hint) token.remove_prefix(1);
+  x.marks = 0;
   for (char ch : token) {
     if (ch < '1' || ch > '9') return false;
-    x.marques |= std::uint16_t(1u << (ch - '0'));
+    x.marks |= std::uint16_t(1u << (ch - '0'));
   }
   return true;
 }
 
-std::string rows(const std::array<CaseJeu, 81>& cells, std::string (*token)(const CaseJeu&),
+std::string rows(const std::array<GameCell, 81>& cells, std::string (*token)(const GameCell&),
                  std::string_view prefix) {
   std::string text;
   for (std::size_t k = 0; k < 81; ++k) {
@@ -63,10 +63,10 @@ std::string rows(const std::array<CaseJeu, 81>& cells, std::string (*token)(cons
 
 }  // namespace
 
-std::string game_file_image(const std::array<CaseJeu, 81>& cells,
-                            const std::vector<std::string>& en_tetes) {
+std::string game_file_image(const std::array<GameCell, 81>& cells,
+                            const std::vector<std::string>& header_lines) {
   std::string image;
-  for (const std::string& line : en_tetes) image += line + "\r\n";
+  for (const std::string& line : header_lines) image += line + "\r\n";
   return image + rows(cells, state_token, "#~ ") + rows(cells, grid_token, "");
 }
 
@@ -75,14 +75,14 @@ bool is_state_line(std::string_view line) { return line.substr(0, 2) == kStatePr
 namespace {
 
 // The kind of cell the grid line gives: a clue, a digit of someone else, or none.
-bool same_kind(const CaseJeu& grid, Origine said) {
-  if (grid.chiffre == 0) return said == Origine::aucune;
-  if (grid.origine == Origine::indice) return said == Origine::indice;
-  return said != Origine::indice && said != Origine::aucune;
+bool same_kind(const GameCell& grid, Origin said) {
+  if (grid.digit == 0) return said == Origin::none;
+  if (grid.origin == Origin::clue) return said == Origin::clue;
+  return said != Origin::clue && said != Origin::none;
 }
 
 // Row `row` of the cells from one "#~" line: exactly nine tokens.
-bool read_state_row(std::string_view line, std::size_t row, std::array<CaseJeu, 81>& read,
+bool read_state_row(std::string_view line, std::size_t row, std::array<GameCell, 81>& read,
                     std::array<bool, 81>& capitals) {
   line.remove_prefix(kStatePrefix.size());
   std::size_t n = 0;
@@ -98,9 +98,9 @@ bool read_state_row(std::string_view line, std::size_t row, std::array<CaseJeu, 
 
 }  // namespace
 
-bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 81>& cells,
+bool apply_state_lines(const std::vector<StateLine>& lines, std::array<GameCell, 81>& cells,
                        GridRead& fault) {
-  std::array<CaseJeu, 81> read = cells;
+  std::array<GameCell, 81> read = cells;
   std::array<bool, 81> capitals{};
   for (std::size_t row = 0; row < lines.size() && row < 9; ++row) {
     if (!read_state_row(lines[row].text, row, read, capitals)) {
@@ -115,7 +115,7 @@ bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 
     return false;
   }
   for (std::size_t k = 0; k < 81; ++k) {
-    if (same_kind(cells[k], read[k].origine)) continue;
+    if (same_kind(cells[k], read[k].origin)) continue;
     fault.error = GridRead::Error::state_disagrees;
     fault.line = lines[k / 9].number;
     fault.cell = int(k);
@@ -123,9 +123,9 @@ bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 
   }
   // A clue keeps its colour once cleared; one drawn as an entry is the player's digit.
   for (std::size_t k = 0; k < 81; ++k) {
-    Origine& origine = read[k].origine;
-    if (capitals[k] && read[k].chiffre == 0) origine = Origine::indice;
-    if (!capitals[k] && origine == Origine::indice) origine = Origine::joueur;
+    Origin& origin = read[k].origin;
+    if (capitals[k] && read[k].digit == 0) origin = Origin::clue;
+    if (!capitals[k] && origin == Origin::clue) origin = Origin::player;
   }
   cells = read;
   return true;

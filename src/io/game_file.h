@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "game/case_jeu.h"
+#include "game/game_cell.h"
 #include "io/grid_file.h"
 
-std::string game_file_image(const std::array<CaseJeu, 81>& cells,
-                            const std::vector<std::string>& en_tetes);
+std::string game_file_image(const std::array<GameCell, 81>& cells,
+                            const std::vector<std::string>& header_lines);
 
 // True for a "#~" line (the reader takes them up).
 bool is_state_line(std::string_view line);
@@ -32,5 +32,5 @@ struct StateLine {
 // must say the kind of cell its grid line says (a clue g, a digit of the player u, h or s, an
 // open cell e): a file whose lines say otherwise would change the puzzle it holds.  False, with
 // the cells unchanged and the fault in `fault`, when the lines cannot be read or disagree.
-bool apply_state_lines(const std::vector<StateLine>& lines, std::array<CaseJeu, 81>& cells,
+bool apply_state_lines(const std::vector<StateLine>& lines, std::array<GameCell, 81>& cells,
                        GridRead& fault);

@@ -30,8 +30,8 @@ const QColor kMarkInk(40, 40, 150);  // the screen's pencil marks: dark on every
 const QColor kFoundInk(90, 90, 90);
 
 PatternSign sign_of(int code) {
-  if (code == code_vert_clair) return PatternSign::frame;
-  return code == code_jaune ? PatternSign::dashed_frame : PatternSign::none;
+  if (code == code_light_green) return PatternSign::frame;
+  return code == code_yellow ? PatternSign::dashed_frame : PatternSign::none;
 }
 
 QFont font_of(double units, bool bold = false) {
@@ -113,12 +113,12 @@ bool is_digit(char ch) { return ch >= '1' && ch <= '9'; }
 
 }  // namespace
 
-QColor ink_colour(Encre encre) {
-  switch (encre) {
-    case Encre::vert:
-      return qcolour(couleur::vert);
-    case Encre::rouge:
-      return qcolour(couleur::rouge);
+QColor ink_colour(Ink ink) {
+  switch (ink) {
+    case Ink::green:
+      return qcolour(rgb::green);
+    case Ink::red:
+      return qcolour(rgb::red);
     default:
       return Qt::black;
   }
@@ -127,13 +127,13 @@ QColor ink_colour(Encre encre) {
 QColor highlight_colour(int code) {
   switch (code) {
     case code_magenta:
-      return qcolour(couleur::magenta);
-    case code_vert_clair:
-      return qcolour(couleur::vert_clair);
-    case code_gris_clair:
-      return qcolour(couleur::gris_clair);
-    case code_jaune:
-      return qcolour(couleur::jaune);
+      return qcolour(rgb::magenta);
+    case code_light_green:
+      return qcolour(rgb::light_green);
+    case code_light_grey:
+      return qcolour(rgb::light_grey);
+    case code_yellow:
+      return qcolour(rgb::yellow);
     default:
       return Qt::white;
   }
@@ -145,16 +145,16 @@ GridDrawing playing_grid(const GameModel& game, double grid_points, bool with_ma
   g.small_ink = kMarkInk;
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
-      const CaseJeu& c = game.cell(row, col);
+      const GameCell& c = game.cell(row, col);
       DrawnCell& x = g.cells[std::size_t(row * 9 + col)];
-      x.digit = c.chiffre;
-      x.background = c.on_clue_colour() ? qcolour(game.couleur_indices()) : QColor(Qt::white);
-      x.ink = ink_colour(c.encre);
-      x.points = c.corps == Corps::suggestion ? kHintedPoints : grid_points;
+      x.digit = c.digit;
+      x.background = c.on_clue_colour() ? qcolour(game.clue_colour()) : QColor(Qt::white);
+      x.ink = ink_colour(c.ink);
+      x.points = c.type_size == TypeSize::hint ? kHintedPoints : grid_points;
       x.conflict_frame = cell_light(game, row, col, {false, false, conflict_sign}).conflict_sign;
-      if (with_marks && c.chiffre == 0) {
-        x.small = c.marques;
-        x.clashes = game.marques_en_conflit(row, col);
+      if (with_marks && c.digit == 0) {
+        x.small = c.marks;
+        x.clashes = game.clashing_marks(row, col);
       }
     }
   }
@@ -179,10 +179,10 @@ GridDrawing candidate_grid(const JournalStep& step) {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       DrawnCell& x = g.cells[std::size_t((l - 1) * 9 + c - 1)];
-      x.digit = step.before(l, c, plan_chiffre);
+      x.digit = step.before(l, c, digit_plane);
       x.points = kFilledCandidatePoints;
       if (x.digit != 0) {
-        x.background = highlight_colour(code_gris_clair);
+        x.background = highlight_colour(code_light_grey);
       } else {
         x.small = step.before.flags(l, c);
       }
@@ -195,7 +195,7 @@ GridDrawing candidate_grid(const JournalStep& step) {
   }
   for (const Removal& r : step.removed)
     g.cells[std::size_t((r.l - 1) * 9 + r.c - 1)].struck |= 1u << r.k;
-  if (step.advanced) g.links = step.avance.links;
+  if (step.advanced) g.links = step.advanced_step.links;
   return g;
 }
 

@@ -18,7 +18,7 @@ class QPainter;
 inline QColor qcolour(Rgb c) { return {c.r, c.g, c.b}; }
 // The screen's colours: a highlight code of the candidate grid, a digit's ink on the playing grid.
 QColor highlight_colour(int code);
-QColor ink_colour(Encre encre);
+QColor ink_colour(Ink ink);
 
 // Besides its colour, how a cell of a step's pattern is told apart.
 enum class PatternSign { none, frame, dashed_frame };

@@ -72,9 +72,9 @@ CollectionLine collection_line(std::string_view line, std::string* puzzle) {
   return puzzle->empty() ? CollectionLine::fault : CollectionLine::puzzle;
 }
 
-std::string grid_file_image(std::string_view grid, const std::vector<std::string>& en_tetes) {
+std::string grid_file_image(std::string_view grid, const std::vector<std::string>& header_lines) {
   std::string image;
-  for (const std::string& line : en_tetes) image += line + "\r\n";
+  for (const std::string& line : header_lines) image += line + "\r\n";
   for (std::size_t k = 0; k < 81; ++k) {
     const char ch = k < grid.size() ? grid[k] : ' ';
     image += ' ';

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/case_jeu.h"
+#include "game/game_cell.h"
 
 // Why a line is no one-line puzzle: the length of its first field (blanks before it aside, up to
 // the blank or tab that ends it) when that is not 81; else the first character of the field that
@@ -51,10 +51,10 @@ struct GridRead {
   std::string group;  // at most the first few characters of it
   // Each cell as the text gives it: digits of a plain grid are clues; a candidate grid adds
   // pencil marks, a game file the player's digits, who placed them and how they are drawn.
-  std::array<CaseJeu, 81> cells{};
+  std::array<GameCell, 81> cells{};
   bool game = false;                  // the cells' origins and looks come from a game file
   long long seconds = 0;              // the time a game file's game had taken, once it is read
-  std::vector<std::string> en_tetes;  // the puzzle's header lines ("#A author", ...)
+  std::vector<std::string> header_lines;  // the puzzle's header lines ("#A author", ...)
   // A text of one-line puzzles, one per line, more than one line of them: the good puzzles,
   // 81 characters each, one after another, and the lines that hold none.
   std::string collection;
@@ -101,7 +101,8 @@ CollectionLine collection_line(std::string_view line, std::string* puzzle);
 
 // The file image of a grid of 81 symbols (digits; anything else is an empty cell), after the
 // puzzle's header lines.
-std::string grid_file_image(std::string_view grid, const std::vector<std::string>& en_tetes = {});
+std::string grid_file_image(std::string_view grid,
+                            const std::vector<std::string>& header_lines = {});
 
 // The rows `first` to `last` (0-based) as the window copies them: 9 tab-separated fields, a
 // digit or a blank, each row ended by CR LF.

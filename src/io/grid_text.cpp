@@ -33,7 +33,7 @@ struct Lines {
   std::vector<std::string_view> content;  // neither blank nor comments
   std::vector<std::size_t> content_line;  // the number of each (1-based)
   std::vector<StateLine> states;          // the game file's own lines
-  std::vector<std::string> en_tetes;
+  std::vector<std::string> header_lines;
   std::size_t line_of(const char* at) const {
     const std::size_t k = std::size_t(
         std::upper_bound(content.begin(), content.end(), at,
@@ -57,7 +57,7 @@ Lines sort_lines(std::string_view text) {
     if (is_state_line(line)) {
       lines.states.push_back({line, number});
     } else if (!line.empty() && line[0] == '#') {
-      if (is_header(line)) lines.en_tetes.emplace_back(line);
+      if (is_header(line)) lines.header_lines.emplace_back(line);
     } else if (line.find_first_not_of(' ') != std::string_view::npos) {  // copied rows keep tabs
       lines.content.push_back(line);
       lines.content_line.push_back(number);
@@ -71,14 +71,14 @@ void lay_clues(GridRead& r, std::string_view grid) {
   r.grid.resize(81, '.');
   for (std::size_t k = 0; k < 81; ++k) {
     const char ch = r.grid[k];
-    r.cells[k] = is_digit(ch) ? CaseJeu{ch - '0', Origine::indice} : CaseJeu{};
+    r.cells[k] = is_digit(ch) ? GameCell{ch - '0', Origin::clue} : GameCell{};
   }
 }
 
-void take_cells(GridRead& r, const std::array<CaseJeu, 81>& cells) {
+void take_cells(GridRead& r, const std::array<GameCell, 81>& cells) {
   r.cells = cells;
   r.grid.clear();
-  for (const CaseJeu& x : cells) r.grid += x.chiffre == 0 ? '.' : char('0' + x.chiffre);
+  for (const GameCell& x : cells) r.grid += x.digit == 0 ? '.' : char('0' + x.digit);
 }
 
 // More than one line, at least one of them a puzzle: every line is read, none is dropped.
@@ -130,18 +130,18 @@ bool read_copied_rows(const std::vector<std::string_view>& content, GridRead& r)
 }
 
 // One blank-separated group: a digit alone, "u" and a digit, or the marks of an open cell.
-bool read_group(std::string_view group, CaseJeu& x) {
+bool read_group(std::string_view group, GameCell& x) {
   if (group.size() == 2 && group[0] == 'u' && is_digit(group[1])) {
-    x = {group[1] - '0', Origine::joueur};
+    x = {group[1] - '0', Origin::player};
     return true;
   }
   if (group.size() > 9 || !std::all_of(group.begin(), group.end(), is_digit)) return false;
   if (group.size() == 1) {
-    x = {group[0] - '0', Origine::indice};
+    x = {group[0] - '0', Origin::clue};
     return true;
   }
   x = {};
-  for (char ch : group) x.marques |= std::uint16_t(1u << (ch - '0'));
+  for (char ch : group) x.marks |= std::uint16_t(1u << (ch - '0'));
   return true;
 }
 
@@ -174,7 +174,7 @@ GroupFault group_fault(const Lines& lines, std::string_view group, std::size_t n
 // A candidate grid or a game file.  Frames of candidate grids use '.', ':' and '\'' as well.
 // False when the text is none, with the fault that stopped the reading.
 bool read_groups(const Lines& lines, GridRead& r, GroupFault& fault) {
-  std::array<CaseJeu, 81> cells{};
+  std::array<GameCell, 81> cells{};
   std::size_t n = 0;
   bool more_than_digits = false;
   for (std::string_view line : lines.content) {
@@ -282,13 +282,13 @@ GridRead read_grid_text(std::string_view text) {
     r.game = false;
     return r;
   }
-  r.en_tetes = std::move(lines.en_tetes);
+  r.header_lines = std::move(lines.header_lines);
   return r;
 }
 
 GridRead collection_puzzle(const GridRead& read, std::size_t k) {
   GridRead r;
   lay_clues(r, std::string_view(read.collection).substr(81 * k, 81));
-  r.en_tetes = read.en_tetes;
+  r.header_lines = read.header_lines;
   return r;
 }

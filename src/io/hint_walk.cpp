@@ -23,8 +23,8 @@ HintWalk walk_hints(const std::string& puzzle) {
   walk.several = solutions.count > 1;
   for (int v : solutions.first) walk.solution += char('0' + v);
   GameModel game;
-  game.lay(puzzle, couleur_grille_lue);
-  game.moteur().mode_suggestion = true;
+  game.lay(puzzle, loaded_grid_colour);
+  game.engine().hint_mode = true;
   walk.end = game.play_hints(Tier::advanced);
   walk.steps = game.journal().steps();
   return walk;

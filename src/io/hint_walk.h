@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 #include "game/journal.h"
 
 struct HintWalk {
@@ -15,7 +15,7 @@ struct HintWalk {
   std::string solution;  // 81 digits; empty when the clues have none
   bool several = false;  // the clues have more than one solution; `solution` is the first
   std::vector<JournalStep> steps;
-  HintEnd end = HintEnd::no_suggestion;  // how the last hint run ended
+  HintEnd end = HintEnd::no_hint;  // how the last hint run ended
   // The techniques the steps used, by their chain names, in the order they first served.
   std::vector<std::string> techniques() const;
 };

@@ -70,8 +70,8 @@ PrintResult print_page(QPagedPaintDevice& device, const PrintedPage& page) {
 
 QString print_failure_text(PrintResult result, const Messages& messages) {
   return QString::fromStdString(
-      messages[result == PrintResult::no_printer ? Texte::pas_d_imprimante
-                                                 : Texte::erreur_imprimante]);
+      messages[result == PrintResult::no_printer ? TextKey::no_printer_installed
+                                                 : TextKey::printer_error]);
 }
 
 PrintResult DefaultPrinter::print(const PrintedPage& page) {

@@ -17,10 +17,10 @@ struct Flag {
   bool Preferences::*member;
 };
 constexpr Flag kFlags[] = {
-    {"options/protectClues", &Preferences::protege_grille},
-    {"options/checkAsTyped", &Preferences::verif_continue},
-    {"options/showCandidates", &Preferences::montre_possibles},
-    {"options/cleanMarks", &Preferences::nettoyage_auto},
+    {"options/protectClues", &Preferences::protect_clues},
+    {"options/checkAsTyped", &Preferences::verify_on_the_fly},
+    {"options/showCandidates", &Preferences::show_candidates},
+    {"options/cleanMarks", &Preferences::auto_clean},
     {"highlight/units", &Preferences::highlight_units},
     {"highlight/digits", &Preferences::highlight_digits},
     {"highlight/conflictSign", &Preferences::conflict_sign},
@@ -62,11 +62,11 @@ Preferences SettingsPreferenceStore::load() {
   const auto settings = open_settings(file_);
   const QString language = settings->value(kLanguage).toString();
   if (language == QLatin1String("Fr") || language == QLatin1String("En")) {
-    p.langue = language.toStdString();
+    p.language = language.toStdString();
   }
   bool ok = false;
   const int level = settings->value(kLevel).toInt(&ok);
-  if (ok && level >= 0 && level <= 4) p.num_niveau = level;
+  if (ok && level >= 0 && level <= 4) p.chosen_level = level;
   for (const Flag& f : kFlags) p.*f.member = settings->value(f.key, p.*f.member).toBool();
   p.geometry = settings->value(kGeometry).toByteArray().toStdString();
   return p;
@@ -76,8 +76,8 @@ bool SettingsPreferenceStore::save(const Preferences& p) {
   if (trouble_.kind != StoreTrouble::none) return true;  // left as it is, as told at the start
   if (look_at(file_) != StoreTrouble::none) return false;
   const auto settings = open_settings(file_);
-  settings->setValue(kLanguage, QString::fromStdString(p.langue));
-  settings->setValue(kLevel, p.num_niveau);
+  settings->setValue(kLanguage, QString::fromStdString(p.language));
+  settings->setValue(kLevel, p.chosen_level);
   for (const Flag& f : kFlags) settings->setValue(f.key, p.*f.member);
   settings->setValue(kGeometry, QByteArray::fromStdString(p.geometry));
   settings->sync();

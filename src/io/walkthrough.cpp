@@ -19,7 +19,7 @@ constexpr int kSinglesPerRow = 3;
 constexpr double kDiagramSide = 230;
 constexpr double kTitleGridSide = 340;
 
-QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
+QString text(const Messages& m, TextKey key) { return QString::fromStdString(m[key]); }
 
 // Lays the steps down the pages: a row of diagrams at a time, or of short lines, starting a
 // page when the next row does not fit.  Each hint run lays the candidates anew, so a step found
@@ -39,7 +39,7 @@ class StepLayout {
     const bool single = step.kind == JournalStep::Kind::single;
     if (single || step.repeat) {
       flush_diagrams();
-      singles_.push_back(single ? line : text(m_, Texte::etape_de_nouveau) + line);
+      singles_.push_back(single ? line : text(m_, TextKey::step_again) + line);
       if (int(singles_.size()) == kSinglesPerRow) flush_singles();
     } else {
       flush_singles();
@@ -122,18 +122,17 @@ class StepLayout {
   std::vector<QString> singles_;
 };
 
-QString techniques_line(const HintWalk& walk, Langue langue, const Messages& m) {
+QString techniques_line(const HintWalk& walk, Language language, const Messages& m) {
   const std::vector<std::string> names = walk.techniques();
-  if (names.empty())
-    return walk.end == HintEnd::completed ? text(m, Texte::singletons_seulement) : "";
+  if (names.empty()) return walk.end == HintEnd::completed ? text(m, TextKey::singles_only) : "";
   QStringList shown;
   for (const std::string& name : names)
-    shown << QString::fromStdString(technique_name(name, langue));
-  return text(m, Texte::techniques_necessaires) + shown.join(QStringLiteral(", "));
+    shown << QString::fromStdString(technique_name(name, language));
+  return text(m, TextKey::techniques_needed) + shown.join(QStringLiteral(", "));
 }
 
 // A new page with a title and a grid centred under it; what is left of the page below the grid.
-QRectF titled_grid_page(Paper& paper, Texte title, const Messages& m, const GridDrawing& grid) {
+QRectF titled_grid_page(Paper& paper, TextKey title, const Messages& m, const GridDrawing& grid) {
   paper.start_page();
   QPainter& p = paper.painter();
   QRectF a = paper.area();
@@ -145,38 +144,38 @@ QRectF titled_grid_page(Paper& paper, Texte title, const Messages& m, const Grid
   return a;
 }
 
-void paint_title_page(Paper& paper, const HintWalk& walk, Langue langue, const std::string& rating,
-                      const Messages& m) {
-  QRectF a = titled_grid_page(paper, Texte::demonstration_titre, m, plain_grid(walk.puzzle));
+void paint_title_page(Paper& paper, const HintWalk& walk, Language language,
+                      const std::string& rating, const Messages& m) {
+  QRectF a = titled_grid_page(paper, TextKey::walkthrough_title, m, plain_grid(walk.puzzle));
   QPainter& p = paper.painter();
   const QFont font = paper_font(kTextPoints);
   if (!rating.empty()) {
     a.setTop(a.top() + draw_wrapped(p, a, QString::fromStdString(rating), font) + kGap / 2);
   }
-  draw_wrapped(p, a, techniques_line(walk, langue, m), font);
+  draw_wrapped(p, a, techniques_line(walk, language, m), font);
 }
 
 void paint_solution_page(Paper& paper, const HintWalk& walk, const Messages& m) {
-  const QRectF a = titled_grid_page(paper, Texte::solution_titre, m,
-                                    plain_grid(walk.solution, walk.puzzle));
+  const QRectF a =
+      titled_grid_page(paper, TextKey::solution_title, m, plain_grid(walk.solution, walk.puzzle));
   if (!walk.several) return;
-  draw_wrapped(paper.painter(), a, text(m, Texte::plusieurs_solutions), paper_font(kTextPoints));
+  draw_wrapped(paper.painter(), a, text(m, TextKey::several_solutions), paper_font(kTextPoints));
 }
 
 }  // namespace
 
-QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue, const std::string& rating) {
+QByteArray walkthrough_pdf(const HintWalk& walk, Language language, const std::string& rating) {
   Messages m;
-  m.langage(langue);
-  return pdf_document(text(m, Texte::demonstration_titre), [&](Paper& paper) {
-    paint_title_page(paper, walk, langue, rating, m);
+  m.set_language(language);
+  return pdf_document(text(m, TextKey::walkthrough_title), [&](Paper& paper) {
+    paint_title_page(paper, walk, language, rating, m);
     StepLayout steps(paper, m);
     for (const JournalStep& step : walk.steps)
-      steps.add(step, QString::fromStdString(journal_line(step, m, langue)));
+      steps.add(step, QString::fromStdString(journal_line(step, m, language)));
     if (is_contradiction(walk.end)) {
-      steps.add_paragraph(text(m, Texte::indices_sans_candidat));
+      steps.add_paragraph(text(m, TextKey::hints_stop_no_candidate));
     } else if (walk.end != HintEnd::completed) {
-      steps.add_paragraph(text(m, Texte::indices_sans_technique));
+      steps.add_paragraph(text(m, TextKey::hints_stop_no_technique));
     }
     steps.flush();
     paint_solution_page(paper, walk, m);

@@ -11,5 +11,4 @@
 #include "io/hint_walk.h"
 
 // In the language given; `rating`, as the reader reads it, is printed when known.
-QByteArray walkthrough_pdf(const HintWalk& walk, Langue langue,
-                           const std::string& rating = {});
+QByteArray walkthrough_pdf(const HintWalk& walk, Language language, const std::string& rating = {});

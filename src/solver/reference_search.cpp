@@ -3,7 +3,7 @@
 #include "core/rules.h"
 
 SolveResult plain_completion(const Cells& clues) {
-  if (!sans_conflit(clues)) return {SolveStatus::no_solution, clues};
+  if (!keeps_rule(clues)) return {SolveStatus::no_solution, clues};
   Cells g = clues;
   int cell = 0;
   bool forward = true;
@@ -13,7 +13,7 @@ SolveResult plain_completion(const Cells& clues) {
     if (clues[std::size_t(cell)] != 0) {
       cell += forward ? 1 : -1;
     } else if (forward) {
-      if (!se_repete(g, cell))
+      if (!digit_repeats(g, cell))
         ++cell;
       else if (v < 9)
         ++v;

@@ -64,7 +64,7 @@ bool SystemDesktop::open(const QUrl& url) {
   return QDesktopServices::openUrl(url);
 }
 
-QString page_auteur() { return QStringLiteral(SUDOKU_AUTHOR_URL); }
+QString author_page() { return QStringLiteral(SUDOKU_AUTHOR_URL); }
 
 // The data folder is found from the program's own, so an installed tree works under any prefix.
 QString help_document(const QString& program_dir, const QString& name) {
@@ -76,46 +76,47 @@ QString help_document(const QString& program_dir, const QString& name) {
   return here;
 }
 
-about::about(const QString& titre, const QString& adresse, Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), adresse_(adresse), desktop_(desktop) {
+AboutWindow::AboutWindow(const QString& program_title, const QString& address, Desktop& desktop,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Dialog), address_(address), desktop_(desktop) {
   setFixedSize(px(8190), px(8145));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBackground);
   setPalette(pal);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
-  lblVersion = label(this, 3120, 0, 20.25, Qt::white);
-  lblVersion->setAlignment(Qt::AlignCenter);
-  lblCopyright = label(this, 3120, 480, 9, kLightGrey);
+  version_label = label(this, 3120, 0, 20.25, Qt::white);
+  version_label->setAlignment(Qt::AlignCenter);
+  copyright_label = label(this, 3120, 480, 9, kLightGrey);
   auto* picture = new QLabel(this);
   picture->setGeometry(0, px(840), px(8175), px(6645));
   picture->setPixmap(painting(picture->size(), devicePixelRatioF()));
   picture->setToolTip(QStringLiteral("Japonaise au chapeau (Lirevanne)"));
-  Picture = picture;
-  Label2 = label(this, 2880, 7680, 9.75, kLightGrey);
-  set_caption(Label2, QStringLiteral("Auteur :"));
-  Label1 = label(this, 3720, 7680, 9.75, Qt::white);
-  QFont underlined = Label1->font();
+  picture_label = picture;
+  author_caption = label(this, 2880, 7680, 9.75, kLightGrey);
+  set_caption(author_caption, QStringLiteral("Auteur :"));
+  author_link = label(this, 3720, 7680, 9.75, Qt::white);
+  QFont underlined = author_link->font();
   underlined.setUnderline(true);
-  Label1->setFont(underlined);
-  set_caption(Label1, QStringLiteral("Quenbrel"));
-  if (!adresse_.isEmpty()) Label1->setCursor(Qt::PointingHandCursor);
-  Label1->installEventFilter(this);
-  Form_Load(titre);
+  author_link->setFont(underlined);
+  set_caption(author_link, QStringLiteral("Quenbrel"));
+  if (!address_.isEmpty()) author_link->setCursor(Qt::PointingHandCursor);
+  author_link->installEventFilter(this);
+  set_up(program_title);
 }
 
-void about::Form_Load(const QString& titre) {
-  setWindowTitle(titre);
-  set_caption(lblVersion, titre);
-  set_caption(lblCopyright, QStringLiteral("Copyright © Quenbrel ") +
-                                QString::number(QDate::currentDate().year()));
+void AboutWindow::set_up(const QString& program_title) {
+  setWindowTitle(program_title);
+  set_caption(version_label, program_title);
+  set_caption(copyright_label, QStringLiteral("Copyright © Quenbrel ") +
+                                   QString::number(QDate::currentDate().year()));
 }
 
-void about::Label1_Click() {
-  if (!adresse_.isEmpty()) desktop_.open(QUrl(adresse_));
+void AboutWindow::open_author_page() {
+  if (!address_.isEmpty()) desktop_.open(QUrl(address_));
 }
 
-void about::Unload() {
+void AboutWindow::close_and_delete() {
   if (unloading_) return;
   unloading_ = true;
   hide();
@@ -123,25 +124,26 @@ void about::Unload() {
   deleteLater();
 }
 
-void about::keyPressEvent(QKeyEvent*) { Unload(); }
+void AboutWindow::keyPressEvent(QKeyEvent*) { close_and_delete(); }
 
 // The labels and the picture leave their presses to the window, so a press on any of them but
 // the author's name closes it as a press on the background does.
-void about::mousePressEvent(QMouseEvent*) { Unload(); }
+void AboutWindow::mousePressEvent(QMouseEvent*) { close_and_delete(); }
 
-void about::closeEvent(QCloseEvent* event) {
+void AboutWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  Unload();
+  close_and_delete();
 }
 
 // The author's name takes its own presses, so that it opens the page and leaves the window open.
-bool about::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Label1) return false;
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != author_link) return false;
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
     return true;
   if (event->type() != QEvent::MouseButtonRelease) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->position().toPoint()))
-    Label1_Click();
+  if (mouse->button() == Qt::LeftButton &&
+      author_link->rect().contains(mouse->position().toPoint()))
+    open_author_page();
   return true;
 }

@@ -21,27 +21,28 @@ class SystemDesktop : public Desktop {
 };
 
 // The author's web page address the program was built with; empty when none was given.
-QString page_auteur();
+QString author_page();
 
 // Where the help document `name` is: in the program's folder when it is there, else in the data
 // folder of an installed program; the program's folder when neither has it.
 QString help_document(const QString& program_dir, const QString& name);
 
-class about : public QWidget {
+class AboutWindow : public QWidget {
   Q_OBJECT
 
  public:
   // A top-level window over the parent, hidden until shown; its load step runs here.
-  about(const QString& titre, const QString& adresse, Desktop& desktop, QWidget* parent);
+  AboutWindow(const QString& program_title, const QString& address, Desktop& desktop,
+              QWidget* parent);
 
-  QLabel* lblVersion;
-  QLabel* lblCopyright;
-  QWidget* Picture;
-  QLabel* Label2;
-  QLabel* Label1;
+  QLabel* version_label;
+  QLabel* copyright_label;
+  QWidget* picture_label;
+  QLabel* author_caption;
+  QLabel* author_link;
 
-  void Label1_Click();
-  void Unload();  // closes and destroys the window
+  void open_author_page();
+  void close_and_delete();  // closes and destroys the window
 
  signals:
   void unloaded();  // the window is gone from now on, though deleted a little later
@@ -53,8 +54,8 @@ class about : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Load(const QString& titre);
-  QString adresse_;
+  void set_up(const QString& program_title);
+  QString address_;
   Desktop& desktop_;
   bool unloading_ = false;
 };

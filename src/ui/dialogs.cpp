@@ -21,15 +21,15 @@ QString suffix_of(const QString& filter) {
   return filter.mid(start + 2, end - start - 2);
 }
 
-QMessageBox::Icon qt_icon(Icone icon) {
+QMessageBox::Icon qt_icon(MessageIcon icon) {
   switch (icon) {
-    case Icone::exclamation:
+    case MessageIcon::exclamation:
       return QMessageBox::Warning;
-    case Icone::question:
+    case MessageIcon::question:
       return QMessageBox::Question;
-    case Icone::critique:
+    case MessageIcon::critical:
       return QMessageBox::Critical;
-    case Icone::aucune:
+    case MessageIcon::none:
       break;
   }
   return QMessageBox::NoIcon;
@@ -37,15 +37,15 @@ QMessageBox::Icon qt_icon(Icone icon) {
 
 // Yes is the default answer of a question.  Every box shows its text as plain text: a file name
 // holding "<h1>" is shown as it is.
-Reponse answer_box(QMessageBox& box, Boutons buttons) {
-  if (buttons == Boutons::oui_non) {
+Reply answer_box(QMessageBox& box, MessageButtons buttons) {
+  if (buttons == MessageButtons::yes_no) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Reponse::oui : Reponse::non;
+    return box.exec() == QMessageBox::Yes ? Reply::yes : Reply::no;
   }
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
-  return Reponse::ok;
+  return Reply::ok;
 }
 
 QRect moved_onto(QRect place, const QRect& screen) {
@@ -89,8 +89,8 @@ QPoint place_clear_of(QSize size, const QRect& screen, const QRect& around,
   return least->topLeft();
 }
 
-Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Icone icon,
-                                   Boutons buttons) {
+Reply MessageBoxDialogs::message(const QString& text, const QString& title, MessageIcon icon,
+                                 MessageButtons buttons) {
   QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
   box.setTextFormat(Qt::PlainText);
   return answer_box(box, buttons);
@@ -98,13 +98,14 @@ Reponse MessageBoxDialogs::message(const QString& text, const QString& title, Ic
 
 // The frame the window system adds is not known before the box is shown: a title bar's height is
 // allowed for.
-Reponse MessageBoxDialogs::message_clear_of(const QString& text, const QString& title, Icone icon,
-                                            Boutons buttons, const QList<QRect>& keep_clear) {
+Reply MessageBoxDialogs::message_clear_of(const QString& text, const QString& title,
+                                          MessageIcon icon, MessageButtons buttons,
+                                          const QList<QRect>& keep_clear) {
   constexpr int kTitleBar = 32;
   QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent_);
   box.setTextFormat(Qt::PlainText);
-  box.setStandardButtons(buttons == Boutons::oui_non ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Ok);
+  box.setStandardButtons(buttons == MessageButtons::yes_no ? QMessageBox::Yes | QMessageBox::No
+                                                           : QMessageBox::Ok);
   box.adjustSize();
   if (keep_clear.isEmpty()) return answer_box(box, buttons);
   const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();

@@ -15,11 +15,11 @@ class QWidget;
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual Reponse message(const QString& text, const QString& title, Icone icon,
-                          Boutons buttons) = 0;
+  virtual Reply message(const QString& text, const QString& title, MessageIcon icon,
+                        MessageButtons buttons) = 0;
   // The same, placed so that it covers none of the areas given, in screen coordinates.
-  virtual Reponse message_clear_of(const QString& text, const QString& title, Icone icon,
-                                   Boutons buttons, const QList<QRect>& keep_clear) {
+  virtual Reply message_clear_of(const QString& text, const QString& title, MessageIcon icon,
+                                 MessageButtons buttons, const QList<QRect>& keep_clear) {
     (void)keep_clear;
     return message(text, title, icon, buttons);
   }
@@ -61,9 +61,10 @@ class MessageBoxDialogs : public Dialogs {
  public:
   explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
-  Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override;
-  Reponse message_clear_of(const QString& text, const QString& title, Icone icon, Boutons buttons,
-                           const QList<QRect>& keep_clear) override;
+  Reply message(const QString& text, const QString& title, MessageIcon icon,
+                MessageButtons buttons) override;
+  Reply message_clear_of(const QString& text, const QString& title, MessageIcon icon,
+                         MessageButtons buttons, const QList<QRect>& keep_clear) override;
   QString open_file_name(const QString& filter, const QString& last) override;
   QString save_file_name(const QString& filter, const QString& last,
                          const QString& suffix) override;

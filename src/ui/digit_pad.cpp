@@ -178,12 +178,12 @@ void DigitPad::describe() {
   const auto text = [](const std::string& s) { return QString::fromStdString(s); };
   for (int d = 1; d <= 9; ++d) {
     const int n = left(d);
-    digits_[std::size_t(d)]->setToolTip(n > 0 ? text(m[Texte::pave_chiffre]).arg(d).arg(n)
-                                              : text(m[Texte::pave_complet]).arg(d));
+    digits_[std::size_t(d)]->setToolTip(n > 0 ? text(m[TextKey::pad_digit_left]).arg(d).arg(n)
+                                              : text(m[TextKey::pad_digit_complete]).arg(d));
   }
-  erase_->setToolTip(text(m[Texte::pave_effacer]));
-  marks_->setToolTip(text(m[Texte::pave_marques]));
-  pause_->setToolTip(text(m[paused_ ? Texte::pave_reprendre : Texte::pave_pause]));
+  erase_->setToolTip(text(m[TextKey::pad_clear]));
+  marks_->setToolTip(text(m[TextKey::pad_marks]));
+  pause_->setToolTip(text(m[paused_ ? TextKey::pad_resume : TextKey::pad_pause]));
   for (QToolButton* b : findChildren<QToolButton*>()) b->setAccessibleName(b->toolTip());
 }
 

@@ -140,7 +140,7 @@ class CellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-GridModel::GridModel(const GameModel& game, Grille grid, double points, QObject* parent)
+GridModel::GridModel(const GameModel& game, GridKind grid, double points, QObject* parent)
     : QAbstractTableModel(parent), game_(game), grid_(grid), points_(points) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 9; }
@@ -164,21 +164,23 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return int(Qt::AlignCenter);
     case MarksRole:
-      return grid_ == Grille::MSF ? shown_marks(row, col) : 0u;
+      return grid_ == GridKind::playing_view ? shown_marks(row, col) : 0u;
     case ClashRole:
-      return grid_ == Grille::MSF ? game_.marques_en_conflit(row, col) : 0u;
+      return grid_ == GridKind::playing_view ? game_.clashing_marks(row, col) : 0u;
     case FramedRole:
-      return grid_ == Grille::MSF && game_.framed(row, col);
+      return grid_ == GridKind::playing_view && game_.framed(row, col);
     case RemovedRole:
-      return grid_ == Grille::MSR ? game_.removed_marks(row, col) : 0u;
+      return grid_ == GridKind::candidate_view ? game_.removed_marks(row, col) : 0u;
     case TintRole:
-      return grid_ == Grille::MSF ? int(cell_light(game_, row, col, highlights_).tint) : 0;
+      return grid_ == GridKind::playing_view ? int(cell_light(game_, row, col, highlights_).tint)
+                                             : 0;
     case DigitMarksRole:
-      return grid_ == Grille::MSF ? cell_light(game_, row, col, highlights_).marks : 0u;
+      return grid_ == GridKind::playing_view ? cell_light(game_, row, col, highlights_).marks : 0u;
     case ConflictSignRole:
-      return grid_ == Grille::MSF && cell_light(game_, row, col, highlights_).conflict_sign;
+      return grid_ == GridKind::playing_view &&
+             cell_light(game_, row, col, highlights_).conflict_sign;
     case Qt::AccessibleTextRole:
-      if (grid_ == Grille::MSF)
+      if (grid_ == GridKind::playing_view)
         return QString::fromStdString(cell_speech(game_.cell(row, col), row, col, game_.messages()));
       return QString::fromStdString(candidate_speech(game_, row, col));
     default:
@@ -189,35 +191,36 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 void GridModel::refresh() { emit dataChanged(index(0, 0), index(8, 8)); }
 
 QString GridModel::text(int row, int col) const {
-  if (grid_ == Grille::MSR) return QString::fromStdString(game_.candidate_text(row, col));
-  const int digit = game_.cell(row, col).chiffre;
+  if (grid_ == GridKind::candidate_view)
+    return QString::fromStdString(game_.candidate_text(row, col));
+  const int digit = game_.cell(row, col).digit;
   return digit == 0 ? QStringLiteral(" ") : QString::number(digit);
 }
 
 unsigned GridModel::shown_marks(int row, int col) const {
-  const CaseJeu& x = game_.cell(row, col);
-  return x.chiffre == 0 ? x.marques : 0u;
+  const GameCell& x = game_.cell(row, col);
+  return x.digit == 0 ? x.marks : 0u;
 }
 
 QColor GridModel::background(int row, int col) const {
-  if (grid_ == Grille::MSF) {
-    return game_.cell(row, col).on_clue_colour() ? qcolour(game_.couleur_indices()) : QColor(Qt::white);
+  if (grid_ == GridKind::playing_view) {
+    return game_.cell(row, col).on_clue_colour() ? qcolour(game_.clue_colour()) : QColor(Qt::white);
   }
   return highlight_colour(game_.highlight(row, col));
 }
 
 QColor GridModel::text_colour(int row, int col) const {
-  if (grid_ == Grille::MSR) return Qt::black;
-  return ink_colour(game_.cell(row, col).encre);
+  if (grid_ == GridKind::candidate_view) return Qt::black;
+  return ink_colour(game_.cell(row, col).ink);
 }
 
 // A filled cell of the candidate grid shows its digit at 20 points, an empty one its candidates
 // at 10; a hinted cell of the playing grid is at 20.
 QFont GridModel::font(int row, int col) const {
-  if (grid_ == Grille::MSR && game_.candidates_drawn()) {
-    return arial(zoom_ * (game_.drawn_store()(row + 1, col + 1, plan_chiffre) != 0 ? 20 : 10));
+  if (grid_ == GridKind::candidate_view && game_.candidates_drawn()) {
+    return arial(zoom_ * (game_.drawn_store()(row + 1, col + 1, digit_plane) != 0 ? 20 : 10));
   }
-  if (grid_ == Grille::MSF && game_.cell(row, col).corps == Corps::suggestion) {
+  if (grid_ == GridKind::playing_view && game_.cell(row, col).type_size == TypeSize::hint) {
     return arial(zoom_ * 20);
   }
   return arial(zoom_ * points_);
@@ -291,13 +294,13 @@ QRect GridView::screen_rect(int row, int col) const {
 
 void GridView::set_current(int row, int col) { setCurrentIndex(model()->index(row, col)); }
 
-Cellule GridView::selection_end() const {
+CellPos GridView::selection_end() const {
   const QModelIndex i = currentIndex();
-  return i.isValid() ? Cellule{i.row(), i.column()} : Cellule{0, 0};
+  return i.isValid() ? CellPos{i.row(), i.column()} : CellPos{0, 0};
 }
 
-Cellule GridView::current() const {
-  const Cellule end = selection_end();
+CellPos GridView::current() const {
+  const CellPos end = selection_end();
   const QItemSelection ranges = selectionModel()->selection();
   if (ranges.size() != 1) return end;
   const QItemSelectionRange& s = ranges.front();
@@ -307,7 +310,7 @@ Cellule GridView::current() const {
   return {end.row == s.top() ? s.bottom() : s.top(), end.col == s.left() ? s.right() : s.left()};
 }
 
-void GridView::select_range(Cellule anchor, Cellule end) {
+void GridView::select_range(CellPos anchor, CellPos end) {
   QItemSelectionModel& s = *selectionModel();
   s.setCurrentIndex(model()->index(end.row, end.col), QItemSelectionModel::NoUpdate);
   s.select(QItemSelection(model()->index(anchor.row, anchor.col), model()->index(end.row, end.col)),

@@ -13,7 +13,7 @@
 #include "game/highlights.h"
 #include "io/grid_drawing.h"
 
-enum class Grille { MSF, MSR };
+enum class GridKind { playing_view, candidate_view };
 
 // The program's typeface at a size in points.
 QFont arial(double points);
@@ -39,7 +39,7 @@ class GridModel : public QAbstractTableModel {
   };
 
   // points: the grid's own font size.
-  GridModel(const GameModel& game, Grille grid, double points, QObject* parent);
+  GridModel(const GameModel& game, GridKind grid, double points, QObject* parent);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,7 +64,7 @@ class GridModel : public QAbstractTableModel {
   QFont font(int row, int col) const;
 
   const GameModel& game_;
-  Grille grid_;
+  GridKind grid_;
   double points_;
   double zoom_ = 1;
   HighlightOptions highlights_;
@@ -95,9 +95,9 @@ class GridView : public QTableView {
   // Current cell (the anchor) and selection end.  Qt's own current index is the moving end, and
   // a selected range is normalised, so the anchor is recovered as the corner of the range
   // opposite the moving end.
-  Cellule current() const;
-  Cellule selection_end() const;
-  void select_range(Cellule anchor, Cellule end);
+  CellPos current() const;
+  CellPos selection_end() const;
+  void select_range(CellPos anchor, CellPos end);
 
   void redraw();
 

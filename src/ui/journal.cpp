@@ -30,11 +30,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || std::size_t(index.row()) >= shown_) return {};
   const JournalStep& step = game_.journal().steps()[std::size_t(index.row())];
   const bool practised =
-      step.kind == JournalStep::Kind::technique && step.technique == game_.technique_pratiquee();
+      step.kind == JournalStep::Kind::technique && step.technique == game_.practised_technique();
   switch (role) {
     case Qt::DisplayRole: {
-      const std::string line = journal_text(step, game_.messages(), game_.langue());
-      const std::string& again = game_.messages()[Texte::journal_repetition];
+      const std::string line = journal_text(step, game_.messages(), game_.language());
+      const std::string& again = game_.messages()[TextKey::journal_again];
       return QString::fromStdString(step.repeat ? again + line : line);
     }
     case Qt::ForegroundRole:
@@ -74,38 +74,38 @@ void JournalModel::follow_language() {
 JournalWindow::JournalWindow(const GameModel& game, QWidget* parent)
     : QWidget(parent, Qt::Window), game_(game), model_(new JournalModel(game, this)) {
   note = new QLabel(this);
-  petit_indice = new QPushButton(this);
-  petit_indice->setFocusPolicy(Qt::NoFocus);
-  lignes = new QListView(this);
-  lignes->setModel(model_);
-  lignes->setWordWrap(true);
-  lignes->setUniformItemSizes(false);
+  nudge_button = new QPushButton(this);
+  nudge_button->setFocusPolicy(Qt::NoFocus);
+  lines_view = new QListView(this);
+  lines_view->setModel(model_);
+  lines_view->setWordWrap(true);
+  lines_view->setUniformItemSizes(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(note);
-  layout->addWidget(lignes);
-  exporter = new QPushButton(this);
-  exporter->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(lines_view);
+  export_button = new QPushButton(this);
+  export_button->setFocusPolicy(Qt::NoFocus);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(petit_indice);
+  buttons->addWidget(nudge_button);
   buttons->addStretch();
-  buttons->addWidget(exporter);
+  buttons->addWidget(export_button);
   layout->addLayout(buttons);
-  connect(petit_indice, &QPushButton::clicked, this, &JournalWindow::nudge_asked);
-  connect(exporter, &QPushButton::clicked, this, &JournalWindow::export_asked);
+  connect(nudge_button, &QPushButton::clicked, this, &JournalWindow::nudge_asked);
+  connect(export_button, &QPushButton::clicked, this, &JournalWindow::export_asked);
   resize(620, 360);
   // The current row a list takes when it gets the focus is no choice: only a selection is.
-  connect(lignes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(lines_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& chosen) {
             if (!chosen.indexes().isEmpty()) emit step_chosen(chosen.indexes().front().row());
           });
-  connect(lignes, &QListView::clicked, this,
+  connect(lines_view, &QListView::clicked, this,
           [this](const QModelIndex& index) { emit step_chosen(index.row()); });
-  connect(model_, &QAbstractItemModel::rowsInserted, lignes, &QListView::scrollToBottom);
+  connect(model_, &QAbstractItemModel::rowsInserted, lines_view, &QListView::scrollToBottom);
 }
 
 void JournalWindow::show_texts() {
   note->setText(QString::fromStdString(game_.note_text()));
-  petit_indice->setText(QString::fromStdString(game_.messages()[Texte::petit_indice]));
-  exporter->setText(QString::fromStdString(game_.messages()[Texte::demonstration_exporter]));
+  nudge_button->setText(QString::fromStdString(game_.messages()[TextKey::give_nudge]));
+  export_button->setText(QString::fromStdString(game_.messages()[TextKey::walkthrough_export]));
 }

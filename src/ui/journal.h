@@ -43,9 +43,9 @@ class JournalWindow : public QWidget {
   JournalWindow(const GameModel& game, QWidget* parent);
 
   QLabel* note;  // the puzzle's rating
-  QListView* lignes;
-  QPushButton* petit_indice;
-  QPushButton* exporter;  // the walkthrough of the puzzle, as a PDF
+  QListView* lines_view;
+  QPushButton* nudge_button;
+  QPushButton* export_button;  // the walkthrough of the puzzle, as a PDF
   JournalModel* model() const { return model_; }
   // The rating and the button in the game's language.
   void show_texts();

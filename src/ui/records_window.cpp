@@ -33,18 +33,18 @@ RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void RecordsWindow::show_records(const GameRecords& records, const Messages& messages) {
-  const auto text = [&messages](Texte key) { return QString::fromStdString(messages[key]); };
-  setWindowTitle(text(Texte::records_titre));
+  const auto text = [&messages](TextKey key) { return QString::fromStdString(messages[key]); };
+  setWindowTitle(text(TextKey::records_title));
   QStringList columns;
-  for (Texte kind : {Texte::records_sans_aide, Texte::records_avec_aides}) {
-    for (Texte what : {Texte::records_parties, Texte::records_meilleur, Texte::records_median}) {
+  for (TextKey kind : {TextKey::records_without_hints, TextKey::records_with_hints}) {
+    for (TextKey what : {TextKey::records_games, TextKey::records_best, TextKey::records_median}) {
       columns << text(kind) + QLatin1Char('\n') + text(what);
     }
   }
   table_->setHorizontalHeaderLabels(columns);
   QStringList levels;
   for (int level = 0; level < GameRecords::levels; ++level) {
-    levels << QString::fromStdString(messages.niveau(level));
+    levels << QString::fromStdString(messages.level_name(level));
     for (bool hints : {false, true}) {
       const RecordSummary s = records.summary(level, hints);
       const QString texts[kColumnsPerKind] = {QString::number(s.count), time_text(s.best),

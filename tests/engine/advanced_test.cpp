@@ -16,21 +16,21 @@ namespace {
 using Open = std::vector<std::pair<std::string, std::string>>;  // "L1C2", its candidates "37"
 
 // Every cell filled but the open ones; a cell laid twice keeps its last candidates.
-GrilleAvancee laid(const Open& open) {
-  GrilleAvancee g;
-  g.chiffre.fill(9);
+AdvancedGrid laid(const Open& open) {
+  AdvancedGrid g;
+  g.digit.fill(9);
   for (const auto& [cell, digits] : open) {
     const std::size_t n = std::size_t(9 * (cell[1] - '1') + cell[3] - '1' + 1);
-    g.chiffre[n] = 0;
-    g.candidats[n] = 0;
-    for (char d : digits) g.candidats[n] |= std::uint16_t(1u << (d - '0'));
+    g.digit[n] = 0;
+    g.candidates[n] = 0;
+    for (char d : digits) g.candidates[n] |= std::uint16_t(1u << (d - '0'));
   }
   return g;
 }
 
-std::string removals(const PasAvance& pas) {
+std::string removals(const AdvancedStep& step) {
   std::string out;
-  for (const Candidat& r : pas.retraits) {
+  for (const Candidate& r : step.removals) {
     out += (out.empty() ? "r" : " r") + std::to_string((r.n - 1) / 9 + 1) + 'c' +
            std::to_string((r.n - 1) % 9 + 1) + '-' + std::to_string(r.d);
   }
@@ -41,7 +41,7 @@ struct ChainCase {
   const char* what;
   Technique technique;
   Open open;
-  std::string nom, proof, removed;
+  std::string name, proof, removed;
   std::pair<std::string, std::string> near_miss;  // one cell laid otherwise: nothing follows
 };
 
@@ -112,16 +112,15 @@ TEST(AdvancedTierTest, ChainTechniquesRemoveWhatTheirChainProvesAndNothingOnANea
   };
   for (const ChainCase& t : cases) {
     SCOPED_TRACE(t.what);
-    PasAvance pas;
-    ASSERT_TRUE(t.technique(laid(t.open), pas));
-    EXPECT_EQ(pas.nom, t.nom);
-    EXPECT_EQ(pas.preuve.at(0).chaine, t.proof);
-    EXPECT_EQ(removals(pas), t.removed);
+    AdvancedStep step;
+    ASSERT_TRUE(t.technique(laid(t.open), step));
+    EXPECT_EQ(step.name, t.name);
+    EXPECT_EQ(step.proof.at(0).text, t.proof);
+    EXPECT_EQ(removals(step), t.removed);
     Open missed = t.open;
     missed.push_back(t.near_miss);
-    PasAvance none;
-    EXPECT_FALSE(t.technique(laid(missed), none))
-        << removals(none) << " " << none.preuve.at(0).chaine;
+    AdvancedStep none;
+    EXPECT_FALSE(t.technique(laid(missed), none)) << removals(none) << " " << none.proof.at(0).text;
   }
 }
 
@@ -131,7 +130,7 @@ namespace {
 // engine's store holds at the end.
 class AdvancedRunTest : public EngineTest {
  protected:
-  AdvancedRunTest() { engine.mode_suggestion = true; }
+  AdvancedRunTest() { engine.hint_mode = true; }
 
   HintEnd play(const std::string& puzzle) {
     lay_puzzle(puzzle);
@@ -161,7 +160,7 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
   struct Case {
     const std::string& puzzle;
     Technique technique;  // none: the tier's first step
-    std::string nom, removed;
+    std::string name, removed;
   };
   const std::vector<Case> cases = {
       {kBank30, nullptr, "X_Chain", "r8c4-8"},
@@ -173,32 +172,32 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
       {kBank40, nullptr, "Nested_Contradiction_Net", "r2c8-6"},
   };
   for (const Case& t : cases) {
-    SCOPED_TRACE(t.nom);
-    ASSERT_EQ(play(t.puzzle), HintEnd::no_suggestion);
-    const GrilleAvancee g = GrilleAvancee::of(engine.possibles);
-    PasAvance pas;
-    ASSERT_TRUE(t.technique ? t.technique(g, pas) : pas_avance(g, pas));
-    EXPECT_EQ(pas.nom, t.nom);
-    EXPECT_EQ(removals(pas), t.removed);
+    SCOPED_TRACE(t.name);
+    ASSERT_EQ(play(t.puzzle), HintEnd::no_hint);
+    const AdvancedGrid g = AdvancedGrid::of(engine.candidate_store);
+    AdvancedStep step;
+    ASSERT_TRUE(t.technique ? t.technique(g, step) : find_advanced_step(g, step));
+    EXPECT_EQ(step.name, t.name);
+    EXPECT_EQ(removals(step), t.removed);
   }
 }
 
 TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
-  ASSERT_EQ(play(kBank32), HintEnd::no_suggestion);
-  EXPECT_EQ(host.shown_messages.back().text, game.message_text(Texte::plus_de_suggestion));
+  ASSERT_EQ(play(kBank32), HintEnd::no_hint);
+  EXPECT_EQ(host.shown_messages.back().text, game.message_text(TextKey::no_more_hints));
   host.clear();
   const std::size_t earlier = game.journal().steps().size();
   EXPECT_EQ(game.play_hints(Tier::advanced), HintEnd::completed);
   EXPECT_EQ(game.grid(), kBank32Solution);
   for (const ShownMessage& m : host.shown_messages) {
-    EXPECT_NE(m.text, game.message_text(Texte::plus_de_suggestion));
+    EXPECT_NE(m.text, game.message_text(TextKey::no_more_hints));
   }
   const auto advanced = std::find_if(game.journal().steps().begin() + long(earlier),
                                      game.journal().steps().end(),
                                      [](const JournalStep& s) { return s.advanced; });
   ASSERT_NE(advanced, game.journal().steps().end());
   EXPECT_EQ(advanced->technique, "XY_Chain");
-  EXPECT_EQ(journal_line(*advanced, game.messages(), game.langue()),
+  EXPECT_EQ(journal_line(*advanced, game.messages(), game.language()),
             "XY-chain: (4)L1C8 = (5)L1C8 - (5)L9C8 = (9)L9C8 - (9)L9C7 = (7)L9C7 - (7)L9C2 = "
             "(2)L9C2 - (2)L7C1 = (4)L7C1; removes 4 from L7C8");
   const std::vector<PaintedCell>& p = advanced->pattern;
@@ -206,82 +205,82 @@ TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
     EXPECT_NE(std::find(p.begin(), p.end(), cell), p.end()) << cell.l << cell.c;
   }
   // The next run is the chain's alone again.
-  EXPECT_EQ(play(kBank32), HintEnd::no_suggestion);
+  EXPECT_EQ(play(kBank32), HintEnd::no_hint);
 }
 
 TEST(AdvancedJournalTest, LineReadsAsTheProofWithItsDigitAndWhatItRemovesOrPlaces) {
-  Possibles before;
+  CandidateStore before;
   for (int d : {1, 5, 7}) before(3, 4, d) = 1;
   before(7, 2, 7) = 1;
   struct Case {
-    PasAvance pas;
-    std::vector<Candidat> gone;
+    AdvancedStep step;
+    std::vector<Candidate> gone;
     std::string fr, en;
   };
-  PasAvance chain;
-  chain.nom = "X_Chain";
-  chain.chiffre = 7;
-  chain.preuve.emplace_back("L1C2 = L1C8 - L4C8 = L4C2");
-  PasAvance placing;
-  placing.nom = "Cell_Forcing_Net";
-  placing.preuve.emplace_back("L1C1=3 ⇒ L3C4=5");
-  placing.preuve.emplace_back("L1C1=4 ⇒ L3C4=5");
-  placing.place = {numero_de(3, 4), 5};
-  PasAvance broken;
-  broken.nom = "Contradiction_Net";
-  broken.preuve.emplace_back("L7C2=7 ⇒ L5C5≠1");
-  broken.preuve.back().fin = LigneDePreuve::Fin::chiffre_sans_place;
-  broken.preuve.back().unite = 13;
-  broken.preuve.back().d = 1;
+  AdvancedStep chain;
+  chain.name = "X_Chain";
+  chain.digit = 7;
+  chain.proof.emplace_back("L1C2 = L1C8 - L4C8 = L4C2");
+  AdvancedStep placing;
+  placing.name = "Cell_Forcing_Net";
+  placing.proof.emplace_back("L1C1=3 ⇒ L3C4=5");
+  placing.proof.emplace_back("L1C1=4 ⇒ L3C4=5");
+  placing.place = {cell_number(3, 4), 5};
+  AdvancedStep broken;
+  broken.name = "Contradiction_Net";
+  broken.proof.emplace_back("L7C2=7 ⇒ L5C5≠1");
+  broken.proof.back().end = ProofLine::End::digit_without_place;
+  broken.proof.back().unit = 13;
+  broken.proof.back().d = 1;
   const std::vector<Case> cases = {
       {chain,
-       {{numero_de(7, 2), 7}},
+       {{cell_number(7, 2), 7}},
        "X-chain sur 7 : L1C2 = L1C8 - L4C8 = L4C2 ; retire 7 de L7C2",
        "X-chain on 7: L1C2 = L1C8 - L4C8 = L4C2; removes 7 from L7C2"},
       {placing,
-       {{numero_de(3, 4), 1}, {numero_de(3, 4), 7}},
+       {{cell_number(3, 4), 1}, {cell_number(3, 4), 7}},
        "Réseau forcé de case : L1C1=3 ⇒ L3C4=5 | L1C1=4 ⇒ L3C4=5 ; place 5 en L3C4",
        "Cell forcing net: L1C1=3 ⇒ L3C4=5 | L1C1=4 ⇒ L3C4=5; places 5 in L3C4"},
       {broken,
-       {{numero_de(7, 2), 7}},
+       {{cell_number(7, 2), 7}},
        "Réseau de contradiction : L7C2=7 ⇒ L5C5≠1 ⇒ plus de place pour 1 en colonne 5 ; retire 7 "
        "de L7C2",
        "Contradiction net: L7C2=7 ⇒ L5C5≠1 ⇒ no place for 1 in column 5; removes 7 from L7C2"},
   };
   Messages fr, en;
-  fr.langage(Langue::fr);
-  en.langage(Langue::en);
+  fr.set_language(Language::fr);
+  en.set_language(Language::en);
   for (const Case& t : cases) {
-    Possibles after = before;
-    for (const Candidat& g : t.gone) after(ligne_de(g.n), colonne_de(g.n), g.d) = 0;
+    CandidateStore after = before;
+    for (const Candidate& g : t.gone) after(row_of(g.n), column_of(g.n), g.d) = 0;
     Journal journal;
-    journal.add_advanced(t.pas, {}, before, after);
-    EXPECT_EQ(journal_line(journal.steps().back(), fr, Langue::fr), t.fr);
-    EXPECT_EQ(journal_line(journal.steps().back(), en, Langue::en), t.en);
+    journal.add_advanced(t.step, {}, before, after);
+    EXPECT_EQ(journal_line(journal.steps().back(), fr, Language::fr), t.fr);
+    EXPECT_EQ(journal_line(journal.steps().back(), en, Language::en), t.en);
   }
 }
 
 // In the journal window each chain of the proof has a line of its own, and facts in brackets,
 // found by a nested net, are explained under them.
 TEST(AdvancedJournalTest, WindowTextPartsTheProofAndExplainsBrackets) {
-  Possibles before;
+  CandidateStore before;
   before(3, 4, 1) = before(3, 4, 5) = 1;
-  Possibles after = before;
+  CandidateStore after = before;
   after(3, 4, 1) = 0;
-  PasAvance net;
-  net.nom = "Nested_Cell_Forcing_Net";
-  net.preuve.emplace_back("L1C1=3 ⇒ [L2C2≠4] ⇒ L3C4≠1");
-  net.preuve.emplace_back("L1C1=4 ⇒ L3C4≠1");
+  AdvancedStep net;
+  net.name = "Nested_Cell_Forcing_Net";
+  net.proof.emplace_back("L1C1=3 ⇒ [L2C2≠4] ⇒ L3C4≠1");
+  net.proof.emplace_back("L1C1=4 ⇒ L3C4≠1");
   Journal journal;
   journal.add_advanced(net, {}, before, after);
   Messages en;
-  en.langage(Langue::en);
-  EXPECT_EQ(journal_text(journal.steps().back(), en, Langue::en),
+  en.set_language(Language::en);
+  EXPECT_EQ(journal_text(journal.steps().back(), en, Language::en),
             "Nested cell forcing net:\nL1C1=3 ⇒ [L2C2≠4] ⇒ L3C4≠1\nL1C1=4 ⇒ L3C4≠1\n"
             "removes 1 from L3C4\n[…]: a fact found by a net inside the net");
-  net.preuve.pop_back();
-  net.preuve.back().chaine = "L1C1=3 ⇒ L3C4≠1";
+  net.proof.pop_back();
+  net.proof.back().text = "L1C1=3 ⇒ L3C4≠1";
   journal.add_advanced(net, {}, before, after);
-  EXPECT_EQ(journal_text(journal.steps().back(), en, Langue::en),
+  EXPECT_EQ(journal_text(journal.steps().back(), en, Language::en),
             "Nested cell forcing net:\nL1C1=3 ⇒ L3C4≠1\nremoves 1 from L3C4");
 }

@@ -19,7 +19,7 @@ struct Digit {
 // from the candidates.
 class ColouringTest : public EngineTest {
  protected:
-  void SetUp() override { engine.mode_suggestion = true; }
+  void SetUp() override { engine.hint_mode = true; }
 
   std::string colour(std::initializer_list<Digit> digits) {
     load(std::string(81, '.'));
@@ -32,12 +32,12 @@ class ColouringTest : public EngineTest {
         }
       }
     }
-    engine.calcule_liens_forts();
-    const Possibles before = engine.possibles;
-    const bool result = engine.Coloriage();
-    std::string removed = removed_between(before, engine.possibles);
+    engine.build_strong_links();
+    const CandidateStore before = engine.candidate_store;
+    const bool result = engine.simple_colouring();
+    std::string removed = removed_between(before, engine.candidate_store);
     EXPECT_EQ(result, !removed.empty());
-    EXPECT_EQ(engine.couleurs, (std::array<std::int16_t, 82>{}));
+    EXPECT_EQ(engine.colours, (std::array<std::int16_t, 82>{}));
     return removed;
   }
 };
@@ -48,11 +48,11 @@ const Digit kTrap{5, {{1, 1}, {1, 2}, {5, 2}, {1, 5}, {1, 8}}};
 
 TEST_F(ColouringTest, Trap_TakesTheDigitFromEveryCellThatSeesBothColours) {
   EXPECT_EQ(colour({kTrap}), "r1c5-5 r1c8-5");
-  EXPECT_EQ(highlight(1, 1), code_vert_clair);
-  EXPECT_EQ(highlight(1, 2), code_jaune);
-  EXPECT_EQ(highlight(5, 2), code_vert_clair);
-  EXPECT_EQ(highlight(1, 5), code_efface);  // the trapped cells are reset by the display
-  EXPECT_EQ(highlight(1, 8), code_efface);
+  EXPECT_EQ(highlight(1, 1), code_light_green);
+  EXPECT_EQ(highlight(1, 2), code_yellow);
+  EXPECT_EQ(highlight(5, 2), code_light_green);
+  EXPECT_EQ(highlight(1, 5), code_clear);  // the trapped cells are reset by the display
+  EXPECT_EQ(highlight(1, 8), code_clear);
 }
 
 // Chain (1, 1) - (5, 1) - (5, 5) - (6, 6) - (1, 6) by column 1, row 5, box 5 and column 6: the
@@ -60,8 +60,8 @@ TEST_F(ColouringTest, Trap_TakesTheDigitFromEveryCellThatSeesBothColours) {
 TEST_F(ColouringTest, Wrap_TakesTheDigitFromEveryCellOfTheColourThatSeesItself) {
   EXPECT_EQ(colour({{5, {{1, 1}, {5, 1}, {5, 5}, {6, 6}, {1, 6}, {1, 9}}}}),
             "r1c1-5 r1c6-5 r5c5-5");
-  EXPECT_EQ(highlight(5, 1), code_jaune);
-  EXPECT_EQ(highlight(6, 6), code_jaune);
+  EXPECT_EQ(highlight(5, 1), code_yellow);
+  EXPECT_EQ(highlight(6, 6), code_yellow);
 }
 
 // The trap chain grown by (5, 2) - (5, 7) - (1, 7): (1, 1) and (1, 7) now share a colour and
@@ -79,19 +79,19 @@ TEST_F(ColouringTest, DigitsWhoseClustersRemoveNothingAreSkipped) {
 
 // Cells 1, 2 and 3 linked in a triangle (an inconsistent table): going depth first, cell 3 is
 // reached through cell 2 before cell 1's own loop gets to it.
-TEST_F(ColouringTest, ColorieGoesDepthFirstInNumberOrder) {
+TEST_F(ColouringTest, ColourFromGoesDepthFirstInNumberOrder) {
   load(std::string(81, '.'));
   for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 3}, {3, 40}}) {
-    engine.liens_forts(i, j, 5) = engine.liens_forts(j, i, 5) = 1;
+    engine.strong_link_flag(i, j, 5) = engine.strong_link_flag(j, i, 5) = 1;
   }
-  engine.couleurs[1] = 1;
-  engine.colorie(1, 5);
-  EXPECT_EQ(engine.couleurs[2], -1);
-  EXPECT_EQ(engine.couleurs[3], 1);
-  EXPECT_EQ(engine.couleurs[40], -1);
-  EXPECT_EQ(engine.couleurs[4], 0);
-  engine.raz_couleurs();
-  EXPECT_EQ(engine.couleurs, (std::array<std::int16_t, 82>{}));
+  engine.colours[1] = 1;
+  engine.colour_from(1, 5);
+  EXPECT_EQ(engine.colours[2], -1);
+  EXPECT_EQ(engine.colours[3], 1);
+  EXPECT_EQ(engine.colours[40], -1);
+  EXPECT_EQ(engine.colours[4], 0);
+  engine.reset_colours();
+  EXPECT_EQ(engine.colours, (std::array<std::int16_t, 82>{}));
 }
 
 // Cells (1, 1), (1, 5) and (5, 9) linked in a triangle (an inconsistent table), digit 5 nowhere
@@ -100,12 +100,12 @@ TEST_F(ColouringTest, ColorieGoesDepthFirstInNumberOrder) {
 TEST_F(ColouringTest, ClustersThatDoNotAlternateAreTriedFromEveryStart) {
   load(std::string(81, '.'));
   for (int n = 1; n <= 81; ++n) {
-    if (n != 1 && n != 5 && n != 45) remove_candidate(ligne_de(n), colonne_de(n), 5);
+    if (n != 1 && n != 5 && n != 45) remove_candidate(row_of(n), column_of(n), 5);
   }
   for (auto [i, j] : {std::pair{1, 5}, {1, 45}, {5, 45}}) {
-    engine.liens_forts(i, j, 5) = engine.liens_forts(j, i, 5) = 1;
+    engine.strong_link_flag(i, j, 5) = engine.strong_link_flag(j, i, 5) = 1;
   }
-  const Possibles before = engine.possibles;
-  EXPECT_TRUE(engine.Coloriage());
-  EXPECT_EQ(removed_between(before, engine.possibles), "r1c1-5 r1c5-5");
+  const CandidateStore before = engine.candidate_store;
+  EXPECT_TRUE(engine.simple_colouring());
+  EXPECT_EQ(removed_between(before, engine.candidate_store), "r1c1-5 r1c5-5");
 }

@@ -7,7 +7,7 @@
 
 class DriverTest : public EngineTest {
  protected:
-  void SetUp() override { engine.mode_suggestion = true; }
+  void SetUp() override { engine.hint_mode = true; }
 
   HintEnd run(const std::string& puzzle) {
     lay_puzzle(puzzle);
@@ -41,8 +41,8 @@ TEST_F(DriverTest, FullGridIsCompletedWhenItBreaksNoRule) {
   EXPECT_EQ(run(kNewbieSolution), HintEnd::completed);
   ASSERT_EQ(host.shown_messages.size(), 1u);
   EXPECT_EQ(host.shown_messages[0].text, "Puzzle completed!! ");
-  EXPECT_EQ(host.shown_messages[0].icon, Icone::aucune);
-  EXPECT_EQ(host.shown_messages[0].buttons, Boutons::ok);
+  EXPECT_EQ(host.shown_messages[0].icon, MessageIcon::none);
+  EXPECT_EQ(host.shown_messages[0].buttons, MessageButtons::ok);
   EXPECT_EQ(host.events, std::vector<std::string>{"message Puzzle completed!! "});
 }
 
@@ -59,8 +59,9 @@ TEST_F(DriverTest, FullGridThatRepeatsADigitIsImpossibleToSolve) {
     EXPECT_EQ(run(grid), HintEnd::repeated_digit) << grid;
     ASSERT_EQ(host.shown_messages.size(), 1u);
     EXPECT_EQ(host.shown_messages[0].text, "Impossible to solve this puzzle");
-    EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);  // as when the last digit is typed
-    EXPECT_EQ(host.shown_messages[0].buttons, Boutons::ok);
+    EXPECT_EQ(host.shown_messages[0].icon,
+              MessageIcon::exclamation);  // as when the last digit is typed
+    EXPECT_EQ(host.shown_messages[0].buttons, MessageButtons::ok);
   }
 }
 
@@ -75,11 +76,11 @@ TEST_F(DriverTest, ContradictionEndsSilentlyAndKeepsItsMagentaCell) {
 }
 
 TEST_F(DriverTest, NothingLeftToTryRereadsTheGridBeforeSaying) {
-  game.langage(Langue::fr);
-  EXPECT_EQ(run(std::string(81, '.')), HintEnd::no_suggestion);
+  game.set_language(Language::fr);
+  EXPECT_EQ(run(std::string(81, '.')), HintEnd::no_hint);
   ASSERT_EQ(host.shown_messages.size(), 1u);
   EXPECT_EQ(host.shown_messages[0].text, "Désolé, plus de suggestion à faire!");
-  EXPECT_EQ(host.shown_messages[0].icon, Icone::exclamation);
+  EXPECT_EQ(host.shown_messages[0].icon, MessageIcon::exclamation);
   EXPECT_EQ(host.events.back(), "focus");
 }
 
@@ -94,18 +95,18 @@ TEST_F(DriverTest, YesToEveryHintPlaysToTheEnd) {
 }
 
 TEST_F(DriverTest, NoEndsTheRunAndKeepsTheHintFormatting) {
-  host.answer = [](const ShownMessage&) { return Reponse::non; };
+  host.answer = [](const ShownMessage&) { return Reply::no; };
   EXPECT_EQ(run(masked(kNewbieMask, kNewbieSolution)), HintEnd::single);
   ASSERT_EQ(host.shown_messages.size(), 1u);
-  EXPECT_EQ(host.shown_messages[0].buttons, Boutons::oui_non);
-  EXPECT_EQ(host.shown_messages[0].icon, Icone::aucune);
-  const auto [row, col] = game.courante();
-  const CaseJeu& cell = game.cell(row, col);
-  EXPECT_EQ(cell.chiffre, 0);
-  EXPECT_FALSE(cell.indice());
-  EXPECT_EQ(cell.encre, Encre::vert);
-  EXPECT_EQ(cell.corps, Corps::suggestion);
-  EXPECT_EQ(highlight(row + 1, col + 1), code_vert_clair);
+  EXPECT_EQ(host.shown_messages[0].buttons, MessageButtons::yes_no);
+  EXPECT_EQ(host.shown_messages[0].icon, MessageIcon::none);
+  const auto [row, col] = game.current();
+  const GameCell& cell = game.cell(row, col);
+  EXPECT_EQ(cell.digit, 0);
+  EXPECT_FALSE(cell.clue());
+  EXPECT_EQ(cell.ink, Ink::green);
+  EXPECT_EQ(cell.type_size, TypeSize::hint);
+  EXPECT_EQ(highlight(row + 1, col + 1), code_light_green);
 }
 
 TEST_F(DriverTest, SinglesOnlyPlayReportsNoTechnique) {
@@ -123,5 +124,5 @@ TEST_F(DriverTest, ARunAskedToStopEndsStopped) {
   const Cells empty{};
   EXPECT_EQ(engine.next_hint(empty, Tier::advanced).end, HintEnd::stopped);
   stop = false;
-  EXPECT_EQ(engine.next_hint(empty).end, HintEnd::no_suggestion);
+  EXPECT_EQ(engine.next_hint(empty).end, HintEnd::no_hint);
 }

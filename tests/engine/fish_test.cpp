@@ -10,40 +10,40 @@
 class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    engine.mode_suggestion = true;
+    engine.hint_mode = true;
     load(std::string(81, '.'));
   }
 
   // The cell where base line `base` meets cover line `cover`: rows are the base lines when
   // `rows`, columns otherwise, so one pattern can be laid in both directions.
-  static Case at(bool rows, int base, int cover) {
-    return rows ? Case{std::uint8_t(base), std::uint8_t(cover)}
-                : Case{std::uint8_t(cover), std::uint8_t(base)};
+  static CellCoord at(bool rows, int base, int cover) {
+    return rows ? CellCoord{std::uint8_t(base), std::uint8_t(cover)}
+                : CellCoord{std::uint8_t(cover), std::uint8_t(base)};
   }
 
   // Digit d stays a candidate of base-kind line `line` only where it meets these cover lines.
   void keep(int d, bool rows, int line, std::initializer_list<int> covers) {
     for (int j = 1; j <= 9; ++j) {
       if (std::find(covers.begin(), covers.end(), j) != covers.end()) continue;
-      const Case x = at(rows, line, j);
+      const CellCoord x = at(rows, line, j);
       remove_candidate(x.l, x.c, d);
     }
   }
 
-  static std::string token(Case x, int d) {
+  static std::string token(CellCoord x, int d) {
     return "r" + std::to_string(x.l) + "c" + std::to_string(x.c) + "-" + std::to_string(d);
   }
 
   // The candidates one call removes, sorted by row, column and digit; empty when it finds
   // nothing, and then the store must be untouched.
-  std::vector<std::string> removals(bool (PasAPas::*technique)()) {
-    const Possibles before = engine.possibles;
+  std::vector<std::string> removals(bool (HintEngine::*technique)()) {
+    const CandidateStore before = engine.candidate_store;
     const bool used = (engine.*technique)();
     std::vector<std::string> removed;
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
         for (int k = 1; k <= 9; ++k) {
-          if (before(l, c, k) == 1 && engine.possibles(l, c, k) == 0) {
+          if (before(l, c, k) == 1 && engine.candidate_store(l, c, k) == 0) {
             removed.push_back(token({std::uint8_t(l), std::uint8_t(c)}, k));
           }
         }
@@ -51,7 +51,7 @@ class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
     }
     EXPECT_EQ(used, !removed.empty());
     if (!used) {
-      EXPECT_TRUE(before == engine.possibles);
+      EXPECT_TRUE(before == engine.candidate_store);
     }
     return removed;
   }
@@ -66,7 +66,7 @@ class FishTest : public EngineTest, public ::testing::WithParamInterface<bool> {
 
   // Painted on the playing grid as a pattern cell.
   bool marked(int l, int c) const {
-    return engine.display().pattern_cells.contains(numero_de(l, c));
+    return engine.display().pattern_cells.contains(cell_number(l, c));
   }
 };
 
@@ -86,16 +86,16 @@ class XWingTest : public FishTest {
 TEST_F(XWingTest, RemovesTheDigitFromTheCoverColumnsAndMarksTheCorners) {
   lay_x_wing(7, true);
   keep(7, false, 3, {2, 5, 8});
-  EXPECT_EQ(removals(&PasAPas::X_Wing), Removed{"r5c3-7"});
+  EXPECT_EQ(removals(&HintEngine::x_wing), Removed{"r5c3-7"});
   for (auto [l, c] : {std::pair{2, 3}, {2, 6}, {8, 3}, {8, 6}}) EXPECT_TRUE(marked(l, c));
   EXPECT_FALSE(marked(5, 3));
-  EXPECT_EQ(engine.possibles(5, 3, plan_compte), 8);  // counts refreshed
+  EXPECT_EQ(engine.candidate_store(5, 3, count_plane), 8);  // counts refreshed
 }
 
 TEST_F(XWingTest, PatternWithNothingToRemoveIsPassedOverInBothPhases) {
   lay_x_wing(7, true);
   keep(7, false, 3, {2, 8});
-  EXPECT_TRUE(removals(&PasAPas::X_Wing).empty());
+  EXPECT_TRUE(removals(&HintEngine::x_wing).empty());
 }
 
 TEST_F(XWingTest, RowsOnDifferentColumnPairsFormNone) {
@@ -104,21 +104,21 @@ TEST_F(XWingTest, RowsOnDifferentColumnPairsFormNone) {
   keep(7, false, 3, {2, 5, 8});
   keep(7, false, 6, {2, 5});
   keep(7, false, 7, {5, 8});
-  EXPECT_TRUE(removals(&PasAPas::X_Wing).empty());
+  EXPECT_TRUE(removals(&HintEngine::x_wing).empty());
 }
 
 TEST_F(XWingTest, ColumnBasedPatternClearsTheTwoRows) {
   lay_x_wing(1, false);  // row 6 holds 1 only in columns 2 and 8, row 3 everywhere
   Removed expected;
   for (int col : {1, 3, 4, 5, 6, 7, 9}) expected.push_back(token(at(true, 3, col), 1));
-  EXPECT_EQ(removals(&PasAPas::X_Wing), expected);
+  EXPECT_EQ(removals(&HintEngine::x_wing), expected);
 }
 
 TEST_F(XWingTest, RowBasedOnAnyDigitBeforeColumnBased) {
   lay_x_wing(1, false);
   lay_x_wing(9, true);
   keep(9, false, 3, {2, 5, 8});
-  EXPECT_EQ(removals(&PasAPas::X_Wing), Removed{"r5c3-9"});
+  EXPECT_EQ(removals(&HintEngine::x_wing), Removed{"r5c3-9"});
 }
 
 TEST_F(XWingTest, SmallerDigitThenEarlierBaseLinesWin) {
@@ -129,7 +129,7 @@ TEST_F(XWingTest, SmallerDigitThenEarlierBaseLinesWin) {
   keep(4, true, 5, {1, 9});  // rows 4, 5, 7 pair up three ways; 4 and 5 come first
   keep(4, false, 1, {3, 4, 5, 7});
   keep(4, false, 9, {4, 5, 7});
-  EXPECT_EQ(removals(&PasAPas::X_Wing), (Removed{"r3c1-4", "r7c1-4", "r7c9-4"}));
+  EXPECT_EQ(removals(&HintEngine::x_wing), (Removed{"r3c1-4", "r7c1-4", "r7c9-4"}));
 }
 
 // A swordfish on digit d: base line 1 holds it at cover lines 2 and 6, line 5 at 6 and 8, line 9
@@ -149,17 +149,17 @@ TEST_P(SwordfishTest, RemovesTheDigitFromTheCoverLines) {
   const bool rows = GetParam();
   lay_swordfish(4, rows);
   keep(4, !rows, 6, {1, 3, 5, 9});
-  EXPECT_EQ(removals(&PasAPas::Swordfish), tokens(rows, {{3, 6}}, 4));
+  EXPECT_EQ(removals(&HintEngine::swordfish), tokens(rows, {{3, 6}}, 4));
 }
 
 TEST_P(SwordfishTest, ColoursOnlyTheCrossingsHoldingTheDigit) {
   const bool rows = GetParam();
   lay_swordfish(4, rows);
   keep(4, !rows, 6, {1, 3, 5, 9});
-  ASSERT_TRUE(engine.Swordfish());
+  ASSERT_TRUE(engine.swordfish());
   for (int base : {1, 5, 9}) {
     for (int cover : {2, 6, 8}) {
-      const Case x = at(rows, base, cover);
+      const CellCoord x = at(rows, base, cover);
       const bool holds = !((base == 1 && cover == 8) || (base == 5 && cover == 2));
       EXPECT_EQ(marked(x.l, x.c), holds) << base << ' ' << cover;
     }
@@ -170,10 +170,10 @@ TEST_P(SwordfishTest, UnusablePatternIsPassedOverAndTheSearchGoesOn) {
   const bool rows = GetParam();
   lay_swordfish(4, rows);
   keep(4, !rows, 6, {1, 5, 9});
-  EXPECT_TRUE(removals(&PasAPas::Swordfish).empty());
+  EXPECT_TRUE(removals(&HintEngine::swordfish).empty());
   lay_swordfish(6, rows);
   keep(6, !rows, 6, {1, 5, 7, 9});
-  EXPECT_EQ(removals(&PasAPas::Swordfish), tokens(rows, {{7, 6}}, 6));
+  EXPECT_EQ(removals(&HintEngine::swordfish), tokens(rows, {{7, 6}}, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(RowsAndColumns, SwordfishTest, ::testing::Bool());
@@ -183,7 +183,7 @@ TEST_F(SwordfishTest, SmallerDigitWinsWhateverTheDirection) {
   keep(3, true, 6, {1, 3, 5, 9});
   lay_swordfish(7, true);
   keep(7, false, 6, {1, 3, 5, 9});
-  EXPECT_EQ(removals(&PasAPas::Swordfish), tokens(false, {{3, 6}}, 3));
+  EXPECT_EQ(removals(&HintEngine::swordfish), tokens(false, {{3, 6}}, 3));
 }
 
 TEST_F(SwordfishTest, RowBasedBeforeColumnBasedForOneDigit) {
@@ -192,21 +192,21 @@ TEST_F(SwordfishTest, RowBasedBeforeColumnBasedForOneDigit) {
   keep(2, false, 1, {3, 4});  // columns 1, 4, 7 hold 2 in rows 3, 4, 7 only
   keep(2, false, 4, {4, 7});
   keep(2, false, 7, {3, 7});
-  EXPECT_EQ(removals(&PasAPas::Swordfish), tokens(true, {{3, 6}}, 2));
+  EXPECT_EQ(removals(&HintEngine::swordfish), tokens(true, {{3, 6}}, 2));
 }
 
 TEST_F(SwordfishTest, RemovalProceduresTakeRowsAndColumnsInPairs) {
-  engine.elimine_swordfish_colonnes(5, 1, 4, 2, 5, 3, 6);  // base columns 4, 5, 6
+  engine.eliminate_swordfish_columns(5, 1, 4, 2, 5, 3, 6);  // base columns 4, 5, 6
   for (int c = 1; c <= 9; ++c) {
     const bool base = c >= 4 && c <= 6;
-    EXPECT_EQ(engine.possibles(1, c, 5), base ? 1 : 0) << c;
-    EXPECT_EQ(engine.possibles(4, c, 5), 1) << c;
+    EXPECT_EQ(engine.candidate_store(1, c, 5), base ? 1 : 0) << c;
+    EXPECT_EQ(engine.candidate_store(4, c, 5), 1) << c;
   }
-  engine.elimine_jellyfish_lignes(8, 1, 2, 3, 4, 5, 6, 7, 8);  // base rows 1, 3, 5, 7
-  EXPECT_EQ(engine.possibles(2, 2, 8), 0);
-  EXPECT_EQ(engine.possibles(3, 2, 8), 1);
-  EXPECT_EQ(engine.possibles(2, 3, 8), 1);
-  EXPECT_EQ(engine.possibles(9, 8, 8), 0);
+  engine.eliminate_jellyfish_rows(8, 1, 2, 3, 4, 5, 6, 7, 8);  // base rows 1, 3, 5, 7
+  EXPECT_EQ(engine.candidate_store(2, 2, 8), 0);
+  EXPECT_EQ(engine.candidate_store(3, 2, 8), 1);
+  EXPECT_EQ(engine.candidate_store(2, 3, 8), 1);
+  EXPECT_EQ(engine.candidate_store(9, 8, 8), 0);
 }
 
 // Base lines 2, 4, 6 and 8 hold digit 5 at cover lines 1, 3, 5 and 7 only, line 8 at all four;
@@ -223,8 +223,8 @@ TEST_P(JellyfishTest, FourLinesOfEachKindAndABaseLineOfFourCells) {
   keep(5, !rows, 3, {2, 8});
   keep(5, !rows, 5, {4, 6, 8, 9});
   keep(5, !rows, 7, {4, 8});
-  EXPECT_TRUE(removals(&PasAPas::Swordfish).empty());
-  EXPECT_EQ(removals(&PasAPas::Jellyfish), tokens(rows, {{9, 5}}, 5));
+  EXPECT_TRUE(removals(&HintEngine::swordfish).empty());
+  EXPECT_EQ(removals(&HintEngine::jellyfish), tokens(rows, {{9, 5}}, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(RowsAndColumns, JellyfishTest, ::testing::Bool());
@@ -245,24 +245,24 @@ class FinnedXWingTest : public FishTest {
 TEST_P(FinnedXWingTest, FinsInTheTargetsBoxRemoveOneCellPerCall) {
   const bool rows = GetParam();
   lay_finned(5, rows, {3, 7, 8, 9});
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), tokens(rows, {{1, 7}}, 5));
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), tokens(rows, {{3, 7}}, 5));
-  EXPECT_TRUE(removals(&PasAPas::X_Wing_Aileron).empty());  // (8, 7) lies outside box 3
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), tokens(rows, {{1, 7}}, 5));
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), tokens(rows, {{3, 7}}, 5));
+  EXPECT_TRUE(removals(&HintEngine::finned_x_wing).empty());  // (8, 7) lies outside box 3
 }
 
 TEST_P(FinnedXWingTest, ExtraFinOutsideTheBoxRejectsEveryTarget) {
   const bool rows = GetParam();
   lay_finned(5, rows, {3, 5, 7, 8, 9});
-  EXPECT_TRUE(removals(&PasAPas::X_Wing_Aileron).empty());
+  EXPECT_TRUE(removals(&HintEngine::finned_x_wing).empty());
 }
 
 TEST_P(FinnedXWingTest, ThreeCornersSufficeAndAllFourAreMarked) {
   const bool rows = GetParam();
   lay_finned(5, rows, {7, 8, 9});
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), tokens(rows, {{1, 7}}, 5));
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), tokens(rows, {{1, 7}}, 5));
   for (int base : {2, 6}) {
     for (int cover : {3, 7}) {
-      const Case x = at(rows, base, cover);
+      const CellCoord x = at(rows, base, cover);
       EXPECT_TRUE(marked(x.l, x.c));
     }
   }
@@ -272,7 +272,7 @@ TEST_P(FinnedXWingTest, BaseLineWithASingleCellIsNoBaseLine) {
   const bool rows = GetParam();
   lay_finned(5, rows, {3, 7, 8, 9});
   keep(5, rows, 6, {7});
-  EXPECT_TRUE(removals(&PasAPas::X_Wing_Aileron).empty());
+  EXPECT_TRUE(removals(&HintEngine::finned_x_wing).empty());
 }
 
 TEST_P(FinnedXWingTest, TwoCornersAreNoPattern) {
@@ -280,7 +280,7 @@ TEST_P(FinnedXWingTest, TwoCornersAreNoPattern) {
   const bool rows = GetParam();
   keep(5, rows, 1, {3, 8});
   keep(5, rows, 2, {3, 9});
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), tokens(rows, {{3, 8}}, 5));
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), tokens(rows, {{3, 8}}, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(RowsAndColumns, FinnedXWingTest, ::testing::Bool());
@@ -290,18 +290,18 @@ TEST_F(FinnedXWingTest, TargetsOfTheFirstCoverLineComeFirst) {
   keep(5, true, 6, {7, 8});
   keep(5, false, 7, {2, 3, 6});
   keep(5, false, 8, {1, 2, 6});
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), Removed{"r3c7-5"});
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), Removed{"r3c7-5"});
 }
 
 TEST_F(FinnedXWingTest, RowBasedOnAnyDigitBeforeColumnBased) {
   lay_finned(1, false, {3, 7, 8, 9});
   lay_finned(8, true, {3, 7, 8, 9});
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), Removed{"r1c7-8"});
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), Removed{"r1c7-8"});
 }
 
 TEST_F(FinnedXWingTest, RemovesWithoutMarkingWhenNotSuggesting) {
-  engine.mode_suggestion = false;
+  engine.hint_mode = false;
   lay_finned(5, true, {3, 7, 8, 9});
-  EXPECT_EQ(removals(&PasAPas::X_Wing_Aileron), Removed{"r1c7-5"});
+  EXPECT_EQ(removals(&HintEngine::finned_x_wing), Removed{"r1c7-5"});
   EXPECT_FALSE(marked(2, 3));
 }

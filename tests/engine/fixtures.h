@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 #include "game/game_model.h"
 
 // A puzzle of the bank: the solution's digits where the mask holds '1'.
@@ -24,14 +24,14 @@ inline std::string masked(const std::string& mask, const std::string& solution) 
 
 struct ShownMessage {
   std::string text;
-  Icone icon;
-  Boutons buttons;
+  MessageIcon icon;
+  MessageButtons buttons;
 };
 
 // The main-window calls and the messages, in order, with each message answered by a script.
 class RecordingHost : public GameHost {
  public:
-  std::function<Reponse(const ShownMessage&)> answer;  // default: Yes, or OK
+  std::function<Reply(const ShownMessage&)> answer;  // default: Yes, or OK
   std::vector<ShownMessage> shown_messages;
   std::vector<std::string> events;
 
@@ -41,11 +41,11 @@ class RecordingHost : public GameHost {
   }
 
   void focus_playing_grid() override { events.emplace_back("focus"); }
-  Reponse message(std::string_view text, Icone icon, Boutons buttons) override {
+  Reply message(std::string_view text, MessageIcon icon, MessageButtons buttons) override {
     shown_messages.push_back({std::string(text), icon, buttons});
     events.push_back("message " + std::string(text));
     if (answer) return answer(shown_messages.back());
-    return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+    return buttons == MessageButtons::yes_no ? Reply::yes : Reply::ok;
   }
 };
 
@@ -55,24 +55,24 @@ class EngineTest : public ::testing::Test {
 
   GameModel game;
   RecordingHost host;
-  PasAPas& engine = game.moteur();
+  HintEngine& engine = game.engine();
 
   // The puzzle on the playing grid, nothing shown yet.
   void lay_puzzle(const std::string& puzzle) {
-    game.lay(puzzle, couleur_grille_lue);
+    game.lay(puzzle, loaded_grid_colour);
     host.clear();
   }
 
   // The puzzle laid and its candidates built and refreshed.
   void load(const std::string& puzzle) {
     lay_puzzle(puzzle);
-    engine.init_possibles(game.digits());
-    engine.maj_possibles();
+    engine.init_candidates(game.digits());
+    engine.refresh_candidates();
   }
 
   // The run ending here with what the engine painted so far, played on the game: its display
   // shown on the grids and its end told.
-  Reponse play_here(HintEnd end) {
+  Reply play_here(HintEnd end) {
     HintRun run;
     run.display = engine.display();
     run.end = end;
@@ -88,19 +88,19 @@ class EngineTest : public ::testing::Test {
 
   // Gives cell (l, c) exactly these candidates (and their count); the cell is empty.
   void set_candidates(int l, int c, std::initializer_list<int> digits) {
-    for (int k = 1; k <= plan_chiffre; ++k) engine.possibles(l, c, k) = 0;
-    for (int k : digits) engine.possibles(l, c, k) = 1;
-    engine.possibles(l, c, plan_compte) = std::uint8_t(digits.size());
+    for (int k = 1; k <= digit_plane; ++k) engine.candidate_store(l, c, k) = 0;
+    for (int k : digits) engine.candidate_store(l, c, k) = 1;
+    engine.candidate_store(l, c, count_plane) = std::uint8_t(digits.size());
   }
 
   // The colour code of cell (l, c) of the candidate grid, as the engine painted it.
-  int highlight(int l, int c) const { return engine.display().codes.code(numero_de(l, c)); }
+  int highlight(int l, int c) const { return engine.display().codes.code(cell_number(l, c)); }
 
   // Removes candidate k from cell (l, c), keeping its count true.
   void remove_candidate(int l, int c, int k) {
-    if (engine.possibles(l, c, k) == 0) return;
-    engine.possibles(l, c, k) = 0;
-    --engine.possibles(l, c, plan_compte);
+    if (engine.candidate_store(l, c, k) == 0) return;
+    engine.candidate_store(l, c, k) = 0;
+    --engine.candidate_store(l, c, count_plane);
   }
 };
 
@@ -111,7 +111,7 @@ inline const std::string kNewbieSolution =
     "487561239123879654695423178564138792738692415912754386379245861251386947846917523";
 
 // The candidates cleared between two states of the store, as "r<row>c<col>-<digit>" tokens.
-inline std::string removed_between(const Possibles& before, const Possibles& after) {
+inline std::string removed_between(const CandidateStore& before, const CandidateStore& after) {
   std::string out;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
@@ -139,9 +139,9 @@ std::string cells_with_code(int code, CodeOf code_of) {
   return out;
 }
 // On the candidate grid the engine painted, and on the game's.
-inline std::string painted(const PasAPas& engine, int code) {
-  return cells_with_code(code,
-                         [&](int l, int c) { return engine.display().codes.code(numero_de(l, c)); });
+inline std::string painted(const HintEngine& engine, int code) {
+  return cells_with_code(
+      code, [&](int l, int c) { return engine.display().codes.code(cell_number(l, c)); });
 }
 inline std::string painted(const GameModel& game, int code) {
   return cells_with_code(code, [&](int l, int c) { return game.highlight(l - 1, c - 1); });

@@ -3,19 +3,19 @@
 class SinglesTest : public EngineTest {
  protected:
   void SetUp() override {
-    host.answer = [](const ShownMessage&) { return Reponse::non; };
+    host.answer = [](const ShownMessage&) { return Reply::no; };
     load(std::string(81, '.'));
   }
 
   // Leaves digit k in line cells only at `keep` (1-based index along the unit).
   void confine(int unit, int k, int keep) {
     for (int i = 0; i < 9; ++i) {
-      if (i + 1 != keep) remove_candidate(unites[unit][i].l, unites[unit][i].c, k);
+      if (i + 1 != keep) remove_candidate(unit_cells[unit][i].l, unit_cells[unit][i].c, k);
     }
   }
 
   std::string first_hint() {
-    EXPECT_TRUE(engine.singleton_nu() || engine.singleton_cache());
+    EXPECT_TRUE(engine.naked_single() || engine.hidden_single());
     play_here(HintEnd::single);
     return host.shown_messages.empty() ? "" : host.shown_messages[0].text;
   }
@@ -30,7 +30,7 @@ TEST_F(SinglesTest, NakedSingleWinsOverHiddenSingle) {
 TEST_F(SinglesTest, RowsBeforeColumnsBeforeBoxes) {
   confine(9 + 0, 1, 5);                                   // column 1: digit 1 only at (5, 1)
   confine(8, 2, 5);                                       // row 9: digit 2 only at (9, 5)
-  EXPECT_FALSE(engine.singleton_nu());
+  EXPECT_FALSE(engine.naked_single());
   EXPECT_EQ(first_hint(), "Hidden single L9 C5 2");
 }
 
@@ -49,13 +49,13 @@ TEST_F(SinglesTest, DigitLoopIsOuter) {
 TEST_F(SinglesTest, BoxSingleAndItsDigitPlacedInTheStore) {
   confine(18 + 8, 7, 5);                                  // box 9: digit 7 only at (8, 8)
   EXPECT_EQ(first_hint(), "Hidden single L8 C8 7");
-  EXPECT_EQ(engine.possibles(8, 8, plan_chiffre), 7);
-  EXPECT_EQ(engine.possibles(8, 8, 7), 0);
-  EXPECT_EQ(game.chiffre(7, 7), 0);                       // answered No
+  EXPECT_EQ(engine.candidate_store(8, 8, digit_plane), 7);
+  EXPECT_EQ(engine.candidate_store(8, 8, 7), 0);
+  EXPECT_EQ(game.digit(7, 7), 0);  // answered No
 }
 
 TEST_F(SinglesTest, FrenchTextsStartWithABlank) {
-  game.langage(Langue::fr);
+  game.set_language(Language::fr);
   set_candidates(1, 2, {9});
   EXPECT_EQ(first_hint(), " Singleton nu L1 C2 9");
   host.shown_messages.clear();
@@ -70,11 +70,11 @@ TEST_F(SinglesTest, YesWritesTheDigitAndUpdatesTheWindow) {
   puzzle[9 * 2 + 3] = puzzle[80] = '.';
   lay_puzzle(puzzle);
   int asked = 0;
-  host.answer = [&](const ShownMessage&) { return ++asked == 1 ? Reponse::oui : Reponse::non; };
+  host.answer = [&](const ShownMessage&) { return ++asked == 1 ? Reply::yes : Reply::no; };
   EXPECT_EQ(game.play_hints(), HintEnd::single);
-  EXPECT_EQ(game.chiffre(2, 3), 4);
-  EXPECT_EQ(game.cell(2, 3).origine, Origine::suggestion);
-  EXPECT_EQ(game.chiffre(8, 8), 0);
+  EXPECT_EQ(game.digit(2, 3), 4);
+  EXPECT_EQ(game.cell(2, 3).origin, Origin::hint);
+  EXPECT_EQ(game.digit(8, 8), 0);
   const std::vector<std::string> expected = {"message Naked single L3 C4 4", "focus",
                                              "message Naked single L9 C9 3"};
   EXPECT_EQ(host.events, expected);

@@ -3,29 +3,32 @@
 TEST(CoordinatesTest, BoxProceduresRoundTripOverAllCells) {
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
-      const int b = carre_de(l, c);
+      const int b = box_at(l, c);
       EXPECT_EQ(b, 3 * ((l - 1) / 3) + (c - 1) / 3 + 1);
-      EXPECT_EQ(l1_carre_de(l, c), l1_carre(b));
-      EXPECT_EQ(l3_carre_de(l, c), l3_carre(b));
-      EXPECT_EQ(c1_carre_de(l, c), c1_carre(b));
-      EXPECT_EQ(c3_carre_de(l, c), c3_carre(b));
-      EXPECT_EQ(l2_carre(b), l1_carre(b) + 1);
-      EXPECT_EQ(c2_carre(b), c1_carre(b) + 1);
-      EXPECT_TRUE(l >= l1_carre(b) && l <= l3_carre(b) && c >= c1_carre(b) && c <= c3_carre(b));
-      const int n = numero_de(l, c);
+      EXPECT_EQ(box_first_row_at(l, c), box_first_row(b));
+      EXPECT_EQ(box_last_row_at(l, c), box_last_row(b));
+      EXPECT_EQ(box_first_column_at(l, c), box_first_column(b));
+      EXPECT_EQ(box_last_column_at(l, c), box_last_column(b));
+      EXPECT_EQ(box_middle_row(b), box_first_row(b) + 1);
+      EXPECT_EQ(box_middle_column(b), box_first_column(b) + 1);
+      EXPECT_TRUE(l >= box_first_row(b) && l <= box_last_row(b) && c >= box_first_column(b) &&
+                  c <= box_last_column(b));
+      const int n = cell_number(l, c);
       EXPECT_EQ(n, 9 * (l - 1) + c);
-      EXPECT_EQ(ligne_de(n), l);
-      EXPECT_EQ(colonne_de(n), c);
+      EXPECT_EQ(row_of(n), l);
+      EXPECT_EQ(column_of(n), c);
     }
   }
   for (int b : {0, 10}) {
-    EXPECT_EQ(l1_carre(b) + l2_carre(b) + l3_carre(b) + c1_carre(b) + c2_carre(b) + c3_carre(b), 0);
+    EXPECT_EQ(box_first_row(b) + box_middle_row(b) + box_last_row(b) + box_first_column(b) +
+                  box_middle_column(b) + box_last_column(b),
+              0);
   }
-  EXPECT_EQ(c1_carre(5), 4);
-  EXPECT_EQ(l1_carre(7), 7);
-  EXPECT_EQ(ligne_de(10), 2);
-  EXPECT_EQ(colonne_de(10), 1);
-  EXPECT_EQ(numero_de(9, 9), 81);
+  EXPECT_EQ(box_first_column(5), 4);
+  EXPECT_EQ(box_first_row(7), 7);
+  EXPECT_EQ(row_of(10), 2);
+  EXPECT_EQ(column_of(10), 1);
+  EXPECT_EQ(cell_number(9, 9), 81);
 }
 
 // Rows 8 and 9 lie across and past the first word of a set.
@@ -34,7 +37,7 @@ TEST(CoordinatesTest, RowOfColumnMaskHoldsTheSameCellsAsBuiltOneByOne) {
     for (unsigned columns = 0; columns < 1024; columns += 2) {
       CellSet one_by_one;
       for (int c = 1; c <= 9; ++c) {
-        if ((columns >> c & 1u) != 0) one_by_one = one_by_one.with(numero_de(l, c));
+        if ((columns >> c & 1u) != 0) one_by_one = one_by_one.with(cell_number(l, c));
       }
       EXPECT_TRUE(CellSet::of_row(l, columns) == one_by_one) << l << " " << columns;
     }
@@ -42,13 +45,13 @@ TEST(CoordinatesTest, RowOfColumnMaskHoldsTheSameCellsAsBuiltOneByOne) {
 }
 
 TEST(CoordinatesTest, UnitsListCellsInWalkOrder) {
-  EXPECT_EQ(unites[0][8].c, 9);                         // row 1 by column
-  EXPECT_EQ(unites[9 + 2][4].l, 5);                     // column 3 by row
-  EXPECT_EQ(unites[9 + 2][4].c, 3);
-  const Case box5[] = {{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 5}, {5, 6}, {6, 4}, {6, 5}, {6, 6}};
+  EXPECT_EQ(unit_cells[0][8].c, 9);      // row 1 by column
+  EXPECT_EQ(unit_cells[9 + 2][4].l, 5);  // column 3 by row
+  EXPECT_EQ(unit_cells[9 + 2][4].c, 3);
+  const CellCoord box5[] = {{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 5}, {5, 6}, {6, 4}, {6, 5}, {6, 6}};
   for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(unites[18 + 4][i].l, box5[i].l);
-    EXPECT_EQ(unites[18 + 4][i].c, box5[i].c);
+    EXPECT_EQ(unit_cells[18 + 4][i].l, box5[i].l);
+    EXPECT_EQ(unit_cells[18 + 4][i].c, box5[i].c);
   }
 }
 
@@ -60,8 +63,9 @@ TEST(CoordinatesTest, CellsSeeEachOtherThroughBoxRowOrColumn) {
   const Pair cases[] = {{3, 3, 3, 3, true}, {1, 1, 2, 2, true}, {1, 1, 4, 2, false},
                         {1, 1, 1, 9, true}, {1, 1, 9, 1, true}, {5, 5, 6, 9, false}};
   for (const Pair& p : cases) {
-    EXPECT_EQ(PasAPas::se_voient(p.l1, p.c1, p.l2, p.c2), p.seen) << p.l1 << p.c1 << p.l2 << p.c2;
-    EXPECT_EQ(se_voient_num(numero_de(p.l1, p.c1), numero_de(p.l2, p.c2)), p.seen);
+    EXPECT_EQ(HintEngine::see_each_other(p.l1, p.c1, p.l2, p.c2), p.seen)
+        << p.l1 << p.c1 << p.l2 << p.c2;
+    EXPECT_EQ(numbers_see_each_other(cell_number(p.l1, p.c1), cell_number(p.l2, p.c2)), p.seen);
   }
 }
 
@@ -71,51 +75,51 @@ TEST_F(StoreTest, CountsWalkTheirUnit) {
   load(std::string(81, '.'));
   remove_candidate(2, 2, 7);
   remove_candidate(2, 8, 7);
-  EXPECT_EQ(engine.nb_chiffre_ligne(7, 2), 7);
-  EXPECT_EQ(engine.nb_chiffre_colonne(7, 2), 8);
-  EXPECT_EQ(engine.nb_chiffre_carre(7, 1), 8);
-  EXPECT_EQ(engine.nb_chiffre_carre_ligne(7, 1, 2), 2);
-  EXPECT_EQ(engine.nb_chiffre_carre_ligne(7, 1, 5), 0);
-  EXPECT_EQ(engine.nb_chiffre_carre_colonne(7, 3, 8), 2);
-  EXPECT_EQ(engine.nb_possibles_ligne(2), 79);
-  EXPECT_EQ(engine.nb_possibles_colonne(8), 80);
-  EXPECT_EQ(engine.nb_possibles_carre(3), 80);
-  EXPECT_EQ(engine.nb_chiffre_carre(7, 0), 0);
-  EXPECT_EQ(engine.colonne_chiffre_ligne(2, 7), 1);
-  EXPECT_EQ(engine.ligne_chiffre_colonne(2, 7), 1);
-  EXPECT_EQ(engine.ligne_chiffre_carre(5, 7), 4);
-  EXPECT_EQ(engine.colonne_chiffre_carre(5, 7), 4);
+  EXPECT_EQ(engine.digit_count_in_row(7, 2), 7);
+  EXPECT_EQ(engine.digit_count_in_column(7, 2), 8);
+  EXPECT_EQ(engine.digit_count_in_box(7, 1), 8);
+  EXPECT_EQ(engine.digit_count_in_box_row(7, 1, 2), 2);
+  EXPECT_EQ(engine.digit_count_in_box_row(7, 1, 5), 0);
+  EXPECT_EQ(engine.digit_count_in_box_column(7, 3, 8), 2);
+  EXPECT_EQ(engine.candidate_count_in_row(2), 79);
+  EXPECT_EQ(engine.candidate_count_in_column(8), 80);
+  EXPECT_EQ(engine.candidate_count_in_box(3), 80);
+  EXPECT_EQ(engine.digit_count_in_box(7, 0), 0);
+  EXPECT_EQ(engine.column_of_digit_in_row(2, 7), 1);
+  EXPECT_EQ(engine.row_of_digit_in_column(2, 7), 1);
+  EXPECT_EQ(engine.row_of_digit_in_box(5, 7), 4);
+  EXPECT_EQ(engine.column_of_digit_in_box(5, 7), 4);
 }
 
 TEST_F(StoreTest, NthCandidateAndTrueCountIgnoreThePlaneCount) {
   load(std::string(81, '.'));
   set_candidates(4, 4, {3, 8});
-  engine.possibles(4, 4, plan_compte) = 5;  // stale, as a technique leaves it
-  EXPECT_EQ(engine.nieme_possible(4, 4, 1), 3);
-  EXPECT_EQ(engine.nieme_possible(4, 4, 2), 8);
-  EXPECT_EQ(engine.nieme_possible(4, 4, 3), 0);
-  EXPECT_EQ(engine.nb_possibles_cellule(4, 4), 2);
+  engine.candidate_store(4, 4, count_plane) = 5;  // stale, as a technique leaves it
+  EXPECT_EQ(engine.nth_candidate(4, 4, 1), 3);
+  EXPECT_EQ(engine.nth_candidate(4, 4, 2), 8);
+  EXPECT_EQ(engine.nth_candidate(4, 4, 3), 0);
+  EXPECT_EQ(engine.candidate_count_in_cell(4, 4), 2);
   load("5" + std::string(80, '.'));
-  for (int n = 1; n <= 9; ++n) EXPECT_EQ(engine.nieme_possible(1, 1, n), 0);
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(engine.nth_candidate(1, 1, n), 0);
 }
 
 TEST_F(StoreTest, ColumnClearingSparesTheBoxRowsAndLeavesCounts) {
   load(std::string(81, '.'));
-  engine.efface_colonne_hors_carre(6, 5, 5);
+  engine.clear_column_outside_box(6, 5, 5);
   for (int l = 1; l <= 9; ++l) {
-    EXPECT_EQ(engine.possibles(l, 5, 6), (l >= 4 && l <= 6) ? 1 : 0) << l;
-    EXPECT_EQ(engine.possibles(l, 5, plan_compte), 9);
+    EXPECT_EQ(engine.candidate_store(l, 5, 6), (l >= 4 && l <= 6) ? 1 : 0) << l;
+    EXPECT_EQ(engine.candidate_store(l, 5, count_plane), 9);
   }
-  engine.possibles(1, 1, plan_chiffre) = 4;
-  engine.vide_cellule(1, 1);
-  EXPECT_EQ(engine.nb_possibles_cellule(1, 1), 0);
-  EXPECT_EQ(engine.possibles(1, 1, plan_compte), 0);
-  EXPECT_EQ(engine.possibles(1, 1, plan_chiffre), 4);
+  engine.candidate_store(1, 1, digit_plane) = 4;
+  engine.empty_the_cell(1, 1);
+  EXPECT_EQ(engine.candidate_count_in_cell(1, 1), 0);
+  EXPECT_EQ(engine.candidate_store(1, 1, count_plane), 0);
+  EXPECT_EQ(engine.candidate_store(1, 1, digit_plane), 4);
 }
 
 // Only a plane holding exactly 1 counts as a candidate; neighbouring planes 10 and 11 never leak in.
-TEST(PossiblesTest, FlagsHoldThePlanesEqualToOne) {
-  Possibles p;
+TEST(CandidateStoreTest, FlagsHoldThePlanesEqualToOne) {
+  CandidateStore p;
   const std::uint8_t values[] = {0, 1, 2, 255, 129};
   for (int seed = 0; seed < 2000; ++seed) {
     unsigned expected = 0;
@@ -126,8 +130,8 @@ TEST(PossiblesTest, FlagsHoldThePlanesEqualToOne) {
       if (v == 1) expected |= 1u << k;
       sum += v;
     }
-    p(5, 9, plan_chiffre) = 1;
-    p(5, 9, plan_compte) = 1;
+    p(5, 9, digit_plane) = 1;
+    p(5, 9, count_plane) = 1;
     p(6, 1, 1) = 1;
     ASSERT_EQ(p.flags(5, 9), expected) << seed;
     ASSERT_EQ(p.flag_sum(5, 9), sum) << seed;
@@ -137,7 +141,7 @@ TEST(PossiblesTest, FlagsHoldThePlanesEqualToOne) {
 
 // A unit keeps its stamp exactly while its cells keep their flags and counts, in a copy too.
 TEST(CandidateMasksTest, UnitStampsChangeWithTheUnitsOwnCells) {
-  Possibles p;
+  CandidateStore p;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) p.lay_cell(l, c, 0);
   }
@@ -150,7 +154,7 @@ TEST(CandidateMasksTest, UnitStampsChangeWithTheUnitsOwnCells) {
   CandidateMasks m = before;
   m.update(p, 5, 6);  // nothing changed
   EXPECT_EQ(stamps(m), stamps(before));
-  const std::array<std::pair<int, int>, 2> writes = {{{3, 0}, {plan_compte, 8}}};
+  const std::array<std::pair<int, int>, 2> writes = {{{3, 0}, {count_plane, 8}}};
   for (const auto& [plane, value] : writes) {
     const std::array<std::uint64_t, 27> old = stamps(m);
     p(5, 6, plane) = std::uint8_t(value);
@@ -165,9 +169,9 @@ TEST(CandidateMasksTest, UnitStampsChangeWithTheUnitsOwnCells) {
 
 // Every set of planes is cleared, and those planes alone: neighbouring planes and cells keep their
 // values.
-TEST(PossiblesTest, ClearingFlagsTouchesTheChosenPlanesOnly) {
+TEST(CandidateStoreTest, ClearingFlagsTouchesTheChosenPlanesOnly) {
   for (unsigned digits = 0; digits < 1024; digits += 2) {
-    Possibles p;
+    CandidateStore p;
     for (int c = 4; c <= 6; ++c) {
       for (int k = 1; k <= 11; ++k) p(5, c, k) = std::uint8_t(k == 7 ? 255 : k);
     }

@@ -16,7 +16,7 @@ constexpr int box(int b) { return 17 + b; }
 class UniqueRectangleTest : public EngineTest {
  protected:
   void SetUp() override {
-    engine.mode_suggestion = true;
+    engine.hint_mode = true;
     load(std::string(81, '.'));
   }
 
@@ -33,7 +33,7 @@ class UniqueRectangleTest : public EngineTest {
 
   // Leaves digit k in the unit only in the cells kept.
   void confine(int unit, int k, std::initializer_list<std::pair<int, int>> kept) {
-    for (Case x : unites[std::size_t(unit)]) {
+    for (CellCoord x : unit_cells[std::size_t(unit)]) {
       bool keep = false;
       for (auto [l, c] : kept) keep = keep || (x.l == l && x.c == c);
       if (!keep) remove_candidate(x.l, x.c, k);
@@ -43,18 +43,19 @@ class UniqueRectangleTest : public EngineTest {
   std::string candidates(int l, int c) const {
     std::string s;
     for (int k = 1; k <= 9; ++k) {
-      if (engine.possibles(l, c, k) == 1) s += char('0' + k);
+      if (engine.candidate_store(l, c, k) == 1) s += char('0' + k);
     }
     return s;
   }
 
   // The cells whose candidates differ from `before`, as "l c candidates" lines.
-  std::vector<std::string> changed_since(const Possibles& before) const {
+  std::vector<std::string> changed_since(const CandidateStore& before) const {
     std::vector<std::string> out;
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
         bool same = true;
-        for (int k = 1; k <= 9; ++k) same = same && before(l, c, k) == engine.possibles(l, c, k);
+        for (int k = 1; k <= 9; ++k)
+          same = same && before(l, c, k) == engine.candidate_store(l, c, k);
         if (!same)
           out.push_back(std::to_string(l) + ' ' + std::to_string(c) + ' ' + candidates(l, c));
       }
@@ -68,19 +69,19 @@ class UniqueRectangleTest : public EngineTest {
 TEST_F(UniqueRectangleTest, FourBivalueCornersPaintAndStopTheSearch) {
   for (bool suggesting : {true, false}) {
     load(std::string(81, '.'));
-    engine.mode_suggestion = suggesting;
+    engine.hint_mode = suggesting;
     corners(2, 3, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {4, 7}});
     corners(5, 6, 1, 4, {{1, 2}, {1, 2}, {1, 2}, {1, 2, 3}});  // a later rectangle, usable
-    const Possibles before = engine.possibles;
-    EXPECT_FALSE(engine.Rectangle_Unique());
-    EXPECT_EQ(engine.possibles, before);
+    const CandidateStore before = engine.candidate_store;
+    EXPECT_FALSE(engine.unique_rectangle());
+    EXPECT_EQ(engine.candidate_store, before);
     for (auto [l, c] : {std::pair{2, 3}, {2, 8}, {3, 3}, {3, 8}}) {
       EXPECT_EQ(highlight(l, c), code_magenta) << l << c;
     }
-    EXPECT_EQ(highlight(6, 4), code_efface);
+    EXPECT_EQ(highlight(6, 4), code_clear);
 
     set_candidates(2, 3, {4, 9});
-    EXPECT_TRUE(engine.Rectangle_Unique());
+    EXPECT_TRUE(engine.unique_rectangle());
     EXPECT_EQ(changed_since(before), (Lines{"2 3 49", "6 4 3"}));
   }
 }
@@ -93,24 +94,24 @@ TEST_F(UniqueRectangleTest, OneCornerWithExtrasLosesBothDigits) {
     load(std::string(81, '.'));
     corners(2, 3, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {4, 7}});
     set_candidates(t.l, t.c, {1, 4, 7, 9});
-    const Possibles before = engine.possibles;
-    EXPECT_TRUE(engine.Rectangle_Unique());
+    const CandidateStore before = engine.candidate_store;
+    EXPECT_TRUE(engine.unique_rectangle());
     EXPECT_EQ(changed_since(before),
               Lines{std::to_string(t.l) + ' ' + std::to_string(t.c) + " 19"});
     for (auto [l, c] : {std::pair{2, 3}, {2, 8}, {3, 3}, {3, 8}}) {
       const bool target = l == t.l && c == t.c;
-      EXPECT_EQ(highlight(l, c), target ? code_magenta : code_vert_clair) << l << c;
+      EXPECT_EQ(highlight(l, c), target ? code_magenta : code_light_green) << l << c;
     }
   }
 }
 
 TEST_F(UniqueRectangleTest, HighlightsOnlyWhileSuggesting) {
-  engine.mode_suggestion = false;
+  engine.hint_mode = false;
   corners(2, 3, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {1, 4, 7, 9}});
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(candidates(3, 8), "19");
   for (auto [l, c] : {std::pair{2, 3}, {2, 8}, {3, 3}, {3, 8}}) {
-    EXPECT_EQ(highlight(l, c), code_efface) << l << c;
+    EXPECT_EQ(highlight(l, c), code_clear) << l << c;
   }
 }
 
@@ -118,21 +119,21 @@ TEST_F(UniqueRectangleTest, HighlightsOnlyWhileSuggesting) {
 // rectangle proves nothing, neither a removal nor a stop.
 TEST_F(UniqueRectangleTest, FourBoxRectangleIsNeverUsed) {
   corners(2, 5, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {1, 4, 7, 9}});
-  const Possibles before = engine.possibles;
-  EXPECT_FALSE(engine.Rectangle_Unique());
-  EXPECT_EQ(engine.possibles, before);
+  const CandidateStore before = engine.candidate_store;
+  EXPECT_FALSE(engine.unique_rectangle());
+  EXPECT_EQ(engine.candidate_store, before);
 
   corners(2, 5, 3, 8, {{4, 7}, {4, 7}, {4, 7}, {4, 7}});
   corners(7, 8, 1, 4, {{1, 2}, {1, 2}, {1, 2}, {1, 2, 3}});
-  const Possibles bivalue = engine.possibles;
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  const CandidateStore bivalue = engine.candidate_store;
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(changed_since(bivalue), Lines{"8 4 3"});
-  EXPECT_EQ(highlight(2, 3), code_efface);
+  EXPECT_EQ(highlight(2, 3), code_clear);
 }
 
 TEST_F(UniqueRectangleTest, OneBoxRectangleIsNeverUsed) {
   corners(1, 2, 1, 2, {{4, 7}, {4, 7}, {4, 7}, {1, 4, 7, 9}});
-  EXPECT_FALSE(engine.Rectangle_Unique());
+  EXPECT_FALSE(engine.unique_rectangle());
   EXPECT_EQ(candidates(2, 2), "1479");
 }
 
@@ -148,12 +149,12 @@ TEST_F(UniqueRectangleTest, FourBoxRectangleKeepsTheSolutionDigit) {
   ASSERT_EQ(candidates(3, 6), "46");
   ASSERT_EQ(candidates(8, 3), "46");
   ASSERT_EQ(candidates(8, 6), "46");
-  engine.Rectangle_Unique();
+  engine.unique_rectangle();
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const int d = solution[std::size_t(9 * (l - 1) + c - 1)] - '0';
-      if (engine.possibles(l, c, plan_chiffre) == 0) {
-        EXPECT_EQ(engine.possibles(l, c, d), 1) << l << c;
+      if (engine.candidate_store(l, c, digit_plane) == 0) {
+        EXPECT_EQ(engine.candidate_store(l, c, d), 1) << l << c;
       }
     }
   }
@@ -161,13 +162,13 @@ TEST_F(UniqueRectangleTest, FourBoxRectangleKeepsTheSolutionDigit) {
 
 TEST_F(UniqueRectangleTest, SharedExtraDigitLeavesTheCellsSeeingBothCarriers) {
   corners(1, 4, 2, 3, {{3, 6, 8}, {3, 6, 8}, {3, 6}, {3, 6}});
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  EXPECT_TRUE(engine.unique_rectangle());
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       const bool corner = (l == 1 || l == 4) && (c == 2 || c == 3);
-      const bool sees = !corner && (l == 1 || carre_de(l, c) == 1);
-      EXPECT_EQ(engine.possibles(l, c, 8), sees || (l == 4 && corner) ? 0 : 1) << l << c;
-      const int expected = sees ? code_magenta : corner ? code_vert_clair : code_efface;
+      const bool sees = !corner && (l == 1 || box_at(l, c) == 1);
+      EXPECT_EQ(engine.candidate_store(l, c, 8), sees || (l == 4 && corner) ? 0 : 1) << l << c;
+      const int expected = sees ? code_magenta : corner ? code_light_green : code_clear;
       EXPECT_EQ(highlight(l, c), expected) << l << c;
     }
   }
@@ -175,25 +176,25 @@ TEST_F(UniqueRectangleTest, SharedExtraDigitLeavesTheCellsSeeingBothCarriers) {
 
 TEST_F(UniqueRectangleTest, DiagonalCarriersClearOnlyCellsSeeingBoth) {
   corners(2, 3, 3, 8, {{4, 5, 7}, {4, 7}, {4, 7}, {4, 5, 7}});
-  const Possibles before = engine.possibles;
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  const CandidateStore before = engine.candidate_store;
+  EXPECT_TRUE(engine.unique_rectangle());
   const Lines expected = {"2 7 12346789", "2 9 12346789", "3 1 12346789", "3 2 12346789"};
   EXPECT_EQ(changed_since(before), expected);
 }
 
 TEST_F(UniqueRectangleTest, SharedExtraDigitMarksTheCellsEvenWhenNotSuggesting) {
-  engine.mode_suggestion = false;
+  engine.hint_mode = false;
   corners(2, 3, 3, 8, {{4, 5, 7}, {4, 7}, {4, 7}, {4, 5, 7}});
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(highlight(2, 7), code_magenta);
-  EXPECT_EQ(highlight(2, 3), code_efface);
+  EXPECT_EQ(highlight(2, 3), code_clear);
 }
 
 TEST_F(UniqueRectangleTest, DifferentExtraDigitsFallThroughToTheLockedRoof) {
   corners(2, 3, 3, 8, {{4, 5, 7}, {4, 7, 9}, {4, 7}, {4, 7}});
   confine(row(2), 4, {{2, 3}, {2, 8}});
-  const Possibles before = engine.possibles;
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  const CandidateStore before = engine.candidate_store;
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(changed_since(before), (Lines{"2 3 45", "2 8 49"}));
 }
 
@@ -211,11 +212,11 @@ TEST_F(UniqueRectangleTest, LockedRoofLosesTheOtherDigitOnEachRoof) {
     set_candidates(t.q.first, t.q.second, {4, 7, 9});
     confine(t.unit, 4, {t.p, t.q});
     if (t.unit >= column(1)) {
-      EXPECT_FALSE(engine.Rectangle_Unique());
-      confine(box(carre_de(t.p.first, t.p.second)), 4, {t.p, t.q});
+      EXPECT_FALSE(engine.unique_rectangle());
+      confine(box(box_at(t.p.first, t.p.second)), 4, {t.p, t.q});
     }
-    const Possibles before = engine.possibles;
-    EXPECT_TRUE(engine.Rectangle_Unique());
+    const CandidateStore before = engine.candidate_store;
+    EXPECT_TRUE(engine.unique_rectangle());
     const auto line = [](std::pair<int, int> x, const char* left) {
       return std::to_string(x.first) + ' ' + std::to_string(x.second) + ' ' + left;
     };
@@ -227,11 +228,11 @@ TEST_F(UniqueRectangleTest, LockedRoofInOneBoxNeedsTheDigitTwiceInTheBox) {
   corners(3, 7, 1, 2, {{2, 5, 6}, {2, 5, 8}, {2, 5}, {2, 5}});
   confine(row(3), 2, {{3, 1}, {3, 2}});
   confine(row(3), 5, {{3, 1}, {3, 2}});
-  EXPECT_FALSE(engine.Rectangle_Unique());  // 2 and 5 are in box 1 eight times
-  EXPECT_EQ(highlight(3, 1), code_efface);
+  EXPECT_FALSE(engine.unique_rectangle());  // 2 and 5 are in box 1 eight times
+  EXPECT_EQ(highlight(3, 1), code_clear);
 
   confine(box(1), 5, {{3, 1}, {3, 2}});
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(candidates(3, 1), "56");
   EXPECT_EQ(candidates(3, 2), "58");
 
@@ -241,15 +242,15 @@ TEST_F(UniqueRectangleTest, LockedRoofInOneBoxNeedsTheDigitTwiceInTheBox) {
     confine(row(3), k, {{3, 1}, {3, 2}});
     confine(box(1), k, {{3, 1}, {3, 2}});
   }
-  EXPECT_TRUE(engine.Rectangle_Unique());  // a before b: 2 locked, 5 goes
+  EXPECT_TRUE(engine.unique_rectangle());  // a before b: 2 locked, 5 goes
   EXPECT_EQ(candidates(3, 1), "26");
   EXPECT_EQ(candidates(3, 2), "28");
 }
 
 TEST_F(UniqueRectangleTest, ExtraDigitOfThreeCarriersLeavesTheCellsSeeingAllThree) {
   corners(2, 3, 3, 8, {{4, 5, 7}, {4, 5, 7}, {4, 7}, {4, 5, 7}});
-  const Possibles before = engine.possibles;
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  const CandidateStore before = engine.candidate_store;
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(changed_since(before), (Lines{"2 7 12346789", "2 9 12346789"}));
 }
 
@@ -265,8 +266,8 @@ TEST_F(UniqueRectangleTest, CrossDigitLeavesTheTwoCornersWithExtras) {
       for (int unit : {row(2), row(3)}) confine(unit, k, {{unit + 1, 3}, {unit + 1, 8}});
       for (int c : {3, 8}) confine(column(c), k, {{2, c}, {3, c}});
     }
-    const Possibles before = engine.possibles;
-    EXPECT_TRUE(engine.Rectangle_Unique());
+    const CandidateStore before = engine.candidate_store;
+    EXPECT_TRUE(engine.unique_rectangle());
     EXPECT_EQ(changed_since(before), t.expected);
   }
 }
@@ -288,8 +289,8 @@ TEST_F(UniqueRectangleTest, HiddenRectangleTakesTheOtherDigitFromTheOppositeCorn
         confine(row(l), k, {{l, 3}, {l, 8}});
         confine(column(c), k, {{2, c}, {3, c}});
       }
-      const Possibles before = engine.possibles;
-      EXPECT_TRUE(engine.Rectangle_Unique());
+      const CandidateStore before = engine.candidate_store;
+      EXPECT_TRUE(engine.unique_rectangle());
       EXPECT_EQ(changed_since(before),
                 Lines{std::to_string(l) + ' ' + std::to_string(c) + ' ' + lock.left});
     }
@@ -301,7 +302,7 @@ TEST_F(UniqueRectangleTest, EarlierRectangleWinsOverAnEarlierStepOfALaterOne) {
   confine(row(3), 7, {{3, 3}, {3, 8}});
   confine(column(8), 7, {{2, 8}, {3, 8}});
   corners(5, 6, 1, 4, {{1, 2}, {1, 2}, {1, 2}, {1, 2, 3}});
-  const Possibles before = engine.possibles;
-  EXPECT_TRUE(engine.Rectangle_Unique());
+  const CandidateStore before = engine.candidate_store;
+  EXPECT_TRUE(engine.unique_rectangle());
   EXPECT_EQ(changed_since(before), Lines{"3 8 12356789"});
 }

@@ -6,16 +6,16 @@
 
 namespace {
 
-CaseJeu digit(int d, Origine who) {
-  CaseJeu x;
-  x.chiffre = d;
-  x.origine = who;
+GameCell digit(int d, Origin who) {
+  GameCell x;
+  x.digit = d;
+  x.origin = who;
   return x;
 }
 
-CaseJeu marked(unsigned marks) {
-  CaseJeu x;
-  x.marques = std::uint16_t(marks);
+GameCell marked(unsigned marks) {
+  GameCell x;
+  x.marks = std::uint16_t(marks);
   return x;
 }
 
@@ -24,17 +24,17 @@ CaseJeu marked(unsigned marks) {
 class HighlightsTest : public ::testing::Test {
  protected:
   HighlightsTest() { lay(); }
-  void lay(Encre ink_r1c6 = Encre::vert) {
-    cells[0] = digit(5, Origine::indice);
-    cells[5] = digit(5, Origine::joueur);
-    cells[5].encre = ink_r1c6;
+  void lay(Ink ink_r1c6 = Ink::green) {
+    cells[0] = digit(5, Origin::clue);
+    cells[5] = digit(5, Origin::player);
+    cells[5].ink = ink_r1c6;
     cells[80] = marked(1u << 5);
     cells[10] = marked((1u << 5) | (1u << 3));
     cells[40] = marked(1u << 3);
-    game.reprend(cells, {}, couleur_de_niveau[1], "");
+    game.resume_saved(cells, {}, level_colours[1], "");
     game.select({0, 0}, {0, 0});
   }
-  std::array<CaseJeu, 81> cells{};
+  std::array<GameCell, 81> cells{};
   GameModel game;
 };
 
@@ -72,15 +72,15 @@ TEST_F(HighlightsTest, ConflictSignOnRedDigitsOnly) {
   EXPECT_TRUE(cell_light(game, 0, 5, {}).conflict_sign);
   EXPECT_FALSE(cell_light(game, 0, 5, {true, true, false}).conflict_sign);
   EXPECT_FALSE(cell_light(game, 8, 8, {}).conflict_sign);  // no digit, nothing to frame
-  cells[5] = CaseJeu{};
-  game.reprend(cells, {}, couleur_de_niveau[1], "");
+  cells[5] = GameCell{};
+  game.resume_saved(cells, {}, level_colours[1], "");
   EXPECT_FALSE(cell_light(game, 0, 0, {}).conflict_sign);
 }
 
 TEST_F(HighlightsTest, DigitsLeftToPlace) {
-  for (std::size_t col = 1; col < 9; ++col) cells[45 + col] = digit(9, Origine::joueur);
-  cells[54] = cells[63] = digit(9, Origine::joueur);  // one too many: none left, not fewer
-  game.reprend(cells, {}, couleur_de_niveau[1], "");
+  for (std::size_t col = 1; col < 9; ++col) cells[45 + col] = digit(9, Origin::player);
+  cells[54] = cells[63] = digit(9, Origin::player);  // one too many: none left, not fewer
+  game.resume_saved(cells, {}, level_colours[1], "");
   const std::array<int, 10> left = digits_left(game);
   EXPECT_EQ(left[5], 7);
   EXPECT_EQ(left[9], 0);
@@ -88,12 +88,12 @@ TEST_F(HighlightsTest, DigitsLeftToPlace) {
 }
 
 TEST_F(HighlightsTest, SpeechOfRowColumnThenDigitClueMarksOrEmpty) {
-  CaseJeu clue = game.cell(0, 0), green = game.cell(0, 5), red = green;
-  clue.encre = Encre::noir;
-  green.encre = Encre::vert;
-  red.encre = Encre::rouge;
+  GameCell clue = game.cell(0, 0), green = game.cell(0, 5), red = green;
+  clue.ink = Ink::black;
+  green.ink = Ink::green;
+  red.ink = Ink::red;
   struct Case {
-    CaseJeu cell;
+    GameCell cell;
     int row, col;
     const char *fr, *en;
   };
@@ -105,8 +105,8 @@ TEST_F(HighlightsTest, SpeechOfRowColumnThenDigitClueMarksOrEmpty) {
       {game.cell(8, 7), 8, 7, "Ligne 9, colonne 8 : vide", "Row 9, column 8: empty"},
   };
   Messages fr, en;
-  fr.langage(Langue::fr);
-  en.langage(Langue::en);
+  fr.set_language(Language::fr);
+  en.set_language(Language::en);
   for (const Case& c : cases) {
     EXPECT_EQ(cell_speech(c.cell, c.row, c.col, fr), c.fr);
     EXPECT_EQ(cell_speech(c.cell, c.row, c.col, en), c.en);

@@ -28,8 +28,8 @@ struct StepCase {
 };
 
 // Every cell empty with its nine candidates, but those given.
-Possibles store_of(const std::vector<Held>& held) {
-  Possibles p;
+CandidateStore store_of(const std::vector<Held>& held) {
+  CandidateStore p;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       for (int k = 1; k <= 9; ++k) p(l, c, k) = 1;
@@ -42,7 +42,7 @@ Possibles store_of(const std::vector<Held>& held) {
   return p;
 }
 
-Possibles without(Possibles p, const std::vector<Removal>& removed) {
+CandidateStore without(CandidateStore p, const std::vector<Removal>& removed) {
   for (const Removal& r : removed) p(r.l, r.c, r.k) = 0;
   return p;
 }
@@ -103,36 +103,36 @@ TEST(JournalTest, TechniqueLineNamesThePatternItsDigitsAndTheRemovalsInBothLangu
   Messages messages;
   for (const StepCase& t : kSteps) {
     SCOPED_TRACE(t.technique);
-    const Possibles before = store_of(t.held);
+    const CandidateStore before = store_of(t.held);
     Journal journal;
     journal.add_technique(t.technique, t.painted, before, without(before, t.removed));
     ASSERT_EQ(journal.steps().size(), 1u);
-    messages.langage(Langue::en);
-    EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en), t.en);
-    messages.langage(Langue::fr);
-    EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr), t.fr);
+    messages.set_language(Language::en);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, Language::en), t.en);
+    messages.set_language(Language::fr);
+    EXPECT_EQ(journal_line(journal.steps()[0], messages, Language::fr), t.fr);
   }
 }
 
 TEST(JournalTest, SingleLineIsTheHintMessageWithTheAnswerInTheLanguageShown) {
   Journal journal;
-  journal.add_single(Texte::singleton_nu, 3, 7, 5, true);
-  journal.add_single(Texte::singleton_cache, 1, 2, 9, false);
+  journal.add_single(TextKey::naked_single, 3, 7, 5, true);
+  journal.add_single(TextKey::hidden_single, 1, 2, 9, false);
   Messages messages;
-  messages.langage(Langue::en);
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::en),
+  messages.set_language(Language::en);
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Language::en),
             "Naked single L3 C7 5: accepted");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::en),
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Language::en),
             "Hidden single L1 C2 9: declined");
-  messages.langage(Langue::fr);
-  EXPECT_EQ(journal_line(journal.steps()[0], messages, Langue::fr),
+  messages.set_language(Language::fr);
+  EXPECT_EQ(journal_line(journal.steps()[0], messages, Language::fr),
             " Singleton nu L3 C7 5 : accepté");
-  EXPECT_EQ(journal_line(journal.steps()[1], messages, Langue::fr),
+  EXPECT_EQ(journal_line(journal.steps()[1], messages, Language::fr),
             " Singleton caché L1 C2 9 : refusé");
 }
 
 TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {
-  const Possibles before = store_of(kFourInColumnTwo);
+  const CandidateStore before = store_of(kFourInColumnTwo);
   Journal journal;
   journal.add_technique("Pointage_Colonne", {}, before, without(before, {{7, 2, 4}, {8, 2, 4}}));
   const std::vector<PaintedCell> expected = {{1, 2, 4}, {2, 2, 4}, {7, 2, 3}, {8, 2, 3}};
@@ -142,7 +142,7 @@ TEST(JournalTest, HighlightsOfAStepAreItsPatternAndEveryCellItTookFrom) {
 class JournalRecordingTest : public EngineTest {
  protected:
   void SetUp() override {
-    engine.mode_suggestion = true;
+    engine.hint_mode = true;
     load(std::string(81, '.'));
   }
 
@@ -156,7 +156,7 @@ class JournalRecordingTest : public EngineTest {
   }
 
   std::string last_line() const {
-    return journal_line(game.journal().steps().back(), game.messages(), Langue::en);
+    return journal_line(game.journal().steps().back(), game.messages(), Language::en);
   }
 };
 
@@ -168,7 +168,7 @@ TEST_F(JournalRecordingTest, PatternIsWhatTheTechniquePaintedEvenWhenItClearedIt
     }
   }
   run("X_Wing");
-  EXPECT_EQ(painted(engine, code_vert_clair), "");
+  EXPECT_EQ(painted(engine, code_light_green), "");
   EXPECT_EQ(last_line(),
             "X-wing: L2C2 L2C6 L5C2 L5C6 (9); removes 9 from L1C2 L1C6 L3C2 L3C6 L4C2 L4C6 "
             "L6C2 L6C6 L7C2 L7C6 L8C2 L8C6 L9C2 L9C6");
@@ -178,14 +178,14 @@ TEST_F(JournalRecordingTest, PatternIsWhatTheTechniquePaintedEvenWhenItClearedIt
 // the pattern; nor is anything painted outside a technique's call.
 TEST_F(JournalRecordingTest, PatternIsTheLastAttemptStandingWithoutGrey) {
   PatternRecorder recorder;
-  recorder.paint(81, code_vert_clair);
+  recorder.paint(81, code_light_green);
   recorder.start();
-  recorder.paint(1, code_vert_clair);
-  recorder.paint(2, code_vert_clair);
-  for (int n = 1; n <= 81; ++n) recorder.paint(n, code_efface);
-  recorder.paint(41, code_vert_clair);
+  recorder.paint(1, code_light_green);
+  recorder.paint(2, code_light_green);
+  for (int n = 1; n <= 81; ++n) recorder.paint(n, code_clear);
+  recorder.paint(41, code_light_green);
   recorder.paint(42, code_magenta);
-  recorder.paint(61, code_gris_clair);
+  recorder.paint(61, code_light_grey);
   const std::vector<PaintedCell> expected = {{5, 5, 4}, {5, 6, 3}};
   EXPECT_EQ(recorder.pattern(), expected);
 }
@@ -196,13 +196,13 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
       if (c != 2 && c != 6) remove_candidate(l, c, 9);
     }
   }
-  const Possibles before = engine.possibles;
+  const CandidateStore before = engine.candidate_store;
   run("X_Wing");
-  engine.init_possibles(game.digits());
-  engine.trace_possibles();
+  engine.init_candidates(game.digits());
+  engine.trace_candidates();
   game.show_step(game.journal().steps().back());
   EXPECT_TRUE(game.drawn_store() == before);
-  EXPECT_EQ(painted(game, code_vert_clair), "r2c2 r2c6 r5c2 r5c6");
+  EXPECT_EQ(painted(game, code_light_green), "r2c2 r2c6 r5c2 r5c6");
   EXPECT_EQ(painted(game, code_magenta),
             "r1c2 r1c6 r3c2 r3c6 r4c2 r4c6 r6c2 r6c6 r7c2 r7c6 r8c2 r8c6 r9c2 r9c6");
 }
@@ -211,7 +211,7 @@ TEST_F(JournalRecordingTest, ShowingAStepDrawsItsStoreAndHighlightsAgain) {
 class PlayedJournalTest : public EngineTest {
  protected:
   const std::vector<JournalStep>& play(const std::string& puzzle) {
-    engine.mode_suggestion = true;
+    engine.hint_mode = true;
     lay_puzzle(puzzle);
     game.play_hints();
     return game.journal().steps();
@@ -220,7 +220,7 @@ class PlayedJournalTest : public EngineTest {
   // The line of the first step of the technique.
   std::string first_line(const std::string& technique) const {
     for (const JournalStep& s : game.journal().steps()) {
-      if (s.technique == technique) return journal_line(s, game.messages(), Langue::en);
+      if (s.technique == technique) return journal_line(s, game.messages(), Language::en);
     }
     return {};
   }
@@ -242,17 +242,17 @@ TEST_F(PlayedJournalTest, WWingLineNamesTheWingsPairNotTheLinksDigits) {
 TEST_F(PlayedJournalTest, HiddenPairLineNamesBothCellsWhenOneHeldOnlyThePair) {
   const std::vector<JournalStep>& steps = play(kHiddenPairPuzzle);
   const auto pair = std::find_if(steps.begin(), steps.end(), [&](const JournalStep& s) {
-    return journal_line(s, game.messages(), Langue::en) ==
+    return journal_line(s, game.messages(), Language::en) ==
            "Hidden pair: L5C6 L5C9 (5 7); removes 1 from L5C6, 4 from L5C6, 9 from L5C6";
   });
   ASSERT_NE(pair, steps.end());
   game.show_step(*pair);
-  EXPECT_EQ(game.highlight(4, 5), code_vert_clair);
-  EXPECT_EQ(game.highlight(4, 8), code_vert_clair);
+  EXPECT_EQ(game.highlight(4, 5), code_light_green);
+  EXPECT_EQ(game.highlight(4, 8), code_light_green);
   // The digits it took are marked inside the pattern cell too, until the grid is drawn anew.
   EXPECT_EQ(game.removed_marks(4, 5), 1u << 1 | 1u << 4 | 1u << 9);
   EXPECT_EQ(game.removed_marks(4, 8), 0u);
-  game.actualise_possibles();
+  game.update_candidate_grid();
   EXPECT_EQ(game.removed_marks(4, 5), 0u);
 }
 
@@ -282,7 +282,7 @@ TEST_F(PlayedJournalTest, AStepFoundAgainInTheNextRunIsARepeat) {
   };
   std::vector<std::string> lines;
   for (std::size_t i = 15; i < 19; ++i)
-    lines.push_back(journal_line(steps[i], game.messages(), Langue::en) +
+    lines.push_back(journal_line(steps[i], game.messages(), Language::en) +
                     (steps[i].repeat ? " repeat" : " new"));
   EXPECT_EQ(lines, second_run);
 }

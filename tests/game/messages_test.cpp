@@ -9,24 +9,24 @@
 
 TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
   struct Row {
-    Texte key;
+    TextKey key;
     const char* en;
     const char* fr;
   };
   const Row rows[] = {
-      {Texte::nouvelle_grille, "New puzzle", "Nouvelle grille"},
-      {Texte::question_quitter, "Really want to quit ", "Voulez-vous vraiment quitter "},
-      {Texte::terminee, "Puzzle completed!! ", "Grille terminée!!"},
-      {Texte::credit, " proposed by Quenbrel", " proposé par Quenbrel"},
-      {Texte::resolution_interrompue, "Solver stopped!", "Résolution interrompu!"},
-      {Texte::plus_de_suggestion, "Sorry, no suggestion anymore to provide!",
+      {TextKey::new_puzzle, "New puzzle", "Nouvelle grille"},
+      {TextKey::quit_question, "Really want to quit ", "Voulez-vous vraiment quitter "},
+      {TextKey::completed, "Puzzle completed!! ", "Grille terminée!!"},
+      {TextKey::credit, " proposed by Quenbrel", " proposé par Quenbrel"},
+      {TextKey::solver_stopped, "Solver stopped!", "Résolution interrompu!"},
+      {TextKey::no_more_hints, "Sorry, no suggestion anymore to provide!",
        "Désolé, plus de suggestion à faire!"},
-      {Texte::singleton_nu, "Naked single L", " Singleton nu L"},
-      {Texte::singleton_cache, "Hidden single L", " Singleton caché L"},
+      {TextKey::naked_single, "Naked single L", " Singleton nu L"},
+      {TextKey::hidden_single, "Hidden single L", " Singleton caché L"},
   };
   Messages en, fr;
-  en.langage(Langue::en);
-  fr.langage(Langue::fr);
+  en.set_language(Language::en);
+  fr.set_language(Language::fr);
   for (const Row& r : rows) {
     EXPECT_EQ(en[r.key], r.en) << int(r.key);
     EXPECT_EQ(fr[r.key], r.fr) << int(r.key);
@@ -35,17 +35,17 @@ TEST(MessagesTest, BothLanguagesKeepTheirBlanks) {
 
 TEST(MessagesTest, OnlyFrExactlyGivesFrench) {
   for (const char* code : {"fr", "FR", "Fr ", "", "De", "En"}) {
-    EXPECT_EQ(langue_de(code), Langue::en) << code;
+    EXPECT_EQ(language_of(code), Language::en) << code;
   }
-  EXPECT_EQ(langue_de("Fr"), Langue::fr);
+  EXPECT_EQ(language_of("Fr"), Language::fr);
 }
 
 // The system's common reasons, whatever language the locale gives them in, come in the table's;
 // others are kept as they are.
 TEST(MessagesTest, SystemReasonsAreSaidInTheTablesLanguage) {
   Messages en, fr;
-  en.langage(Langue::en);
-  fr.langage(Langue::fr);
+  en.set_language(Language::en);
+  fr.set_language(Language::fr);
   struct Row {
     std::string why;
     const char* fr;

@@ -18,16 +18,16 @@ const std::string kNakedPairFirst =
 class Declining : public GameHost {
  public:
   void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons) override { return Reponse::non; }
-  Reponse offer_single(const Singleton& s, std::string_view) override {
+  Reply message(std::string_view, MessageIcon, MessageButtons) override { return Reply::no; }
+  Reply offer_single(const Singleton& s, std::string_view) override {
     single = s;
-    return Reponse::non;
+    return Reply::no;
   }
   Singleton single{};
 };
 
-std::vector<Cellule> framed_cells(const GameModel& game) {
-  std::vector<Cellule> cells;
+std::vector<CellPos> framed_cells(const GameModel& game) {
+  std::vector<CellPos> cells;
   for (int row = 0; row < 9; ++row) {
     for (int col = 0; col < 9; ++col) {
       if (game.framed(row, col)) cells.push_back({row, col});
@@ -38,72 +38,72 @@ std::vector<Cellule> framed_cells(const GameModel& game) {
 
 TEST(NudgeTest, FourPressesTellTheHintButtonsStepALittleAtATime) {
   GameModel game;
-  game.nouvelle_grille(kNakedPairFirst, "");
-  const std::size_t moves = game.historique().taille();
+  game.new_puzzle(kNakedPairFirst, "");
+  const std::size_t moves = game.history().size();
 
-  ASSERT_EQ(game.petit_indice(), NudgeLevel::where);
-  EXPECT_EQ(game.nudge().text(game.messages(), Langue::en), "Naked pair on 4 and 9 in row 6");
-  game.langage(Langue::fr);
-  EXPECT_EQ(game.nudge().text(game.messages(), Langue::fr),
+  ASSERT_EQ(game.give_nudge(), NudgeLevel::where);
+  EXPECT_EQ(game.nudge().text(game.messages(), Language::en), "Naked pair on 4 and 9 in row 6");
+  game.set_language(Language::fr);
+  EXPECT_EQ(game.nudge().text(game.messages(), Language::fr),
             "Paire nue sur 4 et 9 dans la ligne 6");
-  game.langage(Langue::en);
+  game.set_language(Language::en);
   EXPECT_TRUE(framed_cells(game).empty());
   EXPECT_EQ(game.removed_marks(5, 2), 0u);
 
-  ASSERT_EQ(game.petit_indice(), NudgeLevel::pattern);
-  const std::vector<Cellule> pair = {{5, 3}, {5, 4}};
+  ASSERT_EQ(game.give_nudge(), NudgeLevel::pattern);
+  const std::vector<CellPos> pair = {{5, 3}, {5, 4}};
   EXPECT_EQ(framed_cells(game), pair);
   EXPECT_EQ(game.removed_marks(5, 2), 0u);
 
   // The candidates as the step saw them, the digits it takes marked in their cells.
-  ASSERT_EQ(game.petit_indice(), NudgeLevel::removals);
+  ASSERT_EQ(game.give_nudge(), NudgeLevel::removals);
   EXPECT_EQ(framed_cells(game), pair);
   EXPECT_EQ(game.drawn_store()(6, 3, 4), 1);
   EXPECT_EQ(game.removed_marks(5, 2), 1u << 4 | 1u << 9);
   EXPECT_EQ(game.removed_marks(5, 1), 1u << 4);
-  EXPECT_EQ(game.highlight(5, 3), code_vert_clair);
+  EXPECT_EQ(game.highlight(5, 3), code_light_green);
   EXPECT_EQ(game.highlight(5, 2), code_magenta);
 
-  ASSERT_EQ(game.petit_indice(), NudgeLevel::single);
+  ASSERT_EQ(game.give_nudge(), NudgeLevel::single);
   const Singleton single = *game.nudge().single();
   EXPECT_EQ(single_text(single, game.messages()), "Naked single L6 C3 1");
   EXPECT_TRUE(framed_cells(game).empty());
-  EXPECT_EQ(game.courante(), (Cellule{5, 2}));
-  EXPECT_EQ(game.cell(5, 2).corps, Corps::suggestion);
-  EXPECT_EQ(game.chiffre(5, 2), 0);
+  EXPECT_EQ(game.current(), (CellPos{5, 2}));
+  EXPECT_EQ(game.cell(5, 2).type_size, TypeSize::hint);
+  EXPECT_EQ(game.digit(5, 2), 0);
   // Nothing of it is a move, or a step of the journal.
-  EXPECT_EQ(game.historique().taille(), moves);
+  EXPECT_EQ(game.history().size(), moves);
   EXPECT_TRUE(game.journal().steps().empty());
 
   // The hint button takes the very same step to the very same single.
   Declining host;
   game.set_host(&host);
-  game.moteur().mode_suggestion = true;
+  game.engine().hint_mode = true;
   game.play_hints();
   ASSERT_EQ(game.journal().steps().size(), 2u);  // the step, and the single declined
   EXPECT_EQ(game.journal().steps()[0].technique, "Paire_Nue");
   EXPECT_EQ(host.single.kind, single.kind);
-  EXPECT_EQ((Cellule{host.single.l, host.single.c}), (Cellule{single.l, single.c}));
+  EXPECT_EQ((CellPos{host.single.l, host.single.c}), (CellPos{single.l, single.c}));
   EXPECT_EQ(host.single.k, single.k);
 
   // The press after the single begins again.
-  EXPECT_EQ(game.petit_indice(), NudgeLevel::where);
+  EXPECT_EQ(game.give_nudge(), NudgeLevel::where);
 }
 
 TEST(NudgeTest, AnyMoveBeginsItAgain) {
   GameModel game;
-  game.nouvelle_grille(kNakedPairFirst, "");
-  game.petit_indice();
-  game.petit_indice();
+  game.new_puzzle(kNakedPairFirst, "");
+  game.give_nudge();
+  game.give_nudge();
   ASSERT_FALSE(framed_cells(game).empty());
   game.select({0, 1}, {0, 1});
-  game.bascule_marque(3);
+  game.toggle_mark(3);
   EXPECT_EQ(game.nudge().level(), NudgeLevel::none);
   EXPECT_TRUE(framed_cells(game).empty());
-  game.petit_indice();
-  game.annule();
+  game.give_nudge();
+  game.undo();
   EXPECT_EQ(game.nudge().level(), NudgeLevel::none);
-  EXPECT_EQ(game.petit_indice(), NudgeLevel::where);
+  EXPECT_EQ(game.give_nudge(), NudgeLevel::where);
 }
 
 // A single that needs no technique is named with its unit, then offered; a grid with no single
@@ -129,17 +129,17 @@ TEST(NudgeTest, SingleNeedingNoTechniqueAndGridWithoutSingle) {
   };
   for (const Case& c : cases) {
     GameModel game;
-    game.nouvelle_grille(c.grid, "");
-    ASSERT_EQ(game.petit_indice(), NudgeLevel::where) << c.en;
-    EXPECT_EQ(game.nudge().text(game.messages(), Langue::en), c.en);
-    game.langage(Langue::fr);
-    EXPECT_EQ(game.nudge().text(game.messages(), Langue::fr), c.fr);
-    EXPECT_EQ(game.petit_indice(), NudgeLevel::single) << c.en;
+    game.new_puzzle(c.grid, "");
+    ASSERT_EQ(game.give_nudge(), NudgeLevel::where) << c.en;
+    EXPECT_EQ(game.nudge().text(game.messages(), Language::en), c.en);
+    game.set_language(Language::fr);
+    EXPECT_EQ(game.nudge().text(game.messages(), Language::fr), c.fr);
+    EXPECT_EQ(game.give_nudge(), NudgeLevel::single) << c.en;
   }
   GameModel full;
-  full.nouvelle_grille(
+  full.new_puzzle(
       "487561239123879654695423178564138792738692415912754386379245861251386947846917523", "");
-  EXPECT_EQ(full.petit_indice(), NudgeLevel::none);
+  EXPECT_EQ(full.give_nudge(), NudgeLevel::none);
 }
 
 TEST(NudgeTest, WhereToLookIsTheKindOfUnitHoldingThePatternInFewest) {
@@ -154,7 +154,7 @@ TEST(NudgeTest, WhereToLookIsTheKindOfUnitHoldingThePatternInFewest) {
       {{{1, 1, 4}, {4, 5, 6}, {8, 9, 4}}, "in rows 1, 4 and 8"},
   };
   Messages en;
-  en.langage(Langue::en);
+  en.set_language(Language::en);
   for (const Case& c : cases) {
     JournalStep step;
     step.pattern = c.pattern;
@@ -170,12 +170,12 @@ TEST(NudgeTest, StepsAlreadyShownAreNotToldAgain) {
   const std::string pointing =
       "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....";
   GameModel game;
-  game.nouvelle_grille(pointing, "");
-  game.set_montre_possibles(true);
+  game.new_puzzle(pointing, "");
+  game.set_show_candidates(true);
   int skipped = 0;
   std::vector<JournalStep> shown;
   for (int single = 0; single < 20; ++single) {
-    while (game.petit_indice() != NudgeLevel::single) {
+    while (game.give_nudge() != NudgeLevel::single) {
       if (game.nudge().level() != NudgeLevel::where) continue;
       for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) EXPECT_EQ(game.removed_marks(row, col), 0u);
@@ -188,7 +188,7 @@ TEST(NudgeTest, StepsAlreadyShownAreNotToldAgain) {
     skipped += int(plan.steps.size() - plan.told.size());
     shown = plan.steps;
     const Singleton s = *plan.single;
-    game.accepte_suggestion({s.l - 1, s.c - 1}, s.k);
+    game.accept_hint({s.l - 1, s.c - 1}, s.k);
   }
   EXPECT_GT(skipped, 0);
 }
@@ -198,9 +198,9 @@ TEST(NudgeTest, StepsAlreadyShownAreNotToldAgain) {
 TEST(NudgeTest, AdvancedStepsAreToldOneAtATime) {
   GameModel game;
   game.lay("7..2....8.8..14......73..6.3......828.4...5.969......4.5..93......87..1.1....6..3",
-           couleur_grille_lue);
-  game.moteur().mode_suggestion = true;
-  ASSERT_EQ(game.play_hints(), HintEnd::no_suggestion);
+           loaded_grid_colour);
+  game.engine().hint_mode = true;
+  ASSERT_EQ(game.play_hints(), HintEnd::no_hint);
   const NudgePlan plan = plan_nudge(game.grid(), {});
   ASSERT_TRUE(plan.single);
   const auto advanced = std::count_if(plan.steps.begin(), plan.steps.end(),

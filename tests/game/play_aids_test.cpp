@@ -119,11 +119,11 @@ class TellingHost : public GameHost {
  public:
   std::vector<std::string> shown;
   void focus_playing_grid() override {}
-  Reponse message(std::string_view text, Icone, Boutons) override {
+  Reply message(std::string_view text, MessageIcon, MessageButtons) override {
     shown.emplace_back(text);
-    return Reponse::ok;
+    return Reply::ok;
   }
-  std::string grille_terminee() override { return " en 12:34"; }
+  std::string completion_note() override { return " en 12:34"; }
 };
 
 const std::string kSolved =
@@ -133,36 +133,36 @@ const std::string kSolved =
 
 TEST(ResumedGameTest, TakesCellsColourAndSolutionWithoutAMove) {
   GameModel game;
-  game.nouvelle_grille(std::string(81, ' '), kSolved);
-  std::array<CaseJeu, 81> cells{};
-  cells[0].chiffre = 4;
-  cells[0].origine = Origine::indice;
-  cells[1].chiffre = 4;  // repeats the clue: red
-  cells[1].origine = Origine::joueur;
-  cells[2].marques = (1u << 5) | (1u << 7);
-  game.reprend(cells, {"#A someone"}, couleur_de_niveau[4], kSolved);
-  EXPECT_EQ(game.cell(0, 0).chiffre, 4);
-  EXPECT_EQ(game.cell(0, 1).encre, Encre::rouge);
-  EXPECT_EQ(game.cell(0, 2).marques, cells[2].marques);
-  EXPECT_EQ(game.couleur_indices(), couleur_de_niveau[4]);
-  EXPECT_EQ(game.chaine_solution(), kSolved);
-  EXPECT_EQ(game.en_tetes(), std::vector<std::string>{"#A someone"});
-  EXPECT_EQ(game.historique().taille(), 0u);  // nothing to take back to the puzzle before
+  game.new_puzzle(std::string(81, ' '), kSolved);
+  std::array<GameCell, 81> cells{};
+  cells[0].digit = 4;
+  cells[0].origin = Origin::clue;
+  cells[1].digit = 4;  // repeats the clue: red
+  cells[1].origin = Origin::player;
+  cells[2].marks = (1u << 5) | (1u << 7);
+  game.resume_saved(cells, {"#A someone"}, level_colours[4], kSolved);
+  EXPECT_EQ(game.cell(0, 0).digit, 4);
+  EXPECT_EQ(game.cell(0, 1).ink, Ink::red);
+  EXPECT_EQ(game.cell(0, 2).marks, cells[2].marks);
+  EXPECT_EQ(game.clue_colour(), level_colours[4]);
+  EXPECT_EQ(game.solution_digits(), kSolved);
+  EXPECT_EQ(game.header_lines(), std::vector<std::string>{"#A someone"});
+  EXPECT_EQ(game.history().size(), 0u);  // nothing to take back to the puzzle before
 }
 
 TEST(ResumedGameTest, FullGridSaysWhatTheHostAddsOnlyWhenItKeepsTheRule) {
   GameModel game;
   TellingHost host;
   game.set_host(&host);
-  game.langage(Langue::fr);
+  game.set_language(Language::fr);
   for (const bool valid : {true, false}) {
     std::string puzzle = kSolved;
     if (!valid) puzzle[0] = '9';
     puzzle[80] = ' ';
-    game.nouvelle_grille(puzzle, kSolved);
+    game.new_puzzle(puzzle, kSolved);
     game.select({8, 8}, {8, 8});
     host.shown.clear();
-    game.tape(9);
+    game.type_digit(9);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0], valid ? "Grille terminée!! en 12:34" : "Grille impossible à résoudre");
   }
@@ -176,8 +176,8 @@ class RecordKeeper : public GameHost {
   explicit RecordKeeper(GameModel& game) : game_(game) {}
   std::vector<FinishedGame> games;
   void focus_playing_grid() override {}
-  Reponse message(std::string_view, Icone, Boutons) override { return Reponse::ok; }
-  std::string grille_terminee() override {
+  Reply message(std::string_view, MessageIcon, MessageButtons) override { return Reply::ok; }
+  std::string completion_note() override {
     if (const auto game = game_.record_finish()) games.push_back(*game);
     return {};
   }
@@ -200,18 +200,18 @@ TEST(GameRecordsTest, AFinishedGameCountsOnceUnderTheLevelThatMadeIt) {
   almost[80] = ' ';
   const auto finish = [&] {
     game.select({8, 8}, {8, 8});
-    game.tape(9);
+    game.type_digit(9);
   };
-  game.choisit_niveau(3);
-  game.nouvelle_grille(almost, kSolved);
+  game.choose_level(3);
+  game.new_puzzle(almost, kSolved);
   now += seconds(90);
   finish();
-  game.choisit_niveau(0);
-  game.nouvelle_grille(almost, kSolved);
+  game.choose_level(0);
+  game.new_puzzle(almost, kSolved);
   EXPECT_EQ(game.puzzle_level(), 0);
-  game.annule();
+  game.undo();
   EXPECT_EQ(game.puzzle_level(), 3);
-  game.annule();
+  game.undo();
   EXPECT_EQ(game.filled_count(), 80);
   finish();
   ASSERT_EQ(keeper.games.size(), 1u);
@@ -219,14 +219,14 @@ TEST(GameRecordsTest, AFinishedGameCountsOnceUnderTheLevelThatMadeIt) {
   EXPECT_EQ(keeper.games[0].seconds, 90);
   EXPECT_FALSE(keeper.games[0].hints);
 
-  game.nouvelle_grille(almost, kSolved);
+  game.new_puzzle(almost, kSolved);
   finish();
   ASSERT_EQ(keeper.games.size(), 2u);
   EXPECT_EQ(keeper.games[1].level, 0);
 
-  std::array<CaseJeu, 81> read{};
-  for (std::size_t k = 0; k < 80; ++k) read[k] = {kSolved[k] - '0', Origine::indice};
-  game.pose_grille(read, "read.sdk", {});
+  std::array<GameCell, 81> read{};
+  for (std::size_t k = 0; k < 80; ++k) read[k] = {kSolved[k] - '0', Origin::clue};
+  game.load_cells(read, "read.sdk", {});
   finish();
   EXPECT_EQ(game.puzzle_level(), -1);
   EXPECT_EQ(keeper.games.size(), 2u);
@@ -241,39 +241,39 @@ TEST(GameClockTest, UndoAndRedoOfANewGameGiveEachGameItsTime) {
   game.set_time_source([&now] { return now; });
   std::string almost = kSolved;
   almost[80] = ' ';
-  game.nouvelle_grille(almost, kSolved);
+  game.new_puzzle(almost, kSolved);
   now += seconds(300);
   game.select({8, 8}, {8, 8});
-  game.tape(9);  // finished at 300
+  game.type_digit(9);  // finished at 300
   now += seconds(50);
   EXPECT_EQ(game.elapsed(), seconds(300));
 
-  std::array<CaseJeu, 81> cells{};
-  cells[0] = {4, Origine::indice};
+  std::array<GameCell, 81> cells{};
+  cells[0] = {4, Origin::clue};
   game.begin_move();
-  game.pose_grille(cells, "kept.sdx", {});
+  game.load_cells(cells, "kept.sdx", {});
   game.start_clock(seconds(754));
-  game.end_move(libelle_chargement);
+  game.end_move(load_label);
   now += seconds(6);
   EXPECT_EQ(game.elapsed(), seconds(760));
-  game.nouvelle_grille(almost, kSolved);
+  game.new_puzzle(almost, kSolved);
   now += seconds(60);
   game.select({8, 8}, {8, 8});
-  game.tape(5);  // a move of the new game
+  game.type_digit(5);  // a move of the new game
   now += seconds(1);
 
-  game.annule();
+  game.undo();
   EXPECT_EQ(game.elapsed(), seconds(61));
-  game.annule();
+  game.undo();
   EXPECT_EQ(game.elapsed(), seconds(760));
   now += seconds(10);
-  game.annule();
+  game.undo();
   EXPECT_EQ(game.elapsed(), seconds(300));
   EXPECT_FALSE(game.clock().running());
   now += seconds(10);
-  game.retablit();
+  game.redo();
   EXPECT_EQ(game.elapsed(), seconds(770));
   EXPECT_TRUE(game.clock().running());
-  game.retablit();
+  game.redo();
   EXPECT_EQ(game.elapsed(), seconds(61));
 }

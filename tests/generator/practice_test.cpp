@@ -28,10 +28,10 @@ class SeededRandom : public RandomSource {
   std::mt19937_64 engine_;
 };
 
-std::string puzzle_text(const SolutionGeneree& solution, const MasqueGenere& masque) {
+std::string puzzle_text(const GeneratedSolution& solution, const GeneratedMask& mask) {
   std::string t;
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 9; ++c) t += masque(l, c) ? char('0' + solution(l, c)) : '.';
+    for (int c = 1; c <= 9; ++c) t += mask(l, c) ? char('0' + solution(l, c)) : '.';
   }
   return t;
 }
@@ -61,10 +61,10 @@ TEST(PracticeBank, GivesADisguisedPuzzleThatStillNeedsItsTechnique) {
   for (const char* technique : {"X_Wing", "W_Wing", "Quadruplet_Cache", "Coloriage"}) {
     SCOPED_TRACE(technique);
     SeededRandom random(7), again(7);
-    SolutionGeneree solution, other_solution;
-    MasqueGenere masque, other_masque;
-    const int clues = practice_puzzle(technique, random, solution, masque);
-    const std::string puzzle = puzzle_text(solution, masque);
+    GeneratedSolution solution, other_solution;
+    GeneratedMask mask, other_mask;
+    const int clues = practice_puzzle(technique, random, solution, mask);
+    const std::string puzzle = puzzle_text(solution, mask);
     EXPECT_EQ(clues, 81 - int(std::count(puzzle.begin(), puzzle.end(), '.')));
     const ChainUse use = chain_use(grid_of(puzzle));
     EXPECT_TRUE(use.completed());
@@ -74,13 +74,13 @@ TEST(PracticeBank, GivesADisguisedPuzzleThatStillNeedsItsTechnique) {
       in_bank = in_bank || e.puzzle == puzzle;
     EXPECT_FALSE(in_bank) << "not disguised";
     // The same draws give the same puzzle.
-    practice_puzzle(technique, again, other_solution, other_masque);
-    EXPECT_EQ(puzzle_text(other_solution, other_masque), puzzle);
+    practice_puzzle(technique, again, other_solution, other_mask);
+    EXPECT_EQ(puzzle_text(other_solution, other_mask), puzzle);
   }
   SeededRandom random(1);
-  SolutionGeneree solution;
-  MasqueGenere masque;
-  EXPECT_EQ(practice_puzzle("calcule_liens_forts", random, solution, masque), 0);
+  GeneratedSolution solution;
+  GeneratedMask mask;
+  EXPECT_EQ(practice_puzzle("calcule_liens_forts", random, solution, mask), 0);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ namespace {
 const std::string kSolved =
     "435269781682571493197834562826195347374682915951743628519326874248957136763418259";
 
-std::array<CaseJeu, 81> cells_of(const std::string& grid, std::size_t open) {
-  std::array<CaseJeu, 81> cells{};
+std::array<GameCell, 81> cells_of(const std::string& grid, std::size_t open) {
+  std::array<GameCell, 81> cells{};
   for (std::size_t k = 0; k < 81; ++k) {
     if (k < open) continue;
-    cells[k].chiffre = grid[k] - '0';
-    cells[k].origine = k % 2 == 0 ? Origine::indice : Origine::joueur;
+    cells[k].digit = grid[k] - '0';
+    cells[k].origin = k % 2 == 0 ? Origin::clue : Origin::player;
   }
   return cells;
 }
@@ -54,13 +54,13 @@ QCoreApplication& application() {
 
 TEST(GameDetailsTest, RoundTripAndUnreadableLinesKeepTheirValue) {
   GameDetails d;
-  d.num_niveau = 3;
-  d.couleur_indices = {224, 224, 224};
-  d.protege_grille = false;
-  d.verif_continue = true;
-  d.montre_possibles = true;
+  d.chosen_level = 3;
+  d.clue_colour = {224, 224, 224};
+  d.protect_clues = false;
+  d.verify_on_the_fly = true;
+  d.show_candidates = true;
   d.seconds = 754;
-  d.chaine_solution = kSolved;
+  d.solution_digits = kSolved;
   const std::vector<std::string> lines = detail_lines(d);
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -71,8 +71,8 @@ TEST(GameDetailsTest, RoundTripAndUnreadableLinesKeepTheirValue) {
       "#@ level 9\n#@ clues 1 2\n#@ time -3\n#@ options 1 1\n#@ solution 123\n#@ what 1\n", d);
   EXPECT_EQ(detail_lines(fallback), lines);
   EXPECT_EQ(read_details("#@ time 61\n").seconds, 61);
-  EXPECT_EQ(read_details("#@ time 61\n").num_niveau, -1);
-  EXPECT_EQ(read_details("#@ level -1\n", d).num_niveau, -1);
+  EXPECT_EQ(read_details("#@ time 61\n").chosen_level, -1);
+  EXPECT_EQ(read_details("#@ level -1\n", d).chosen_level, -1);
   // A time no game takes, or that is no whole number, keeps the time before it.
   for (const char* time : {"-1", "12abc", "1e3", "x", "", "99999999999999999999",
                            "9000000000000000000", "86400001"}) {
@@ -88,7 +88,7 @@ TEST(AutosaveTest, SavedGameStateByWhatTheFileHolds) {
   const QString path = dir.filePath("game.sdx");
   GameDetails details;
   details.seconds = 99;
-  const auto image = [&](const std::array<CaseJeu, 81>& cells) {
+  const auto image = [&](const std::array<GameCell, 81>& cells) {
     return game_file_image(cells, detail_lines(details));
   };
   struct Case {
@@ -241,12 +241,12 @@ TEST(SettingsStoreTest, FirstStartThenWhatWasSavedAndOutOfRangeValuesIgnored) {
   SettingsPreferenceStore store(ini);
   EXPECT_EQ(store.load(), Preferences{});
   Preferences p;
-  p.langue = "En";
-  p.num_niveau = 4;
-  p.protege_grille = false;
-  p.verif_continue = true;
-  p.montre_possibles = true;
-  p.nettoyage_auto = true;
+  p.language = "En";
+  p.chosen_level = 4;
+  p.protect_clues = false;
+  p.verify_on_the_fly = true;
+  p.show_candidates = true;
+  p.auto_clean = true;
   p.highlight_units = false;
   p.highlight_digits = false;
   p.conflict_sign = false;
@@ -273,7 +273,7 @@ TEST(SettingsStoreTest, WhatIsNoSettingsFileIsLeftAloneAndReadsAsTheFirstStart) 
                                                           {folder, StoreTrouble::not_regular},
                                                           {huge, StoreTrouble::too_large}};
   Preferences changed;
-  changed.langue = "En";
+  changed.language = "En";
   for (const auto& [path, kind] : cases) {
     SettingsPreferenceStore store(path);
     EXPECT_EQ(store.load(), Preferences{}) << path.toStdString();

@@ -129,8 +129,8 @@ TEST(GridTextTest, EveryFormOfGridTextGivesTheSameGrid) {
     EXPECT_TRUE(r.collection.empty()) << text;
     for (std::size_t k = 0; k < 81; ++k) {
       const bool clue = kGrid[k] != '.';
-      EXPECT_EQ(r.cells[k].origine, clue ? Origine::indice : Origine::aucune);
-      EXPECT_EQ(r.cells[k].marques, 0);
+      EXPECT_EQ(r.cells[k].origin, clue ? Origin::clue : Origin::none);
+      EXPECT_EQ(r.cells[k].marks, 0);
     }
   }
 }
@@ -170,8 +170,8 @@ TEST(GridTextTest, HeaderLinesAreKept) {
   const std::vector<std::string> expected = {"#A an author",           "#D two",  "#C three",
                                              "#B 2026-12-18",          "#S four", "#L Easy",
                                              "#U https://example.org/"};
-  EXPECT_EQ(r.en_tetes, expected);
-  EXPECT_EQ(read_grid_text(grid_file_image(kGrid, expected)).en_tetes, expected);
+  EXPECT_EQ(r.header_lines, expected);
+  EXPECT_EQ(read_grid_text(grid_file_image(kGrid, expected)).header_lines, expected);
 }
 
 // Groups of one digit are placed digits, longer groups open cells with those marks.
@@ -185,10 +185,10 @@ TEST(GridTextTest, CandidateGridGivesDigitsAndMarks) {
   const GridRead r = read_grid_text(text);
   ASSERT_EQ(r.error, GridRead::Error::none) << text;
   EXPECT_EQ(r.grid, kGrid);
-  EXPECT_EQ(r.cells[1].marques, (1u << 1) | (1u << 2) | (1u << 8));
-  EXPECT_EQ(r.cells[4].marques, (1u << 1) | (1u << 9));
-  EXPECT_TRUE(r.cells[0].indice());
-  EXPECT_EQ(r.cells[0].marques, 0);
+  EXPECT_EQ(r.cells[1].marks, (1u << 1) | (1u << 2) | (1u << 8));
+  EXPECT_EQ(r.cells[4].marks, (1u << 1) | (1u << 9));
+  EXPECT_TRUE(r.cells[0].clue());
+  EXPECT_EQ(r.cells[0].marks, 0);
   EXPECT_FALSE(r.game);
 }
 
@@ -201,7 +201,7 @@ TEST(GridTextTest, CollectionHoldsEveryLine) {
   EXPECT_EQ(r.grid, kGrid);
   EXPECT_EQ(collection_puzzle(r, 1).grid, second);
   EXPECT_EQ(collection_puzzle(r, 2).grid, kGrid);
-  EXPECT_EQ(collection_puzzle(r, 1).cells[80].chiffre, 7);
+  EXPECT_EQ(collection_puzzle(r, 1).cells[80].digit, 7);
   EXPECT_TRUE(r.bad_lines.empty());
 }
 
@@ -245,28 +245,28 @@ TEST(GridTextTest, CollectionTellsItsBadLines) {
 }
 
 TEST(GameFileTest, RoundTripKeepsEveryCell) {
-  std::array<CaseJeu, 81> cells{};
+  std::array<GameCell, 81> cells{};
   for (std::size_t k = 0; k < 81; ++k) {
-    if (kGrid[k] != '.') cells[k] = {kGrid[k] - '0', Origine::indice};
+    if (kGrid[k] != '.') cells[k] = {kGrid[k] - '0', Origin::clue};
   }
-  cells[1] = {8, Origine::joueur};
-  cells[4] = {6, Origine::suggestion, Encre::noir, Corps::suggestion};
-  cells[5] = {3, Origine::solveur};
-  cells[7].marques = (1u << 1) | (1u << 3);
-  cells[8] = {0, Origine::aucune, Encre::noir, Corps::suggestion, 1u << 9};
-  cells[9] = {0, Origine::indice};  // a clue cleared without protection keeps its colour
-  cells[10].marques = 1u << 5;      // kept under a digit
+  cells[1] = {8, Origin::player};
+  cells[4] = {6, Origin::hint, Ink::black, TypeSize::hint};
+  cells[5] = {3, Origin::solver};
+  cells[7].marks = (1u << 1) | (1u << 3);
+  cells[8] = {0, Origin::none, Ink::black, TypeSize::hint, 1u << 9};
+  cells[9] = {0, Origin::clue};  // a clue cleared without protection keeps its colour
+  cells[10].marks = 1u << 5;     // kept under a digit
   const std::vector<std::string> headers = {"#A someone", "#L Hard"};
   const std::string image = game_file_image(cells, headers);
   const GridRead r = read_grid_text(image);
   ASSERT_EQ(r.error, GridRead::Error::none) << image;
   EXPECT_TRUE(r.game);
   EXPECT_EQ(r.cells, cells) << image;
-  EXPECT_EQ(r.en_tetes, headers);
+  EXPECT_EQ(r.header_lines, headers);
   // A clue in small letters, as a clue the player typed over was once written, is the player's.
   std::string older = image;
   older.replace(older.find("#~ G"), 4, "#~ g");
-  EXPECT_EQ(read_grid_text(older).cells[0], (CaseJeu{4, Origine::joueur}));
+  EXPECT_EQ(read_grid_text(older).cells[0], (GameCell{4, Origin::player}));
 
   // The grid lines are SudoCue's: a clue its digit, the player's "u" and the digit, an open cell
   // its marks or every candidate.
@@ -287,9 +287,9 @@ TEST(GameFileTest, SdxWithoutOurLinesReadsAsAGame) {
   const GridRead r = read_grid_text(text);
   ASSERT_EQ(r.error, GridRead::Error::none);
   EXPECT_FALSE(r.game);
-  EXPECT_EQ(r.cells[1], (CaseJeu{8, Origine::joueur}));
-  EXPECT_EQ(r.cells[4].marques, (1u << 3) | (1u << 6) | (1u << 9));
-  EXPECT_EQ(r.cells[0], (CaseJeu{4, Origine::indice}));
+  EXPECT_EQ(r.cells[1], (GameCell{8, Origin::player}));
+  EXPECT_EQ(r.cells[4].marks, (1u << 3) | (1u << 6) | (1u << 9));
+  EXPECT_EQ(r.cells[0], (GameCell{4, Origin::clue}));
 }
 
 // A finned X-wing's corner on a clue: the hints paint it as a pattern cell, and it stays a clue,
@@ -298,17 +298,17 @@ TEST(GameFileTest, ClueInAHintsPatternStaysAClueInTheGameFile) {
   const std::string puzzle =
       "7..4.5.2.5....2.......6...1...5....7....24...1..7..3..83...75..6.2......47..3...6";
   GameModel game;
-  game.lay(puzzle, couleur_grille_lue);
-  game.moteur().mode_suggestion = true;
+  game.lay(puzzle, loaded_grid_colour);
+  game.engine().hint_mode = true;
   game.play_hints();  // no window: every single is taken
   bool painted_clue = false;
   for (std::size_t k = 0; k < 81; ++k) {
     if (puzzle[k] == '.') continue;
-    EXPECT_TRUE(game.cells()[k].indice()) << k;
-    painted_clue = painted_clue || game.cells()[k].corps == Corps::suggestion;
+    EXPECT_TRUE(game.cells()[k].clue()) << k;
+    painted_clue = painted_clue || game.cells()[k].type_size == TypeSize::hint;
   }
   EXPECT_TRUE(painted_clue);
-  const GridRead again = read_grid_text(game_file_image(game.cells(), game.en_tetes()));
+  const GridRead again = read_grid_text(game_file_image(game.cells(), game.header_lines()));
   ASSERT_EQ(again.error, GridRead::Error::none);
-  for (std::size_t k = 0; k < 81; ++k) EXPECT_EQ(again.cells[k].origine, game.cells()[k].origine);
+  for (std::size_t k = 0; k < 81; ++k) EXPECT_EQ(again.cells[k].origin, game.cells()[k].origin);
 }

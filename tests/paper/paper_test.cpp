@@ -61,7 +61,7 @@ QString drawn_text(const QString& pdf) {
 
 struct WalkCase {
   const std::string& puzzle;
-  Langue langue;
+  Language language;
   int pages;  // title, the steps, the solution
   const char* techniques;
   const char* again;
@@ -69,10 +69,11 @@ struct WalkCase {
 };
 
 const WalkCase kWalks[] = {
-    {kPointing, Langue::en, 6, "Techniques needed: Pointing (row), Naked pair", "(again) ", false},
-    {kPointing, Langue::fr, 6, "Techniques nécessaires : Pointage (ligne), Paire nue",
+    {kPointing, Language::en, 6, "Techniques needed: Pointing (row), Naked pair", "(again) ",
+     false},
+    {kPointing, Language::fr, 6, "Techniques nécessaires : Pointage (ligne), Paire nue",
      "(à nouveau) ", false},
-    {kUnitForcing, Langue::en, 13, "Techniques needed: Finned X-wing, Unit forcing chain",
+    {kUnitForcing, Language::en, 13, "Techniques needed: Finned X-wing, Unit forcing chain",
      "(again) ", true},
 };
 
@@ -85,11 +86,11 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
     EXPECT_EQ(std::any_of(walk.steps.begin(), walk.steps.end(),
                           [](const JournalStep& s) { return s.advanced; }),
               k.advanced);
-    const QString pdf = written(QStringLiteral("walk.pdf"), walkthrough_pdf(walk, k.langue));
+    const QString pdf = written(QStringLiteral("walk.pdf"), walkthrough_pdf(walk, k.language));
     EXPECT_EQ(pages(pdf), k.pages);
     const QString text = drawn_text(pdf);
     Messages messages;
-    messages.langage(k.langue);
+    messages.set_language(k.language);
     qsizetype at = text.indexOf(QString::fromUtf8(k.techniques));
     EXPECT_GT(at, 0);
     int singles = 0, repeats = 0;
@@ -99,7 +100,7 @@ TEST_F(PaperTest, Walkthrough_HoldsEveryJournalLineInOrder_BetweenTitleAndSoluti
       // A step found again is a short line, marked as such, instead of a diagram.
       const QString line =
           (step.repeat ? QString::fromUtf8(k.again) : QString()) +
-          QString::fromStdString(journal_line(step, messages, k.langue)).simplified();
+          QString::fromStdString(journal_line(step, messages, k.language)).simplified();
       const qsizetype next = text.indexOf(line, at);
       ASSERT_GE(next, at) << line.toStdString();
       at = next + line.size();
@@ -114,7 +115,7 @@ TEST_F(PaperTest, Walkthrough_OfSinglesAlone_SaysSo) {
   const HintWalk walk = walk_hints(kNewbie);
   EXPECT_TRUE(walk.techniques().empty());
   const QString pdf =
-      written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, Langue::en, "Difficulty 1.2"));
+      written(QStringLiteral("singles.pdf"), walkthrough_pdf(walk, Language::en, "Difficulty 1.2"));
   const QString text = drawn_text(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Difficulty 1.2 Singles only"))) << text.toStdString();
 }
@@ -122,8 +123,8 @@ TEST_F(PaperTest, Walkthrough_OfSinglesAlone_SaysSo) {
 TEST_F(PaperTest, Walkthrough_WhereTheHintsStop_SaysSoBeforeTheSolversSolution) {
   const HintWalk walk = walk_hints(kSeveral);
   EXPECT_TRUE(walk.several);
-  EXPECT_EQ(walk.end, HintEnd::no_suggestion);
-  const QString pdf = written(QStringLiteral("several.pdf"), walkthrough_pdf(walk, Langue::en));
+  EXPECT_EQ(walk.end, HintEnd::no_hint);
+  const QString pdf = written(QStringLiteral("several.pdf"), walkthrough_pdf(walk, Language::en));
   EXPECT_EQ(pages(pdf), 3);
   const QString text = drawn_text(pdf);
   EXPECT_FALSE(text.contains(QStringLiteral("Singles only")));
@@ -157,7 +158,7 @@ TEST_F(PaperTest, Booklet_PutsThePuzzlesOnTheirPagesAndTheSolutionsAfter) {
   puzzles.push_back({kNoSolution, {}});
   for (const BookletCase& k : kBooklets) {
     SCOPED_TRACE(testing::Message() << k.per_page << (k.solutions ? " with solutions" : ""));
-    const BookletOptions options{k.per_page, k.solutions, Langue::en};
+    const BookletOptions options{k.per_page, k.solutions, Language::en};
     EXPECT_EQ(booklet_page_count(puzzles.size(), options), k.pages);
     const QString pdf = written(QStringLiteral("booklet.pdf"), booklet_pdf(puzzles, options));
     EXPECT_EQ(pages(pdf), k.pages);
@@ -186,7 +187,7 @@ QString word_place(const QString& pdf, int page, const QString& word) {
 TEST_F(PaperTest, Booklet_LastPageKeepsTheLayoutOfAFullOne) {
   const std::vector<BookletPuzzle> puzzles(7, {kNewbie, {}});
   const QString pdf =
-      written(QStringLiteral("booklet.pdf"), booklet_pdf(puzzles, {6, false, Langue::en}));
+      written(QStringLiteral("booklet.pdf"), booklet_pdf(puzzles, {6, false, Language::en}));
   const QString first = word_place(pdf, 1, QStringLiteral("1"));
   ASSERT_FALSE(first.isEmpty());
   EXPECT_EQ(word_place(pdf, 2, QStringLiteral("7")), first);
@@ -194,8 +195,8 @@ TEST_F(PaperTest, Booklet_LastPageKeepsTheLayoutOfAFullOne) {
 
 TEST(PuzzleLabel, ShowsTheRatingWhenKnown_InTheLanguageGiven) {
   Messages en, fr;
-  en.langage(Langue::en);
-  fr.langage(Langue::fr);
+  en.set_language(Language::en);
+  fr.set_language(Language::fr);
   EXPECT_EQ(puzzle_label(3, {kNewbie, {}}, en), QStringLiteral("Puzzle 3"));
   EXPECT_EQ(puzzle_label(3, {kNewbie, "Difficulty 2.6"}, en),
             QStringLiteral("Puzzle 3 – Difficulty 2.6"));
@@ -272,13 +273,13 @@ TEST_F(PaperTest, Cli_WritesDocumentsWithoutADisplay_AndRefusesBadInput) {
 // those fonts; this fails on a machine that lacks them.
 TEST(Fonts, SomeInstalledFontDrawsEveryCharacterTheProgramWrites) {
   QString written;
-  for (const Langue langue : {Langue::fr, Langue::en}) {
+  for (const Language language : {Language::fr, Language::en}) {
     Messages messages;
-    messages.langage(langue);
-    for (int k = 0; k < Messages::taille; ++k)
-      written += QString::fromStdString(messages[Texte(k)]);
+    messages.set_language(language);
+    for (int k = 0; k < Messages::size; ++k)
+      written += QString::fromStdString(messages[TextKey(k)]);
     for (const JournalStep& step : walk_hints(kUnitForcing).steps)
-      written += QString::fromStdString(journal_line(step, messages, langue));
+      written += QString::fromStdString(journal_line(step, messages, language));
   }
   std::vector<QRawFont> fonts;
   for (const QString& family : QFontDatabase::families())

@@ -21,107 +21,111 @@ namespace {
 void flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 TEST_F(WindowTest, About_IsLoadedHiddenAtStartUpWithItsLayout) {
-  about* a = w.about_existant();
+  AboutWindow* a = w.existing_about();
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->isHidden());
   EXPECT_TRUE(a->isWindow());
-  EXPECT_EQ(a->lblVersion->text(), "SuDoKu 1.0.0");
-  EXPECT_EQ(a->lblCopyright->text(),
+  EXPECT_EQ(a->version_label->text(), "SuDoKu 1.0.0");
+  EXPECT_EQ(a->copyright_label->text(),
             QStringLiteral("Copyright © Quenbrel %1").arg(QDate::currentDate().year()));
-  EXPECT_EQ(a->Label2->text(), "Auteur");
-  EXPECT_EQ(a->Label1->text(), "Quenbrel");
-  EXPECT_EQ(a->Picture->toolTip(), "Japonaise au chapeau (Lirevanne)");
+  EXPECT_EQ(a->author_caption->text(), "Auteur");
+  EXPECT_EQ(a->author_link->text(), "Quenbrel");
+  EXPECT_EQ(a->picture_label->toolTip(), "Japonaise au chapeau (Lirevanne)");
   EXPECT_EQ(a->size(), QSize(546, 543));
   EXPECT_EQ(a->palette().color(QPalette::Window), qrgb(64, 64, 64));
-  EXPECT_EQ(a->lblVersion->pos(), QPoint(208, 0));
-  EXPECT_EQ(a->lblCopyright->pos(), QPoint(208, 32));
-  EXPECT_EQ(a->Picture->geometry(), QRect(0, 56, 545, 443));
-  EXPECT_EQ(a->Label2->pos(), QPoint(192, 512));
-  EXPECT_EQ(a->Label1->pos(), QPoint(248, 512));
-  EXPECT_EQ(a->lblVersion->font().pointSizeF(), 20.25);
-  EXPECT_EQ(a->lblCopyright->font().pointSizeF(), 9);
-  EXPECT_EQ(a->Label1->font().pointSizeF(), 9.75);
-  EXPECT_TRUE(a->Label1->font().underline());
-  EXPECT_FALSE(a->Label2->font().underline());
-  EXPECT_EQ(a->lblVersion->palette().color(QPalette::WindowText), qrgb(255, 255, 255));
-  EXPECT_EQ(a->Label2->palette().color(QPalette::WindowText), qrgb(224, 224, 224));
-  EXPECT_EQ(a->Label1->palette().color(QPalette::WindowText), qrgb(255, 255, 255));
+  EXPECT_EQ(a->version_label->pos(), QPoint(208, 0));
+  EXPECT_EQ(a->copyright_label->pos(), QPoint(208, 32));
+  EXPECT_EQ(a->picture_label->geometry(), QRect(0, 56, 545, 443));
+  EXPECT_EQ(a->author_caption->pos(), QPoint(192, 512));
+  EXPECT_EQ(a->author_link->pos(), QPoint(248, 512));
+  EXPECT_EQ(a->version_label->font().pointSizeF(), 20.25);
+  EXPECT_EQ(a->copyright_label->font().pointSizeF(), 9);
+  EXPECT_EQ(a->author_link->font().pointSizeF(), 9.75);
+  EXPECT_TRUE(a->author_link->font().underline());
+  EXPECT_FALSE(a->author_caption->font().underline());
+  EXPECT_EQ(a->version_label->palette().color(QPalette::WindowText), qrgb(255, 255, 255));
+  EXPECT_EQ(a->author_caption->palette().color(QPalette::WindowText), qrgb(224, 224, 224));
+  EXPECT_EQ(a->author_link->palette().color(QPalette::WindowText), qrgb(255, 255, 255));
   // The labels end before the next one starts.
-  EXPECT_LE(a->Label2->geometry().right(), a->Label1->x());
+  EXPECT_LE(a->author_caption->geometry().right(), a->author_link->x());
 }
 
 TEST_F(WindowTest, About_OpensModelessOverTheWindow) {
   w.show();
-  w.controls().Command5->click();
-  about* a = w.about_existant();
+  w.controls().about_button->click();
+  AboutWindow* a = w.existing_about();
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->isVisible());
   EXPECT_FALSE(a->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(w.isEnabled());
-  w.controls().Command5->click();  // once more: the same window, still shown
-  EXPECT_EQ(w.about_existant(), a);
+  w.controls().about_button->click();  // once more: the same window, still shown
+  EXPECT_EQ(w.existing_about(), a);
   EXPECT_TRUE(a->isVisible());
 }
 
 TEST_F(WindowTest, About_ReopenedAfterClosing_ShowsItsBuiltTextUntilTheNextLanguageKey) {
-  w.Form_KeyDown(Qt::Key_F1);
-  w.controls().Command5->click();
-  EXPECT_EQ(w.about_existant()->Label2->text(), "Author");
-  QTest::keyClick(w.about_existant(), Qt::Key_Space);
-  EXPECT_EQ(w.about_existant(), nullptr);
+  w.handle_key(Qt::Key_F1);
+  w.controls().about_button->click();
+  EXPECT_EQ(w.existing_about()->author_caption->text(), "Author");
+  QTest::keyClick(w.existing_about(), Qt::Key_Space);
+  EXPECT_EQ(w.existing_about(), nullptr);
   flush_deletions();
 
-  w.controls().Command5->click();
-  ASSERT_NE(w.about_existant(), nullptr);
-  EXPECT_TRUE(w.about_existant()->isVisible());
-  EXPECT_EQ(w.about_existant()->Label2->text(), "Auteur :");
-  EXPECT_EQ(w.about_existant()->lblVersion->text(), "SuDoKu 1.0.0");
-  w.Form_KeyDown(Qt::Key_F1);
-  EXPECT_EQ(w.about_existant()->Label2->text(), "Author");
-  w.Form_KeyDown(Qt::Key_F2);
-  EXPECT_EQ(w.about_existant()->Label2->text(), "Auteur");
+  w.controls().about_button->click();
+  ASSERT_NE(w.existing_about(), nullptr);
+  EXPECT_TRUE(w.existing_about()->isVisible());
+  EXPECT_EQ(w.existing_about()->author_caption->text(), "Auteur :");
+  EXPECT_EQ(w.existing_about()->version_label->text(), "SuDoKu 1.0.0");
+  w.handle_key(Qt::Key_F1);
+  EXPECT_EQ(w.existing_about()->author_caption->text(), "Author");
+  w.handle_key(Qt::Key_F2);
+  EXPECT_EQ(w.existing_about()->author_caption->text(), "Auteur");
 }
 
 struct CloseCase {
   const char* name;
-  std::function<void(about&)> act;
+  std::function<void(AboutWindow&)> act;
   bool closes;
 };
 
 const CloseCase kCloses[] = {
-    {"a key", [](about& a) { QTest::keyClick(&a, Qt::Key_Return); }, true},
+    {"a key", [](AboutWindow& a) { QTest::keyClick(&a, Qt::Key_Return); }, true},
     {"the background",
-     [](about& a) {
+     [](AboutWindow& a) {
        QTest::mouseClick(&a, Qt::LeftButton, {}, {10, 10});
      },
      true},
     {"the background, right button",
-     [](about& a) {
+     [](AboutWindow& a) {
        QTest::mouseClick(&a, Qt::RightButton, {}, {540, 536});
      },
      true},
-    {"the picture", [](about& a) { QTest::mouseClick(a.Picture, Qt::LeftButton); }, true},
-    {"Label2", [](about& a) { QTest::mouseClick(a.Label2, Qt::LeftButton); }, true},
-    {"lblCopyright", [](about& a) { QTest::mouseClick(a.lblCopyright, Qt::LeftButton); }, true},
-    {"lblVersion", [](about& a) { QTest::mouseClick(a.lblVersion, Qt::LeftButton); }, true},
-    {"the close box", [](about& a) { a.close(); }, true},
-    {"the author's name", [](about& a) { QTest::mouseClick(a.Label1, Qt::LeftButton); }, false},
+    {"the picture", [](AboutWindow& a) { QTest::mouseClick(a.picture_label, Qt::LeftButton); },
+     true},
+    {"Label2", [](AboutWindow& a) { QTest::mouseClick(a.author_caption, Qt::LeftButton); }, true},
+    {"lblCopyright", [](AboutWindow& a) { QTest::mouseClick(a.copyright_label, Qt::LeftButton); },
+     true},
+    {"lblVersion", [](AboutWindow& a) { QTest::mouseClick(a.version_label, Qt::LeftButton); },
+     true},
+    {"the close box", [](AboutWindow& a) { a.close(); }, true},
+    {"the author's name", [](AboutWindow& a) { QTest::mouseClick(a.author_link, Qt::LeftButton); },
+     false},
 };
 
 TEST_F(WindowTest, About_ClosesOnEveryClickAndKeyButTheAuthorsName) {
   for (const CloseCase& k : kCloses) {
     SCOPED_TRACE(k.name);
-    w.controls().Command5->click();
-    const QPointer<about> shown = w.about_existant();
+    w.controls().about_button->click();
+    const QPointer<AboutWindow> shown = w.existing_about();
     ASSERT_NE(shown, nullptr);
     k.act(*shown);
     flush_deletions();
-    EXPECT_EQ(w.about_existant() == nullptr, k.closes);
+    EXPECT_EQ(w.existing_about() == nullptr, k.closes);
     EXPECT_EQ(shown.isNull(), k.closes);
     if (!k.closes) {
       EXPECT_TRUE(shown->isVisible());
-      shown->Unload();
+      shown->close_and_delete();
       flush_deletions();
     }
   }
@@ -131,9 +135,9 @@ TEST(AboutWindow, AuthorsName_OpensTheBuiltInAddressOrNothing) {
   for (const QString& address : {QStringLiteral("https://example.org/quenbrel/"), QString()}) {
     SCOPED_TRACE(address.toStdString());
     RecordingDesktop desktop;
-    about a(QStringLiteral("SuDoKu 1.0.0"), address, desktop, nullptr);
+    AboutWindow a(QStringLiteral("SuDoKu 1.0.0"), address, desktop, nullptr);
     a.show();
-    QTest::mouseClick(a.Label1, Qt::LeftButton);
+    QTest::mouseClick(a.author_link, Qt::LeftButton);
     EXPECT_TRUE(a.isVisible());
     if (address.isEmpty()) {
       EXPECT_TRUE(desktop.opened.empty());
@@ -146,22 +150,22 @@ TEST(AboutWindow, AuthorsName_OpensTheBuiltInAddressOrNothing) {
 
 TEST_F(WindowTest, Help_OpensTheEnglishDocumentForExactlyEn) {
   const struct {
-    Langue langue;
+    Language language;
     const char* document;
-  } cases[] = {{Langue::en, "Sudoku_En.pdf"}, {Langue::fr, "Sudoku_Fr.pdf"}};
+  } cases[] = {{Language::en, "Sudoku_En.pdf"}, {Language::fr, "Sudoku_Fr.pdf"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.document);
-    w.partie().langage(k.langue);
+    w.game().set_language(k.language);
     desktop.opened.clear();
-    w.controls().aide->click();
+    w.controls().help_button->click();
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' +
                                                      QLatin1String(k.document)));
   }
   EXPECT_TRUE(dialogs.shown.empty());
   desktop.opens = false;  // no PDF viewer
-  w.langage("En");
-  w.controls().aide->click();
+  w.set_language("En");
+  w.controls().help_button->click();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("No program could open the help document: "));
   EXPECT_TRUE(dialogs.shown[0].text.endsWith("Sudoku_En.pdf"));
@@ -221,9 +225,9 @@ TEST(DocumentHandlerTest, SomeInstalledApplicationMustTakeTheType) {
 TEST_F(WindowTest, Help_WithNoPdfHandlerNamesTheDocument) {
   const BareDesktop bare;
   SystemDesktop system;
-  sudoku window(dialogs, clipboard, hasard, printer, system);
+  MainWindow window(dialogs, clipboard, random, printer, system);
   dialogs.shown.clear();
-  window.controls().aide->click();
+  window.controls().help_button->click();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text,
             "Aucun programme n'a pu ouvrir l'aide : " +
@@ -232,15 +236,15 @@ TEST_F(WindowTest, Help_WithNoPdfHandlerNamesTheDocument) {
 
 // Every button, option and level the player meets is explained in the document of its language.
 TEST_F(WindowTest, HelpDocuments_StandNextToTheProgramAndNameEveryControl) {
-  for (const char* langue : {"Fr", "En"}) {
-    SCOPED_TRACE(langue);
-    w.langage(QString::fromLatin1(langue));
+  for (const char* language : {"Fr", "En"}) {
+    SCOPED_TRACE(language);
+    w.set_language(QString::fromLatin1(language));
     const QString pdf =
-        QStringLiteral(SUDOKU_PROGRAM_DIR "/Sudoku_%1.pdf").arg(QLatin1String(langue));
+        QStringLiteral(SUDOKU_PROGRAM_DIR "/Sudoku_%1.pdf").arg(QLatin1String(language));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString text = pdf_text(pdf);
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 22}) {
-      const QString name = qtext(w.messages()[Texte(index)]).simplified();
+      const QString name = qtext(w.messages()[TextKey(index)]).simplified();
       EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << name.toStdString();
     }
     for (const char* key : {"F1", "F2", "Ctrl+C", "Ctrl+A", "Ctrl+Z", "Ctrl+Y"})

@@ -32,7 +32,7 @@ TEST(DigitPadTest, ClicksTellWhatWasClicked) {
 
 TEST(DigitPadTest, DigitsLeftShownAndGreyedWhenAllNineStand) {
   Messages messages;
-  messages.langage(Langue::fr);
+  messages.set_language(Language::fr);
   DigitPad pad;
   pad.set_language(messages);
   std::array<int, 10> left{};
@@ -50,7 +50,7 @@ TEST(DigitPadTest, DigitsLeftShownAndGreyedWhenAllNineStand) {
   QTest::mouseClick(pad.digit_button(3), Qt::LeftButton);
   EXPECT_EQ(digits.size(), 0);
 
-  messages.langage(Langue::en);
+  messages.set_language(Language::en);
   pad.set_language(messages);
   EXPECT_EQ(pad.digit_button(5)->toolTip(), QStringLiteral("Digit 5: 2 left to place"));
   EXPECT_EQ(pad.erase_button()->accessibleName(), QStringLiteral("Clear the cell"));
@@ -65,8 +65,8 @@ TEST(RecordsWindowTest, CountBestAndMedianPerLevelInBothLanguages) {
   records.add({2, 300, false});
   records.add({2, 100, true});
   Messages fr, en;
-  fr.langage(Langue::fr);
-  en.langage(Langue::en);
+  fr.set_language(Language::fr);
+  en.set_language(Language::en);
   RecordsWindow window(nullptr);
   window.show_records(records, fr);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Parties terminées"));

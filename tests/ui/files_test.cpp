@@ -55,7 +55,9 @@ class FilesTest : public WindowTest {
   QString grid() const {
     QString g;
     for (int r = 0; r < 9; ++r) {
-      for (int c = 0; c < 9; ++c) g += w.controls().MSF->text(r, c) == " " ? "." : w.controls().MSF->text(r, c);
+      for (int c = 0; c < 9; ++c)
+        g += w.controls().playing_view->text(r, c) == " " ? "."
+                                                          : w.controls().playing_view->text(r, c);
     }
     return g;
   }
@@ -68,27 +70,29 @@ class FilesTest : public WindowTest {
              a.clues == b.clues;
     }
   };
-  Screen screen() const { return {grid(), w.windowTitle(), w.chaine_solution(), w.controls().Label->text()}; }
+  Screen screen() const {
+    return {grid(), w.windowTitle(), w.solution_digits(), w.controls().clue_count_label->text()};
+  }
 };
 
 TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
   lay(w, QString(kPuzzle).replace('.', ' '));
   const QString path = dir.filePath("saved.sdk");
   dialogs.file_name = path;
-  w.sauve_Click();
+  w.save_puzzle();
   EXPECT_EQ(read(path), image_of(kPuzzle));
   EXPECT_EQ(dialogs.filters.back(), "Sudoku files (.sdk) (*.sdk);;Sudoku games (.sdx) (*.sdx)");
   EXPECT_EQ(dialogs.suffix, "sdk");  // a name typed without an extension gets it
 
-  w.Command1_Click();
-  w.Command6_Click();  // the name chosen last is offered again
+  w.new_puzzle();
+  w.open_puzzle();  // the name chosen last is offered again
   EXPECT_EQ(dialogs.offered.back(), path);
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.windowTitle(), path);
-  EXPECT_EQ(w.controls().Label->text(), " 34 indices");
-  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // learnt without being shown
-  for (int c : {0, 2}) EXPECT_EQ(w.controls().MSF->background(0, c), kGrey);
-  EXPECT_EQ(w.controls().MSF->background(0, 1), Qt::white);
+  EXPECT_EQ(w.controls().clue_count_label->text(), " 34 indices");
+  EXPECT_EQ(w.solution_digits(), kNewbieSolution);  // learnt without being shown
+  for (int c : {0, 2}) EXPECT_EQ(w.controls().playing_view->background(0, c), kGrey);
+  EXPECT_EQ(w.controls().playing_view->background(0, 1), Qt::white);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -96,14 +100,14 @@ TEST_F(FilesTest, SaveWritesNineLinesAndNeverShiftsDigits) {
 TEST_F(FilesTest, LoadedConflictIsMarkedAtOnce) {
   QString puzzle = kPuzzle;
   puzzle[8] = '4';
-  EXPECT_TRUE(w.ouvrir(write("conflict.sdk", image_of(puzzle))));
+  EXPECT_TRUE(w.open_path(write("conflict.sdk", image_of(puzzle))));
   for (int c = 0; c < 9; ++c) {
     const QColor expected = c == 0 || c == 8 ? QColor(Qt::red) : QColor(Qt::black);
-    if (w.partie().cell(0, c).chiffre != 0) {
-      EXPECT_EQ(w.controls().MSF->text_colour(0, c), expected) << c;
+    if (w.game().cell(0, c).digit != 0) {
+      EXPECT_EQ(w.controls().playing_view->text_colour(0, c), expected) << c;
     }
   }
-  EXPECT_EQ(w.controls().MSF->background(0, 8), kGrey);
+  EXPECT_EQ(w.controls().playing_view->background(0, 8), kGrey);
 }
 
 TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
@@ -123,11 +127,12 @@ TEST_F(FilesTest, LoadingIsLooseAboutLayout) {
       {"short.sdk", "4.7\n5", "4.75" + QString(77, '.'), " 3 indices"},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(w.ouvrir(write(c.name, c.bytes))) << c.name;
+    EXPECT_TRUE(w.open_path(write(c.name, c.bytes))) << c.name;
     EXPECT_EQ(grid(), c.grid) << c.name;
-    EXPECT_EQ(w.controls().Label->text(), c.clues) << c.name;
+    EXPECT_EQ(w.controls().clue_count_label->text(), c.clues) << c.name;
   }
-  EXPECT_EQ(w.controls().MSF->background(8, 8), Qt::white);  // the short file's missing cells stay open
+  EXPECT_EQ(w.controls().playing_view->background(8, 8),
+            Qt::white);  // the short file's missing cells stay open
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -144,16 +149,16 @@ TEST_F(FilesTest, BadFilesAreReportedAndChangeNothing) {
   const Screen before = screen();
   for (const QString& path : paths) {
     dialogs.shown.clear();
-    EXPECT_FALSE(w.ouvrir(path)) << path.toStdString();
+    EXPECT_FALSE(w.open_path(path)) << path.toStdString();
     ASSERT_EQ(dialogs.shown.size(), 1u) << path.toStdString();
     EXPECT_TRUE(dialogs.shown[0].text.contains(path)) << dialogs.shown[0].text.toStdString();
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::exclamation);
     EXPECT_TRUE(screen() == before) << path.toStdString();
   }
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le fichier"));
-  w.Form_KeyDown(Qt::Key_F1);
+  w.handle_key(Qt::Key_F1);
   dialogs.shown.clear();
-  w.ouvrir(paths[2]);
+  w.open_path(paths[2]);
   EXPECT_EQ(dialogs.shown[0].text,
             "The file \"" + paths[2] +
                 "\" holds no grid: the character \"a\" on line 1 has no meaning in one.");
@@ -216,16 +221,16 @@ TEST_F(FilesTest, HostileGameFilesAreRefusedWithTheirFault) {
       {"a tenth grid row", [](auto& l) { l << l.back(); },
        "holds no grid: its cells go on past the 81st, on line 19."},
   };
-  w.Form_KeyDown(Qt::Key_F1);
+  w.handle_key(Qt::Key_F1);
   const QString good = write("good.sdx", game_lines().join("\r\n") + "\r\n");
-  ASSERT_TRUE(w.ouvrir(good));
+  ASSERT_TRUE(w.open_path(good));
   const Screen before = screen();
   for (const auto& c : cases) {
     QList<QByteArray> lines = game_lines();
     c.edit(lines);
     const QString path = write("hostile.sdx", lines.join("\r\n") + "\r\n");
     dialogs.shown.clear();
-    EXPECT_FALSE(w.ouvrir(path)) << c.name;
+    EXPECT_FALSE(w.open_path(path)) << c.name;
     ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
     EXPECT_EQ(dialogs.shown[0].text, "The file \"" + path + "\" " + c.message) << c.name;
     EXPECT_TRUE(screen() == before) << c.name;
@@ -235,7 +240,7 @@ TEST_F(FilesTest, HostileGameFilesAreRefusedWithTheirFault) {
   ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(65 << 20));
   large.close();
   dialogs.shown.clear();
-  EXPECT_FALSE(w.ouvrir(large.fileName()));
+  EXPECT_FALSE(w.open_path(large.fileName()));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "The file \"" + large.fileName() +
                                        "\" is too large (65.0 MiB): no more than 64.0 MiB of a "
@@ -247,17 +252,17 @@ TEST_F(FilesTest, CommandLineOpensAQuotedPathAndKeepsThePuzzleWhenItCannot) {
   const QString path = write("quoted name.sdk", image_of(kPuzzle));
   const QString inner = write("a \"b\".sdk", image_of(kPuzzle));
   for (const QString& line : {"\"" + path + "\"", inner, "\"" + inner + "\""}) {
-    w.Command1_Click();
+    w.new_puzzle();
     dialogs.shown.clear();
-    w.ouvre_ligne_de_commande(line);
+    w.open_command_line(line);
     EXPECT_TRUE(dialogs.shown.empty()) << line.toStdString();
     EXPECT_EQ(grid(), kPuzzle);
-    EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+    EXPECT_EQ(w.solution_digits(), kNewbieSolution);
   }
 
-  w.Command1_Click();
+  w.new_puzzle();
   const Screen puzzle = screen();
-  w.ouvre_ligne_de_commande(dir.filePath("nothing here.sdk"));
+  w.open_command_line(dir.filePath("nothing here.sdk"));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(screen() == puzzle);
 }
@@ -271,10 +276,10 @@ TEST_F(FilesTest, FifoFolderAndDeviceAreNotRegularFilesWhereverTheyAreNamed) {
   const std::function<void(const QString&)> ways[] = {
       [this](const QString& path) {
         dialogs.file_name = path;
-        w.Command6_Click();
+        w.open_puzzle();
       },
-      [this](const QString& path) { w.ouvre_ligne_de_commande(path); },
-      [this](const QString& path) { w.ouvre_ligne_de_commande('"' + path + '"'); },
+      [this](const QString& path) { w.open_command_line(path); },
+      [this](const QString& path) { w.open_command_line('"' + path + '"'); },
   };
   for (const QString& path : {fifo, dir.path(), QStringLiteral("/dev/zero")}) {
     for (const auto& open : ways) {
@@ -284,13 +289,13 @@ TEST_F(FilesTest, FifoFolderAndDeviceAreNotRegularFilesWhereverTheyAreNamed) {
       EXPECT_EQ(dialogs.shown[0].text, "Le fichier « " + path +
                                            " » ne peut pas être lu : ce n'est pas un fichier "
                                            "ordinaire");
-      EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+      EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::exclamation);
       EXPECT_TRUE(screen() == before) << path.toStdString();
     }
   }
-  w.Form_KeyDown(Qt::Key_F1);
+  w.handle_key(Qt::Key_F1);
   dialogs.shown.clear();
-  w.ouvrir(fifo);
+  w.open_path(fifo);
   EXPECT_EQ(dialogs.shown[0].text,
             "The file \"" + fifo + "\" cannot be read: it is not a regular file");
 }
@@ -300,11 +305,11 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   const QString path = write("keep.sdk", "old contents");
   {
     const FileSizeLimit limit(16);
-    EXPECT_FALSE(w.Save_Grille(path));
+    EXPECT_FALSE(w.save_grid(path));
   }
   EXPECT_EQ(read(path), "old contents");
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("La grille n'a pas pu être enregistrée dans « " +
                                                path + " » : "))
       << dialogs.shown[0].text.toStdString();
@@ -312,14 +317,14 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   if (!QFileInfo(dir.path()).isWritable()) {  // root ignores the bits
     dialogs.shown.clear();
-    EXPECT_FALSE(w.Save_Grille(path));
+    EXPECT_FALSE(w.save_grid(path));
     EXPECT_EQ(read(path), "old contents");
     EXPECT_EQ(dialogs.shown.size(), 1u);
   }
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner);
   dialogs.shown.clear();
-  EXPECT_FALSE(w.Save_Grille(dir.filePath("no/such/folder/grid.sdk")));
+  EXPECT_FALSE(w.save_grid(dir.filePath("no/such/folder/grid.sdk")));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_FALSE(QFile::exists(dir.filePath("no")));
 }
@@ -330,12 +335,11 @@ TEST_F(FilesTest, SavesOverWhatIsNoRegularFileAreRefusedAndNameIt) {
   const QString fifo = dir.filePath("grid.sdk"), folder = dir.filePath("shot.png");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   ASSERT_TRUE(QDir().mkdir(folder));
-  const std::pair<QString, std::function<void()>> saves[] = {
-      {fifo, [&] { w.Save_Grille(fifo); }},
-      {folder, [&] {
-         dialogs.file_name = folder;
-         w.save_picture(1);
-       }}};
+  const std::pair<QString, std::function<void()>> saves[] = {{fifo, [&] { w.save_grid(fifo); }},
+                                                             {folder, [&] {
+                                                                dialogs.file_name = folder;
+                                                                w.save_picture(1);
+                                                              }}};
   for (const auto& [path, save] : saves) {
     dialogs.shown.clear();
     save();
@@ -360,7 +364,8 @@ TEST(MessageBoxTest, TextIsShownAsPlainText) {
     shown = box->text();
     box->accept();
   });
-  boxes.message("« /tmp/<h1>big</h1>.sdk »", "Sudoku", Icone::exclamation, Boutons::ok);
+  boxes.message("« /tmp/<h1>big</h1>.sdk »", "Sudoku", MessageIcon::exclamation,
+                MessageButtons::ok);
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(shown, "« /tmp/<h1>big</h1>.sdk »");
 }
@@ -369,10 +374,10 @@ TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
   const FullDisk disk(dir.path().toStdString(), "old.sdk", "OLD\n");
   if (!disk.why_not.empty()) GTEST_SKIP() << disk.why_not;
   dialogs.file_name = dir.filePath("old.sdk");
-  w.sauve_Click();
+  w.save_puzzle();
   EXPECT_EQ(read(dialogs.file_name), "OLD\n");
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
   EXPECT_EQ(dialogs.shown[0].text, "La grille n'a pas pu être enregistrée dans « " +
                                        dialogs.file_name + " » : le disque est plein.");
 }
@@ -380,24 +385,24 @@ TEST_F(FilesTest, SaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
 TEST_F(FilesTest, CancelledDialogsChangeNothing) {
   const Screen before = screen();
   dialogs.file_name.clear();
-  w.Command6_Click();
-  w.sauve_Click();
+  w.open_puzzle();
+  w.save_puzzle();
   EXPECT_TRUE(screen() == before);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
-  w.controls().MSF->setFocus();
+  w.controls().playing_view->setFocus();
   clipboard.text = QString(kPuzzle).insert(27, "\r\n");
-  QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.controls().playing_view, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+  EXPECT_EQ(w.solution_digits(), kNewbieSolution);
   EXPECT_EQ(w.windowTitle(), w.title());
 
   const Screen before = screen();
   clipboard.text = "not a grid";
-  QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.controls().playing_view, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le presse-papiers"));
   EXPECT_TRUE(screen() == before);
@@ -406,54 +411,54 @@ TEST_F(FilesTest, PasteLoadsAGridOrSaysWhyNot) {
 // A game with clues, the player's digits (one of them wrong), a hint's digit, pencil marks and
 // the puzzle's header lines.
 TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
-  ASSERT_TRUE(w.ouvrir(write("headed.sdk", "#A someone\r\n#L Easy\r\n" + image_of(kPuzzle))));
-  w.controls().MSF->setFocus();
+  ASSERT_TRUE(w.open_path(write("headed.sdk", "#A someone\r\n#L Easy\r\n" + image_of(kPuzzle))));
+  w.controls().playing_view->setFocus();
   const auto key = [this](int row, int col, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
-    w.controls().MSF->set_current(row, col);
-    QTest::keyClick(w.controls().MSF, k, mods);
+    w.controls().playing_view->set_current(row, col);
+    QTest::keyClick(w.controls().playing_view, k, mods);
   };
   key(0, 1, Qt::Key_8);                       // right
   key(0, 4, Qt::Key_9);                       // wrong
   key(0, 5, Qt::Key_1, Qt::ControlModifier);  // marks
   key(0, 5, Qt::Key_3, Qt::ControlModifier);
   key(8, 0, Qt::Key_8, Qt::ControlModifier);  // one mark alone
-  set_cells(w, {{{1, 0}, {1, Origine::suggestion, Encre::noir, Corps::suggestion}},
-                {{1, 1}, {2, Origine::solveur}}});
-  const std::array<CaseJeu, 81> saved = w.partie().cells();
+  set_cells(
+      w, {{{1, 0}, {1, Origin::hint, Ink::black, TypeSize::hint}}, {{1, 1}, {2, Origin::solver}}});
+  const std::array<GameCell, 81> saved = w.game().cells();
 
   const QString path = dir.filePath("game.sdx");
-  ASSERT_TRUE(w.Save_Grille(path));
+  ASSERT_TRUE(w.save_grid(path));
   const QByteArray image = read(path);
   EXPECT_TRUE(image.startsWith("#A someone\r\n#L Easy\r\n#@ level -1\r\n")) << image.data();
   EXPECT_TRUE(image.contains("\r\n#~ G u G G u e13 G e e\r\n")) << image.data();
   EXPECT_TRUE(image.contains("\r\n4 u8 7 5 u9 13 2 123456789 123456789\r\n")) << image.data();
 
-  w.Command1_Click();
+  w.new_puzzle();
   dialogs.shown.clear();
   dialogs.file_name = path;
-  w.Command6_Click();
+  w.open_puzzle();
   EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(w.partie().cells(), saved);
-  EXPECT_EQ(w.partie().en_tetes(), (std::vector<std::string>{"#A someone", "#L Easy"}));
-  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);  // from the clues, despite the wrong digit
+  EXPECT_EQ(w.game().cells(), saved);
+  EXPECT_EQ(w.game().header_lines(), (std::vector<std::string>{"#A someone", "#L Easy"}));
+  EXPECT_EQ(w.solution_digits(), kNewbieSolution);  // from the clues, despite the wrong digit
   EXPECT_EQ(w.windowTitle(), path);
-  EXPECT_EQ(w.controls().annuler->text(), "Annuler : Charger une grille");
-  EXPECT_EQ(w.controls().MSF->background(0, 0), kGrey);
-  EXPECT_EQ(w.controls().MSF->background(0, 1), Qt::white);
+  EXPECT_EQ(w.controls().undo_action->text(), "Annuler : Charger une grille");
+  EXPECT_EQ(w.controls().playing_view->background(0, 0), kGrey);
+  EXPECT_EQ(w.controls().playing_view->background(0, 1), Qt::white);
 
   // The rule in force colours the digits; clues stay, entries can be changed.
-  w.controls().Check1->setChecked(true);
-  EXPECT_EQ(w.partie().cell(0, 4).encre, Encre::rouge);
-  EXPECT_EQ(w.partie().cell(0, 1).encre, Encre::vert);
+  w.controls().verify_box->setChecked(true);
+  EXPECT_EQ(w.game().cell(0, 4).ink, Ink::red);
+  EXPECT_EQ(w.game().cell(0, 1).ink, Ink::green);
   key(0, 0, Qt::Key_Delete);
   key(0, 4, Qt::Key_Delete);
-  EXPECT_EQ(w.partie().cell(0, 0).chiffre, 4);
-  EXPECT_EQ(w.partie().cell(0, 4).chiffre, 0);
+  EXPECT_EQ(w.game().cell(0, 0).digit, 4);
+  EXPECT_EQ(w.game().cell(0, 4).digit, 0);
 
   // Saved again as it was, with the options it was saved with, byte for byte but for the time.
-  w.controls().annuler->trigger();
-  w.controls().Check1->setChecked(false);
-  ASSERT_TRUE(w.Save_Grille(dir.filePath("again.sdx")));
+  w.controls().undo_action->trigger();
+  w.controls().verify_box->setChecked(false);
+  ASSERT_TRUE(w.save_grid(dir.filePath("again.sdx")));
   const auto timeless = [](QByteArray bytes) {
     const qsizetype at = bytes.indexOf("#@ time ");
     return bytes.remove(at, bytes.indexOf('\n', at) - at);
@@ -463,18 +468,18 @@ TEST_F(FilesTest, GameFileGivesBackTheGameSaved) {
 
 TEST_F(FilesTest, SaveOffersTheGameTypeAfterAGameAndWritesHeadersInTheGrid) {
   ASSERT_TRUE(
-      w.ouvrir(write("headed.sdk", "#A someone <b>\r\n#D a puzzle\r\n" + image_of(kPuzzle))));
+      w.open_path(write("headed.sdk", "#A someone <b>\r\n#D a puzzle\r\n" + image_of(kPuzzle))));
   EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone &lt;b&gt;<br>Description : a puzzle</qt>");
-  w.Form_KeyDown(Qt::Key_F1);
+  w.handle_key(Qt::Key_F1);
   EXPECT_EQ(w.toolTip(), "<qt>Author: someone &lt;b&gt;<br>Description: a puzzle</qt>");
   dialogs.file_name = dir.filePath("plain.sdk");
-  w.sauve_Click();
+  w.save_puzzle();
   EXPECT_EQ(read(dialogs.file_name), "#A someone <b>\r\n#D a puzzle\r\n" + image_of(kPuzzle));
   dialogs.file_name = dir.filePath("game.sdx");
-  w.sauve_Click();
-  w.sauve_Click();
+  w.save_puzzle();
+  w.save_puzzle();
   EXPECT_EQ(dialogs.suffix, "sdx");
-  w.Command1_Click();
+  w.new_puzzle();
   EXPECT_TRUE(w.toolTip().isEmpty());
 }
 
@@ -483,14 +488,14 @@ TEST_F(FilesTest, CopyThenPasteIsTheIdentity) {
   holes[0] = holes[40] = holes[80] = '.';
   const QString grids[] = {kPuzzle, kNewbieSolution,        QString(81, '.'),
                            holes,   QString(80, '.') + "9", "9" + QString(80, '.')};
-  w.controls().MSF->setFocus();
+  w.controls().playing_view->setFocus();
   for (const QString& g : grids) {
     lay(w, QString(g).replace('.', ' '));
-    QTest::keyClick(w.controls().MSF, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w.controls().MSF, Qt::Key_C, Qt::ControlModifier);
-    w.Command1_Click();
+    QTest::keyClick(w.controls().playing_view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.controls().playing_view, Qt::Key_C, Qt::ControlModifier);
+    w.new_puzzle();
     dialogs.shown.clear();
-    QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w.controls().playing_view, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid(), g);
     for (const ShownBox& b : dialogs.shown) {  // a full grid says it is complete, no more
       EXPECT_FALSE(b.text.contains("presse-papiers")) << b.text.toStdString();
@@ -505,12 +510,12 @@ TEST_F(FilesTest, CandidateGridGivesPencilMarks) {
                               : QByteArray(1, kPuzzle[k].toLatin1());
     text += k % 9 == 8 ? "\n" : k % 3 == 2 ? " | " : " ";
   }
-  ASSERT_TRUE(w.ouvrir(write("candidates.txt", text)));
+  ASSERT_TRUE(w.open_path(write("candidates.txt", text)));
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 1) | (1u << 8));
-  EXPECT_EQ(w.partie().cell(0, 0).marques, 0);
-  EXPECT_TRUE(w.partie().cell(0, 0).indice());
-  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
+  EXPECT_EQ(w.game().cell(0, 1).marks, (1u << 1) | (1u << 8));
+  EXPECT_EQ(w.game().cell(0, 0).marks, 0);
+  EXPECT_TRUE(w.game().cell(0, 0).clue());
+  EXPECT_EQ(w.solution_digits(), kNewbieSolution);
 }
 
 TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
@@ -519,17 +524,17 @@ TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
                                             QByteArray(81, '.') + "\r\n");
   dialogs.number_answer = 2;
   dialogs.file_name = path;
-  w.Command6_Click();
+  w.open_puzzle();
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.count_asked, 3);
   EXPECT_EQ(dialogs.asked[0].text, "Ce recueil contient 3 grilles. Quel numéro ouvrir ?");
   EXPECT_EQ(grid(), second);
   EXPECT_EQ(w.windowTitle(), path);
 
-  w.Form_KeyDown(Qt::Key_F1);
+  w.handle_key(Qt::Key_F1);
   const Screen before = screen();
   dialogs.number_answer = 0;  // cancelled
-  EXPECT_FALSE(w.ouvrir(path));
+  EXPECT_FALSE(w.open_path(path));
   EXPECT_EQ(dialogs.asked[1].text,
             "This collection holds 3 puzzles. Which number do you want to open?");
   EXPECT_TRUE(screen() == before);
@@ -539,15 +544,16 @@ TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
   const QString cut = write("cut.sdm", kPuzzle.toLatin1() + "\n" + bad.toLatin1() + "\n" +
                                            second.toLatin1() + "\n" + kPuzzle.left(40).toLatin1());
   dialogs.number_answer = 2;
-  EXPECT_TRUE(w.ouvrir(cut));
+  EXPECT_TRUE(w.open_path(cut));
   EXPECT_EQ(dialogs.count_asked, 2);
   EXPECT_EQ(dialogs.asked[2].text,
             "This collection holds 2 puzzles. 2 lines are not, the first is line 2. Which number "
             "do you want to open?");
   EXPECT_EQ(grid(), second);
-  w.Form_KeyDown(Qt::Key_F2);
+  w.handle_key(Qt::Key_F2);
   dialogs.number_answer = 1;
-  EXPECT_TRUE(w.ouvrir(write("one.sdm", kPuzzle.toLatin1() + "\n" + kPuzzle.left(70).toLatin1())));
+  EXPECT_TRUE(
+      w.open_path(write("one.sdm", kPuzzle.toLatin1() + "\n" + kPuzzle.left(70).toLatin1())));
   EXPECT_EQ(dialogs.asked[3].text,
             "Ce recueil contient 1 grille. La ligne 2 n'en est pas une. Quel numéro ouvrir ?");
   EXPECT_EQ(grid(), kPuzzle);
@@ -555,8 +561,8 @@ TEST_F(FilesTest, CollectionAsksWhichPuzzleToOpen) {
 
 TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   const Screen first = screen();
-  const std::array<CaseJeu, 81> game = w.partie().cells();
-  const int steps = int(w.partie().historique().taille());
+  const std::array<GameCell, 81> game = w.game().cells();
+  const int steps = int(w.game().history().size());
   const auto drop = [this](QMimeData& data) {
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &enter);
@@ -571,18 +577,18 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   EXPECT_EQ(grid(), kPuzzle);
   EXPECT_EQ(w.windowTitle(), path);
   EXPECT_EQ(w.toolTip(), "<qt>Auteur : someone</qt>");
-  EXPECT_EQ(w.chaine_solution(), kNewbieSolution);
-  ASSERT_EQ(int(w.partie().historique().taille()), steps + 1);
+  EXPECT_EQ(w.solution_digits(), kNewbieSolution);
+  ASSERT_EQ(int(w.game().history().size()), steps + 1);
 
   QMimeData text;
   text.setText(QString(kNewbieSolution).replace(0, 1, "."));
   drop(text);
   EXPECT_EQ(grid(), QString(kNewbieSolution).replace(0, 1, "."));
   EXPECT_EQ(w.windowTitle(), w.title());
-  w.controls().annuler->trigger();
+  w.controls().undo_action->trigger();
   EXPECT_EQ(grid(), kPuzzle);
-  w.controls().annuler->trigger();
-  EXPECT_EQ(w.partie().cells(), game);
+  w.controls().undo_action->trigger();
+  EXPECT_EQ(w.game().cells(), game);
   EXPECT_TRUE(screen() == first);
   EXPECT_TRUE(w.toolTip().isEmpty());
 
@@ -595,7 +601,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
     dialogs.shown.clear();
     drop(*data);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::exclamation);
     EXPECT_TRUE(screen() == first);
   }
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le fichier"));
@@ -603,7 +609,7 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
   drop(bad_text);
   EXPECT_TRUE(dialogs.shown[0].text.startsWith("Le texte déposé"))
       << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(int(w.partie().historique().taille()), steps + 2);  // nothing was played
+  EXPECT_EQ(int(w.game().history().size()), steps + 2);  // nothing was played
 }
 
 }  // namespace
@@ -613,11 +619,11 @@ TEST_F(FilesTest, DroppedFilesAndTextsAreMovesThatCanBeTakenBack) {
 // taking a load back gives the game before it its time.
 TEST_F(FilesTest, GameFileGivesBackItsTime) {
   GameClock::Time now{};
-  w.partie().set_time_source([&now] { return now; });
-  ASSERT_TRUE(w.ouvrir(write("plain.sdk", image_of(kPuzzle))));
+  w.game().set_time_source([&now] { return now; });
+  ASSERT_TRUE(w.open_path(write("plain.sdk", image_of(kPuzzle))));
   now += std::chrono::seconds(20);
   const QString saved = dir.filePath("saved.sdx");
-  ASSERT_TRUE(w.Save_Grille(saved));
+  ASSERT_TRUE(w.save_grid(saved));
   const QByteArray image = read(saved);
   ASSERT_TRUE(image.contains("\r\n#@ time 20\r\n")) << image.data();
   const auto with_time = [&](const char* time) {
@@ -635,19 +641,19 @@ TEST_F(FilesTest, GameFileGivesBackItsTime) {
   for (const auto& c : cases) {
     now += std::chrono::seconds(5);
     dialogs.shown.clear();
-    ASSERT_TRUE(w.ouvrir(write(c.name, c.bytes))) << c.name.toStdString();
+    ASSERT_TRUE(w.open_path(write(c.name, c.bytes))) << c.name.toStdString();
     EXPECT_TRUE(dialogs.shown.empty()) << c.name.toStdString();
     EXPECT_EQ(grid(), kPuzzle) << c.name.toStdString();
     now += std::chrono::seconds(3);
-    EXPECT_EQ(w.partie().elapsed().count(), c.seconds + 3) << c.name.toStdString();
+    EXPECT_EQ(w.game().elapsed().count(), c.seconds + 3) << c.name.toStdString();
   }
 
-  ASSERT_TRUE(w.ouvrir(dir.filePath("timed.sdx")));
-  w.controls().annuler->trigger();
-  EXPECT_EQ(w.partie().elapsed().count(), 3);  // the grid file's game, left after 3 s
-  w.controls().MSF->setFocus();
+  ASSERT_TRUE(w.open_path(dir.filePath("timed.sdx")));
+  w.controls().undo_action->trigger();
+  EXPECT_EQ(w.game().elapsed().count(), 3);  // the grid file's game, left after 3 s
+  w.controls().playing_view->setFocus();
   clipboard.text = QString::fromLatin1(with_time("754"));
-  QTest::keyClick(w.controls().MSF, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.controls().playing_view, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(), kPuzzle);
-  EXPECT_EQ(w.partie().elapsed().count(), 0);
+  EXPECT_EQ(w.game().elapsed().count(), 0);
 }

@@ -10,8 +10,8 @@ namespace {
 class GridViewTest : public ::testing::Test {
  protected:
   GameModel game;
-  GridModel model{game, Grille::MSF, 21.75, nullptr};
-  GridModel candidates{game, Grille::MSR, 15.75, nullptr};
+  GridModel model{game, GridKind::playing_view, 21.75, nullptr};
+  GridModel candidates{game, GridKind::candidate_view, 15.75, nullptr};
   GridView grid{&model, 52, true, nullptr};
 
   QPoint centre(int row, int col) const { return grid.visualRect(model.index(row, col)).center(); }
@@ -22,7 +22,7 @@ class GridViewTest : public ::testing::Test {
 TEST_F(GridViewTest, ShiftArrows_KeepTheAnchorAsCurrentCellInEveryDirection) {
   struct Case {
     Qt::Key vertical, horizontal;
-    Cellule end;
+    CellPos end;
   };
   const Case cases[] = {
       {Qt::Key_Down, Qt::Key_Right, {5, 5}},
@@ -34,18 +34,18 @@ TEST_F(GridViewTest, ShiftArrows_KeepTheAnchorAsCurrentCellInEveryDirection) {
     grid.set_current(4, 4);
     QTest::keyClick(&grid, k.vertical, Qt::ShiftModifier);
     QTest::keyClick(&grid, k.horizontal, Qt::ShiftModifier);
-    EXPECT_EQ(grid.current(), (Cellule{4, 4}));
+    EXPECT_EQ(grid.current(), (CellPos{4, 4}));
     EXPECT_EQ(grid.selection_end(), k.end);
   }
 }
 
 TEST_F(GridViewTest, SelectRange_AnchorAndEndSurviveAReversedRange) {
   grid.select_range({6, 7}, {2, 1});
-  EXPECT_EQ(grid.current(), (Cellule{6, 7}));
-  EXPECT_EQ(grid.selection_end(), (Cellule{2, 1}));
+  EXPECT_EQ(grid.current(), (CellPos{6, 7}));
+  EXPECT_EQ(grid.selection_end(), (CellPos{2, 1}));
   grid.set_current(3, 3);
-  EXPECT_EQ(grid.current(), (Cellule{3, 3}));
-  EXPECT_EQ(grid.selection_end(), (Cellule{3, 3}));
+  EXPECT_EQ(grid.current(), (CellPos{3, 3}));
+  EXPECT_EQ(grid.selection_end(), (CellPos{3, 3}));
   EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
 }
 
@@ -57,8 +57,8 @@ TEST_F(GridViewTest, MouseDrag_AnchorsAtThePressedCell) {
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(grid.viewport(), &move);
   QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
-  EXPECT_EQ(grid.current(), (Cellule{6, 6}));
-  EXPECT_EQ(grid.selection_end(), (Cellule{2, 3}));
+  EXPECT_EQ(grid.current(), (CellPos{6, 6}));
+  EXPECT_EQ(grid.selection_end(), (CellPos{2, 3}));
 }
 
 // The grids draw the game's roles: clue colour, text colour, the hinted cells' 20 points; the
@@ -66,7 +66,7 @@ TEST_F(GridViewTest, MouseDrag_AnchorsAtThePressedCell) {
 TEST_F(GridViewTest, CellsShowTheGameAndAreNotEditable) {
   game.lay("7" + std::string(80, '.'), {255, 255, 192});
   game.select({1, 2}, {1, 2});
-  game.tape(5);
+  game.type_digit(5);
   HintRun run;
   run.display.pattern_cells = CellSet::of(12);
   game.show_run(run);
@@ -82,8 +82,8 @@ TEST_F(GridViewTest, CellsShowTheGameAndAreNotEditable) {
   EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
 
-  Possibles store;
-  store(1, 1, plan_chiffre) = 7;
+  CandidateStore store;
+  store(1, 1, digit_plane) = 7;
   store(1, 2, 1) = store(1, 2, 5) = 1;
   run.display = {true, store, {}, {}, 0};
   run.display.codes.fill(CellSet::of(2), code_magenta);

@@ -15,17 +15,17 @@ class HighlightViewTest : public ::testing::Test {
  protected:
   // A clue 5 in r1c1, the player's 5 in r5c6, two 7s that repeat in row 5, a mark 5 in r9c9.
   HighlightViewTest() {
-    std::array<CaseJeu, 81> cells{};
-    const auto place = [&cells](int k, int digit, Origine who) {
-      cells[std::size_t(k)].chiffre = digit;
-      cells[std::size_t(k)].origine = who;
+    std::array<GameCell, 81> cells{};
+    const auto place = [&cells](int k, int digit, Origin who) {
+      cells[std::size_t(k)].digit = digit;
+      cells[std::size_t(k)].origin = who;
     };
-    place(0, 5, Origine::indice);
-    place(41, 5, Origine::joueur);
-    place(40, 7, Origine::joueur);
-    place(36, 7, Origine::joueur);
-    cells[80].marques = 1u << 5;
-    game.reprend(cells, {}, couleur_de_niveau[1], "");
+    place(0, 5, Origin::clue);
+    place(41, 5, Origin::player);
+    place(40, 7, Origin::player);
+    place(36, 7, Origin::player);
+    cells[80].marks = 1u << 5;
+    game.resume_saved(cells, {}, level_colours[1], "");
     game.select({0, 0}, {0, 0});
   }
 
@@ -39,7 +39,7 @@ class HighlightViewTest : public ::testing::Test {
   }
 
   GameModel game;
-  GridModel model{game, Grille::MSF, 21.75, nullptr};
+  GridModel model{game, GridKind::playing_view, 21.75, nullptr};
   GridView grid{&model, kCell, true, nullptr};
 };
 
@@ -94,10 +94,10 @@ TEST_F(HighlightViewTest, ScreenReaderHearsRowColumnDigitAndClue) {
   auto heard = [&](int row, int col) {
     return table->tableInterface()->cellAt(row, col)->text(QAccessible::Name).toStdString();
   };
-  game.langage(Langue::fr);
+  game.set_language(Language::fr);
   EXPECT_EQ(heard(0, 0), "Ligne 1, colonne 1 : 5, indice");
   EXPECT_EQ(heard(4, 4), "Ligne 5, colonne 5 : 7, faux");
-  game.langage(Langue::en);
+  game.set_language(Language::en);
   EXPECT_EQ(heard(0, 0), "Row 1, column 1: 5, clue");
   EXPECT_EQ(heard(8, 8), "Row 9, column 9: marks 5");
 }

@@ -21,8 +21,8 @@ class PictureTest : public NewbieGameTest {
 
   void SetUp() override {
     NewbieGameTest::SetUp();
-    CaseJeu marked;
-    marked.marques = 1u << 8;
+    GameCell marked;
+    marked.marks = 1u << 8;
     set_cells(w, {{{0, 1}, marked}});
   }
 };
@@ -67,21 +67,23 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
   for (const PictureCase& k : kPictures) {
     SCOPED_TRACE(k.name);
     const int ratio = k.twice ? 2 : 1;
-    const QSize size = w.controls().MSF->size() * ratio;
+    const QSize size = w.controls().playing_view->size() * ratio;
     QImage image;
     if (k.taken == Taken::copied) {
-      (k.twice ? w.controls().copier_image_double : w.controls().copier_image)->trigger();
+      (k.twice ? w.controls().copy_double_picture_action : w.controls().copy_picture_action)
+          ->trigger();
       image = clipboard.image;
     } else {
       dialogs.file_name = dir.filePath(k.taken == Taken::svg ? "grid.svg" : "grid.png");
-      (k.twice ? w.controls().enregistrer_image_double : w.controls().enregistrer_image)->trigger();
+      (k.twice ? w.controls().save_double_picture_action : w.controls().save_picture_action)
+          ->trigger();
       EXPECT_EQ(dialogs.suffix, QStringLiteral("png"));
       image =
           k.taken == Taken::svg ? rendered_svg(dialogs.file_name, size) : QImage(dialogs.file_name);
     }
     ASSERT_EQ(image.size(), size);
     const int cell = size.width() / 9, third = cell / 3;
-    EXPECT_EQ(image.pixelColor(cell / 8, cell / 8), w.controls().MSF->background(0, 0));
+    EXPECT_EQ(image.pixelColor(cell / 8, cell / 8), w.controls().playing_view->background(0, 0));
     EXPECT_EQ(image.pixelColor(cell + cell / 8, cell / 8), QColor(Qt::white));
     EXPECT_TRUE(inked(image, {cell / 4, cell / 4, cell / 2, cell / 2}, false));  // the clue 4
     EXPECT_TRUE(inked(image, {cell + third, 2 * third, third, third}, true));    // the mark 8
@@ -101,16 +103,16 @@ TEST_F(PictureTest, Picture_ShowsTheClueAndTheMarkAsTheScreenDoes) {
 // The file types offered and the system's reason are said in the window's language.
 TEST_F(PictureTest, SavingAPicture_Failed_TellsWhyAndKeepsNothingHalfWritten) {
   dialogs.file_name = dir.filePath(QStringLiteral("missing/grid.png"));
-  w.controls().enregistrer_image->trigger();
+  w.controls().save_picture_action->trigger();
   EXPECT_EQ(dialogs.filters.back(), QStringLiteral("Images PNG (*.png);;Images SVG (*.svg)"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(dialogs.shown[0].text.contains(dialogs.file_name));
   EXPECT_FALSE(dialogs.shown[0].text.contains(QStringLiteral("No such file")))
       << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
   EXPECT_FALSE(QFile::exists(dialogs.file_name));
-  w.Form_KeyDown(Qt::Key_F1);
-  w.controls().enregistrer_image->trigger();
+  w.handle_key(Qt::Key_F1);
+  w.controls().save_picture_action->trigger();
   EXPECT_EQ(dialogs.filters.back(), QStringLiteral("PNG images (*.png);;SVG images (*.svg)"));
   EXPECT_EQ(dialogs.shown.size(), 2u);
 }
@@ -129,15 +131,15 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
     writer = std::make_unique<QPdfWriter>(&bytes);
     return writer.get();
   };
-  w.Form_KeyDown(Qt::Key_F1);
-  const std::array<CaseJeu, 81> before = w.partie().cells();
-  w.partie().choisit_niveau(3);
+  w.handle_key(Qt::Key_F1);
+  const std::array<GameCell, 81> before = w.game().cells();
+  w.game().choose_level(3);
   dialogs.number_answer = 0;
-  w.controls().imprimer_nouvelles->trigger();
+  w.controls().print_new_action->trigger();
   EXPECT_TRUE(printer.documents.empty());
 
   dialogs.number_answer = 4;
-  w.controls().imprimer_nouvelles->trigger();
+  w.controls().print_new_action->trigger();
   EXPECT_EQ(dialogs.count_asked, 6);
   EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("Hard")));
   ASSERT_EQ(printer.documents.size(), 1u);
@@ -149,24 +151,24 @@ TEST_F(PictureTest, NewPuzzlesOfTheLevel_PrintedSeveralOnOnePage_LeaveTheGameAsI
   EXPECT_TRUE(text.contains(QStringLiteral("Hard"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Puzzle 4 – Difficulty ")));
   EXPECT_FALSE(text.contains(QStringLiteral("Puzzle 5")));
-  EXPECT_TRUE(w.partie().cells() == before);
+  EXPECT_TRUE(w.game().cells() == before);
   EXPECT_TRUE(printer.pages.empty());  // the print command's page is another thing
 
   printer.document_on = nullptr;
   dialogs.shown.clear();
   printer.fails = true;
-  w.controls().imprimer_nouvelles->trigger();
+  w.controls().print_new_action->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, print_failure_text(PrintResult::failed, w.messages()));
 
   printer.cancels = true;  // the dialog closed: nothing to tell
-  w.controls().imprimer_nouvelles->trigger();
+  w.controls().print_new_action->trigger();
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
   w.show_journal();
-  QPushButton* button = w.journal_existant()->exporter;
+  QPushButton* button = w.existing_journal()->export_button;
   EXPECT_EQ(button->text(), QStringLiteral("Exporter la démonstration…"));
   dialogs.file_name = dir.filePath(QStringLiteral("walk.pdf"));
   button->click();
@@ -180,9 +182,9 @@ TEST_F(PictureTest, Walkthrough_ExportedFromTheJournal_InTheWindowsLanguage) {
       QStringLiteral("Difficulté 1,2 : Singleton caché dans un carré Des singletons seulement")))
       << text.toStdString();
 
-  w.Form_KeyDown(Qt::Key_F1);
+  w.handle_key(Qt::Key_F1);
   EXPECT_EQ(button->text(), QStringLiteral("Export walkthrough…"));
-  set_cells(w, {{{0, 2}, {4, Origine::indice}}});  // a clue that breaks the rule: no solution
+  set_cells(w, {{{0, 2}, {4, Origin::clue}}});  // a clue that breaks the rule: no solution
   dialogs.filters.clear();
   button->click();
   EXPECT_TRUE(dialogs.filters.empty());

@@ -100,12 +100,12 @@ const PageCase kPages[] = {
 TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
   for (const PageCase& k : kPages) {
     SCOPED_TRACE(k.name);
-    w.controls().Check2->setChecked(k.two_grids);
-    if (k.english) w.Form_KeyDown(Qt::Key_F1);
-    ASSERT_EQ(w.hauteur(), 10020);
-    set_cells(w, {{{0, 0}, {w.partie().chaine_solution()[0] == '1' ? 2 : 1, Origine::joueur}}});
-    w.Command7_Click();  // a wrong digit shows red
-    w.controls().Command4->click();
+    w.controls().candidates_box->setChecked(k.two_grids);
+    if (k.english) w.handle_key(Qt::Key_F1);
+    ASSERT_EQ(w.height_twips(), 10020);
+    set_cells(w, {{{0, 0}, {w.game().solution_digits()[0] == '1' ? 2 : 1, Origin::player}}});
+    w.show_wrong_values();  // a wrong digit shows red
+    w.controls().print_button->click();
     ASSERT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(printer.pages.size(), 1u);
 
@@ -113,7 +113,8 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.startsWith(QStringLiteral("SuDoKu 1.0.0"))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(qtext(w.messages()[Texte::credit]).simplified())) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(qtext(w.messages()[TextKey::credit]).simplified()))
+        << text.toStdString();
 
     const double x0 = k.x0;
     const QPointF heading = word_at(QStringLiteral("SuDoKu"));
@@ -129,7 +130,7 @@ TEST_F(PrintTest, Print_PutsHeadingGridFrameAndCreditOnOnePage) {
     for (int r = 0; r < 9; ++r) {
       for (int c = 0; c < 9; ++c) {
         const QColor seen = pixel(page, x0 + 780 * c + 150, kY0 + 780 * r + 150);
-        EXPECT_TRUE(near(seen, w.controls().MSF->background(r, c)))
+        EXPECT_TRUE(near(seen, w.controls().playing_view->background(r, c)))
             << "cell " << r << ',' << c << ' ' << seen.name().toStdString();
       }
     }
@@ -160,17 +161,17 @@ TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
   std::string solution(81, '1');
   solution[41] = '8';
   lay(w, QString(81, ' '), QString::fromStdString(solution));
-  set_cells(w, {{{4, 4}, {7, Origine::joueur}}, {{4, 5}, {8, Origine::joueur}}});
-  w.Command7_Click();  // the 7 is wrong, the 8 right
-  w.controls().Command4->click();
+  set_cells(w, {{{4, 4}, {7, Origin::player}}, {{4, 5}, {8, Origin::player}}});
+  w.show_wrong_values();  // the 7 is wrong, the 8 right
+  w.controls().print_button->click();
   ASSERT_EQ(printer.pages.size(), 1u);
   const PrintedPage& page = printer.pages.front();
   EXPECT_EQ(page.heading, w.title());
-  EXPECT_EQ(page.credit, qtext(w.messages()[Texte::credit]));
+  EXPECT_EQ(page.credit, qtext(w.messages()[TextKey::credit]));
   EXPECT_EQ(page.window_twips, QSize(10035, 10020));
   EXPECT_EQ(page.grid_twips, QSize(7020, 7020));
   const QImage& picture = page.grid;
-  ASSERT_EQ(picture.size(), w.controls().MSF->size() * 4);  // sharper than the screen
+  ASSERT_EQ(picture.size(), w.controls().playing_view->size() * 4);  // sharper than the screen
   const int cell = picture.width() / 9;
   EXPECT_TRUE(has_red(picture, {4 * cell, 4 * cell, cell, cell}));
   EXPECT_FALSE(has_red(picture, {5 * cell, 4 * cell, cell, cell}));
@@ -179,7 +180,7 @@ TEST_F(WindowTest, Print_TakesTheGridAsDisplayed) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       EXPECT_EQ(picture.pixelColor(c * cell + cell / 8, r * cell + cell / 8),
-                w.controls().MSF->background(r, c));
+                w.controls().playing_view->background(r, c));
     }
   }
 }
@@ -202,15 +203,15 @@ const FailureCase kFailures[] = {
 TEST_F(WindowTest, Print_WithoutPrinterOrOnAnError_TellsThePlayer) {
   for (const FailureCase& k : kFailures) {
     SCOPED_TRACE(k.text);
-    w.Form_KeyDown(k.english ? Qt::Key_F1 : Qt::Key_F2);
+    w.handle_key(k.english ? Qt::Key_F1 : Qt::Key_F2);
     printer.print_on = [&k](const PrintedPage&) { return k.result; };
     dialogs.shown.clear();
-    w.controls().Command4->click();
+    w.controls().print_button->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8(k.text));
     EXPECT_EQ(dialogs.shown[0].title, w.title());
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::exclamation);
-    EXPECT_EQ(dialogs.shown[0].buttons, Boutons::ok);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::exclamation);
+    EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::ok);
   }
 }
 

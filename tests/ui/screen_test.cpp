@@ -15,7 +15,7 @@ TEST_F(WindowTest, TwoGridLayout_MovesLeftToStayOnTheScreen) {
   const QRect before = w.frameGeometry();
   ASSERT_LE(before.right(), free.right());
 
-  w.controls().Check2->setChecked(true);
+  w.controls().candidates_box->setChecked(true);
   const QRect after = w.frameGeometry();
   EXPECT_GT(after.width(), before.width());
   EXPECT_TRUE(after.right() <= free.right() || after.left() == free.left())
@@ -24,7 +24,7 @@ TEST_F(WindowTest, TwoGridLayout_MovesLeftToStayOnTheScreen) {
   EXPECT_LT(after.left(), before.left());
   EXPECT_EQ(after.top(), before.top());
 
-  w.controls().Check2->setChecked(false);  // narrowing again leaves the window where it is
+  w.controls().candidates_box->setChecked(false);  // narrowing again leaves the window where it is
   EXPECT_EQ(w.frameGeometry().topLeft(), after.topLeft());
 }
 

@@ -28,15 +28,15 @@ class SessionTest : public NewbieGameTest {
  protected:
   QTemporaryDir dir;
   MemoryPreferenceStore store;
-  sudoku::SessionFiles files{dir.filePath("data/game.sdx"), dir.filePath("data/records.txt")};
+  MainWindow::SessionFiles files{dir.filePath("data/game.sdx"), dir.filePath("data/records.txt")};
 
   // A window of its own, started as the program starts.
-  std::unique_ptr<sudoku> started(bool force_new = false, const QString& named = {}) {
-    auto window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  std::unique_ptr<MainWindow> started(bool force_new = false, const QString& named = {}) {
+    auto window = std::make_unique<MainWindow>(dialogs, clipboard, random, printer, desktop);
     window->start_session(store, files, force_new, named);
     return window;
   }
-  static std::string digits(const sudoku& window) { return window.partie().grid(); }
+  static std::string digits(const MainWindow& window) { return window.game().grid(); }
   void write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -46,21 +46,21 @@ class SessionTest : public NewbieGameTest {
   // The Newbie game with one digit of the player, saved as the autosave.
   std::string save_newbie(int open_cells,
                           const std::string& solution = kNewbieSolution.toStdString()) {
-    std::array<CaseJeu, 81> cells{};
+    std::array<GameCell, 81> cells{};
     for (std::size_t k = 0; k < 81; ++k) {
       if (k < std::size_t(open_cells)) continue;
-      cells[k].chiffre = kNewbieSolution[qsizetype(k)].digitValue();
-      cells[k].origine = kNewbieMask[qsizetype(k)] == '1' ? Origine::indice : Origine::joueur;
+      cells[k].digit = kNewbieSolution[qsizetype(k)].digitValue();
+      cells[k].origin = kNewbieMask[qsizetype(k)] == '1' ? Origin::clue : Origin::player;
     }
     GameDetails d;
-    d.num_niveau = 3;
-    d.couleur_indices = couleur_de_niveau[3];
+    d.chosen_level = 3;
+    d.clue_colour = level_colours[3];
     d.seconds = 600;
-    d.verif_continue = true;
-    d.chaine_solution = solution;
+    d.verify_on_the_fly = true;
+    d.solution_digits = solution;
     write(files.autosave, QByteArray::fromStdString(game_file_image(cells, detail_lines(d))));
     std::string grid;
-    for (const CaseJeu& x : cells) grid += x.chiffre ? char('0' + x.chiffre) : '.';
+    for (const GameCell& x : cells) grid += x.digit ? char('0' + x.digit) : '.';
     return grid;
   }
 };
@@ -71,13 +71,13 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   const std::string unfinished = save_newbie(2);
   auto window = started();
   EXPECT_EQ(digits(*window), unfinished);
-  EXPECT_EQ(window->partie().couleur_indices(), couleur_de_niveau[3]);
-  EXPECT_EQ(window->partie().num_niveau(), 1);  // the level chosen for the next puzzle
-  EXPECT_EQ(window->controls().Niveau->currentData().toInt(), 1);
-  EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString());
+  EXPECT_EQ(window->game().clue_colour(), level_colours[3]);
+  EXPECT_EQ(window->game().chosen_level(), 1);  // the level chosen for the next puzzle
+  EXPECT_EQ(window->controls().level_list->currentData().toInt(), 1);
+  EXPECT_EQ(window->game().solution_digits(), kNewbieSolution.toStdString());
   EXPECT_GE(window->clock().elapsed(std::chrono::steady_clock::now()).count(), 600);
   EXPECT_EQ(window->controls().note->text(), QStringLiteral("Partie reprise là où vous l'aviez laissée."));
-  EXPECT_EQ(int(window->partie().historique().taille()), 0);
+  EXPECT_EQ(int(window->game().history().size()), 0);
 
   const std::string finished = save_newbie(0);
   EXPECT_NE(digits(*started()), finished);
@@ -86,7 +86,7 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
 
   write(files.autosave, "\x01 no game here");
   window = started();
-  EXPECT_EQ(window->partie().filled_count(), 30);  // the Easy puzzle of the start
+  EXPECT_EQ(window->game().filled_count(), 30);  // the Easy puzzle of the start
   const QStringList aside = QDir(dir.filePath("data")).entryList({"game-damaged-*.sdx"});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_TRUE(window->controls().note->text().contains(aside[0])) << window->controls().note->text().toStdString();
@@ -95,17 +95,17 @@ TEST_F(SessionTest, StartResumesOnlyAnUnfinishedGameAndSetsADamagedOneAside) {
   EXPECT_EQ(kept.readAll(), "\x01 no game here");
 
   QDir(dir.filePath("data")).removeRecursively();
-  EXPECT_EQ(started()->partie().filled_count(), 30);  // nothing saved: a new puzzle
+  EXPECT_EQ(started()->game().filled_count(), 30);  // nothing saved: a new puzzle
 }
 
 TEST_F(SessionTest, QuitAndComeBackToTheGameTheLanguageAndTheChoices) {
   auto first = started();
-  first->langage("En");
-  first->Niveau_Click(first->controls().Niveau->findData(4));
-  first->controls().Check1->setChecked(true);
-  first->controls().eclairer_unites->setChecked(false);
-  first->controls().montrer_temps->setChecked(false);
-  first->controls().MSF->set_current(8, 8);
+  first->set_language("En");
+  first->level_chosen(first->controls().level_list->findData(4));
+  first->controls().verify_box->setChecked(true);
+  first->controls().light_units_action->setChecked(false);
+  first->controls().time_action->setChecked(false);
+  first->controls().playing_view->set_current(8, 8);
   first->pad_digit(5);
   const std::string left = digits(*first);
   first->save_session();
@@ -113,73 +113,73 @@ TEST_F(SessionTest, QuitAndComeBackToTheGameTheLanguageAndTheChoices) {
 
   auto again = started();
   EXPECT_EQ(digits(*again), left);
-  EXPECT_EQ(again->langue(), Langue::en);
-  EXPECT_EQ(again->controls().Command1->toolTip(), "New puzzle");
-  EXPECT_EQ(again->partie().num_niveau(), 4);
-  EXPECT_TRUE(again->controls().Check1->isChecked());
-  EXPECT_FALSE(again->controls().eclairer_unites->isChecked());
-  EXPECT_TRUE(again->controls().eclairer_chiffre->isChecked());
-  EXPECT_FALSE(again->controls().montrer_temps->isChecked());
+  EXPECT_EQ(again->language(), Language::en);
+  EXPECT_EQ(again->controls().new_button->toolTip(), "New puzzle");
+  EXPECT_EQ(again->game().chosen_level(), 4);
+  EXPECT_TRUE(again->controls().verify_box->isChecked());
+  EXPECT_FALSE(again->controls().light_units_action->isChecked());
+  EXPECT_TRUE(again->controls().light_digit_action->isChecked());
+  EXPECT_FALSE(again->controls().time_action->isChecked());
   EXPECT_EQ(again->controls().note->text(), "Game resumed where you left it.");
 }
 
 TEST_F(SessionTest, FirstStartIsFrenchEasyOneGrid) {
   auto window = started();
-  EXPECT_EQ(window->langue(), Langue::fr);
-  EXPECT_EQ(window->partie().num_niveau(), 1);
-  EXPECT_FALSE(window->controls().Check2->isChecked());
-  EXPECT_TRUE(window->controls().Check3->isChecked());
-  EXPECT_EQ(window->largeur(), 10035);
+  EXPECT_EQ(window->language(), Language::fr);
+  EXPECT_EQ(window->game().chosen_level(), 1);
+  EXPECT_FALSE(window->controls().candidates_box->isChecked());
+  EXPECT_TRUE(window->controls().protect_box->isChecked());
+  EXPECT_EQ(window->width_twips(), 10035);
   EXPECT_TRUE(window->controls().note->text().isEmpty());
 }
 
 TEST_F(NewbieGameTest, PadDigitsAndMarksAreMovesOfTheCurrentCell) {
-  const int moves = int(w.partie().historique().taille());
-  w.controls().MSF->set_current(0, 1);
+  const int moves = int(w.game().history().size());
+  w.controls().playing_view->set_current(0, 1);
   w.controls().pad->digit_button(8)->click();
-  EXPECT_EQ(w.partie().chiffre(0, 1), 8);
-  EXPECT_EQ(w.controls().MSF->text_colour(0, 1), QColor(0, 128, 0));
+  EXPECT_EQ(w.game().digit(0, 1), 8);
+  EXPECT_EQ(w.controls().playing_view->text_colour(0, 1), QColor(0, 128, 0));
   EXPECT_EQ(w.controls().pad->left(8), 9 - 3);  // the puzzle's own two 8s, and this one
   w.controls().pad->digit_button(3)->click();   // another digit replaces it
-  EXPECT_EQ(w.partie().chiffre(0, 1), 3);
+  EXPECT_EQ(w.game().digit(0, 1), 3);
   w.controls().pad->erase_button()->click();
-  EXPECT_EQ(w.partie().chiffre(0, 1), 0);
+  EXPECT_EQ(w.game().digit(0, 1), 0);
   w.controls().pad->marks_button()->click();
   w.controls().pad->digit_button(2)->click();
   w.controls().pad->digit_button(6)->click();
-  EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6));
-  ASSERT_EQ(int(w.partie().historique().taille()), moves + 5);
-  w.controls().annuler->trigger();
-  w.controls().annuler->trigger();
-  w.controls().annuler->trigger();
-  EXPECT_EQ(w.partie().chiffre(0, 1), 3);
-  EXPECT_EQ(w.partie().cell(0, 1).marques, 0u);
-  w.controls().annuler->trigger();
-  w.controls().annuler->trigger();
-  EXPECT_EQ(w.partie().chiffre(0, 1), 0);
+  EXPECT_EQ(w.game().cell(0, 1).marks, (1u << 2) | (1u << 6));
+  ASSERT_EQ(int(w.game().history().size()), moves + 5);
+  w.controls().undo_action->trigger();
+  w.controls().undo_action->trigger();
+  w.controls().undo_action->trigger();
+  EXPECT_EQ(w.game().digit(0, 1), 3);
+  EXPECT_EQ(w.game().cell(0, 1).marks, 0u);
+  w.controls().undo_action->trigger();
+  w.controls().undo_action->trigger();
+  EXPECT_EQ(w.game().digit(0, 1), 0);
   EXPECT_EQ(w.controls().pad->left(8), 7);
   w.controls().pad->digit_button(4)->click();  // on a protected clue: nothing
-  w.controls().MSF->set_current(0, 0);
+  w.controls().playing_view->set_current(0, 0);
   w.controls().pad->marks_button()->click();
   w.controls().pad->digit_button(1)->click();
-  EXPECT_EQ(w.partie().chiffre(0, 0), 4);
+  EXPECT_EQ(w.game().digit(0, 0), 4);
 }
 
 // The pad's cross empties the cell, its pencil marks too, in either mode; Delete takes the digit
 // alone, as it always has.
 TEST_F(NewbieGameTest, PadEraseTakesTheMarksOfTheCellDeleteLeavesThem) {
   for (bool marks_mode : {false, true}) {
-    w.controls().MSF->set_current(0, 1);
-    w.partie().bascule_marque(2);
-    w.partie().bascule_marque(6);
+    w.controls().playing_view->set_current(0, 1);
+    w.game().toggle_mark(2);
+    w.game().toggle_mark(6);
     if (w.controls().pad->marks_mode() != marks_mode) w.controls().pad->marks_button()->click();
     w.controls().pad->erase_button()->click();
-    EXPECT_EQ(w.partie().cell(0, 1).marques, 0u) << marks_mode;
-    w.controls().annuler->trigger();
-    EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6)) << marks_mode;
-    QTest::keyClick(w.controls().MSF, Qt::Key_Delete);
-    EXPECT_EQ(w.partie().cell(0, 1).marques, (1u << 2) | (1u << 6)) << marks_mode;
-    w.partie().efface_marques({0, 1}, {0, 1});
+    EXPECT_EQ(w.game().cell(0, 1).marks, 0u) << marks_mode;
+    w.controls().undo_action->trigger();
+    EXPECT_EQ(w.game().cell(0, 1).marks, (1u << 2) | (1u << 6)) << marks_mode;
+    QTest::keyClick(w.controls().playing_view, Qt::Key_Delete);
+    EXPECT_EQ(w.game().cell(0, 1).marks, (1u << 2) | (1u << 6)) << marks_mode;
+    w.game().clear_marks({0, 1}, {0, 1});
   }
 }
 
@@ -188,25 +188,25 @@ TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopThe
   w.controls().pause_action->trigger();
   EXPECT_TRUE(w.paused());
   EXPECT_FALSE(w.clock().running());
-  EXPECT_TRUE(w.controls().voile_pause->isVisible());
-  EXPECT_FALSE(w.controls().MSF->isVisible());
+  EXPECT_TRUE(w.controls().pause_veil->isVisible());
+  EXPECT_FALSE(w.controls().playing_view->isVisible());
   EXPECT_FALSE(w.controls().pad->digit_button(1)->isEnabled());
-  w.controls().MSF->set_current(0, 1);
+  w.controls().playing_view->set_current(0, 1);
   w.pad_digit(8);
-  EXPECT_EQ(w.partie().chiffre(0, 1), 0);
-  const std::string hidden = w.partie().grid();
+  EXPECT_EQ(w.game().digit(0, 1), 0);
+  const std::string hidden = w.game().grid();
   for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_6, Qt::Key_Delete}) {
-    QTest::keyClick(w.controls().MSF, key);
+    QTest::keyClick(w.controls().playing_view, key);
   }
-  QTest::keyClick(w.controls().MSF, Qt::Key_7, Qt::ControlModifier);
-  EXPECT_EQ(w.partie().grid(), hidden);
-  EXPECT_EQ(w.partie().cell(0, 1).marques, 0u);
-  EXPECT_EQ(w.partie().courante(), (Cellule{0, 1}));
+  QTest::keyClick(w.controls().playing_view, Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(w.game().grid(), hidden);
+  EXPECT_EQ(w.game().cell(0, 1).marks, 0u);
+  EXPECT_EQ(w.game().current(), (CellPos{0, 1}));
   w.controls().pad->pause_button()->click();
   EXPECT_FALSE(w.paused());
   QApplication::setActiveWindow(&w);
-  w.controls().MSF->setFocus();
-  QTest::keyClick(w.controls().MSF, Qt::Key_P);  // the key, from the grid
+  w.controls().playing_view->setFocus();
+  QTest::keyClick(w.controls().playing_view, Qt::Key_P);  // the key, from the grid
   EXPECT_TRUE(w.paused());
   QTest::keyClick(&w, Qt::Key_P);
   EXPECT_FALSE(w.paused());
@@ -215,8 +215,8 @@ TEST_F(NewbieGameTest, PauseHidesTheGridAndIgnoresThePad_PauseAndMinimiseStopThe
   w.showNormal();
   EXPECT_TRUE(w.clock().running());
   EXPECT_TRUE(w.clock().running());
-  EXPECT_TRUE(w.controls().MSF->isVisible());
-  EXPECT_FALSE(w.controls().voile_pause->isVisible());
+  EXPECT_TRUE(w.controls().playing_view->isVisible());
+  EXPECT_FALSE(w.controls().pause_veil->isVisible());
   EXPECT_TRUE(w.controls().pad->digit_button(1)->isEnabled());
 }
 
@@ -225,29 +225,29 @@ TEST_F(SessionTest, FinishedGameJoinsTheRecordOfItsLevelOnce) {
   window->show_records();
   std::string grid = kNewbieSolution.toStdString();
   grid[1] = ' ';
-  window->partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
-  window->controls().MSF->set_current(0, 1);
+  window->game().new_puzzle(grid, kNewbieSolution.toStdString());
+  window->controls().playing_view->set_current(0, 1);
   window->pad_digit(8);
-  window->controls().MSF->set_current(0, 1);
+  window->controls().playing_view->set_current(0, 1);
   window->controls().pad->erase_button()->click();
   window->pad_digit(8);  // finished again: counted once
-  window->Niveau_Click(window->controls().Niveau->findData(4));
-  window->Command1_Click();
-  window->controls().annuler->trigger();  // back to the finished game, its level with it
-  window->controls().MSF->set_current(0, 1);
+  window->level_chosen(window->controls().level_list->findData(4));
+  window->new_puzzle();
+  window->controls().undo_action->trigger();  // back to the finished game, its level with it
+  window->controls().playing_view->set_current(0, 1);
   window->controls().pad->erase_button()->click();
   window->pad_digit(8);
   EXPECT_EQ(window->records().summary(1, false).count, 1);
   EXPECT_EQ(window->records().summary(4, false).count, 0);
   EXPECT_FALSE(window->clock().running());
-  EXPECT_EQ(window->records_existant()->cell_text(1, 0), "1");
+  EXPECT_EQ(window->existing_records()->cell_text(1, 0), "1");
   EXPECT_EQ(load_records(files.records).records.games().size(), 1u);
 }
 
 TEST_F(SessionTest, GridSolvedByTheProgramStopsTheClockButJoinsNoRecord) {
   auto window = started();
-  window->Bouton_GO_Click();
-  ASSERT_EQ(window->partie().filled_count(), 81);
+  window->solve_puzzle();
+  ASSERT_EQ(window->game().filled_count(), 81);
   EXPECT_FALSE(window->clock().running());
   EXPECT_TRUE(window->records().games().empty());
   ASSERT_FALSE(dialogs.shown.empty());
@@ -255,23 +255,23 @@ TEST_F(SessionTest, GridSolvedByTheProgramStopsTheClockButJoinsNoRecord) {
 }
 
 TEST_F(WindowTest, ToolbarButtonsHaveAccessibleNamesInTheLanguageShown) {
-  EXPECT_EQ(w.controls().Command1->accessibleName(), "Nouvelle grille");
-  EXPECT_EQ(w.controls().Command8->accessibleName(), "Faire une suggestion");
-  w.langage("En");
-  EXPECT_EQ(w.controls().Command1->accessibleName(), "New puzzle");
-  EXPECT_EQ(w.controls().Command3->accessibleName(), "Quit");
-  EXPECT_EQ(w.controls().Command8->accessibleName(), "Give a hint");
+  EXPECT_EQ(w.controls().new_button->accessibleName(), "Nouvelle grille");
+  EXPECT_EQ(w.controls().hint_button->accessibleName(), "Faire une suggestion");
+  w.set_language("En");
+  EXPECT_EQ(w.controls().new_button->accessibleName(), "New puzzle");
+  EXPECT_EQ(w.controls().quit_button->accessibleName(), "Quit");
+  EXPECT_EQ(w.controls().hint_button->accessibleName(), "Give a hint");
   EXPECT_EQ(w.controls().pad->erase_button()->accessibleName(), "Clear the cell");
 }
 
 namespace {
 
 // The Newbie puzzle but for one cell, which the player then fills.
-void finish_a_game(sudoku& window) {
+void finish_a_game(MainWindow& window) {
   std::string grid = kNewbieSolution.toStdString();
   grid[1] = ' ';
-  window.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
-  window.controls().MSF->set_current(0, 1);
+  window.game().new_puzzle(grid, kNewbieSolution.toStdString());
+  window.controls().playing_view->set_current(0, 1);
   window.pad_digit(8);
 }
 
@@ -333,14 +333,14 @@ struct FailingStore : MemoryPreferenceStore {
 // Each choice is written a moment after it changes, not only at quit: a crash keeps it.
 TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   auto window = started();
-  window->controls().Check1->setChecked(true);
+  window->controls().verify_box->setChecked(true);
   EXPECT_TRUE(QTest::qWaitFor([&] { return store.saves > 0; }));
-  EXPECT_TRUE(store.stored.verif_continue);
-  window->langage("En");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return store.stored.langue == "En"; }));
+  EXPECT_TRUE(store.stored.verify_on_the_fly);
+  window->set_language("En");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return store.stored.language == "En"; }));
 
   TroubledStore troubled;
-  window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  window = std::make_unique<MainWindow>(dialogs, clipboard, random, printer, desktop);
   window->start_session(troubled, files, false, {});
   EXPECT_TRUE(window->controls().note->text().contains(
       "Réglages illisibles (plus de 1 Mio) : « sudoku.conf » laissé tel quel, réglages de départ "
@@ -349,9 +349,9 @@ TEST_F(SessionTest, ChoicesAreWrittenWhenTheyChangeAndTroubleIsTold) {
   EXPECT_TRUE(window->controls().note->toolTip().contains("/home/x/sudoku.conf"));
 
   FailingStore failing;
-  window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+  window = std::make_unique<MainWindow>(dialogs, clipboard, random, printer, desktop);
   window->start_session(failing, files, false, {});
-  window->controls().eclairer_unites->toggle();
+  window->controls().light_units_action->toggle();
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return window->controls().note->text() == "Vos réglages n'ont pas pu être enregistrés.";
   })) << window->controls().note->text().toStdString();
@@ -368,8 +368,8 @@ TEST_F(SessionTest, GameWithLongHeadersIsResumedNotSetAside) {
     clues += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : '.';
   write(sdk, comments + QByteArray::fromStdString(grid_file_image(clues)));
   auto window = started(false, sdk);
-  ASSERT_EQ(window->partie().en_tetes().size(), std::size_t(comments.count('\n')));
-  window->controls().MSF->set_current(0, 1);
+  ASSERT_EQ(window->game().header_lines().size(), std::size_t(comments.count('\n')));
+  window->controls().playing_view->set_current(0, 1);
   window->pad_digit(8);
   const std::string left = digits(*window);
   window->save_session();
@@ -389,10 +389,10 @@ TEST_F(SessionTest, SavedSolutionThatDoesNotFitTheCluesIsLearntAgain) {
   for (const std::string& solution : {relabelled, clue_changed, std::string()}) {
     save_newbie(2, solution);
     auto window = started();
-    EXPECT_EQ(window->partie().chaine_solution(), kNewbieSolution.toStdString()) << solution;
-    window->controls().MSF->set_current(0, 0);
+    EXPECT_EQ(window->game().solution_digits(), kNewbieSolution.toStdString()) << solution;
+    window->controls().playing_view->set_current(0, 0);
     window->pad_digit(4);  // the right digit
-    EXPECT_EQ(window->controls().MSF->text_colour(0, 0), QColor(0, 128, 0)) << solution;
+    EXPECT_EQ(window->controls().playing_view->text_colour(0, 0), QColor(0, 128, 0)) << solution;
   }
 }
 
@@ -440,7 +440,7 @@ TEST_F(SessionTest, KeptPlaceOffEveryScreenIsBroughtBack) {
   for (const QPoint corner : {QPoint(INT_MAX - 100, INT_MAX - 100), QPoint(INT_MIN, INT_MIN),
                               QPoint(free.right() - 20, free.top() + 10)}) {
     store.stored.geometry = geometry_at(w, corner);
-    auto window = std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
+    auto window = std::make_unique<MainWindow>(dialogs, clipboard, random, printer, desktop);
     window->show();  // as the program starts
     window->start_session(store, files, false, {});
     EXPECT_TRUE(free.contains(window->frameGeometry()))
@@ -462,7 +462,7 @@ TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
   EXPECT_NE(digits(*window), unfinished);
   EXPECT_EQ(window->controls().note->text(),
             "Autre fenêtre ouverte et injoignable : celle-ci ne garde pas la partie en cours.");
-  window->controls().MSF->set_current(8, 8);
+  window->controls().playing_view->set_current(8, 8);
   window->pad_digit(5);
   window->save_session();
   finish_a_game(*window);
@@ -474,15 +474,20 @@ TEST_F(SessionTest, SecondWindowKeepsNoGameInProgressAndSaysSo) {
 
 // A screen reader names both grids, and reads a candidate cell by its row, column and candidates.
 TEST_F(NewbieGameTest, GridsAndCandidateCellsHaveSpokenNames) {
-  EXPECT_EQ(w.controls().MSF->accessibleName(), "Grille de jeu");
-  EXPECT_EQ(w.controls().MSR->accessibleName(), "Grille des candidats");
+  EXPECT_EQ(w.controls().playing_view->accessibleName(), "Grille de jeu");
+  EXPECT_EQ(w.controls().candidate_view->accessibleName(), "Grille des candidats");
   const auto spoken = [this](int row, int col) {
-    return w.controls().MSR->model()->index(row, col).data(Qt::AccessibleTextRole).toString().toStdString();
+    return w.controls()
+        .candidate_view->model()
+        ->index(row, col)
+        .data(Qt::AccessibleTextRole)
+        .toString()
+        .toStdString();
   };
   EXPECT_EQ(spoken(0, 1), "Ligne 1, colonne 2 : candidats 8");
-  w.langage("En");
-  EXPECT_EQ(w.controls().MSF->accessibleName(), "Playing grid");
-  EXPECT_EQ(w.controls().MSR->accessibleName(), "Candidate grid");
+  w.set_language("En");
+  EXPECT_EQ(w.controls().playing_view->accessibleName(), "Playing grid");
+  EXPECT_EQ(w.controls().candidate_view->accessibleName(), "Candidate grid");
   EXPECT_EQ(spoken(0, 0), "Row 1, column 1: 4");
   EXPECT_EQ(spoken(0, 1), "Row 1, column 2: candidates 8");
 }

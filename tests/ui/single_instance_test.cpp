@@ -80,15 +80,15 @@ TEST_F(WindowTest, HandedFileIsOpenedAsAnUndoableMove) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(puzzle.toLatin1());
   file.close();
-  const std::string before = w.partie().grid();
-  const int moves = int(w.partie().historique().taille());
+  const std::string before = w.game().grid();
+  const int moves = int(w.game().history().size());
   w.take_handed(dir.path(), "\"handed grid.sdk\"");
-  EXPECT_EQ(QString::fromStdString(w.partie().grid()), puzzle);
-  ASSERT_EQ(int(w.partie().historique().taille()), moves + 1);
-  w.controls().annuler->trigger();
-  EXPECT_EQ(w.partie().grid(), before);
+  EXPECT_EQ(QString::fromStdString(w.game().grid()), puzzle);
+  ASSERT_EQ(int(w.game().history().size()), moves + 1);
+  w.controls().undo_action->trigger();
+  EXPECT_EQ(w.game().grid(), before);
   w.take_handed(dir.path(), "");  // nothing named: the window only comes to the front
-  EXPECT_EQ(w.partie().grid(), before);
+  EXPECT_EQ(w.game().grid(), before);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

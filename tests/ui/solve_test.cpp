@@ -57,26 +57,27 @@ class SolveTest : public WindowTest {
   }
 
   void lay(const QString& grid) {
-    QString grille;
-    for (QChar ch : grid) grille += ch.isDigit() && ch != '0' ? ch : QChar(' ');
-    ::lay(w, grille);
+    QString spaced;
+    for (QChar ch : grid) spaced += ch.isDigit() && ch != '0' ? ch : QChar(' ');
+    ::lay(w, spaced);
   }
 
   QString grid_text() const {
     QString s;
-    for (int k = 0; k < 81; ++k) s += w.controls().MSF->text(k / 9, k % 9);
+    for (int k = 0; k < 81; ++k) s += w.controls().playing_view->text(k / 9, k % 9);
     return s;
   }
 
   std::vector<QColor> text_colours() const {
     std::vector<QColor> colours;
-    for (int k = 0; k < 81; ++k) colours.push_back(w.controls().MSF->text_colour(k / 9, k % 9));
+    for (int k = 0; k < 81; ++k)
+      colours.push_back(w.controls().playing_view->text_colour(k / 9, k % 9));
     return colours;
   }
 
   // Back to normal after every end of a solve.
   void expect_window_ready() const {
-    EXPECT_TRUE(w.controls().MSF->isEnabled());
+    EXPECT_TRUE(w.controls().playing_view->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 
@@ -105,18 +106,21 @@ class SolveTest : public WindowTest {
 };
 
 TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
-  w.controls().Bouton_GO->click();
+  w.controls().solve_button->click();
   EXPECT_EQ(grid_text(), kSolution);
   for (int k = 0; k < 81; ++k) {
     const bool clue = kMask[k] == '1';
-    EXPECT_EQ(w.controls().MSF->text_colour(k / 9, k % 9), clue ? QColor(Qt::black) : kGreen) << k;
-    EXPECT_EQ(w.controls().MSF->background(k / 9, k % 9), clue ? kEasy : QColor(Qt::white)) << k;
+    EXPECT_EQ(w.controls().playing_view->text_colour(k / 9, k % 9),
+              clue ? QColor(Qt::black) : kGreen)
+        << k;
+    EXPECT_EQ(w.controls().playing_view->background(k / 9, k % 9), clue ? kEasy : QColor(Qt::white))
+        << k;
   }
-  EXPECT_EQ(w.chaine_grille(), kSolution);
-  EXPECT_EQ(w.controls().Label->text(), " 81 indices");
+  EXPECT_EQ(w.grid_string(), kSolution);
+  EXPECT_EQ(w.controls().clue_count_label->text(), " 81 indices");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::aucune);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::none);
   EXPECT_EQ(dialogs.shown[0].title, w.title());
   expect_window_ready();
 }
@@ -124,9 +128,9 @@ TEST_F(SolveTest, BuiltIn_FillsTheEmptyCellsInGreenAndShowsTheCompletion) {
 // The Load command's way: the solution is learned, nothing of it shows.
 TEST_F(SolveTest, BuiltIn_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
   const std::vector<QColor> colours = text_colours();
-  w.resolution_cachee = true;
-  w.Bouton_GO_Click();
-  EXPECT_EQ(w.chaine_solution(), kSolution);
+  w.hidden_solve = true;
+  w.solve_puzzle();
+  EXPECT_EQ(w.solution_digits(), kSolution);
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_EQ(text_colours(), colours);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -138,20 +142,20 @@ TEST_F(SolveTest, BuiltIn_NoCompletionOrConflictingCluesGiveMessage13AndLeaveThe
     SCOPED_TRACE(grid.toStdString());
     lay(grid);
     dialogs.shown.clear();
-    w.Bouton_GO_Click();
+    w.solve_puzzle();
     EXPECT_EQ(grid_text(), QString(grid).replace('.', ' '));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Grille impossible à résoudre");
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
-    EXPECT_FALSE(w.controls().Bouton_GO->isHidden());
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
+    EXPECT_FALSE(w.controls().solve_button->isHidden());
     expect_window_ready();
   }
 }
 
 TEST_F(SolveTest, BuiltIn_EscapeBeforeTheSolveHasNoEffect) {
   QTest::keyClick(&w, Qt::Key_Escape);
-  ASSERT_TRUE(w.arret_demande);
-  w.Bouton_GO_Click();
+  ASSERT_TRUE(w.stop_asked);
+  w.solve_puzzle();
   EXPECT_EQ(grid_text(), kSolution);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
@@ -170,12 +174,12 @@ TEST_F(SolveTest, BuiltIn_EscapeDuringTheSearchStopsItAndLeavesTheGrid) {
     QCoreApplication::postEvent(&w,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   };
-  w.Bouton_GO_Click();
+  w.solve_puzzle();
   EXPECT_TRUE(typed);
   EXPECT_EQ(grid_text(), QString(81, ' '));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Résolution interrompu!");
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
   expect_window_ready();
 }
 
@@ -189,7 +193,7 @@ QString spaced(const QString& digits) {
 
 TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
   write_solver("echo '" + spaced(kSolution) + "'");
-  w.Bouton_GO_Click();
+  w.solve_puzzle();
   QString expected_input;
   for (QChar ch : puzzle()) expected_input += QString(ch == '.' ? QChar('0') : ch) + ' ';
   EXPECT_EQ(seen("seen_input"), expected_input);
@@ -197,8 +201,8 @@ TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
   EXPECT_FALSE(seen("seen_TMP").isEmpty());
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
   EXPECT_EQ(grid_text(), kSolution);
-  EXPECT_EQ(w.chaine_solution(), kSolution);
-  EXPECT_EQ(w.controls().MSF->text_colour(0, 1), kGreen);
+  EXPECT_EQ(w.solution_digits(), kSolution);
+  EXPECT_EQ(w.controls().playing_view->text_colour(0, 1), kGreen);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Grille terminée!!");
   expect_window_ready();
@@ -206,9 +210,9 @@ TEST_F(SolveTest, External_GetsTheGridInItsFolderAndItsAnswerIsShown) {
 
 TEST_F(SolveTest, External_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
   write_solver("echo '" + kSolution + "'");
-  w.resolution_cachee = true;
-  w.Bouton_GO_Click();
-  EXPECT_EQ(w.chaine_solution(), kSolution);
+  w.hidden_solve = true;
+  w.solve_puzzle();
+  EXPECT_EQ(w.solution_digits(), kSolution);
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
@@ -217,7 +221,7 @@ TEST_F(SolveTest, External_HiddenSolveFillsTheSolutionAndLeavesTheGrid) {
 // A solver printing far more than an answer: its first line still counts.
 TEST_F(SolveTest, External_AnswerFollowedByMegabytesIsShown) {
   write_solver("echo '" + kSolution + "'; yes 123456789 | head -c 30000000");
-  w.Bouton_GO_Click();
+  w.solve_puzzle();
   EXPECT_EQ(grid_text(), kSolution);
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
   expect_window_ready();
@@ -254,7 +258,7 @@ TEST_F(SolveTest, External_FailuresLeaveTheGridAndNoFiles) {
     const std::vector<QColor> colours = text_colours();
     dialogs.shown.clear();
     const QString program = write_solver(c.body, c.executable);
-    w.Bouton_GO_Click();
+    w.solve_puzzle();
     EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
     EXPECT_EQ(text_colours(), colours);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -262,7 +266,7 @@ TEST_F(SolveTest, External_FailuresLeaveTheGridAndNoFiles) {
     if (!c.message.startsWith("Grille")) {
       EXPECT_TRUE(dialogs.shown[0].text.contains(program));
     }
-    EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
     EXPECT_EQ(c.executable, QFile::exists(programs.filePath("seen_TMP")));
     if (c.executable) {
       EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
@@ -284,7 +288,7 @@ TEST_F(SolveTest, External_ExchangeFilesThatCannotBeWrittenAreTold) {
     dialogs.shown.clear();
     {
       const FileSizeLimit limit(c.limit);
-      w.Bouton_GO_Click();
+      w.solve_puzzle();
     }
     EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -301,7 +305,7 @@ TEST_F(SolveTest, External_ExchangeFilesThatCannotBeWrittenAreTold) {
 TEST_F(SolveTest, External_FailureIsToldInEnglishOutsideFrench) {
   write_solver("exit 0");
   QTest::keyClick(&w, Qt::Key_F1);
-  w.Bouton_GO_Click();
+  w.solve_puzzle();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "The external solver " + programs.filePath("suo") +
                                        " gave no usable answer (81 digits): the grid was not "
@@ -317,14 +321,14 @@ TEST_F(SolveTest, External_EscapeKillsASolverThatNeverEnds) {
     QCoreApplication::postEvent(&w,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   };
-  w.Bouton_GO_Click();
+  w.solve_puzzle();
   const pid_t child = pid_t(seen("pid").trimmed().toInt());
   ASSERT_GT(child, 0);
   EXPECT_EQ(::kill(child, 0), -1);
   EXPECT_EQ(errno, ESRCH);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Résolution interrompu!");
-  EXPECT_EQ(dialogs.shown[0].icon, Icone::critique);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::critical);
   EXPECT_EQ(grid_text(), puzzle().replace('.', ' '));
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
   expect_window_ready();
@@ -371,7 +375,7 @@ TEST_F(SolveTest, External_NothingTheSolverStartedOutlivesTheSolve) {
       QCoreApplication::postEvent(&w,
                                   new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
-    w.Bouton_GO_Click();
+    w.solve_puzzle();
     const pid_t helper = pid_t(seen("helper").trimmed().toInt());
     ASSERT_GT(helper, 0);
     EXPECT_TRUE(ends(helper));
@@ -389,17 +393,17 @@ TEST_F(SolveTest, External_QuittingTheProgramKillsTheSolverSilently) {
   w.while_solving = [&] {
     if (asked || (!QFile::exists(programs.filePath("pid")) && !patience.hasExpired())) return;
     asked = true;
-    w.controls().Command3->click();
+    w.controls().quit_button->click();
   };
   int endings = 0;
-  QObject::connect(&w, &sudoku::fin_programme, [&] { ++endings; });
-  w.Bouton_GO_Click();
+  QObject::connect(&w, &MainWindow::quit_confirmed, [&] { ++endings; });
+  w.solve_puzzle();
   EXPECT_EQ(endings, 1);
   const pid_t child = pid_t(seen("pid").trimmed().toInt());
   ASSERT_GT(child, 0);
   EXPECT_EQ(::kill(child, 0), -1);
   ASSERT_EQ(dialogs.shown.size(), 1u);  // the quit question alone
-  EXPECT_EQ(dialogs.shown[0].buttons, Boutons::oui_non);
+  EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::yes_no);
   EXPECT_FALSE(QDir(seen("seen_TMP")).exists());
 }
 
@@ -414,8 +418,8 @@ TEST_F(SolveTest, External_EndingSignalsKillTheSolverAndQuit) {
     write_solver("(sleep 999 & echo $! > helper)\necho $$ > pid\nexec sleep 600");
     const QuitSignals quit_signals;
     int endings = 0;
-    QObject::connect(&quit_signals, &QuitSignals::received, &w, &sudoku::fin_programme);
-    QObject::connect(&w, &sudoku::fin_programme, &quit_signals, [&] { ++endings; });
+    QObject::connect(&quit_signals, &QuitSignals::received, &w, &MainWindow::quit_confirmed);
+    QObject::connect(&w, &MainWindow::quit_confirmed, &quit_signals, [&] { ++endings; });
     bool sent = false;
     QDeadlineTimer patience(kPatienceMs);
     w.while_solving = [&] {
@@ -427,7 +431,7 @@ TEST_F(SolveTest, External_EndingSignalsKillTheSolverAndQuit) {
       sent = true;
       ::kill(::getpid(), signal);
     };
-    w.Bouton_GO_Click();
+    w.solve_puzzle();
     EXPECT_EQ(endings, 1);
     for (const char* name : {"pid", "helper"}) {
       const pid_t pid = pid_t(seen(name).trimmed().toInt());

@@ -16,12 +16,12 @@
 #include "io/printing.h"
 #include "ui/about.h"
 #include "ui/dialogs.h"
-#include "ui/sudoku.h"
+#include "ui/main_window.h"
 
 struct ShownBox {
   QString text, title;
-  Icone icon;
-  Boutons buttons;
+  MessageIcon icon;
+  MessageButtons buttons;
 };
 
 class MemoryClipboard : public Clipboard {
@@ -36,18 +36,19 @@ class MemoryClipboard : public Clipboard {
 class ScriptedDialogs : public Dialogs {
  public:
   std::vector<ShownBox> shown;
-  std::function<Reponse(const ShownBox&)> answer;  // default: Yes, or OK
+  std::function<Reply(const ShownBox&)> answer;  // default: Yes, or OK
 
-  Reponse message(const QString& text, const QString& title, Icone icon, Boutons buttons) override {
+  Reply message(const QString& text, const QString& title, MessageIcon icon,
+                MessageButtons buttons) override {
     shown.push_back({text, title, icon, buttons});
     if (answer) return answer(shown.back());
-    return buttons == Boutons::oui_non ? Reponse::oui : Reponse::ok;
+    return buttons == MessageButtons::yes_no ? Reply::yes : Reply::ok;
   }
 
   // The areas each box placed clear of them had to leave visible, by the index of the box.
   std::vector<std::pair<std::size_t, QList<QRect>>> kept_clear;
-  Reponse message_clear_of(const QString& text, const QString& title, Icone icon, Boutons buttons,
-                           const QList<QRect>& keep_clear) override {
+  Reply message_clear_of(const QString& text, const QString& title, MessageIcon icon,
+                         MessageButtons buttons, const QList<QRect>& keep_clear) override {
     kept_clear.emplace_back(shown.size(), keep_clear);
     return message(text, title, icon, buttons);
   }
@@ -70,7 +71,7 @@ class ScriptedDialogs : public Dialogs {
   int count_asked = 0;
   int number_answer = 1;
   int number(const QString& text, const QString& title, int count) override {
-    asked.push_back({text, title, Icone::question, Boutons::ok});
+    asked.push_back({text, title, MessageIcon::question, MessageButtons::ok});
     count_asked = count;
     return number_answer;
   }
@@ -125,29 +126,29 @@ inline const QString kNewbieMask =
 inline QColor qrgb(int r, int g, int b) { return QColor(r, g, b); }
 
 // A new puzzle of the level in force: 81 symbols, a digit a clue, a blank an empty cell.
-inline void lay(sudoku& w, const QString& grid, const QString& solution = {}) {
-  w.partie().nouvelle_grille(grid.toStdString(), solution.toStdString());
+inline void lay(MainWindow& w, const QString& grid, const QString& solution = {}) {
+  w.game().new_puzzle(grid.toStdString(), solution.toStdString());
 }
 
 // The cells as given, as a game file lays the player's cells over its clues.
-inline void set_cells(sudoku& w, const std::vector<std::pair<Cellule, CaseJeu>>& changes) {
-  std::array<CaseJeu, 81> cells = w.partie().cells();
+inline void set_cells(MainWindow& w, const std::vector<std::pair<CellPos, GameCell>>& changes) {
+  std::array<GameCell, 81> cells = w.game().cells();
   for (const auto& [at, x] : changes) cells[std::size_t(9 * at.row + at.col)] = x;
-  w.partie().place_cases(cells, true);
+  w.game().place_cells(cells, true);
 }
 
 // All draws 0 at start-up: the Easy puzzle is bank entry 9 (30 clues) transposed, with every
 // shuffle reversed and the digits d renumbered 10 - d.
 class WindowTest : public ::testing::Test {
  protected:
-  ScriptedRandom hasard{0.0};
+  ScriptedRandom random{0.0};
   ScriptedDialogs dialogs;
   MemoryClipboard clipboard;
   ScriptedPrinter printer;
   RecordingDesktop desktop;
-  std::unique_ptr<sudoku> owner =
-      std::make_unique<sudoku>(dialogs, clipboard, hasard, printer, desktop);
-  sudoku& w = *owner;
+  std::unique_ptr<MainWindow> owner =
+      std::make_unique<MainWindow>(dialogs, clipboard, random, printer, desktop);
+  MainWindow& w = *owner;
 
   int digits_in(const QString& s) const {
     int n = 0;
@@ -164,11 +165,11 @@ class NewbieGameTest : public WindowTest {
     std::string grid;
     for (int k = 0; k < 81; ++k)
       grid += kNewbieMask[k] == '1' ? char(kNewbieSolution[k].unicode()) : ' ';
-    w.partie().nouvelle_grille(grid, kNewbieSolution.toStdString());
+    w.game().new_puzzle(grid, kNewbieSolution.toStdString());
   }
 
   void type(int row, int col, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    w.controls().MSF->set_current(row, col);
-    QTest::keyClick(w.controls().MSF, key, mods);
+    w.controls().playing_view->set_current(row, col);
+    QTest::keyClick(w.controls().playing_view, key, mods);
   }
 };

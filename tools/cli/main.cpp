@@ -14,9 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/pas_a_pas.h"
+#include "engine/hint_engine.h"
 #include "engine/rater.h"
-#include "generate.h"
 #include "game/journal.h"
 #include "generate.h"
 #include "io/regular_file.h"
@@ -147,9 +146,11 @@ enum class Report { hints, trace, explain };
 class HintPlayer {
  public:
   HintPlayer(const char* lang, Report report, bool advanced)
-      : report_(report), tier_(advanced ? Tier::advanced : Tier::chain), langue_(langue_de(lang)) {
-    messages_.langage(langue_);
-    engine_.mode_suggestion = true;
+      : report_(report),
+        tier_(advanced ? Tier::advanced : Tier::chain),
+        language_(language_of(lang)) {
+    messages_.set_language(language_);
+    engine_.hint_mode = true;
     engine_.keep_findings = report != Report::hints;
   }
 
@@ -182,18 +183,18 @@ class HintPlayer {
       } else {
         journal_.add_technique(f.technique, f.pattern, f.before, f.after);
       }
-      out_ += journal_line(journal_.steps().back(), messages_, langue_);
+      out_ += journal_line(journal_.steps().back(), messages_, language_);
       out_ += '\n';
     }
   }
 
   Report report_;
   Tier tier_;
-  Langue langue_;
+  Language language_;
   Messages messages_;
   Journal journal_;
   std::string out_;
-  PasAPas engine_;
+  HintEngine engine_;
 };
 
 std::string solution_line(const std::string& puzzle) {

@@ -26,7 +26,7 @@ constexpr std::size_t kBatch = 64;
 
 struct PaperArgs {
   std::string input, output, error;
-  Langue langue = Langue::en;
+  Language language = Language::en;
   int per_page = 4;
   bool solutions = false;
 };
@@ -46,7 +46,7 @@ PaperArgs read_args(const std::string& command, const std::vector<std::string>& 
     if (arg == "--lang" && has_value) {
       const std::string& v = args[++i];
       if (v != "en" && v != "fr") a.error = "--lang takes en or fr";
-      a.langue = v == "fr" ? Langue::fr : Langue::en;
+      a.language = v == "fr" ? Language::fr : Language::en;
     } else if (arg == "-o" && has_value) {
       a.output = args[++i];
     } else if (booklet && arg == "--per-page" && has_value) {
@@ -117,7 +117,8 @@ int walkthrough(const PaperArgs& a) {
     return 1;
   }
   Rater rater;
-  return write(a.output, walkthrough_pdf(walk, a.langue, rating_of(rater, walk.puzzle, a.langue)));
+  return write(a.output,
+               walkthrough_pdf(walk, a.language, rating_of(rater, walk.puzzle, a.language)));
 }
 
 // "page 12 / 300" on standard error, one line rewritten, when it is a terminal.
@@ -137,7 +138,7 @@ int booklet(const PaperArgs& a) {
   Rater rater;
   const BookletSource source = [&](bool rated, const BookletTake& take) {
     return each_puzzle(a.input, [&](const std::string& p) {
-      take({p, rated ? rating_of(rater, p, a.langue) : std::string()});
+      take({p, rated ? rating_of(rater, p, a.language) : std::string()});
     });
   };
   QSaveFile file(QString::fromStdString(a.output));
@@ -146,7 +147,7 @@ int booklet(const PaperArgs& a) {
               << '\n';
     return 1;
   }
-  if (!write_booklet(file, count, source, {a.per_page, a.solutions, a.langue},
+  if (!write_booklet(file, count, source, {a.per_page, a.solutions, a.language},
                      terminal_progress())) {
     file.cancelWriting();
     std::cerr << "sudoku-cli: the PDF could not be drawn\n";

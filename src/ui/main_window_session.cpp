@@ -19,15 +19,15 @@
 #include "io/records_file.h"
 #include "io/settings_store.h"
 #include "solver/solver.h"
+#include "ui/main_window.h"
 #include "ui/reason_shown.h"
-#include "ui/sudoku.h"
 
 namespace {
 
 constexpr int kAutosaveDelayMs = 400;
 constexpr int kClockTickMs = 500;
 
-QString text(const Messages& m, Texte key) { return QString::fromStdString(m[key]); }
+QString text(const Messages& m, TextKey key) { return QString::fromStdString(m[key]); }
 
 // The veil over the grids while the game is paused; a click resumes.
 class PauseVeil : public QLabel {
@@ -48,28 +48,28 @@ class PauseVeil : public QLabel {
 
 }  // namespace
 
-void sudoku::build_aids() {
+void MainWindow::build_aids() {
   pad = new DigitPad(this);
-  connect(pad, &DigitPad::digit_clicked, this, &sudoku::pad_digit);
+  connect(pad, &DigitPad::digit_clicked, this, &MainWindow::pad_digit);
   connect(pad, &DigitPad::erase_clicked, this, [this] {
-    if (!paused()) partie_.efface_selection(true);
-    MSF->setFocus();
+    if (!paused()) game_.clear_selection(true);
+    playing_view->setFocus();
   });
   connect(pad, &DigitPad::pause_clicked, this, [this] { set_paused(!paused()); });
-  horloge = new QLabel(this);
-  horloge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  clock_label = new QLabel(this);
+  clock_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   note = new QLabel(this);
-  voile_pause = new PauseVeil([this] { set_paused(false); }, this);
-  connect(&clock_tick_, &QTimer::timeout, this, &sudoku::show_time);
+  pause_veil = new PauseVeil([this] { set_paused(false); }, this);
+  connect(&clock_tick_, &QTimer::timeout, this, &MainWindow::show_time);
   clock_tick_.start(kClockTickMs);
 
   pause_action = new QAction(this);
   pause_action->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   connect(pause_action, &QAction::triggered, this, [this] { set_paused(!paused()); });
-  montrer_records = new QAction(this);
-  montrer_records->setShortcut(QKeySequence(Qt::Key_F4));
-  connect(montrer_records, &QAction::triggered, this, &sudoku::show_records);
-  addActions({pause_action, montrer_records});
+  records_action = new QAction(this);
+  records_action->setShortcut(QKeySequence(Qt::Key_F4));
+  connect(records_action, &QAction::triggered, this, &MainWindow::show_records);
+  addActions({pause_action, records_action});
   const auto option = [this](bool on, auto apply) {
     auto* action = new QAction(this);
     action->setCheckable(true);
@@ -79,78 +79,79 @@ void sudoku::build_aids() {
   };
   const auto highlight = [this](bool HighlightOptions::*part) {
     return [this, part](bool on) {
-      HighlightOptions o = msf_model_->highlights();
+      HighlightOptions o = playing_model_->highlights();
       o.*part = on;
-      msf_model_->set_highlights(o);
-      MSF->redraw();
+      playing_model_->set_highlights(o);
+      playing_view->redraw();
     };
   };
-  eclairer_unites = option(true, highlight(&HighlightOptions::units));
-  eclairer_chiffre = option(true, highlight(&HighlightOptions::digits));
-  encadrer_fautes = option(true, highlight(&HighlightOptions::conflict_sign));
-  montrer_temps = option(true, [this](bool on) { horloge->setVisible(on); });
-  menu_grille->addSeparator();
-  menu_grille->addActions({pause_action, montrer_records});
-  menu_grille->addSeparator();
-  menu_grille->addActions({eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps});
+  light_units_action = option(true, highlight(&HighlightOptions::units));
+  light_digit_action = option(true, highlight(&HighlightOptions::digits));
+  frame_faults_action = option(true, highlight(&HighlightOptions::conflict_sign));
+  time_action = option(true, [this](bool on) { clock_label->setVisible(on); });
+  grid_menu->addSeparator();
+  grid_menu->addActions({pause_action, records_action});
+  grid_menu->addSeparator();
+  grid_menu->addActions({light_units_action, light_digit_action, frame_faults_action, time_action});
 }
 
-void sudoku::translate_aids() {
+void MainWindow::translate_aids() {
   const Messages& m = messages();
   pad->set_language(m);
-  voile_pause->setText(text(m, Texte::voile_pause));
-  montrer_records->setText(text(m, Texte::menu_records));
-  pause_action->setText(text(m, Texte::menu_pause));
-  eclairer_unites->setText(text(m, Texte::menu_eclairer_unites));
-  eclairer_chiffre->setText(text(m, Texte::menu_eclairer_chiffre));
-  encadrer_fautes->setText(text(m, Texte::menu_encadrer_fautes));
-  montrer_temps->setText(text(m, Texte::menu_temps));
-  horloge->setToolTip(text(m, Texte::bulle_temps));
-  for (QToolButton* b : {Command1, Command2, Command6, sauve, Bouton_GO, Command7, Command4,
-                         Command5, aide, Command3}) {
+  pause_veil->setText(text(m, TextKey::pause_veil));
+  records_action->setText(text(m, TextKey::menu_records));
+  pause_action->setText(text(m, TextKey::menu_pause));
+  light_units_action->setText(text(m, TextKey::menu_light_units));
+  light_digit_action->setText(text(m, TextKey::menu_light_digit));
+  frame_faults_action->setText(text(m, TextKey::menu_frame_faults));
+  time_action->setText(text(m, TextKey::menu_show_time));
+  clock_label->setToolTip(text(m, TextKey::time_tooltip));
+  for (QToolButton* b :
+       {new_button, clear_button, open_button, save_button, solve_button, wrong_values_button,
+        print_button, about_button, help_button, quit_button}) {
     b->setAccessibleName(b->toolTip());
   }
-  Command8->setAccessibleName(text(m, Texte::nom_suggestion));
-  MSF->setAccessibleName(text(m, Texte::nom_grille_jeu));
-  MSR->setAccessibleName(text(m, Texte::nom_grille_candidats));
+  hint_button->setAccessibleName(text(m, TextKey::hint_button_name));
+  playing_view->setAccessibleName(text(m, TextKey::playing_grid_name));
+  candidate_view->setAccessibleName(text(m, TextKey::candidate_grid_name));
   if (records_window_) records_window_->show_records(records_, m);
 }
 
 // A digit of the pad acts on the current cell as the key would; in marks mode it is a mark.
-void sudoku::pad_digit(int digit) {
+void MainWindow::pad_digit(int digit) {
   if (paused()) return;
   if (pad->marks_mode()) {
-    partie_.bascule_marque(digit);
+    game_.toggle_mark(digit);
   } else {
-    partie_.tape(digit);
+    game_.type_digit(digit);
   }
-  MSF->setFocus();
+  playing_view->setFocus();
 }
 
-bool sudoku::paused() const { return partie_.clock().stopped(GameClock::paused); }
+bool MainWindow::paused() const { return game_.clock().stopped(GameClock::paused); }
 
-void sudoku::set_paused(bool on) {
+void MainWindow::set_paused(bool on) {
   if (on == paused()) return;
-  partie_.set_clock_stop(GameClock::paused, on);
+  game_.set_clock_stop(GameClock::paused, on);
   pad->set_paused(on);
-  voile_pause->setVisible(on);
-  MSF->setVisible(!on);
-  MSR->setVisible(!on && Check2->isChecked());
-  if (!on) MSF->setFocus();
+  pause_veil->setVisible(on);
+  playing_view->setVisible(!on);
+  candidate_view->setVisible(!on && candidates_box->isChecked());
+  if (!on) playing_view->setFocus();
   show_time();
 }
 
-void sudoku::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
-    partie_.set_clock_stop(GameClock::minimised, isMinimized());
+    game_.set_clock_stop(GameClock::minimised, isMinimized());
   }
   QWidget::changeEvent(event);
 }
 
-void sudoku::show_time() { horloge->setText(qtext(clock_text(partie_.elapsed()))); }
+void MainWindow::show_time() { clock_label->setText(qtext(clock_text(game_.elapsed()))); }
 
 // A new game, its clock started by the game: it runs at once.
-void sudoku::new_game_started() {
+void MainWindow::new_game_started() {
   set_paused(false);
   show_time();
   note->clear();
@@ -158,45 +159,45 @@ void sudoku::new_game_started() {
 
 // The grid is complete, its clock stopped.  Completed by the player, hints or not, the game joins
 // the record of its level, and the completion message tells the time.
-std::string sudoku::grille_terminee() {
+std::string MainWindow::completion_note() {
   show_time();
-  if (partie_.placed_by(Origine::solveur)) return {};
-  if (const std::optional<FinishedGame> game = partie_.record_finish()) {
+  if (game_.placed_by(Origin::solver)) return {};
+  if (const std::optional<FinishedGame> game = game_.record_finish()) {
     records_.add(*game);
     const QString why = recording_ ? append_record(records_path_, *game) : QString();
-    if (!why.isEmpty()) note->setText(text(messages(), Texte::records_non_ecrits).arg(why));
+    if (!why.isEmpty()) note->setText(text(messages(), TextKey::records_not_written).arg(why));
     if (records_window_) records_window_->show_records(records_, messages());
   }
-  return messages().fill(Texte::terminee_en, clock_text(partie_.elapsed()));
+  return messages().fill(TextKey::completed_in, clock_text(game_.elapsed()));
 }
 
 // After every change the window draws: the pad counts again, and a change of what the game keeps
 // is saved a moment later.
-void sudoku::follow_game(unsigned changes) {
-  if (changes & (change_cases | change_champs)) pad->set_left(digits_left(partie_));
-  if (autosaver_ && (changes & change_partie)) autosaver_->request();
+void MainWindow::follow_game(unsigned changes) {
+  if (changes & (change_cells | change_fields)) pad->set_left(digits_left(game_));
+  if (autosaver_ && (changes & change_game)) autosaver_->request();
 }
 
-GameDetails sudoku::game_details() const {
+GameDetails MainWindow::game_details() const {
   GameDetails d;
-  d.num_niveau = partie_.puzzle_level();
-  d.couleur_indices = partie_.couleur_indices();
-  d.protege_grille = partie_.protege_grille();
-  d.verif_continue = partie_.verif_continue();
-  d.montre_possibles = partie_.montre_possibles();
-  d.seconds = partie_.elapsed().count();
-  d.chaine_solution = partie_.chaine_solution();
+  d.chosen_level = game_.puzzle_level();
+  d.clue_colour = game_.clue_colour();
+  d.protect_clues = game_.protect_clues();
+  d.verify_on_the_fly = game_.verify_on_the_fly();
+  d.show_candidates = game_.show_candidates();
+  d.seconds = game_.elapsed().count();
+  d.solution_digits = game_.solution_digits();
   return d;
 }
 
 // The cells as a game file, with the time as it is when the file is written.
-QByteArray sudoku::game_image() const {
-  std::vector<std::string> lines = partie_.en_tetes();
+QByteArray MainWindow::game_image() const {
+  std::vector<std::string> lines = game_.header_lines();
   for (std::string& line : detail_lines(game_details())) lines.push_back(std::move(line));
-  return QByteArray::fromStdString(game_file_image(partie_.cells(), lines));
+  return QByteArray::fromStdString(game_file_image(game_.cells(), lines));
 }
 
-void sudoku::show_records() {
+void MainWindow::show_records() {
   if (!records_window_) records_window_ = new RecordsWindow(this);
   records_window_->show_records(records_, messages());
   records_window_->show();
@@ -204,42 +205,43 @@ void sudoku::show_records() {
   records_window_->activateWindow();
 }
 
-Preferences sudoku::preferences() const {
+Preferences MainWindow::preferences() const {
   Preferences p;
-  p.langue = langue() == Langue::fr ? "Fr" : "En";
-  p.num_niveau = partie_.num_niveau();
-  p.protege_grille = Check3->isChecked();
-  p.verif_continue = Check1->isChecked();
-  p.montre_possibles = Check2->isChecked();
-  p.nettoyage_auto = nettoyer_marques->isChecked();
-  p.highlight_units = eclairer_unites->isChecked();
-  p.highlight_digits = eclairer_chiffre->isChecked();
-  p.conflict_sign = encadrer_fautes->isChecked();
-  p.clock_shown = montrer_temps->isChecked();
+  p.language = language() == Language::fr ? "Fr" : "En";
+  p.chosen_level = game_.chosen_level();
+  p.protect_clues = protect_box->isChecked();
+  p.verify_on_the_fly = verify_box->isChecked();
+  p.show_candidates = candidates_box->isChecked();
+  p.auto_clean = auto_clean_action->isChecked();
+  p.highlight_units = light_units_action->isChecked();
+  p.highlight_digits = light_digit_action->isChecked();
+  p.conflict_sign = frame_faults_action->isChecked();
+  p.clock_shown = time_action->isChecked();
   p.geometry = saveGeometry().toStdString();
   return p;
 }
 
-void sudoku::show_level(int level) {
-  partie_.choisit_niveau(level);
-  Niveau->setCurrentIndex(Niveau->findData(level));
+void MainWindow::show_level(int level) {
+  game_.choose_level(level);
+  level_list->setCurrentIndex(level_list->findData(level));
 }
 
-void sudoku::apply_preferences(const Preferences& p) {
-  if (langue_de(p.langue) != langue()) {
-    langage(qtext(p.langue));
-    Label3->setText(titre + qtext(messages()[Texte::credit]));  // as the start shows it
-    Label3->adjustSize();
+void MainWindow::apply_preferences(const Preferences& p) {
+  if (language_of(p.language) != language()) {
+    set_language(qtext(p.language));
+    credit_label->setText(program_title +
+                          qtext(messages()[TextKey::credit]));  // as the start shows it
+    credit_label->adjustSize();
   }
-  show_level(p.num_niveau);
-  Check3->setChecked(p.protege_grille);
-  Check1->setChecked(p.verif_continue);
-  Check2->setChecked(p.montre_possibles);
-  nettoyer_marques->setChecked(p.nettoyage_auto);
-  eclairer_unites->setChecked(p.highlight_units);
-  eclairer_chiffre->setChecked(p.highlight_digits);
-  encadrer_fautes->setChecked(p.conflict_sign);
-  montrer_temps->setChecked(p.clock_shown);
+  show_level(p.chosen_level);
+  protect_box->setChecked(p.protect_clues);
+  verify_box->setChecked(p.verify_on_the_fly);
+  candidates_box->setChecked(p.show_candidates);
+  auto_clean_action->setChecked(p.auto_clean);
+  light_units_action->setChecked(p.highlight_units);
+  light_digit_action->setChecked(p.highlight_digits);
+  frame_faults_action->setChecked(p.conflict_sign);
+  time_action->setChecked(p.clock_shown);
   if (!p.geometry.empty() && restoreGeometry(QByteArray::fromStdString(p.geometry)))
     keep_place_on_screen();
 }
@@ -261,7 +263,7 @@ int onto(int at, int length, int start, int room) {
 
 // A kept place off every screen (edited, or of a screen since gone) puts the window back on the
 // screen it overlaps, else the main one, whole where it fits.
-void sudoku::keep_place_on_screen() {
+void MainWindow::keep_place_on_screen() {
   const QPoint at = pos();
   const QSize size = frameSize();
   const QScreen* target = QGuiApplication::primaryScreen();
@@ -279,12 +281,12 @@ namespace {
 
 // The saved solution when it completes the clues without breaking a rule; else the clues' own
 // completion, learnt again (none when they have none): a file is not trusted to tell it.
-std::string solution_of_clues(const std::array<CaseJeu, 81>& cells, const std::string& saved) {
+std::string solution_of_clues(const std::array<GameCell, 81>& cells, const std::string& saved) {
   Cells clues{};
   for (std::size_t k = 0; k < 81; ++k)
-    if (cells[k].origine == Origine::indice) clues[k] = cells[k].chiffre;
+    if (cells[k].origin == Origin::clue) clues[k] = cells[k].digit;
   const Cells given = cells_of(saved);
-  bool fits = saved.size() == 81 && sans_conflit(given);
+  bool fits = saved.size() == 81 && keeps_rule(given);
   for (std::size_t k = 0; k < 81 && fits; ++k)
     fits = given[k] != 0 && (clues[k] == 0 || clues[k] == given[k]);
   if (fits) return saved;
@@ -299,23 +301,23 @@ std::string solution_of_clues(const std::array<CaseJeu, 81>& cells, const std::s
 
 // The saved game as it was left: its cells, clue colour, solution, options and time.  The level
 // list keeps the level chosen for the next puzzle; the game's own level goes to its record.
-void sudoku::resume_game(const SavedRead& saved) {
+void MainWindow::resume_game(const SavedRead& saved) {
   const GameDetails& d = saved.details;
-  Check3->setChecked(d.protege_grille);
-  Check1->setChecked(d.verif_continue);
-  Check2->setChecked(d.montre_possibles);
-  partie_.reprend(saved.read.cells, saved.read.en_tetes, d.couleur_indices,
-                  solution_of_clues(saved.read.cells, d.chaine_solution),
-                  std::chrono::seconds(d.seconds), d.num_niveau);
-  active();
+  protect_box->setChecked(d.protect_clues);
+  verify_box->setChecked(d.verify_on_the_fly);
+  candidates_box->setChecked(d.show_candidates);
+  game_.resume_saved(saved.read.cells, saved.read.header_lines, d.clue_colour,
+                     solution_of_clues(saved.read.cells, d.solution_digits),
+                     std::chrono::seconds(d.seconds), d.chosen_level);
+  show_puzzle_commands();
   new_game_started();
-  note->setText(text(messages(), Texte::partie_reprise));
+  note->setText(text(messages(), TextKey::game_resumed));
 }
 
 namespace {
 
 QString size_text(const Messages& m, qint64 bytes) {
-  return text(m, Texte::plus_de).arg(text(m, Texte::taille_mio).arg(bytes >> 20));
+  return text(m, TextKey::larger_than).arg(text(m, TextKey::size_mib).arg(bytes >> 20));
 }
 
 // Any change of the window's place or size.
@@ -337,23 +339,24 @@ class PlaceWatch : public QObject {
 }  // namespace
 
 // The record as the file holds it; what the player is told when it cannot be read.
-QString sudoku::read_records(const QString& path) {
+QString MainWindow::read_records(const QString& path) {
   records_path_ = path;
   RecordsRead read = load_records(path);
   records_ = std::move(read.records);
   recording_ = !path.isEmpty() && read.state != RecordsRead::State::left_alone;
   if (read.state == RecordsRead::State::read) return {};
   const Messages& m = messages();
-  const QString why = read.problem == FileProblem::not_regular ? text(m, Texte::pas_un_fichier)
-                      : read.problem == FileProblem::too_large
-                          ? size_text(m, qint64(records_max_bytes))
-                          : read.why;
-  if (read.state == RecordsRead::State::left_alone) return text(m, Texte::records_laisses).arg(why);
-  return text(m, Texte::records_mis_de_cote).arg(why, QFileInfo(read.aside).fileName());
+  const QString why =
+      read.problem == FileProblem::not_regular ? text(m, TextKey::not_a_regular_file)
+      : read.problem == FileProblem::too_large ? size_text(m, qint64(records_max_bytes))
+                                               : read.why;
+  if (read.state == RecordsRead::State::left_alone)
+    return text(m, TextKey::records_left_alone).arg(why);
+  return text(m, TextKey::records_set_aside).arg(why, QFileInfo(read.aside).fileName());
 }
 
 // The choices kept, applied; what the player is told when they cannot be read.
-QString sudoku::read_choices(PreferenceStore& store) {
+QString MainWindow::read_choices(PreferenceStore& store) {
   preferences_ = &store;
   apply_preferences(store.load());
   kept_choices_ = preferences();
@@ -361,44 +364,45 @@ QString sudoku::read_choices(PreferenceStore& store) {
   if (trouble.kind == StoreTrouble::none) return {};
   const Messages& m = messages();
   const QString why = trouble.kind == StoreTrouble::not_regular
-                          ? text(m, Texte::pas_un_fichier)
+                          ? text(m, TextKey::not_a_regular_file)
                           : size_text(m, SettingsPreferenceStore::max_bytes);
   const QString file = QString::fromStdString(trouble.where);
   note->setToolTip(file);
-  return text(m, Texte::choix_illisibles).arg(QFileInfo(file).fileName(), why);
+  return text(m, TextKey::settings_unreadable).arg(QFileInfo(file).fileName(), why);
 }
 
 // Every choice is written a moment after it changes, not only at quit, so that a crash loses
 // none of them.
-void sudoku::watch_choices() {
+void MainWindow::watch_choices() {
   choices_timer_.setSingleShot(true);
   choices_timer_.setInterval(kAutosaveDelayMs);
-  connect(&choices_timer_, &QTimer::timeout, this, &sudoku::keep_choices);
+  connect(&choices_timer_, &QTimer::timeout, this, &MainWindow::keep_choices);
   const auto changed = [this] { choices_timer_.start(); };
-  for (QCheckBox* box : {Check1, Check2, Check3}) connect(box, &QCheckBox::toggled, this, changed);
-  for (QAction* action :
-       {nettoyer_marques, eclairer_unites, eclairer_chiffre, encadrer_fautes, montrer_temps})
+  for (QCheckBox* box : {verify_box, candidates_box, protect_box})
+    connect(box, &QCheckBox::toggled, this, changed);
+  for (QAction* action : {auto_clean_action, light_units_action, light_digit_action,
+                          frame_faults_action, time_action})
     connect(action, &QAction::toggled, this, changed);
-  connect(Niveau, &QComboBox::currentIndexChanged, this, changed);  // a language refills it too
+  connect(level_list, &QComboBox::currentIndexChanged, this, changed);  // a language refills it too
   installEventFilter(new PlaceWatch(changed, this));
 }
 
-void sudoku::keep_choices() {
+void MainWindow::keep_choices() {
   choices_timer_.stop();
   const Preferences now = preferences();
   if (preferences_ == nullptr || now == kept_choices_) return;
   if (!preferences_->save(now)) {
-    note->setText(text(messages(), Texte::choix_non_ecrits));
+    note->setText(text(messages(), TextKey::settings_not_written));
     return;
   }
   kept_choices_ = now;
 }
 
-void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
-                           const QString& named_file) {
+void MainWindow::start_session(PreferenceStore& store, const SessionFiles& files, bool force_new,
+                               const QString& named_file) {
   QStringList told;
   told << read_records(files.records);
-  const int level_shown = partie_.num_niveau();
+  const int level_shown = game_.chosen_level();
   told << read_choices(store);
   const SavedRead saved = read_saved_game(files.autosave);
   const StartChoice choice = start_choice(!named_file.trimmed().isEmpty(), force_new, saved.state);
@@ -407,19 +411,19 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
     const QString aside = set_aside(files.autosave);
     keep_saving = !aside.isEmpty();
     told.prepend(keep_saving
-                     ? text(messages(), Texte::partie_mise_de_cote).arg(QFileInfo(aside).fileName())
-                     : text(messages(), Texte::partie_pas_mise_de_cote));
+                     ? text(messages(), TextKey::game_set_aside).arg(QFileInfo(aside).fileName())
+                     : text(messages(), TextKey::game_not_set_aside));
     note->setToolTip(aside);
   }
   if (choice.open == StartChoice::named_file) {
-    ouvre_ligne_de_commande(named_file);
+    open_command_line(named_file);
   } else if (choice.open == StartChoice::saved_game) {
     resume_game(saved);
-  } else if (partie_.num_niveau() != level_shown) {
-    Command1_Click();  // the start's puzzle was of the level shown before the choices were read
+  } else if (game_.chosen_level() != level_shown) {
+    new_puzzle();  // the start's puzzle was of the level shown before the choices were read
   }
   forget_history();
-  if (files.autosave.isEmpty()) told << text(messages(), Texte::autre_fenetre);
+  if (files.autosave.isEmpty()) told << text(messages(), TextKey::other_window_open);
   told.removeAll(QString());
   if (!told.isEmpty()) note->setText(told.join(QLatin1Char(' ')));
   // The note holds one line: the tooltip tells all of it, and the files named.
@@ -431,23 +435,23 @@ void sudoku::start_session(PreferenceStore& store, const SessionFiles& files, bo
     autosaver_ = std::make_unique<Autosaver>(
         files.autosave, [this] { return game_image(); }, kAutosaveDelayMs, nullptr);
     connect(autosaver_.get(), &Autosaver::failed, this, [this](const QString& why) {
-      note->setText(text(messages(), Texte::partie_non_gardee).arg(reason_shown(why, messages())));
+      note->setText(text(messages(), TextKey::game_not_saved).arg(reason_shown(why, messages())));
     });
     if (choice.open != StartChoice::saved_game) autosaver_->request();
   }
-  connect(qApp, &QCoreApplication::aboutToQuit, this, &sudoku::save_session);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::save_session);
 }
 
 // While a solve runs the window takes no new grid; it comes to the front all the same.
-void sudoku::take_handed(const QString& folder, const QString& line) {
+void MainWindow::take_handed(const QString& folder, const QString& line) {
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
-  if (!solving_) ouvre_ligne_de_commande(line, folder);
+  if (!solving_) open_command_line(line, folder);
 }
 
 // At quit: the game as it stands and the choices, at once.
-void sudoku::save_session() {
+void MainWindow::save_session() {
   if (autosaver_) {
     autosaver_->request();
     autosaver_->flush();

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "io/grid_file.h"
-#include "ui/sudoku.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -46,57 +46,57 @@ bool moves_the_cell(int key) {
 
 // Every key gives the focus back to the grid; the cursor keys then move the current cell.  While
 // the game is paused the grid is hidden, and its keys do nothing (P resumes, as a shortcut).
-bool sudoku::MSF_KeyDown(QKeyEvent* event) {
+bool MainWindow::playing_view_key(QKeyEvent* event) {
   if (paused()) return true;
   const bool ctrl_only = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
   const int key = event->key();
   if (const int digit = digit_of(event); digit != 0 && ctrl_only) {
-    partie_.bascule_marque(digit);
+    game_.toggle_mark(digit);
   } else if (key == Qt::Key_C && ctrl_only) {
     copy_rows();
   } else if (key == Qt::Key_A && ctrl_only) {
     select_all();
   } else if (key == Qt::Key_V && ctrl_only) {
-    colle_grille();
+    paste_grid();
   } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-    partie_.efface_selection();
+    game_.clear_selection();
   } else if (const int digit = digit_of(event); digit != 0) {
-    partie_.tape(digit);
+    game_.type_digit(digit);
   } else if (key == Qt::Key_Menu) {
     show_grid_menu();
   } else if (moves_the_cell(key)) {
-    MSF->setFocus();
+    playing_view->setFocus();
     return false;
   }
-  MSF->setFocus();
+  playing_view->setFocus();
   return true;
 }
 
 // Whole rows from the current cell's row down to the selection's end row, whatever columns.
-void sudoku::copy_rows() {
+void MainWindow::copy_rows() {
   const QString text =
-      qtext(copied_rows(partie_.grid(), partie_.courante().row, partie_.fin_selection().row));
+      qtext(copied_rows(game_.grid(), game_.current().row, game_.selection_end().row));
   clipboard_.set_text(text);
 }
 
 // Selects only: the clipboard keeps what the player copied, here or elsewhere.
-void sudoku::select_all() {
-  partie_.select({0, 0}, {8, 8});
+void MainWindow::select_all() {
+  game_.select({0, 0}, {8, 8});
   draw_selection();
 }
 
-void sudoku::Check1_Click(bool on) { partie_.set_verif_continue(on); }
-void sudoku::Check3_Click(bool on) { partie_.set_protege_grille(on); }
+void MainWindow::switch_verification(bool on) { game_.set_verify_on_the_fly(on); }
+void MainWindow::switch_protection(bool on) { game_.set_protect_clues(on); }
 
-void sudoku::Command7_Click() { essai(); }
+void MainWindow::show_wrong_values() { check_entries(); }
 
 // With no known solution there is nothing to compare with, and no digit is marked wrong.  When
 // every digit is right the player is told so, since no colour changes then.
-void sudoku::essai() {
-  if (!partie_.montre_valeurs_fausses()) return;
-  message_box(qtext(messages()[Texte::tous_justes]), Icone::aucune);
+void MainWindow::check_entries() {
+  if (!game_.mark_wrong_values()) return;
+  message_box(qtext(messages()[TextKey::all_right]), MessageIcon::none);
 }
 
-void sudoku::normal_pointer() {
+void MainWindow::normal_pointer() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,5 @@
 // The candidate store: for each cell, planes 1..9 of candidate flags, the placed digit and the
-// candidate count (see the planes pictured in pas_a_pas.h).
+// candidate count (see the planes pictured in hint_engine.h).
 #pragma once
 
 #include <array>
@@ -14,13 +14,14 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the store's planes are read as words");
 
 // The planes past the nine candidate flags.
-inline constexpr int plan_chiffre = 10;  // the digit placed in the cell, 0 when empty
-inline constexpr int plan_compte = 11;   // the candidate count, recomputed only by maj_possibles
+inline constexpr int digit_plane = 10;  // the digit placed in the cell, 0 when empty
+inline constexpr int count_plane =
+    11;  // the candidate count, recomputed only by refresh_candidates
 
 // The store also knows which cells were written since it was last told to forget, so that the
 // engine compares with an earlier store only the cells that may differ.  A store copied whole
 // counts as written everywhere.
-class Possibles {
+class CandidateStore {
  public:
   // One entry of the store, read as a number; writing it marks its cell written.
   class Entry {
@@ -35,16 +36,16 @@ class Possibles {
     Entry& operator--() { return *this = std::uint8_t(*v_ - 1); }
 
    private:
-    friend class Possibles;
+    friend class CandidateStore;
     Entry(std::uint8_t* v, CellSet* written, int cell) : v_(v), written_(written), cell_(cell) {}
     std::uint8_t* v_;
     CellSet* written_;
     int cell_;
   };
 
-  Possibles() = default;
-  Possibles(const Possibles& other) : v_(other.v_) {}
-  Possibles& operator=(const Possibles& other) {
+  CandidateStore() = default;
+  CandidateStore(const CandidateStore& other) : v_(other.v_) {}
+  CandidateStore& operator=(const CandidateStore& other) {
     v_ = other.v_;
     written_ = CellSet::all();
     return *this;
@@ -52,7 +53,7 @@ class Possibles {
 
   Entry operator()(int l, int c, int p) { return {&v_[index(l, c, p)], &written_, 9 * l + c - 9}; }
   std::uint8_t operator()(int l, int c, int p) const { return v_[index(l, c, p)]; }
-  friend bool operator==(const Possibles& a, const Possibles& b) { return a.v_ == b.v_; }
+  friend bool operator==(const CandidateStore& a, const CandidateStore& b) { return a.v_ == b.v_; }
 
   // The cells written since forget_writes (cell n = 9(l-1)+c).
   const CellSet& written() const { return written_; }
@@ -95,7 +96,7 @@ class Possibles {
     return n;
   }
 
-  bool same_cell(const Possibles& other, int l, int c) const {
+  bool same_cell(const CandidateStore& other, int l, int c) const {
     const std::size_t i = std::size_t(index(l, c, 1)) - 1;
     return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
   }
@@ -124,13 +125,13 @@ class Possibles {
     static constexpr std::uint8_t filled[stride] = {};
     std::uint8_t* p = &v_[std::size_t(index(l, c, 1)) - 1];
     std::memcpy(p, digit == 0 ? empty : filled, stride);
-    p[plan_chiffre] = std::uint8_t(digit);
+    p[digit_plane] = std::uint8_t(digit);
     written_ = written_.with(9 * l + c - 9);
   }
 
  private:
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
-  static_assert(plan_compte < stride, "a cell's planes stay within its slots");
+  static_assert(count_plane < stride, "a cell's planes stay within its slots");
   static constexpr int index(int l, int c, int p) {
     // An index out of range could land inside a neighbouring entry, where no sanitizer sees it.
     assert(l >= 1 && l <= 9 && c >= 1 && c <= 9 && p >= 1 && p <= 11);

@@ -4,9 +4,9 @@
 //   Cells (l, c) and cell numbers n as drawn in core/cells.h.
 //
 //   possibles(l, c, p):  p 1..9   1 while digit p is still a candidate of the cell
-//                        p 10     plan_chiffre: the digit placed in the cell, 0 when empty
-//                        p 11     plan_compte: the candidate count, recomputed only by
-//                        maj_possibles
+//                        p 10     digit_plane: the digit placed in the cell, 0 when empty
+//                        p 11     count_plane: the candidate count, recomputed only by
+//                        refresh_candidates
 #pragma once
 
 #include <array>
@@ -18,62 +18,62 @@
 
 #include "core/cells.h"
 #include "engine/advanced_step.h"
+#include "engine/candidate_store.h"
 #include "engine/digit_sets.h"
 #include "engine/hint_run.h"
 #include "engine/pattern_recorder.h"
-#include "engine/possibles.h"
 #include "engine/refreshed_store.h"
 
 struct TechniqueInfo;
 
-class PasAPas {
+class HintEngine {
  public:
-  Possibles possibles;
-  bool mode_suggestion = false;
+  CandidateStore candidate_store;
+  bool hint_mode = false;
   // Each run keeps its findings (for the journal and the trace), at the cost of two stores each.
   bool keep_findings = false;
   // Polled between passes and by the advanced tier's searches: a run asked to stop ends stopped,
   // as soon as it can.  It may be set from another thread.
   const std::atomic<bool>* stop = nullptr;
-  std::array<std::int16_t, 82> couleurs{};  // indexed by cell number 1..81; 0, 1 or -1
+  std::array<std::int16_t, 82> colours{};  // indexed by cell number 1..81; 0, 1 or -1
 
   // Planes k 1..10 of 81 rows i of 81 entries j: the links of one cell on one digit lie together.
   // The build keeps the links as sets of cells: the table is laid from them when asked for, and
   // once handed out it is what the sets are read back from.
-  std::uint8_t& liens_forts(int i, int j, int k) {
+  std::uint8_t& strong_link_flag(int i, int j, int k) {
     assert(i >= 1 && i <= 81 && j >= 1 && j <= 81 && k >= 1 && k <= 10);
     if (!link_table_laid_) lay_link_table();
     link_sets_current_ = false;
-    return liens_[link_index(i, j, k)];
+    return strong_link_table_[link_index(i, j, k)];
   }
-  // links[i]: the cells j with liens_forts(i, j, k) = 1, for cells i 1..81; links[0]: the cells i
-  // whose links[i] is not empty.
+  // links[i]: the cells j with strong_link_flag(i, j, k) = 1, for cells i 1..81; links[0]: the
+  // cells i whose links[i] is not empty.
   using DigitLinks = std::array<CellSet, 82>;
   const DigitLinks& strong_links(int k);
 
   // Counting and lookup over the store.
-  int nb_chiffre_ligne(int k, int l) const;
-  int nb_chiffre_colonne(int k, int c) const;
-  int nb_chiffre_carre(int k, int b) const;
-  int nb_chiffre_carre_ligne(int k, int b, int l) const;
-  int nb_chiffre_carre_colonne(int k, int b, int c) const;
-  int nb_possibles_ligne(int l) const;
-  int nb_possibles_colonne(int c) const;
-  int nb_possibles_carre(int b) const;
-  int nb_possibles_cellule(int l, int c) const;
-  int nieme_possible(int l, int c, int n) const;
-  static bool se_voient(int l1, int c1, int l2, int c2);
-  int colonne_chiffre_ligne(int l, int k) const;
-  int ligne_chiffre_colonne(int c, int k) const;
-  int ligne_chiffre_carre(int b, int k) const;
-  int colonne_chiffre_carre(int b, int k) const;
-  void efface_colonne_hors_carre(int k, int c, int b);
-  void vide_cellule(int l, int c);
+  int digit_count_in_row(int k, int l) const;
+  int digit_count_in_column(int k, int c) const;
+  int digit_count_in_box(int k, int b) const;
+  int digit_count_in_box_row(int k, int b, int l) const;
+  int digit_count_in_box_column(int k, int b, int c) const;
+  int candidate_count_in_row(int l) const;
+  int candidate_count_in_column(int c) const;
+  int candidate_count_in_box(int b) const;
+  int candidate_count_in_cell(int l, int c) const;
+  int nth_candidate(int l, int c, int n) const;
+  static bool see_each_other(int l1, int c1, int l2, int c2);
+  int column_of_digit_in_row(int l, int k) const;
+  int row_of_digit_in_column(int c, int k) const;
+  int row_of_digit_in_box(int b, int k) const;
+  int column_of_digit_in_box(int b, int k) const;
+  void clear_column_outside_box(int k, int c, int b);
+  void empty_the_cell(int l, int c);
 
   // Candidate setup and refresh.
-  void init_possibles(const Cells& grid);
-  void vide_grille_possibles();
-  void maj_possibles();
+  void init_candidates(const Cells& grid);
+  void clear_candidate_grid_store();
+  void refresh_candidates();
 
   // The candidate flags of the store as it stands, as masks.
   const CandidateMasks& candidate_masks();
@@ -87,50 +87,50 @@ class PasAPas {
   // alone painted since the last run or clear_display().
   const RunDisplay& display() const { return run_.display; }
   void clear_display() { run_.display.clear(); }
-  bool grille_complete();
+  bool grid_complete();
   bool contradiction();
 
   // Singles: the only findings the player sees.
-  bool singleton_nu();
-  bool singleton_cache();
-  void affiche_singleton_nu(int l, int c, int k);
-  void affiche_singleton_cache(int l, int c, int k);
+  bool naked_single();
+  bool hidden_single();
+  void show_naked_single(int l, int c, int k);
+  void show_hidden_single(int l, int c, int k);
   // The single the last run ended in, as the player was offered it.
   const Singleton& single() const { return run_.single; }
 
   // The candidate grid and the highlights.
-  void trace_possibles();
-  void colore_cellule(int l, int c, int code);
-  void efface_couleurs();
+  void trace_candidates();
+  void colour_cell(int l, int c, int code);
+  void clear_colours();
 
   // The chain, positions 1 to 20.
-  bool Pointage_Ligne();
-  bool Pointage_Colonne();
-  bool Reduction_Ligne();
-  bool Reduction_Colonne();
-  bool Paire_Nue();
-  bool Paire_Cachee();
-  bool Triplet_Nu();
-  bool Triplet_Cache();
-  bool Rectangle_Unique();
-  bool Quadruplet_Nu();
-  bool X_Wing();
-  bool Quadruplet_Cache();
-  bool Swordfish();
-  bool Jellyfish();
-  bool XY_Wing();
-  bool XYZ_Wing();
-  bool X_Wing_Aileron();
-  bool calcule_liens_forts();
-  bool W_Wing();
-  bool Coloriage();
+  bool pointing_row();
+  bool pointing_column();
+  bool claiming_row();
+  bool claiming_column();
+  bool naked_pair();
+  bool hidden_pair();
+  bool naked_triple();
+  bool hidden_triple();
+  bool unique_rectangle();
+  bool naked_quad();
+  bool x_wing();
+  bool hidden_quad();
+  bool swordfish();
+  bool jellyfish();
+  bool xy_wing();
+  bool xyz_wing();
+  bool finned_x_wing();
+  bool build_strong_links();
+  bool w_wing();
+  bool simple_colouring();
 
   // Locked candidates.  The digits of each line's three cells in each box it crosses, by line
   // 1..9, rows or columns.
   using LineBlocks = std::array<std::array<unsigned, 3>, 10>;
-  void efface_ligne_hors_carre(int k, int l, int b);
-  void efface_carre_hors_ligne(int k, int b, int l);
-  void efface_carre_hors_colonne(int k, int b, int c);
+  void clear_row_outside_box(int k, int l, int b);
+  void clear_box_outside_row(int k, int b, int l);
+  void clear_box_outside_column(int k, int b, int c);
 
   // Naked and hidden subsets: a unit of unites as their searches read it, in walk order: each
   // cell's candidate flags as a mask and its count (plane 11), and for each digit the unit's
@@ -154,24 +154,24 @@ class PasAPas {
     std::array<Corner, 3> corners;  // the corners holding an extra digit besides a and b
     int count;                      // 2 or 3
   };
-  bool elimine_extra_commun(const Rectangle& r, const Carriers& porteurs);
+  bool eliminate_shared_extra(const Rectangle& r, const Carriers& carriers);
 
   // X-wing, swordfish, jellyfish, finned X-wing.
-  void elimine_swordfish_lignes(int d, int l1, int c1, int l2, int c2, int l3, int c3);
-  void elimine_swordfish_colonnes(int d, int l1, int c1, int l2, int c2, int l3, int c3);
-  void elimine_jellyfish_lignes(int d, int l1, int c1, int l2, int c2, int l3, int c3, int l4,
+  void eliminate_swordfish_rows(int d, int l1, int c1, int l2, int c2, int l3, int c3);
+  void eliminate_swordfish_columns(int d, int l1, int c1, int l2, int c2, int l3, int c3);
+  void eliminate_jellyfish_rows(int d, int l1, int c1, int l2, int c2, int l3, int c3, int l4,
                                 int c4);
-  void elimine_jellyfish_colonnes(int d, int l1, int c1, int l2, int c2, int l3, int c3, int l4,
-                                  int c4);
-  void elimine_aileron_lignes(int d, int l1, int c1, int l2, int c2, int lt, int ct);
-  void elimine_aileron_colonnes(int d, int l1, int c1, int l2, int c2, int lt, int ct);
+  void eliminate_jellyfish_columns(int d, int l1, int c1, int l2, int c2, int l3, int c3, int l4,
+                                   int c4);
+  void eliminate_finned_rows(int d, int l1, int c1, int l2, int c2, int lt, int ct);
+  void eliminate_finned_columns(int d, int l1, int c1, int l2, int c2, int lt, int ct);
 
   // XY-wing, XYZ-wing, W-wing, simple colouring.
-  void colorie(int a, int k);
-  void raz_couleurs();
-  bool piege_couleurs(int k);
-  bool conflit_couleurs(int k);
-  void affiche_couleurs();
+  void colour_from(int a, int k);
+  void reset_colours();
+  bool trap_colours(int k);
+  bool wrap_colours(int k);
+  void show_colours();
 
   // One technique of the chain called as a run calls it: true when it removed candidates (the
   // link build never counts), its finding then the last of the run's.
@@ -184,8 +184,8 @@ class PasAPas {
   bool contradictory_grid(const CandidateMasks& masks);
   void draw_candidates(const CandidateMasks& masks);
   void clear_highlights(const CandidateMasks& masks);
-  bool naked_single(const CandidateMasks& masks);
-  bool hidden_single(const CandidateMasks& masks);
+  bool find_naked_single(const CandidateMasks& masks);
+  bool find_hidden_single(const CandidateMasks& masks);
   struct KeptLineBlocks {
     std::array<std::uint64_t, 10> stamp{};
     LineBlocks digits{};
@@ -205,13 +205,13 @@ class PasAPas {
   Pass end_run(HintEnd end);
   bool run_chain();
   bool run_advanced();
-  void show_single(int l, int c, int k, Texte message);
+  void show_single(int l, int c, int k, TextKey message);
   void paint_cell(int n, int code);
-  void add_finding(std::string_view technique, const Possibles& before);
+  void add_finding(std::string_view technique, const CandidateStore& before);
 
   HintRun run_;
   PatternRecorder recorder_;
-  std::array<std::uint8_t, 81 * 81 * 10> liens_{};
+  std::array<std::uint8_t, 81 * 81 * 10> strong_link_table_{};
   static int link_index(int i, int j, int k) { return ((k - 1) * 81 + i - 1) * 81 + j - 1; }
   std::array<DigitLinks, 11> link_sets_{};  // by digit 1..10
   bool link_table_laid_ = true, link_sets_current_ = true;
@@ -225,8 +225,8 @@ class PasAPas {
   // view, every set of n digits the test holds for (bit i: set i of the list).
   // The action is given the unit as its match read it, which is the store as it stands.
   using SubsetMatch = SetBits (*)(const UnitCandidates& unit, int n);
-  using SubsetAction = bool (PasAPas::*)(std::size_t u, const UnitCandidates& unit, unsigned set,
-                                         int n);
+  using SubsetAction = bool (HintEngine::*)(std::size_t u, const UnitCandidates& unit, unsigned set,
+                                            int n);
   // The match last found on each unit, under the unit's stamp then: a unit unchanged since
   // gives the same match.
   struct SubsetMemo {
@@ -262,16 +262,16 @@ class PasAPas {
   void forget_writes(Sync now);
   CellSet maybe_changed_since(Sync earlier) const;
   CandidateMasks masks_;  // of a store changed since the last refresh
-  // The store init_possibles last laid, and what a refresh makes of it, kept up to date as digits
+  // The store init_candidates last laid, and what a refresh makes of it, kept up to date as digits
   // are placed from one run to the next: a new run starts from a copy.
   struct Basic {
-    Possibles laid;
+    CandidateStore laid;
     std::array<std::uint8_t, 81> digits{};  // plane 10 of laid
     bool known_laid = false;
     RefreshedStore refreshed;
   };
   Basic basic_;
-  void lay_placed_single(Case x, int k);
+  void lay_placed_single(CellCoord x, int k);
   void start_from_basic_refresh();
   void lay_again(int l, int c, int d);
   void place_in_basic(int l, int c, int d);
@@ -285,7 +285,7 @@ class PasAPas {
   Changes changes_since_refresh() const;
   void refresh_cell(const PlacedDigits& placed, int l, int c);
   bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
-  int candidate_total(const std::array<Case, 9>& unit) const;
+  int candidate_total(const std::array<CellCoord, 9>& unit) const;
   bool naked_subset(int n);
   bool hidden_subset(int n);
   bool clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int n);
@@ -312,9 +312,9 @@ class PasAPas {
     const std::array<int, 4>& cover() const { return base_rows ? c : l; }
   };
   // The cell where base line `base` crosses cover line `cover`.
-  static Case crossing(bool base_rows, int base, int cover) {
-    return base_rows ? Case{std::uint8_t(base), std::uint8_t(cover)}
-                     : Case{std::uint8_t(cover), std::uint8_t(base)};
+  static CellCoord crossing(bool base_rows, int base, int cover) {
+    return base_rows ? CellCoord{std::uint8_t(base), std::uint8_t(cover)}
+                     : CellCoord{std::uint8_t(cover), std::uint8_t(base)};
   }
   static unsigned digit_mask(const CandidateMasks& masks, int d, bool base_rows, int line) {
     return base_rows ? masks.row(d, line) : masks.column(d, line);
@@ -343,6 +343,6 @@ class PasAPas {
     return false;
   }
   void eliminate_fish(const Fish& fish);
-  bool finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
+  bool find_finned_x_wing(const CandidateMasks& masks, int d, bool base_rows);
   void eliminate_finned(const Fish& fish, int lt, int ct);
 };

@@ -1,4 +1,4 @@
-#include "generator/module1.h"
+#include "generator/puzzle_dealer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 namespace {
 
 struct Tables {
-  SolutionGeneree solution;
-  MasqueGenere masque;
+  GeneratedSolution solution;
+  GeneratedMask mask;
 };
 
 // A complete grid obeying every row, column and box rule.
-bool valid_solution(const SolutionGeneree& s) {
+bool valid_solution(const GeneratedSolution& s) {
   for (int u = 0; u < 9; ++u) {
     unsigned row = 0, column = 0, box = 0;
     for (int k = 0; k < 9; ++k) {
@@ -32,7 +32,7 @@ bool valid_solution(const SolutionGeneree& s) {
   return true;
 }
 
-int clue_count(const MasqueGenere& m) {
+int clue_count(const GeneratedMask& m) {
   int n = 0;
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) n += m(l, c) ? 1 : 0;
@@ -42,9 +42,9 @@ int clue_count(const MasqueGenere& m) {
 
 Tables entry_tables(int entry) {
   Tables t;
-  const EntreeBanque& e = banque[std::size_t(entry - 1)];
+  const BankEntry& e = puzzle_bank[std::size_t(entry - 1)];
   for (int p = 0; p < 81; ++p) {
-    t.masque(p / 9 + 1, p % 9 + 1) = e.masque[p] == '1';
+    t.mask(p / 9 + 1, p % 9 + 1) = e.mask[p] == '1';
     t.solution(p / 9 + 1, p % 9 + 1) = std::uint8_t(e.solution[p] - '0');
   }
   return t;
@@ -64,7 +64,7 @@ TEST(Bank, EveryEntryIsAValidGridWithItsLevelsClueCount) {
   for (int entry = 1; entry <= 40; ++entry) {
     const Tables t = entry_tables(entry);
     EXPECT_TRUE(valid_solution(t.solution)) << "entry " << entry;
-    EXPECT_EQ(clue_count(t.masque),
+    EXPECT_EQ(clue_count(t.mask),
               kCluesPerLevel[std::size_t((entry - 1) / 8)][std::size_t((entry - 1) % 8)])
         << "entry " << entry;
   }
@@ -72,10 +72,10 @@ TEST(Bank, EveryEntryIsAValidGridWithItsLevelsClueCount) {
 
 // A puzzle with several solutions is no puzzle: its hints end without a word of why.
 TEST(Bank, EveryEntrysCluesHaveItsSolutionAndNoOther) {
-  for (const EntreeBanque& e : banque) {
+  for (const BankEntry& e : puzzle_bank) {
     std::string clues(81, '.');
     for (std::size_t k = 0; k < clues.size(); ++k) {
-      if (e.masque[k] == '1') clues[k] = e.solution[k];
+      if (e.mask[k] == '1') clues[k] = e.solution[k];
     }
     const SolutionCount count = count_solutions(cells_of(clues));
     EXPECT_EQ(count.count, 1) << clues;
@@ -83,22 +83,22 @@ TEST(Bank, EveryEntrysCluesHaveItsSolutionAndNoOther) {
   }
 }
 
-TEST(ChoisitGrille, DrawsTheLevelsEntriesFromFirstToLastAndReseeds) {
+TEST(PickPuzzle, DrawsTheLevelsEntriesFromFirstToLastAndReseeds) {
   for (int level = 0; level < 5; ++level) {
     for (const auto& [draw, offset] : {std::pair{0.0, 0}, {0.5, 4}, {0.9999, 7}}) {
-      ScriptedRandom hasard;
-      hasard.script({draw});
-      Module1 module1(hasard);
+      ScriptedRandom random;
+      random.script({draw});
+      PuzzleDealer dealer(random);
       Tables got;
-      const int clues = module1.choisit_grille(level, got.solution, got.masque);
+      const int clues = dealer.pick_puzzle(level, got.solution, got.mask);
       const int entry = 8 * level + 1 + offset;
       const Tables want = entry_tables(entry);
       EXPECT_EQ(clues, kCluesPerLevel[std::size_t(level)][std::size_t(offset)]);
-      EXPECT_EQ(hasard.reseeds(), 1);
+      EXPECT_EQ(random.reseeds(), 1);
       for (int l = 1; l <= 9; ++l) {
         for (int c = 1; c <= 9; ++c) {
           ASSERT_EQ(got.solution(l, c), want.solution(l, c)) << "entry " << entry;
-          ASSERT_EQ(got.masque(l, c), want.masque(l, c)) << "entry " << entry;
+          ASSERT_EQ(got.mask(l, c), want.mask(l, c)) << "entry " << entry;
         }
       }
     }
@@ -107,23 +107,23 @@ TEST(ChoisitGrille, DrawsTheLevelsEntriesFromFirstToLastAndReseeds) {
 
 // All draws 0: transposed, every shuffle of three reversed (outer lines and blocks exchanged),
 // and the digits renumbered d -> 10 - d.  Row l, column c then holds 10 - S(10 - c, 10 - l).
-TEST(TransformeGrille, AllZeroDrawsTransposeReverseAndRenumber) {
-  ScriptedRandom hasard(0.0);
-  Module1 module1(hasard);
+TEST(Disguise, AllZeroDrawsTransposeReverseAndRenumber) {
+  ScriptedRandom random(0.0);
+  PuzzleDealer dealer(random);
   Tables t;
-  EXPECT_EQ(module1.nouvelle_grille(4, t.solution, t.masque), 21);
+  EXPECT_EQ(dealer.new_puzzle(4, t.solution, t.mask), 21);
   const Tables entry = entry_tables(33);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       EXPECT_EQ(t.solution(l, c), 10 - entry.solution(10 - c, 10 - l)) << l << "," << c;
-      EXPECT_EQ(t.masque(l, c), entry.masque(10 - c, 10 - l)) << l << "," << c;
+      EXPECT_EQ(t.mask(l, c), entry.mask(10 - c, 10 - l)) << l << "," << c;
     }
   }
 }
 
 // The rule "exchange block i with A(i) when i < A(i)" turns the six shuffles into five
 // arrangements: (3,1,2) gives 3,2,1 like (3,2,1) itself.
-TEST(TransformeGrille, SixShufflesOfTheStacksGiveTheirArrangements) {
+TEST(Disguise, SixShufflesOfTheStacksGiveTheirArrangements) {
   struct Case {
     double first, second;  // the draws of positions 3 and 2
     std::array<int, 3> shuffle, stacks;
@@ -139,17 +139,17 @@ TEST(TransformeGrille, SixShufflesOfTheStacksGiveTheirArrangements) {
   };
   // clang-format on
   for (const Case& k : cases) {
-    ScriptedRandom hasard(kKeepOrder);
-    Module1 module1(hasard);
-    hasard.script({k.first, k.second, 0.0});
+    ScriptedRandom random(kKeepOrder);
+    PuzzleDealer dealer(random);
+    random.script({k.first, k.second, 0.0});
     std::array<int, 3> list{1, 2, 3};
-    module1.melange(list);
+    dealer.shuffle_items(list);
     EXPECT_EQ(list, k.shuffle);
 
-    hasard.script({kKeepOrder, k.first, k.second, 0.0});
+    random.script({kKeepOrder, k.first, k.second, 0.0});
     const Tables before = entry_tables(9);
     Tables t = before;
-    module1.transforme_grille(t.solution, t.masque);
+    dealer.disguise(t.solution, t.mask);
     for (int stack = 1; stack <= 3; ++stack) {
       const int from = 3 * (k.stacks[std::size_t(stack - 1)] - 1);
       for (int l = 1; l <= 9; ++l) {
@@ -161,37 +161,37 @@ TEST(TransformeGrille, SixShufflesOfTheStacksGiveTheirArrangements) {
   }
 }
 
-TEST(Echange, HorizontalExchangesColumnsVerticalRowsInBothTables) {
+TEST(SwapLines, HorizontalExchangesColumnsVerticalRowsInBothTables) {
   const Tables before = entry_tables(1);
   Tables t = before;
-  Module1::echange(t.solution, t.masque, Direction::horizontal, 1, 4);
+  PuzzleDealer::swap_lines_or_columns(t.solution, t.mask, Direction::horizontal, 1, 4);
   for (int l = 1; l <= 9; ++l) {
     EXPECT_EQ(t.solution(l, 1), before.solution(l, 4));
     EXPECT_EQ(t.solution(l, 4), before.solution(l, 1));
-    EXPECT_EQ(t.masque(l, 1), before.masque(l, 4));
-    EXPECT_EQ(t.masque(l, 4), before.masque(l, 1));
+    EXPECT_EQ(t.mask(l, 1), before.mask(l, 4));
+    EXPECT_EQ(t.mask(l, 4), before.mask(l, 1));
     EXPECT_EQ(t.solution(l, 2), before.solution(l, 2));
   }
   t = before;
-  Module1::echange_bloc(t.solution, t.masque, Direction::vertical, 1, 3);
+  PuzzleDealer::swap_bands_or_stacks(t.solution, t.mask, Direction::vertical, 1, 3);
   for (int c = 1; c <= 9; ++c) {
     for (int j = 1; j <= 3; ++j) {
       EXPECT_EQ(t.solution(j, c), before.solution(6 + j, c));
-      EXPECT_EQ(t.masque(6 + j, c), before.masque(j, c));
+      EXPECT_EQ(t.mask(6 + j, c), before.mask(j, c));
       EXPECT_EQ(t.solution(3 + j, c), before.solution(3 + j, c));
     }
   }
 }
 
-TEST(Renumerote, MapsEveryDigitAndLeavesTheCluesWhereTheyAre) {
+TEST(Renumber, MapsEveryDigitAndLeavesTheCluesWhereTheyAre) {
   const Tables before = entry_tables(12);
   Tables t = before;
   const std::array<int, 9> p{5, 9, 1, 3, 2, 8, 7, 4, 6};
-  Module1::renumerote(p, t.solution);
+  PuzzleDealer::renumber(p, t.solution);
   for (int l = 1; l <= 9; ++l) {
     for (int c = 1; c <= 9; ++c) {
       EXPECT_EQ(t.solution(l, c), p[std::size_t(before.solution(l, c) - 1)]);
-      EXPECT_EQ(t.masque(l, c), before.masque(l, c));
+      EXPECT_EQ(t.mask(l, c), before.mask(l, c));
     }
   }
 }
@@ -206,26 +206,26 @@ class SeededRandom : public RandomSource {
   std::mt19937_64 engine_{20240611};
 };
 
-TEST(NouvelleGrille, ManyDrawsStayValidSudokusWithTheDrawnEntrysClueCount) {
-  SeededRandom hasard;
-  Module1 module1(hasard);
+TEST(NewPuzzle, ManyDrawsStayValidSudokusWithTheDrawnEntrysClueCount) {
+  SeededRandom random;
+  PuzzleDealer dealer(random);
   for (int level = 0; level < 5; ++level) {
     const auto& counts = kCluesPerLevel[std::size_t(level)];
     for (int i = 0; i < 400; ++i) {
       Tables t;
-      const int clues = module1.nouvelle_grille(level, t.solution, t.masque);
+      const int clues = dealer.new_puzzle(level, t.solution, t.mask);
       ASSERT_TRUE(valid_solution(t.solution));
-      ASSERT_EQ(clue_count(t.masque), clues);
+      ASSERT_EQ(clue_count(t.mask), clues);
       ASSERT_NE(std::find(counts.begin(), counts.end(), clues), counts.end());
     }
   }
 }
 
 TEST(ClockRandom, DrawsLieInTheUnitInterval) {
-  ClockRandom hasard;
-  hasard.reseed();
+  ClockRandom random;
+  random.reseed();
   for (int i = 0; i < 10000; ++i) {
-    const double r = hasard.next();
+    const double r = random.next();
     ASSERT_GE(r, 0.0);
     ASSERT_LT(r, 1.0);
   }

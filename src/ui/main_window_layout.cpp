@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/sudoku.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ constexpr ButtonPlace kButtons[] = {
 // clang-format on
 
 // The black outline around a grid, four pixels wide and centred on the grid's border.
-class Cadre : public QWidget {
+class GridFrame : public QWidget {
  public:
   using QWidget::QWidget;
 
@@ -86,54 +86,60 @@ double zoom_to_fit(QSize layout, QSize room) {
   return std::max(kSmallestZoom, zoom);
 }
 
-std::array<QToolButton**, 11> sudoku::toolbar() {
-  return {&Command1, &Command2, &Command6, &sauve, &Bouton_GO, &Command7,
-          &Command8, &Command4, &Command5, &aide,  &Command3};
+std::array<QToolButton**, 11> MainWindow::toolbar() {
+  return {&new_button,   &clear_button,        &open_button, &save_button,
+          &solve_button, &wrong_values_button, &hint_button, &print_button,
+          &about_button, &help_button,         &quit_button};
 }
 
-void sudoku::build_toolbar() {
+void MainWindow::build_toolbar() {
   const std::array<QToolButton**, 11> buttons = toolbar();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     auto* button = new QToolButton(this);
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kButtons[i].icon))));
     *buttons[i] = button;
   }
-  Command8->setToolTip(QStringLiteral("Faire une suggestion"));
+  hint_button->setToolTip(QStringLiteral("Faire une suggestion"));
 }
 
-void sudoku::build_frames() {
-  rect = new Cadre(this);
-  rect2 = new Cadre(this);
-  for (QWidget* frame : {rect, rect2}) frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+void MainWindow::build_frames() {
+  playing_frame = new GridFrame(this);
+  candidate_frame = new GridFrame(this);
+  for (QWidget* frame : {playing_frame, candidate_frame})
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-int sudoku::pixels(double twips) const { return int(std::lround(twips * zoom_ / kTwipsPerPixel)); }
+int MainWindow::pixels(double twips) const {
+  return int(std::lround(twips * zoom_ / kTwipsPerPixel));
+}
 
-QRect sudoku::place(int left, int top, int width, int height) const {
+QRect MainWindow::place(int left, int top, int width, int height) const {
   return {origin_ + QPoint(pixels(left), pixels(top)), QSize(pixels(width), pixels(height))};
 }
 
-QFont sudoku::zoomed_arial(double points) const { return arial(points * zoom_); }
+QFont MainWindow::zoomed_arial(double points) const { return arial(points * zoom_); }
 
-bool sudoku::two_grids() const { return Check2->isChecked(); }
+bool MainWindow::two_grids() const { return candidates_box->isChecked(); }
 
-QSize sudoku::layout_size() const {
-  return {pixels_at_one(largeur_ - kFrameTwips), pixels_at_one(kClientHeight)};
+QSize MainWindow::layout_size() const {
+  return {pixels_at_one(width_twips_ - kFrameTwips), pixels_at_one(kClientHeight)};
 }
 
-QSize sudoku::grid_size() const {
-  const int side = 9 * pixels_at_one(taille_case);
+QSize MainWindow::grid_size() const {
+  const int side = 9 * pixels_at_one(cell_twips);
   return {side, side};
 }
 
-int sudoku::two_grid_width() const { return 2 * 9 * taille_case + 3 * kGridMargin + kFrameTwips; }
+int MainWindow::two_grid_width() const {
+  return 2 * 9 * cell_twips + 3 * kGridMargin + kFrameTwips;
+}
 
-int sudoku::hauteur() const {
+int MainWindow::height_twips() const {
   return kClientHeight + (frameGeometry().height() - height()) * kTwipsPerPixel;
 }
 
 // The whole layout at the window's zoom.
-void sudoku::lay_out() {
+void MainWindow::lay_out() {
   const std::array<QToolButton**, 11> buttons = toolbar();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     QToolButton* button = *buttons[i];
@@ -141,83 +147,85 @@ void sudoku::lay_out() {
     const int icon = int(std::lround(kIconPixels * zoom_));
     button->setIconSize(QSize(icon, icon));
   }
-  Niveau->setFont(zoomed_arial(9.75));
-  Niveau->setGeometry(
-      QRect(place(240, 1200, 1455, 0).topLeft(), QSize(pixels(1455), Niveau->sizeHint().height())));
-  Label->setFont(zoomed_arial(12));
-  Label->move(place(1800, 1200, 0, 0).topLeft());
-  Label->adjustSize();
-  Check1->setGeometry(place(3120, 1200, 2655, 375));
-  Check3->setGeometry(place(5880, 1200, 3015, 375));
-  Check2->setGeometry(place(3120, 1560, 3015, 495));
+  level_list->setFont(zoomed_arial(9.75));
+  level_list->setGeometry(QRect(place(240, 1200, 1455, 0).topLeft(),
+                                QSize(pixels(1455), level_list->sizeHint().height())));
+  clue_count_label->setFont(zoomed_arial(12));
+  clue_count_label->move(place(1800, 1200, 0, 0).topLeft());
+  clue_count_label->adjustSize();
+  verify_box->setGeometry(place(3120, 1200, 2655, 375));
+  protect_box->setGeometry(place(5880, 1200, 3015, 375));
+  candidates_box->setGeometry(place(3120, 1560, 3015, 495));
   // The style draws the box at its own size: it is given the zoomed one.
   const QString box_size = QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }")
                                .arg(std::lround(kCheckBoxPixels * zoom_));
-  for (QCheckBox* box : {Check1, Check3, Check2}) {
+  for (QCheckBox* box : {verify_box, protect_box, candidates_box}) {
     box->setFont(zoomed_arial(11.25));
     box->setStyleSheet(zoom_ != 1 ? box_size : QString());
   }
-  for (QLabel* line : {Label3, note_difficulte}) {
+  for (QLabel* line : {credit_label, rating_label}) {
     line->setFont(zoomed_arial(8.25));
     line->adjustSize();
   }
-  Label3->move(place(1080, 9480, 0, 0).topLeft());
-  note_difficulte->move(place(1080, 9720, 0, 0).topLeft());
-  bouton_jouer->setFont(zoomed_arial(9));
-  bouton_jouer->setGeometry(place(largeur_ - kFrameTwips - kGridMargin - 1500, 9480, 1500, 480));
+  credit_label->move(place(1080, 9480, 0, 0).topLeft());
+  rating_label->move(place(1080, 9720, 0, 0).topLeft());
+  play_button->setFont(zoomed_arial(9));
+  play_button->setGeometry(place(width_twips_ - kFrameTwips - kGridMargin - 1500, 9480, 1500, 480));
   lay_out_grids();
   lay_out_aids();
 }
 
-void sudoku::lay_out_grids() {
-  for (GridModel* model : {msf_model_, msr_model_}) model->set_zoom(zoom_);
+void MainWindow::lay_out_grids() {
+  for (GridModel* model : {playing_model_, candidate_model_}) model->set_zoom(zoom_);
   // Cells rounded down: a grid never reaches the lines under it.
-  const int cell = int(taille_case * zoom_ / kTwipsPerPixel + 1e-9);
-  for (GridView* grid : {MSF, MSR}) grid->set_cell_pixels(cell);
-  const int side = 9 * taille_case;
-  const int left = two_grids() ? kGridMargin : (largeur_ - side) / 2;
-  MSF->move(place(left, kGridTop, 0, 0).topLeft());
+  const int cell = int(cell_twips * zoom_ / kTwipsPerPixel + 1e-9);
+  for (GridView* grid : {playing_view, candidate_view}) grid->set_cell_pixels(cell);
+  const int side = 9 * cell_twips;
+  const int left = two_grids() ? kGridMargin : (width_twips_ - side) / 2;
+  playing_view->move(place(left, kGridTop, 0, 0).topLeft());
   // Where the playing grid of two ends, whatever the rounding of its cells, and a margin.
-  MSR->move(place(kGridMargin, 0, 0, 0).x() + 9 * cell + pixels(kGridMargin), MSF->y());
-  place_frame(rect, MSF);
-  place_frame(rect2, MSR);
+  candidate_view->move(place(kGridMargin, 0, 0, 0).x() + 9 * cell + pixels(kGridMargin),
+                       playing_view->y());
+  place_frame(playing_frame, playing_view);
+  place_frame(candidate_frame, candidate_view);
 }
 
 // The pad and the clock take the room each layout leaves: beside the playing grid with one
 // grid, above the candidate grid, right of the buttons, with two.
-void sudoku::lay_out_aids() {
-  const int right = origin_.x() + pixels(largeur_ - 90);
+void MainWindow::lay_out_aids() {
+  const int right = origin_.x() + pixels(width_twips_ - 90);
   if (two_grids()) {
     pad->set_columns(4);
     const QRect area = place(9800, 120, 0, 1935);
     pad->setGeometry(area.x(), area.y(), right - area.x() - 4, area.height());
   } else {
     pad->set_columns(2);
-    const int grid_right = MSF->geometry().right() + pixels(10) + 4;
+    const int grid_right = playing_view->geometry().right() + pixels(10) + 4;
     const int height = pixels(3600);
-    pad->setGeometry(grid_right + 2, MSF->y() + (MSF->height() - height) / 2,
+    pad->setGeometry(grid_right + 2, playing_view->y() + (playing_view->height() - height) / 2,
                      right - grid_right - 6, height);
   }
-  horloge->setFont(zoomed_arial(12));
-  horloge->setGeometry(place(6300, 1560, 9705 - 6300, 495));
+  clock_label->setFont(zoomed_arial(12));
+  clock_label->setGeometry(place(6300, 1560, 9705 - 6300, 495));
   note->setFont(zoomed_arial(9));
   note->setGeometry(place(240, 2080, 9500, 300));
-  QFont veil = voile_pause->font();
+  QFont veil = pause_veil->font();
   veil.setPointSizeF(16 * zoom_);
-  voile_pause->setFont(veil);
-  voile_pause->setGeometry(two_grids() ? MSF->geometry().united(MSR->geometry()) : MSF->geometry());
-  voile_pause->raise();
+  pause_veil->setFont(veil);
+  pause_veil->setGeometry(two_grids() ? playing_view->geometry().united(candidate_view->geometry())
+                                      : playing_view->geometry());
+  pause_veil->raise();
 }
 
-void sudoku::place_frame(QWidget* frame, const GridView* grid) {
+void MainWindow::place_frame(QWidget* frame, const GridView* grid) {
   frame->setGeometry(grid->geometry().adjusted(-2, -2, 2 + pixels(10), 2 + pixels(10)));
   frame->raise();
 }
 
 // The layout's width changes: the window keeps the zoom the player gave it, unless the screen is
 // too small for it.
-void sudoku::set_largeur(int twips) {
-  largeur_ = twips;
+void MainWindow::set_width_twips(int twips) {
+  width_twips_ = twips;
   double zoom = chosen_zoom_;
   if (const QScreen* s = screen()) {
     zoom = std::min(zoom, zoom_to_fit(layout_size(), s->availableGeometry().size() - frame_size()));
@@ -226,12 +234,12 @@ void sudoku::set_largeur(int twips) {
   keep_on_screen(*this);
 }
 
-QSize sudoku::frame_size() const {
+QSize MainWindow::frame_size() const {
   return isVisible() ? frameGeometry().size() - size() : kFrameAllowance;
 }
 
 // The window at the size the layout takes at this zoom.
-void sudoku::show_at_zoom(double zoom) {
+void MainWindow::show_at_zoom(double zoom) {
   zoom_ = zoom;
   origin_ = {};
   const QSize size(int(std::lround(layout_size().width() * zoom)),
@@ -242,7 +250,7 @@ void sudoku::show_at_zoom(double zoom) {
 }
 
 // At the start the layout's own size, or less where the screen is smaller, in its middle.
-void sudoku::fit_to_screen() {
+void MainWindow::fit_to_screen() {
   const QScreen* s = screen();
   if (!s) return show_at_zoom(1);
   const QRect area = s->availableGeometry();
@@ -253,7 +261,7 @@ void sudoku::fit_to_screen() {
        area.y() + std::max(0, (area.height() - frame.height() - height()) / 2));
 }
 
-void sudoku::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const QSize layout = layout_size();
   const double zoom = zoom_to_fit(layout, event->size());
