@@ -14,11 +14,26 @@ AdvancedGrid AdvancedGrid::of(const CandidateStore& p) {
   return g;
 }
 
+namespace {
+
+// The nine cells of each unit of unit_cell_sets, as numbers, for the searches that walk a unit
+// many times over.
+constexpr auto unit_numbers = [] {
+  std::array<std::array<std::uint8_t, 9>, 27> t{};
+  std::array<std::size_t, 27> size{};
+  for (int n = 1; n <= 81; ++n) {
+    for (const int u : units_of(n)) t[std::size_t(u)][size[std::size_t(u)]++] = std::uint8_t(n);
+  }
+  return t;
+}();
+
+}  // namespace
+
 CellSet places_of(const AdvancedGrid& g, int unit, int d) {
   CellSet places;
-  unit_cell_sets[std::size_t(unit)].for_each([&](int n) {
-    if (g.has({n, d})) places = places.with(n);
-  });
+  for (const std::uint8_t n : unit_numbers[std::size_t(unit)]) {
+    if ((g.candidates[n] >> d & 1u) != 0) places = places.with(n);
+  }
   return places;
 }
 

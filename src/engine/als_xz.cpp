@@ -50,15 +50,17 @@ std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
       if (g.digit[std::size_t(n)] == 0) open.push_back(n);
     });
     for (unsigned pick = 1; pick < 1u << open.size(); ++pick) {
-      Als a;
+      CellSet cells;
+      unsigned digits = 0;
+      int size = 0;
       for (std::size_t i = 0; i < open.size(); ++i) {
         if ((pick >> i & 1u) == 0) continue;
-        a.cells = a.cells.with(open[i]);
-        a.digits |= g.candidates[std::size_t(open[i])];
-        ++a.size;
+        cells = cells.with(open[i]);
+        digits |= g.candidates[std::size_t(open[i])];
+        ++size;
       }
-      if (bit_count(a.digits) == a.size + 1 && (u < 18 || !in_one_line(a.cells)))
-        add_set(g, a, sets);
+      if (bit_count(digits) == size + 1 && (u < 18 || !in_one_line(cells)))
+        add_set(g, Als{cells, digits, size, {}, {}}, sets);
     }
   }
   std::stable_sort(sets.begin(), sets.end(),
@@ -85,10 +87,12 @@ struct Xz {
 // The first x, then z, for which two apart sets remove something.
 bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, Xz& found) {
   const unsigned common = a.digits & b.digits;
-  if (bit_count(common) < 2 || !(a.cells & b.cells).empty()) return false;
-  for (int x = 1; x <= 9; ++x) {
+  // At most one digit in common, or a cell shared: no pair.
+  if ((common & (common - 1)) == 0 || !(a.cells & b.cells).empty()) return false;
+  for (unsigned xs = common; xs != 0; xs &= xs - 1) {
+    const int x = __builtin_ctz(xs);
     const std::size_t i = std::size_t(x);
-    if ((common >> x & 1u) == 0 || !(b.holding[i] - a.seen[i]).empty()) continue;
+    if (!(b.holding[i] - a.seen[i]).empty()) continue;
     for (int z = 1; z <= 9; ++z) {
       const std::size_t k = std::size_t(z);
       if (z == x || (common >> z & 1u) == 0) continue;

@@ -36,11 +36,26 @@ CandidateBits end_removals(const LinkGraph& g, int start, int end, bool* places)
   return same_cell;
 }
 
+// The arrays of the searches from each start, laid once: a search leaves -1 again in the distances
+// of the states it reached, and a parent is read only along states reached by the same search.
+struct SearchArrays {
+  std::vector<int> dist, parent, queue;
+  explicit SearchArrays(const LinkGraph& g)
+      : dist(std::size_t(2 * g.size()), -1), parent(dist.size(), -1) {}
+};
+
 // The shortest chain from `start` shorter than `limit` links, or none.
-bool chain_from(const LinkGraph& g, int start, int limit, Chain& found) {
-  std::vector<int> dist(std::size_t(2 * g.size()), -1), parent(dist.size(), -1), queue;
-  queue.push_back(state(start, false));
+bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchArrays& arrays) {
+  std::vector<int>& dist = arrays.dist;
+  std::vector<int>& parent = arrays.parent;
+  std::vector<int>& queue = arrays.queue;
+  const auto done = [&](bool chain) {
+    for (int s : queue) dist[std::size_t(s)] = -1;
+    return chain;
+  };
+  queue.assign(1, state(start, false));
   dist[std::size_t(queue.front())] = 0;
+  parent[std::size_t(queue.front())] = -1;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int s = queue[head], x = s / 2;
     const bool on = s % 2 == 1;
@@ -58,10 +73,10 @@ bool chain_from(const LinkGraph& g, int start, int limit, Chain& found) {
       found = Chain{{}, removals, places, false};
       for (int u = t; u >= 0; u = parent[std::size_t(u)])
         found.states.insert(found.states.begin(), u);
-      return true;
+      return done(true);
     }
   }
-  return false;
+  return done(false);
 }
 
 bool distinct_nodes(const std::vector<int>& states) {
@@ -94,11 +109,12 @@ void close_loop(const LinkGraph& g, Chain& chain) {
 // Chains of fewer links than a cap are looked for from every start first: the shortest over all
 // starts is the same, and most searches end early.
 bool shortest_chain(const LinkGraph& g, Chain& best) {
+  SearchArrays arrays(g);
   for (int cap : {8, 16, INT_MAX}) {
     int limit = cap;
     for (int start = 0; start < g.size(); ++start) {
       Chain c;
-      if (!chain_from(g, start, limit, c)) continue;
+      if (!chain_from(g, start, limit, c, arrays)) continue;
       limit = int(c.states.size()) - 1;
       best = c;
     }

@@ -8,6 +8,7 @@
 // first, then of locked candidates too; then nested nets, whose first candidate in order that
 // breaks the grid is the step, before any cell or unit.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <type_traits>
 #include <vector>
@@ -204,15 +205,28 @@ class NetBranch {
 
   // The first confinement in order (digits, then boxes against their lines, then lines against
   // their boxes) that removes something, told as following from the latest removal that made it.
+  // The grid changes only in the confinement that ends the search, so each digit's places are
+  // read once.
   bool lock_candidates() {
     for (int d = 1; d <= 9; ++d) {
+      const std::array<CellSet, 27> places = places_by_unit(d);
       for (int b = 18; b < 27; ++b) {
         for (int line = 0; line < 18; ++line) {
-          if (confine(d, b, line) || confine(d, line, b)) return true;
+          if (confine(d, b, line, places) || confine(d, line, b, places)) return true;
         }
       }
     }
     return false;
+  }
+
+  std::array<CellSet, 27> places_by_unit(int d) const {
+    CellSet holding;
+    for (int n = 1; n <= 81; ++n) {
+      if (g_.has({n, d})) holding = holding.with(n);
+    }
+    std::array<CellSet, 27> places;
+    for (std::size_t u = 0; u < places.size(); ++u) places[u] = holding & unit_cell_sets[u];
+    return places;
   }
 
   // Every candidate, in order, of a cell left with two or three, that a net of locked candidates
@@ -233,13 +247,13 @@ class NetBranch {
   }
 
   // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
-  bool confine(int d, int within, int across) {
+  bool confine(int d, int within, int across, const std::array<CellSet, 27>& places_of_d) {
     if (placed_[std::size_t(within)] >> d & 1u) return false;
-    const CellSet places = places_of(g_, within, d);
+    const CellSet places = places_of_d[std::size_t(within)];
     const CellSet shared =
         unit_cell_sets[std::size_t(within)] & unit_cell_sets[std::size_t(across)];
     if (places.empty() || !(places - shared).empty()) return false;
-    const CellSet gone = places_of(g_, across, d) - shared;
+    const CellSet gone = places_of_d[std::size_t(across)] - shared;
     if (gone.empty()) return false;
     int reason = 0;
     (unit_cell_sets[std::size_t(within)] - shared).for_each([&](int n) {
@@ -272,10 +286,9 @@ struct Conclusion {
 };
 
 template <typename Branch>
-void weigh(const AdvancedGrid& g, const std::vector<Branch*>& branches,
+void weigh(const std::vector<int>& candidates, const std::vector<Branch*>& branches,
            const std::vector<int>& starts, bool cell, Conclusion& best) {
-  for (int z = 0; z < 729; ++z) {
-    if (!g.has(candidate_at(z))) continue;
+  for (int z : candidates) {
     for (bool on : {false, true}) {
       int cost = 0;
       for (int s : starts) {
@@ -292,6 +305,10 @@ void weigh(const AdvancedGrid& g, const std::vector<Branch*>& branches,
 template <typename Branch>
 Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& branches) {
   Conclusion best;
+  std::vector<int> candidates;  // of the grid, in order
+  for (int z = 0; z < 729; ++z) {
+    if (g.has(candidate_at(z))) candidates.push_back(z);
+  }
   for (int x = 0; x < 729; ++x) {
     const Branch* b = branches[std::size_t(x)];
     if (b != nullptr && b->contradiction >= 0 && b->contradiction < best.cost)
@@ -302,13 +319,13 @@ Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& br
     for (int d = 1; d <= 9; ++d) {
       if (g.has({n, d})) starts.push_back(candidate_index({n, d}));
     }
-    if (starts.size() >= 2) weigh(g, branches, starts, true, best);
+    if (starts.size() >= 2) weigh(candidates, branches, starts, true, best);
   }
   for (int d = 1; d <= 9; ++d) {
     for (int u = 0; u < 27; ++u) {
       std::vector<int> starts;
       places_of(g, u, d).for_each([&](int n) { starts.push_back(candidate_index({n, d})); });
-      if (starts.size() >= 2) weigh(g, branches, starts, false, best);
+      if (starts.size() >= 2) weigh(candidates, branches, starts, false, best);
     }
   }
   return best;

@@ -73,6 +73,15 @@ bool HintEngine::hidden_subset(int n) {
 
 bool HintEngine::strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set,
                                      int n) {
+  // On an idle store, selected cells with nothing else to lose leave only their marks.
+  if (fruitless_on_idle_store()) {
+    const unsigned selected = selected_cells(unit, set, n);
+    if (held_in(u, selected, 0x3feu & ~set) == 0) {
+      paint_unit_pattern(u, selected);
+      if (n > 2 && hint_mode) clear_colours();
+      return false;
+    }
+  }
   // The total before the first refresh or removal, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {

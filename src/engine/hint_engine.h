@@ -291,6 +291,9 @@ class HintEngine {
   bool clear_naked_pair(std::size_t u, const UnitCandidates& unit, unsigned pair, int n);
   bool clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n);
   bool strip_hidden_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int n);
+  bool fruitless_on_idle_store() const { return refresh_idle_ && !recorder_.on(); }
+  unsigned held_in(std::size_t u, unsigned cells, unsigned digits) const;
+  void paint_unit_pattern(std::size_t u, unsigned cells);
 
   // X-wing, swordfish, jellyfish, finned X-wing.  A fish on digit d has `size` base lines
   // (rows when base_rows, else columns) and as many cover lines; l and c hold its rows and its

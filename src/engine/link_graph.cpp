@@ -18,6 +18,10 @@ LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_grou
   by_candidate_.fill(-1);
   for (int n = 1; n <= 81; ++n) {
     const unsigned digits = g.candidates[std::size_t(n)];
+    for (unsigned ds = digits & 0x3feu; ds != 0; ds &= ds - 1) {
+      CellSet& cells = holding_[std::size_t(__builtin_ctz(ds))];
+      cells = cells.with(n);
+    }
     if (link_kinds == LinkKinds::bivalues && bit_count(digits) != 2) continue;
     for (int d = 1; d <= 9; ++d) {
       if ((digits >> d & 1u) == 0) continue;
@@ -25,16 +29,18 @@ LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_grou
       nodes_.push_back({d, CellSet::of(n), candidate_index({n, d})});
     }
   }
-  first_group_ = size();
+  groups_of_.fill(size());
   for (int d = 1; with_groups && d <= 9; ++d) {
+    groups_of_[std::size_t(d)] = size();
     for (int b = 18; b < 27; ++b) {
-      const CellSet in_box = places_of(g, b, d);
+      const CellSet in_box = holding_[std::size_t(d)] & unit_cell_sets[std::size_t(b)];
       for (int line = 0; line < 18; ++line) {
         const CellSet cells = in_box & unit_cell_sets[std::size_t(line)];
         if (cell_count(cells) >= 2) nodes_.push_back({d, cells, -1});
       }
     }
   }
+  groups_of_[10] = size();
   strong_.resize(nodes_.size());
   weak_.resize(nodes_.size());
   falsified_.resize(nodes_.size());
@@ -45,8 +51,8 @@ LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_grou
 }
 
 int LinkGraph::group_of(int d, const CellSet& cells) const {
-  for (int x = first_group_; x < size(); ++x) {
-    if (nodes_[std::size_t(x)].d == d && nodes_[std::size_t(x)].cells == cells) return x;
+  for (int x = groups_of_[std::size_t(d)]; x < groups_of_[std::size_t(d + 1)]; ++x) {
+    if (nodes_[std::size_t(x)].cells == cells) return x;
   }
   return -1;
 }
@@ -63,14 +69,21 @@ void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) 
     }
   }
   if (link_kinds == LinkKinds::bivalues) return;
-  for (int u = 0; u < 27; ++u) {
-    if (!(a.cells - unit_cell_sets[std::size_t(u)]).empty()) continue;
-    const CellSet rest = places_of(grid_, u, a.d) - a.cells;
-    if (rest.empty()) continue;
+  const auto link_in = [&](int u) {
+    const CellSet rest = (holding_[std::size_t(a.d)] & unit_cell_sets[std::size_t(u)]) - a.cells;
+    if (rest.empty()) return;
     const int y = cell_count(rest) == 1 ? node_of(candidate_index({rest.next(0), a.d}))
                   : with_groups         ? group_of(a.d, rest)
                                         : -1;
     if (y >= 0 && std::find(out.begin(), out.end(), y) == out.end()) out.push_back(y);
+  };
+  // A candidate lies in its three units, in order; a group is looked for in every unit.
+  if (a.candidate >= 0) {
+    for (int u : units_of(a.cells.next(0))) link_in(u);
+    return;
+  }
+  for (int u = 0; u < 27; ++u) {
+    if ((a.cells - unit_cell_sets[std::size_t(u)]).empty()) link_in(u);
   }
 }
 
@@ -88,15 +101,13 @@ void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
     }
   }
   const CellSet seen = common_peers(a.cells);
-  seen.for_each([&](int n) {
-    if (!grid_.has({n, a.d})) return;
+  (seen & holding_[std::size_t(a.d)]).for_each([&](int n) {
     falsified.set(std::size_t(candidate_index({n, a.d})));
     const int y = node_of(candidate_index({n, a.d}));
     if (y >= 0) out.push_back(y);
   });
-  for (int y = first_group_; y < size(); ++y) {
-    const Node& b = nodes_[std::size_t(y)];
-    if (b.d == a.d && (b.cells - seen).empty()) out.push_back(y);
+  for (int y = groups_of_[std::size_t(a.d)]; y < groups_of_[std::size_t(a.d + 1)]; ++y) {
+    if ((nodes_[std::size_t(y)].cells - seen).empty()) out.push_back(y);
   }
 }
 

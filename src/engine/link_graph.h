@@ -49,7 +49,8 @@ class LinkGraph {
   std::vector<std::vector<int>> strong_, weak_;
   std::vector<CandidateBits> falsified_;
   std::array<int, 729> by_candidate_;
-  int first_group_ = 0;
+  std::array<CellSet, 10> holding_;  // the cells holding each digit
+  std::array<int, 11> groups_of_{};  // the groups of digit d are nodes groups_of_[d] to [d + 1]
 };
 
 int cell_count(const CellSet& cells);

@@ -236,15 +236,47 @@ bool HintEngine::naked_subset(int n) {
                       naked_memo_[std::size_t(n - 2)]);
 }
 
+// The cells of the unit (bit i: cell i of its walk) among `cells` whose store holds one of the
+// digits.
+unsigned HintEngine::held_in(std::size_t u, unsigned cells, unsigned digits) const {
+  unsigned holding = 0;
+  for (; cells != 0; cells &= cells - 1) {
+    const unsigned i = unsigned(__builtin_ctz(cells));
+    const CellCoord x = unit_cells[u][i];
+    if ((candidate_store.held(x.l, x.c) & digits) != 0) holding |= 1u << i;
+  }
+  return holding;
+}
+
+// What colour_cell with code 4 leaves, cell after cell of the unit (bit i: cell i of its walk).
+void HintEngine::paint_unit_pattern(std::size_t u, unsigned cells) {
+  if (!hint_mode || cells == 0) return;
+  CellSet painted;
+  for (unsigned m = cells; m != 0; m &= m - 1) {
+    const CellCoord x = unit_cells[u][std::size_t(__builtin_ctz(m))];
+    painted = painted.with(cell_number(x.l, x.c));
+  }
+  const CellCoord last = unit_cells[u][std::size_t(31 - __builtin_clz(cells))];
+  run_.display.codes.fill(painted, code_light_green);
+  run_.display.pattern_cells = run_.display.pattern_cells | painted;
+  run_.display.current = cell_number(last.l, last.c);
+}
+
 bool HintEngine::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
+  const unsigned pattern = members_of(unit, set);
+  // On an idle store, nothing to clear outside the pattern leaves only its marks, then no marks.
+  if (fruitless_on_idle_store() && held_in(u, 0x1ffu & ~pattern, set) == 0) {
+    paint_unit_pattern(u, pattern);
+    if (hint_mode) clear_colours();
+    return false;
+  }
   // The total before the first removal or the refresh, taken only when there is one.
   int before = -1;
   const auto take_total = [&] {
     if (before < 0) before = candidate_total(unit_cells[u]);
   };
   if (!refresh_idle_) take_total();
-  const bool cleared =
-      clear_set_outside(*this, unit_cells[u], set, members_of(unit, set), take_total);
+  const bool cleared = clear_set_outside(*this, unit_cells[u], set, pattern, take_total);
   if (cleared || !refresh_idle_) {
     refresh_candidates();
     if (candidate_total(unit_cells[u]) < before) return true;

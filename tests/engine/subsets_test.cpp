@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "fixtures.h"
+#include "generator/bank.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -239,5 +242,31 @@ TEST_F(SubsetsTest, HintsPlayToTheEndThroughLockedCandidatesAndSubsets) {
       if (step.kind == JournalStep::Kind::technique) names.insert(step.technique);
     }
     EXPECT_EQ(names, fired);
+  }
+}
+
+// An engine keeping its findings paints cell after cell; one that does not skips the work of the
+// subset attempts that remove nothing.  Every run of the bank's hint sequences must show the same.
+TEST(SubsetAttemptsTest, RunsShowTheSameWhetherFindingsAreKeptOrNot) {
+  const auto keeping = std::make_unique<HintEngine>(), plain = std::make_unique<HintEngine>();
+  keeping->keep_findings = true;
+  keeping->hint_mode = plain->hint_mode = true;
+  for (std::size_t i = 0; i < puzzle_bank.size(); ++i) {
+    const Cells puzzle = cells_of(masked(puzzle_bank[i].mask, puzzle_bank[i].solution));
+    const HintRun* kept = &keeping->next_hint(puzzle, Tier::chain);
+    const HintRun* run = &plain->next_hint(puzzle, Tier::chain);
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE("bank entry " + std::to_string(i + 1) + ", run " + std::to_string(step));
+      const RunDisplay &a = kept->display, &b = run->display;
+      ASSERT_EQ(a.drawn, b.drawn);
+      EXPECT_TRUE(a.store == b.store);
+      for (int n = 1; n <= 81; ++n) EXPECT_EQ(a.codes.code(n), b.codes.code(n)) << n;
+      EXPECT_TRUE(a.pattern_cells == b.pattern_cells);
+      EXPECT_EQ(a.current, b.current);
+      ASSERT_EQ(kept->end, run->end);
+      if (run->end != HintEnd::single) break;
+      kept = &keeping->next_hint_after_single(Tier::chain);
+      run = &plain->next_hint_after_single(Tier::chain);
+    }
   }
 }
