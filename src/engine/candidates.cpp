@@ -4,7 +4,7 @@
 
 #include "engine/digit_cells.h"
 
-// Every cell of MSR loses its text and its highlight.
+// Every cell of the candidate grid loses its text and its highlight.
 void HintEngine::clear_candidate_grid_store() { run_.display.clear(); }
 
 // The store laid last time, with the cells whose digit changed laid again.

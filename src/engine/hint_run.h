@@ -15,11 +15,11 @@
 
 // The colour codes of colour_cell.  Codes 1 and 2 paint nothing.
 enum ColourCode : int {
-  code_clear = 0,        // MSR: the grid's own background
-  code_magenta = 3,      // MSR: a cell that loses candidates, or has none left
-  code_light_green = 4,  // MSR and MSF: a cell of a technique's pattern, or a found single
-  code_light_grey = 5,   // MSR: a filled cell
-  code_yellow = 6,       // MSR: the second colour of the colouring
+  code_clear = 0,        // the grid's own background
+  code_magenta = 3,      // a cell that loses candidates, or has none left
+  code_light_green = 4,  // a cell of a technique's pattern, or a found single; on both grids
+  code_light_grey = 5,   // a filled cell
+  code_yellow = 6,       // the second colour of the colouring
 };
 
 // Each cell's colour code as bits: plane p holds the cells whose code has bit p, so that a whole

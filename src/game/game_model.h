@@ -2,7 +2,7 @@
 // a clue, who placed it and how it is drawn; the candidate grid as the engine last drew it; the
 // known solution, the options, the level, the language, the file in the caption and the current
 // cell and selection.  Every change the player makes is one of its moves, kept in its history;
-// it is the engine's board, and tells its observers once per move what changed.
+// it plays the hint runs its engine answers, and tells its observers once per move what changed.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// The two grids as views of the game model: a table model over the game (the playing grid MSF or
-// the candidate grid MSR), and a view in the terms the program is written in: a current cell (the
+// The two grids as views of the game model: a table model over the game (the playing grid or
+// the candidate grid), and a view in the terms the program is written in: a current cell (the
 // anchor of the selection) and a selection end.  The view draws its own thin cell lines and the
 // thick box lines, so they are always visible.
 #pragma once

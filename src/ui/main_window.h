@@ -1,6 +1,6 @@
 // The main window: the toolbar of picture buttons, the options, the level list, the playing grid
-// MSF and the candidate grid MSR beside it.  It owns the game model, which is the engine's board,
-// draws it, and turns keys, clicks and commands into changes of it.
+// and the candidate grid beside it.  It owns the game model, draws it, plays its hint runs, and
+// turns keys, clicks and commands into changes of it.
 #pragma once
 
 #include <QColor>
@@ -178,7 +178,7 @@ class MainWindow : public QWidget, public GameHost, public GameObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;        // a minimised window stops the clock
   void resizeEvent(QResizeEvent* event) override;  // the layout follows at the zoom that fits
-  void closeEvent(QCloseEvent* event) override;    // Form_QueryUnload
+  void closeEvent(QCloseEvent* event) override;    // the close box, or the system
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
