@@ -5,7 +5,6 @@
 // before the second, then x and z ascending.
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <vector>
 
 #include "engine/link_graph.h"
@@ -41,30 +40,36 @@ void add_set(const AdvancedGrid& g, Als a, std::vector<Als>& sets) {
   sets.push_back(a);
 }
 
-// Every almost locked set, smallest first, each cell set once.
+// Every almost locked set, smallest first, each cell set once; those of one size in the order
+// they are found, units and then subsets ascending.
 std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
-  std::vector<Als> sets;
+  thread_local std::array<std::vector<Als>, 10> by_size;  // kept from call to call
+  for (std::vector<Als>& sets : by_size) sets.clear();
   for (int u = 0; u < 27; ++u) {
-    std::vector<int> open;
+    std::array<int, 9> open{};
+    std::size_t count = 0;
     unit_cell_sets[std::size_t(u)].for_each([&](int n) {
-      if (g.digit[std::size_t(n)] == 0) open.push_back(n);
+      if (g.digit[std::size_t(n)] == 0) open[count++] = n;
     });
-    for (unsigned pick = 1; pick < 1u << open.size(); ++pick) {
+    for (unsigned pick = 1; pick < 1u << count; ++pick) {
       CellSet cells;
       unsigned digits = 0;
       int size = 0;
-      for (std::size_t i = 0; i < open.size(); ++i) {
+      for (std::size_t i = 0; i < count; ++i) {
         if ((pick >> i & 1u) == 0) continue;
         cells = cells.with(open[i]);
         digits |= g.candidates[std::size_t(open[i])];
         ++size;
       }
       if (bit_count(digits) == size + 1 && (u < 18 || !in_one_line(cells)))
-        add_set(g, Als{cells, digits, size, {}, {}}, sets);
+        add_set(g, Als{cells, digits, size, {}, {}}, by_size[std::size_t(size)]);
     }
   }
-  std::stable_sort(sets.begin(), sets.end(),
-                   [](const Als& a, const Als& b) { return a.size < b.size; });
+  std::size_t total = 0;
+  for (const std::vector<Als>& sets : by_size) total += sets.size();
+  std::vector<Als> sets;
+  sets.reserve(total);
+  for (const std::vector<Als>& of_size : by_size) sets.insert(sets.end(), of_size.begin(), of_size.end());
   return sets;
 }
 
@@ -126,14 +131,26 @@ bool ALS_XZ(const AdvancedGrid& g, AdvancedStep& step) {
       if (g.has({n, d})) with[std::size_t(d)] = with[std::size_t(d)].with(n);
     }
   }
-  int best = INT_MAX;
-  for (std::size_t i = 0; i < sets.size() && 2 * sets[i].size < best; ++i) {
-    for (std::size_t j = i + 1; j < sets.size() && sets[i].size + sets[j].size < best; ++j) {
-      Xz xz;
-      if (!first_xz(sets[i], sets[j], with, xz)) continue;
-      best = sets[i].size + sets[j].size;
-      tell(sets[i], sets[j], xz, step);
+  // The sets of each size lie together, sizes ascending: [first[k], first[k + 1]) for size k.
+  std::array<std::size_t, 11> first{};
+  for (int k = 1; k <= 10; ++k) {
+    first[std::size_t(k)] = first[std::size_t(k - 1)];
+    while (first[std::size_t(k)] < sets.size() && sets[first[std::size_t(k)]].size < k)
+      ++first[std::size_t(k)];
+  }
+  // By the pair's total of cells, fewest first; within a total, the first set before the second.
+  for (int total = 2; total <= 18; ++total) {
+    for (std::size_t i = 0; i < sets.size() && 2 * sets[i].size <= total; ++i) {
+      const int other = total - sets[i].size;
+      if (other > 9) continue;
+      const std::size_t end = first[std::size_t(std::min(other + 1, 10))];
+      for (std::size_t j = std::max(i + 1, first[std::size_t(other)]); j < end; ++j) {
+        Xz xz;
+        if (!first_xz(sets[i], sets[j], with, xz)) continue;
+        tell(sets[i], sets[j], xz, step);
+        return true;
+      }
     }
   }
-  return best != INT_MAX;
+  return false;
 }
