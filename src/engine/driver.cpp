@@ -31,7 +31,7 @@ const HintRun& HintEngine::run_passes(Tier tier) {
   run_.findings.clear();
   const SearchStop searches(stop);
   while (run_pass(tier) == Pass::again) {
-    if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+    if (search_stopped()) {
       run_.end = HintEnd::stopped;
       break;
     }

@@ -675,13 +675,7 @@ void GameModel::place_hint(int row, int col, int digit) {
   touch(change_cells);
 }
 
-void GameModel::clear_candidate_grid() {
-  candidates_drawn_ = false;
-  chain_links_.clear();
-  codes_.clear();
-  touch(change_candidates);
-  removed_marks_.fill(0);
-}
+void GameModel::clear_candidate_grid() { show_display(RunDisplay{}); }
 
 void GameModel::show_display(const RunDisplay& display) {
   candidates_drawn_ = display.drawn;
@@ -730,8 +724,7 @@ Reply GameModel::tell_end(const HintRun& run) {
     case HintEnd::single:
       break;
   }
-  if (depth_ > 0) show_progress();
-  publish();
+  show_under_box();
   const std::string text = single_text(run.single, messages_);
   const Reply answer = host_ ? host_->offer_single(run.single, text) : Reply::yes;
   note_single(run.single, answer == Reply::yes);
@@ -792,9 +785,13 @@ void GameModel::after_cells_changed() {
 }
 
 // The views show the game as it stands under the message box.
-Reply GameModel::message(std::string_view text, MessageIcon icon, MessageButtons buttons) {
+void GameModel::show_under_box() {
   if (depth_ > 0) show_progress();
   publish();
+}
+
+Reply GameModel::message(std::string_view text, MessageIcon icon, MessageButtons buttons) {
+  show_under_box();
   if (host_) return host_->message(text, icon, buttons);
   return buttons == MessageButtons::yes_no ? Reply::yes : Reply::ok;
 }
@@ -805,20 +802,19 @@ void GameModel::note_single(const Singleton& single, bool accepted) {
 }
 
 void GameModel::show_step(const JournalStep& step) {
-  drawn_ = step.before;
-  candidates_drawn_ = true;
-  touch(change_candidates);
-  removed_marks_.fill(0);
-  chain_links_ = step.advanced ? step.advanced_step.links : std::vector<ChainLink>{};
+  RunDisplay shown;
+  shown.drawn = true;
+  shown.store = step.before;
   CellSet filled;
   for (int n = 1; n <= 81; ++n) {
     if (step.before(row_of(n), column_of(n), digit_plane) != 0) filled = filled.with(n);
   }
-  codes_.clear();
-  codes_.fill(filled, code_light_grey);
+  shown.codes.fill(filled, code_light_grey);
   for (const PaintedCell& p : step_highlights(step)) {
-    codes_.fill(CellSet::of(cell_number(p.l, p.c)), p.code);
+    shown.codes.fill(CellSet::of(cell_number(p.l, p.c)), p.code);
   }
+  show_display(shown);
+  if (step.advanced) chain_links_ = step.advanced_step.links;
   for (const Removal& r : step.removed) removed_marks_[index(r.l - 1, r.c - 1)] |= 1u << r.k;
   if (depth_ == 0) publish();
 }

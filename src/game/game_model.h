@@ -288,6 +288,7 @@ class GameModel {
   void paint_pattern_cell(int row, int col);
   void focus_playing_grid();
   void after_cells_changed();
+  void show_under_box();
   Reply message(std::string_view text, MessageIcon icon, MessageButtons buttons);
 
   GameHost* host_ = nullptr;

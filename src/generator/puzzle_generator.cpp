@@ -142,6 +142,12 @@ bool PuzzleGenerator::fits_rating(const Rating& rating, const PuzzleRequest& r) 
          rating.tenths <= r.max_tenths;
 }
 
+std::string cells_text(const std::array<std::uint8_t, 81>& cells) {
+  std::string t;
+  for (std::uint8_t d : cells) t += d == 0 ? '.' : char('0' + d);
+  return t;
+}
+
 std::optional<GeneratedPuzzle> PuzzleGenerator::generate(const PuzzleRequest& r) {
   for (long t = 0; t < r.tries; ++t) {
     if (r.stop != nullptr && r.stop->load(std::memory_order_relaxed)) break;

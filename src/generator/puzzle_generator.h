@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "engine/rater.h"
@@ -28,6 +29,9 @@ struct PuzzleRequest {
   // Polled at each try: set, the search gives up.  It may be set from another thread.
   const std::atomic<bool>* stop = nullptr;
 };
+
+// Cells of a puzzle or a solution as 81 characters, '.' for an empty cell.
+std::string cells_text(const std::array<std::uint8_t, 81>& cells);
 
 struct GeneratedPuzzle {
   std::array<std::uint8_t, 81> clues{}, solution{};  // cell (l, c) at 9 (l - 1) + c - 1

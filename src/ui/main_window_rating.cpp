@@ -20,12 +20,6 @@ constexpr RatingBand kRatingBands[] = {
     {TextKey::band_extreme, 76, 90},
 };
 
-std::string digits_of(const std::array<std::uint8_t, 81>& cells, char empty) {
-  std::string s;
-  for (std::uint8_t v : cells) s += v == 0 ? empty : char('0' + v);
-  return s;
-}
-
 }  // namespace
 
 void MainWindow::build_rating_menu() {
@@ -61,7 +55,7 @@ void MainWindow::new_puzzle_by_rating(int lo, int hi) {
     made = generator.generate(request);
   });
   if (!done || !made) return;
-  game_.new_rated_puzzle(digits_of(made->clues, ' '), digits_of(made->solution, '0'), lo, hi);
+  game_.new_rated_puzzle(cells_text(made->clues), cells_text(made->solution), lo, hi);
   new_game_started();
   show_puzzle_commands();
   normal_pointer();

@@ -149,9 +149,7 @@ std::uint64_t seed_of(std::uint64_t base, long i) {
 
 std::string puzzle_line(const std::optional<GeneratedPuzzle>& p, long tries) {
   if (!p) return "= error: no puzzle met the request in " + std::to_string(tries) + " tries\n";
-  std::string line;
-  for (std::uint8_t d : p->clues) line += d == 0 ? '.' : char('0' + d);
-  return line + ' ' + rating_summary(p->rating) + '\n';
+  return cells_text(p->clues) + ' ' + rating_summary(p->rating) + '\n';
 }
 
 }  // namespace

@@ -48,12 +48,6 @@ bool read_settings(int argc, char** argv, Settings* s) {
   return !s->file.empty() && s->per_technique > 0 && s->jobs > 0;
 }
 
-std::string text_of(const std::array<std::uint8_t, 81>& cells) {
-  std::string t;
-  for (std::uint8_t d : cells) t += d == 0 ? '.' : char('0' + d);
-  return t;
-}
-
 // The puzzles found so far, by chain position: first those where the technique is the last of
 // the chain that the run needs, the one to practise; then the others, which fill a technique
 // short of the first kind.
@@ -68,7 +62,7 @@ class Bank {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       std::vector<std::string>& kept = (i == last ? lines_ : others_)[i];
       if (use.uses[i] == 0 || int(kept.size()) >= per_) continue;
-      kept.push_back(text_of(p.clues) + ' ' + text_of(p.solution));
+      kept.push_back(cells_text(p.clues) + ' ' + cells_text(p.solution));
     }
   }
 
