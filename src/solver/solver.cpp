@@ -1,6 +1,12 @@
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/bits.h"
 
@@ -16,8 +22,33 @@ namespace {
 //
 // A placed digit keeps its own bit and loses every bit its cell sees.  Candidates of a cell, as
 // returned to the caller, are 9 bits: bit d-1 for digit d.
+//
+// The nine digits of a band lie side by side, padded to twelve, so that a step on all of them
+// (taking a cell from every digit, counting a cell's candidates) is three vector operations.
 using Bits = std::uint32_t;
 using Mask = std::uint16_t;
+using Lanes = Bits __attribute__((vector_size(16)));  // four digits of one band
+constexpr int lanes_in_band = 12;
+using BandDigits = std::array<Bits, lanes_in_band>;
+
+Lanes lanes_of(const BandDigits& band, int k) {
+  Lanes v;
+  std::memcpy(&v, &band[std::size_t(4 * k)], sizeof v);
+  return v;
+}
+
+void set_lanes(BandDigits& band, int k, Lanes v) {
+  std::memcpy(&band[std::size_t(4 * k)], &v, sizeof v);
+}
+
+// Bit i set when lane i is all ones (the lanes being all ones or zero).
+int lane_bits(Lanes v) {
+#if defined(__SSE2__)
+  return _mm_movemask_ps(_mm_castsi128_ps(__m128i(v)));
+#else
+  return int((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
+#endif
+}
 
 constexpr Bits band_all = (1u << 27) - 1;
 constexpr Bits row_bits = 0x1FF;
@@ -208,8 +239,9 @@ class UnitMatching {
 class Board {
  public:
   bool load(const Cells& grid) {
-    for (auto& digit : where_) digit = {band_all, band_all, band_all};
+    for (auto& band : where_) band.fill(0), std::fill_n(band.begin(), 9, band_all);
     open_ = {band_all, band_all, band_all};
+    counts_.fill({band_all, band_all, band_all});
     for (int cell = 0; cell < 81; ++cell) {
       const int v = grid[cell];
       if (v < 0 || v > 9) return false;
@@ -226,11 +258,11 @@ class Board {
   }
 
   Mask candidates(int cell) const {
-    Mask m = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (where_[d][band_of(cell)] & bit_of_cell(cell)) m |= Mask(1u << d);
-    }
-    return m;
+    const BandDigits& digits = where_[band_of(cell)];
+    const Lanes bit = Lanes{} | bit_of_cell(cell);
+    int m = 0;
+    for (int k = 0; k < 3; ++k) m |= lane_bits((lanes_of(digits, k) & bit) != 0) << (4 * k);
+    return Mask(m);
   }
 
   // Digit by digit, the highest first, so that a cell ends with its lowest candidate as `value`.
@@ -238,7 +270,7 @@ class Board {
     Cells out{};
     for (int d = 8; d >= 0; --d) {
       for (int band = 0; band < 3; ++band) {
-        for (Bits b = where_[d][band] & ~open_[band]; b != 0; b &= b - 1) {
+        for (Bits b = where_[band][d] & ~open_[band]; b != 0; b &= b - 1) {
           out[cell_of(band, lowest(b))] = d + 1;
         }
       }
@@ -253,7 +285,7 @@ class Board {
     int best = -1;
     int best_seen = -1;
     for (int band = 0; band < 3; ++band) {
-      const Counts counts = candidate_counts(band);
+      const Counts& counts = counts_[band];
       const Bits other_a = open_[band == 0 ? 1 : 0];
       const Bits other_b = open_[band == 2 ? 1 : 2];
       for (Bits pairs = counts.two & ~counts.three & open_[band]; pairs != 0; pairs &= pairs - 1) {
@@ -294,11 +326,11 @@ class Board {
         narrowed |= dirty_;
         const int i = __builtin_ctzll(dirty_);
         dirty_ &= dirty_ - 1;
-        if (!narrow(i >> 2, i & 3)) return false;
+        if (!narrow(i & 15, i >> 4)) return false;
       }
       changed |= narrowed;
       while (narrowed != 0) {
-        const int d = __builtin_ctzll(narrowed) >> 2;
+        const int d = __builtin_ctzll(narrowed) & 15;
         narrowed &= ~(every_band << dirty_bit(d, 0));
         if (!narrow_stacks(d)) return false;
       }
@@ -338,7 +370,7 @@ class Board {
  private:
   UnitMatching matching_of(int unit) const {
     Mask where[9];
-    for (int d = 0; d < 9; ++d) where[d] = unit_bits(where_[d], unit);
+    for (int d = 0; d < 9; ++d) where[d] = unit_bits({where_[0][d], where_[1][d], where_[2][d]}, unit);
     return UnitMatching(unit_bits(open_, unit), where);
   }
 
@@ -346,48 +378,62 @@ class Board {
     Bits one, two, three;  // the cells of a band with at least one, two, three candidates
   };
 
+  // Counted lane by lane, then the lanes folded together: halves, then neighbours.
   Counts candidate_counts(int band) const {
-    Counts n{0, 0, 0};
-#pragma GCC unroll 9
-    for (const auto& digit : where_) {
-      n.three |= n.two & digit[band];
-      n.two |= n.one & digit[band];
-      n.one |= digit[band];
+    const BandDigits& digits = where_[band];
+    Lanes one = lanes_of(digits, 0), two{}, three{};
+    for (int k = 1; k < 3; ++k) {
+      const Lanes w = lanes_of(digits, k);
+      three |= two & w;
+      two |= one & w;
+      one |= w;
     }
-    return n;
+    fold(__builtin_shufflevector(one, one, 2, 3, 0, 1), __builtin_shufflevector(two, two, 2, 3, 0, 1),
+         __builtin_shufflevector(three, three, 2, 3, 0, 1), &one, &two, &three);
+    fold(__builtin_shufflevector(one, one, 1, 0, 3, 2), __builtin_shufflevector(two, two, 1, 0, 3, 2),
+         __builtin_shufflevector(three, three, 1, 0, 3, 2), &one, &two, &three);
+    return {one[0], two[0], three[0]};
   }
 
-  // Four bits a digit rather than three, so that digit and band come out by a shift and a mask.
-  static constexpr int dirty_bit(int d, int band) { return 4 * d + band; }
-  static constexpr std::uint64_t every_band = 7;             // of digit 0
-  static constexpr std::uint64_t every_digit = 0x111111111;  // of band 0
+  // Adds the counts of other lanes to those of each lane.
+  static void fold(Lanes one, Lanes two, Lanes three, Lanes* to_one, Lanes* to_two,
+                   Lanes* to_three) {
+    *to_three |= three | (two & *to_one) | (one & *to_two);
+    *to_two |= two | (one & *to_one);
+    *to_one |= one;
+  }
+
+  // Sixteen bits a band, so that band and digit come out by a shift and a mask.
+  static constexpr int dirty_bit(int d, int band) { return 16 * band + d; }
+  static constexpr std::uint64_t every_band = 1 | 1u << 16 | std::uint64_t(1) << 32;  // of digit 0
+  static constexpr std::uint64_t every_digit = 0x1FF;                                 // of band 0
 
   void clear(int d, int band, Bits cells) {
-    const Bits before = where_[d][band];
-    where_[d][band] = before & ~cells;
+    const Bits before = where_[band][d];
+    where_[band][d] = before & ~cells;
     dirty_ |= std::uint64_t((before & cells) != 0) << dirty_bit(d, band);
   }
 
-  // Takes `cells` from every digit of the band but d, gathering the changes into one update of
-  // `dirty_`: the loop then carries no store-to-load chain through it.
+  // Takes `cells` from every digit of the band but d, four digits at a time.
   void clear_others(int d, int band, Bits cells) {
-    const Bits own = where_[d][band];
-    std::uint64_t changed = 0;
-#pragma GCC unroll 9
-    for (int e = 0; e < 9; ++e) {
-      Bits& w = where_[e][band];
-      changed |= std::uint64_t((w & cells) != 0) << dirty_bit(e, 0);
-      w &= ~cells;
+    BandDigits& digits = where_[band];
+    const Bits own = digits[d];
+    const Lanes taken = Lanes{} | cells;
+    int changed = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Lanes w = lanes_of(digits, k);
+      changed |= lane_bits((w & taken) != 0) << (4 * k);
+      set_lanes(digits, k, w & ~taken);
     }
-    where_[d][band] = own;
-    dirty_ |= (changed & ~(std::uint64_t(1) << dirty_bit(d, 0))) << band;
+    digits[d] = own;
+    dirty_ |= std::uint64_t(changed & ~(1 << d)) << dirty_bit(0, band);
   }
 
   // Puts d alone in its row, box and column within the band; narrowing the band does the rest.
   bool place_bit(int d, int band, int j) {
     const Bits bit = 1u << j;
-    if ((where_[d][band] & bit) == 0) return false;
-    where_[d][band] &= ~tables.seen_in_band[j] | bit;
+    if ((where_[band][d] & bit) == 0) return false;
+    where_[band][d] &= ~tables.seen_in_band[j] | bit;
     dirty_ |= std::uint64_t(1) << dirty_bit(d, band);
     return true;
   }
@@ -396,7 +442,7 @@ class Board {
   // cells left alone in their rows, taking them from the other digits and their columns from the
   // other bands.
   bool narrow(int d, int band) {
-    Bits& w = where_[d][band];
+    Bits& w = where_[band][d];
     const int pairs = tables.boxes_of_row[w & row_bits] |
                       tables.boxes_of_row[(w >> 9) & row_bits] << 3 |
                       tables.boxes_of_row[w >> 18] << 6;
@@ -421,10 +467,10 @@ class Board {
   // The same permutation rule down each stack, on the columns that d may still take in each
   // band; skipped while those columns are as they were at the last pass.
   bool narrow_stacks(int d) {
-    auto& w = where_[d];
     Bits columns[3];  // by band: the columns where d may go, as 9 bits
     for (int band = 0; band < 3; ++band) {
-      columns[band] = (w[band] | w[band] >> 9 | w[band] >> 18) & row_bits;
+      const Bits w = where_[band][d];
+      columns[band] = (w | w >> 9 | w >> 18) & row_bits;
     }
     const Bits all = columns[0] | columns[1] << 9 | columns[2] << 18;
     if (all == stacks_done_[d]) return true;
@@ -445,8 +491,9 @@ class Board {
 
   bool naked_singles(std::uint64_t changed, bool* found) {
     for (int band = 0; band < 3; ++band) {
-      if ((changed & (every_digit << band)) == 0) continue;
+      if ((changed & (every_digit << dirty_bit(0, band))) == 0) continue;
       const Counts counts = candidate_counts(band);
+      counts_[band] = counts;
       if (open_[band] & ~counts.one) return false;
       const Bits lone = open_[band] & ~counts.two;
       if (lone == 0) continue;
@@ -454,7 +501,7 @@ class Board {
       // Digit by digit rather than cell by cell: two singles of one digit that see each other
       // fail either way, and the placements otherwise commute.
       for (int d = 0; d < 9; ++d) {
-        for (Bits cells = lone & where_[d][band]; cells != 0; cells &= cells - 1) {
+        for (Bits cells = lone & where_[band][d]; cells != 0; cells &= cells - 1) {
           if (!place_bit(d, band, lowest(cells))) return false;
         }
       }
@@ -462,11 +509,13 @@ class Board {
     return true;
   }
 
-  std::array<std::array<Bits, 3>, 9> where_{};  // by digit 0..8, then band
-  std::array<Bits, 3> open_{};                  // cells without a digit yet
-  std::array<Bits, 9> stacks_done_{};           // by digit: the columns seen by the last stack pass
+  alignas(16) std::array<BandDigits, 3> where_{};  // by band, then digit 0..8 (then three zeros)
+  std::array<Bits, 3> open_{};                     // cells without a digit yet
+  std::array<Bits, 9> stacks_done_{};  // by digit: the columns seen by the last stack pass
+  // By band, as they were at the last look for naked singles: up to date once settled.
+  std::array<Counts, 3> counts_{};
   // Bit `dirty_bit(digit, band)`: cells changed since the band was narrowed.  Lowest first, the
-  // digits come in increasing order, each band in turn.
+  // bands come in turn, each one's digits in increasing order.
   std::uint64_t dirty_ = 0;
 };
 
