@@ -69,10 +69,12 @@ struct Tables {
   // the three boxes, so the line-box pairs it uses form a permutation.  `keep[s]` is the union of
   // the permutations inside the set s of pairs still open (bit 3 * line + box); 0 means none fits.
   std::uint16_t keep[512];
-  Bits cells_of_pairs[512];        // for a band: the cells of the pairs, as band bits
+  Bits kept_cells[512];            // for a band: the cells of the pairs that `keep` gives
   Bits columns_of[8];              // the band bits of up to three neighbouring columns
-  std::uint8_t boxes_of_row[512];  // the boxes that a row's 9 bits touch
-  std::uint16_t lone_in_row[512];  // a row's 9 bits when just one is set, else 0
+  struct Row {
+    std::uint16_t lone;   // the row's 9 bits when just one is set, else 0
+    std::uint8_t boxes;  // the boxes that the row's bits touch
+  } rows[512];
 };
 
 constexpr Tables tables = [] {
@@ -90,13 +92,13 @@ constexpr Tables tables = [] {
       if ((s & pairs) == pairs) t.keep[s] |= std::uint16_t(pairs);
     }
     for (int pair = 0; pair < 9; ++pair) {
-      if (s & (1 << pair)) t.cells_of_pairs[s] |= segment_bits << (3 * pair);
+      if (t.keep[s] & (1 << pair)) t.kept_cells[s] |= segment_bits << (3 * pair);
     }
   }
   for (int row = 0; row < 512; ++row) {
-    if ((row & (row - 1)) == 0) t.lone_in_row[row] = std::uint16_t(row);
+    if ((row & (row - 1)) == 0) t.rows[row].lone = std::uint16_t(row);
     for (int k = 0; k < 3; ++k) {
-      if (row & (segment_bits << (3 * k))) t.boxes_of_row[row] |= std::uint8_t(1 << k);
+      if (row & (segment_bits << (3 * k))) t.rows[row].boxes |= std::uint8_t(1 << k);
     }
   }
   for (int m = 0; m < 8; ++m) {
@@ -443,16 +445,18 @@ class Board {
   // other bands.
   bool narrow(int d, int band) {
     Bits& w = where_[band][d];
-    const int pairs = tables.boxes_of_row[w & row_bits] |
-                      tables.boxes_of_row[(w >> 9) & row_bits] << 3 |
-                      tables.boxes_of_row[w >> 18] << 6;
-    const int kept = tables.keep[pairs];
+    const Tables::Row& a = tables.rows[w & row_bits];
+    const Tables::Row& b = tables.rows[(w >> 9) & row_bits];
+    const Tables::Row& c = tables.rows[w >> 18];
+    const Bits kept = tables.kept_cells[a.boxes | b.boxes << 3 | c.boxes << 6];
     if (kept == 0) return false;
-    w &= tables.cells_of_pairs[kept];
-    const Bits lone =
-        (tables.lone_in_row[w & row_bits] | tables.lone_in_row[(w >> 9) & row_bits] << 9 |
-         tables.lone_in_row[w >> 18] << 18) &
-        open_[band];
+    // Most narrowings keep every cell, and the rows' lone cells are then known already.
+    Bits lone = a.lone | b.lone << 9 | c.lone << 18;
+    if ((w & ~kept) != 0) {
+      w &= kept;
+      lone = lone_in_rows(w);
+    }
+    lone &= open_[band];
     if (lone != 0) {
       open_[band] &= ~lone;
       clear_others(d, band, lone);
@@ -462,6 +466,11 @@ class Board {
       clear(d, band == 2 ? 1 : 2, column_cells);
     }
     return true;
+  }
+
+  static Bits lone_in_rows(Bits w) {
+    return tables.rows[w & row_bits].lone | tables.rows[(w >> 9) & row_bits].lone << 9 |
+           tables.rows[w >> 18].lone << 18;
   }
 
   // The same permutation rule down each stack, on the columns that d may still take in each
