@@ -324,11 +324,15 @@ class Board {
     std::uint64_t changed = 0;  // as `dirty_`: narrowed since the last look for naked singles
     for (;;) {
       std::uint64_t narrowed = 0;  // this round's, whose digits' stacks are due
+      // In sweeps over the bits set when each begins, so that the loop does not wait on what a
+      // narrowing marks before it goes on to the next.
       while (dirty_ != 0) {
         narrowed |= dirty_;
-        const int i = __builtin_ctzll(dirty_);
-        dirty_ &= dirty_ - 1;
-        if (!narrow(i & 15, i >> 4)) return false;
+        for (std::uint64_t sweep = dirty_; sweep != 0; sweep &= sweep - 1) {
+          const int i = __builtin_ctzll(sweep);
+          dirty_ &= ~(std::uint64_t(1) << i);
+          if (!narrow(i & 15, i >> 4)) return false;
+        }
       }
       changed |= narrowed;
       while (narrowed != 0) {
