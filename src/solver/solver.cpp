@@ -335,11 +335,7 @@ class Board {
         }
       }
       changed |= narrowed;
-      while (narrowed != 0) {
-        const int d = __builtin_ctzll(narrowed) & 15;
-        narrowed &= ~(every_band << dirty_bit(d, 0));
-        if (!narrow_stacks(d)) return false;
-      }
+      if (narrowed != 0 && !narrow_stacks()) return false;
       if (dirty_ != 0) continue;
       bool found = false;
       if (!naked_singles(changed, &found)) return false;
@@ -411,7 +407,6 @@ class Board {
 
   // Sixteen bits a band, so that band and digit come out by a shift and a mask.
   static constexpr int dirty_bit(int d, int band) { return 16 * band + d; }
-  static constexpr std::uint64_t every_band = 1 | 1u << 16 | std::uint64_t(1) << 32;  // of digit 0
   static constexpr std::uint64_t every_digit = 0x1FF;                                 // of band 0
 
   void clear(int d, int band, Bits cells) {
@@ -477,17 +472,29 @@ class Board {
            tables.rows[w >> 18].lone << 18;
   }
 
-  // The same permutation rule down each stack, on the columns that d may still take in each
-  // band; skipped while those columns are as they were at the last pass.
-  bool narrow_stacks(int d) {
-    Bits columns[3];  // by band: the columns where d may go, as 9 bits
-    for (int band = 0; band < 3; ++band) {
-      const Bits w = where_[band][d];
-      columns[band] = (w | w >> 9 | w >> 18) & row_bits;
+  // The same permutation rule down each stack, on the columns that each digit may still take in
+  // each band, for the digits whose columns moved since the last pass.  The columns of every
+  // digit are found together, four digits a vector.
+  bool narrow_stacks() {
+    int moved = 0;
+    for (int k = 0; k < 3; ++k) {
+      Lanes all{};
+      for (int band = 0; band < 3; ++band) {
+        const Lanes w = lanes_of(where_[band], k);
+        all |= ((w | w >> 9 | w >> 18) & row_bits) << (9 * band);
+      }
+      moved |= lane_bits(all != lanes_of(stacks_done_, k)) << (4 * k);
+      set_lanes(stacks_done_, k, all);
     }
-    const Bits all = columns[0] | columns[1] << 9 | columns[2] << 18;
-    if (all == stacks_done_[d]) return true;
-    stacks_done_[d] = all;
+    for (; moved != 0; moved &= moved - 1) {
+      if (!narrow_stacks(lowest(Bits(moved)))) return false;
+    }
+    return true;
+  }
+
+  bool narrow_stacks(int d) {
+    const Bits all = stacks_done_[d];
+    const Bits columns[3] = {all & row_bits, all >> 9 & row_bits, all >> 18};  // by band
     for (int stack = 0; stack < 3; ++stack) {
       const int shift = 3 * stack;
       const int pairs = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
@@ -524,7 +531,7 @@ class Board {
 
   alignas(16) std::array<BandDigits, 3> where_{};  // by band, then digit 0..8 (then three zeros)
   std::array<Bits, 3> open_{};                     // cells without a digit yet
-  std::array<Bits, 9> stacks_done_{};  // by digit: the columns seen by the last stack pass
+  alignas(16) BandDigits stacks_done_{};  // by digit: the columns seen by the last stack pass
   // By band, as they were at the last look for naked singles: up to date once settled.
   std::array<Counts, 3> counts_{};
   // Bit `dirty_bit(digit, band)`: cells changed since the band was narrowed.  Lowest first, the
