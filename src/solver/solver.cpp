@@ -71,10 +71,10 @@ struct Tables {
   std::uint16_t keep[512];
   Bits kept_cells[512];            // for a band: the cells of the pairs that `keep` gives
   Bits columns_of[8];              // the band bits of up to three neighbouring columns
-  struct Row {
-    std::uint16_t lone;   // the row's 9 bits when just one is set, else 0
-    std::uint8_t boxes;  // the boxes that the row's bits touch
-  } rows[512];
+  // By row of the band, then the row's 9 bits: in the low word the bits when just one is set
+  // (else 0), in the high word the boxes they touch, both where the row lies in the band and
+  // in the pair set, so that the three rows' entries are simply joined.
+  std::uint64_t rows[3][512];
 };
 
 constexpr Tables tables = [] {
@@ -96,9 +96,11 @@ constexpr Tables tables = [] {
     }
   }
   for (int row = 0; row < 512; ++row) {
-    if ((row & (row - 1)) == 0) t.rows[row].lone = std::uint16_t(row);
-    for (int k = 0; k < 3; ++k) {
-      if (row & (segment_bits << (3 * k))) t.rows[row].boxes |= std::uint8_t(1 << k);
+    for (int r = 0; r < 3; ++r) {
+      if ((row & (row - 1)) == 0) t.rows[r][row] = std::uint64_t(row) << (9 * r);
+      for (int k = 0; k < 3; ++k) {
+        if (row & (segment_bits << (3 * k))) t.rows[r][row] |= std::uint64_t(1) << (32 + 3 * r + k);
+      }
     }
   }
   for (int m = 0; m < 8; ++m) {
@@ -444,13 +446,11 @@ class Board {
   // other bands.
   bool narrow(int d, int band) {
     Bits& w = where_[band][d];
-    const Tables::Row& a = tables.rows[w & row_bits];
-    const Tables::Row& b = tables.rows[(w >> 9) & row_bits];
-    const Tables::Row& c = tables.rows[w >> 18];
-    const Bits kept = tables.kept_cells[a.boxes | b.boxes << 3 | c.boxes << 6];
+    const std::uint64_t rows = row_facts(w);
+    const Bits kept = tables.kept_cells[rows >> 32];
     if (kept == 0) return false;
     // Most narrowings keep every cell, and the rows' lone cells are then known already.
-    Bits lone = a.lone | b.lone << 9 | c.lone << 18;
+    Bits lone = Bits(rows);
     if ((w & ~kept) != 0) {
       w &= kept;
       lone = lone_in_rows(w);
@@ -467,10 +467,12 @@ class Board {
     return true;
   }
 
-  static Bits lone_in_rows(Bits w) {
-    return tables.rows[w & row_bits].lone | tables.rows[(w >> 9) & row_bits].lone << 9 |
-           tables.rows[w >> 18].lone << 18;
+  static std::uint64_t row_facts(Bits w) {
+    return tables.rows[0][w & row_bits] | tables.rows[1][(w >> 9) & row_bits] |
+           tables.rows[2][w >> 18];
   }
+
+  static Bits lone_in_rows(Bits w) { return Bits(row_facts(w)); }
 
   // The same permutation rule down each stack, on the columns that each digit may still take in
   // each band, for the digits whose columns moved since the last pass.  The columns of every
