@@ -24,7 +24,8 @@ namespace {
 // returned to the caller, are 9 bits: bit d-1 for digit d.
 //
 // The nine digits of a band lie side by side, padded to twelve, so that a step on all of them
-// (taking a cell from every digit, counting a cell's candidates) is three vector operations.
+// (taking a cell from every digit, counting candidates, finding each digit's columns) is three
+// vector operations.
 using Bits = std::uint32_t;
 using Mask = std::uint16_t;
 using Lanes = Bits __attribute__((vector_size(16)));  // four digits of one band
@@ -69,8 +70,8 @@ struct Tables {
   // the three boxes, so the line-box pairs it uses form a permutation.  `keep[s]` is the union of
   // the permutations inside the set s of pairs still open (bit 3 * line + box); 0 means none fits.
   std::uint16_t keep[512];
-  Bits kept_cells[512];            // for a band: the cells of the pairs that `keep` gives
-  Bits columns_of[8];              // the band bits of up to three neighbouring columns
+  Bits kept_cells[512];  // for a band: the cells of the pairs that `keep` gives
+  Bits columns_of[8];    // the band bits of up to three neighbouring columns
   // By row of the band, then the row's 9 bits: in the low word the bits when just one is set
   // (else 0), in the high word the boxes they touch, both where the row lies in the band and
   // in the pair set, so that the three rows' entries are simply joined.
@@ -325,7 +326,7 @@ class Board {
   bool settle() {
     std::uint64_t changed = 0;  // as `dirty_`: narrowed since the last look for naked singles
     for (;;) {
-      std::uint64_t narrowed = 0;  // this round's, whose digits' stacks are due
+      std::uint64_t narrowed = 0;  // this round's: the stack pass is due when there are any
       // In sweeps over the bits set when each begins, so that the loop does not wait on what a
       // narrowing marks before it goes on to the next.
       while (dirty_ != 0) {
@@ -374,7 +375,8 @@ class Board {
  private:
   UnitMatching matching_of(int unit) const {
     Mask where[9];
-    for (int d = 0; d < 9; ++d) where[d] = unit_bits({where_[0][d], where_[1][d], where_[2][d]}, unit);
+    for (int d = 0; d < 9; ++d)
+      where[d] = unit_bits({where_[0][d], where_[1][d], where_[2][d]}, unit);
     return UnitMatching(unit_bits(open_, unit), where);
   }
 
@@ -392,24 +394,25 @@ class Board {
       two |= one & w;
       one |= w;
     }
-    fold(__builtin_shufflevector(one, one, 2, 3, 0, 1), __builtin_shufflevector(two, two, 2, 3, 0, 1),
-         __builtin_shufflevector(three, three, 2, 3, 0, 1), &one, &two, &three);
-    fold(__builtin_shufflevector(one, one, 1, 0, 3, 2), __builtin_shufflevector(two, two, 1, 0, 3, 2),
-         __builtin_shufflevector(three, three, 1, 0, 3, 2), &one, &two, &three);
+    fold<2, 3, 0, 1>(&one, &two, &three);
+    fold<1, 0, 3, 2>(&one, &two, &three);
     return {one[0], two[0], three[0]};
   }
 
-  // Adds the counts of other lanes to those of each lane.
-  static void fold(Lanes one, Lanes two, Lanes three, Lanes* to_one, Lanes* to_two,
-                   Lanes* to_three) {
-    *to_three |= three | (two & *to_one) | (one & *to_two);
-    *to_two |= two | (one & *to_one);
-    *to_one |= one;
+  // Adds to the counts of each lane those of the lane that `order` brings in its place.
+  template <int... order>
+  static void fold(Lanes* one, Lanes* two, Lanes* three) {
+    const Lanes o = __builtin_shufflevector(*one, *one, order...);
+    const Lanes t = __builtin_shufflevector(*two, *two, order...);
+    const Lanes h = __builtin_shufflevector(*three, *three, order...);
+    *three |= h | (t & *one) | (o & *two);
+    *two |= t | (o & *one);
+    *one |= o;
   }
 
   // Sixteen bits a band, so that band and digit come out by a shift and a mask.
   static constexpr int dirty_bit(int d, int band) { return 16 * band + d; }
-  static constexpr std::uint64_t every_digit = 0x1FF;                                 // of band 0
+  static constexpr std::uint64_t every_digit = 0x1FF;  // of band 0
 
   void clear(int d, int band, Bits cells) {
     const Bits before = where_[band][d];
