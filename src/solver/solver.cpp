@@ -287,8 +287,7 @@ class Board {
   // open cells, as each choice there reaches furthest; when no cell has two, the first with the
   // fewest candidates.
   int branch_cell() const {
-    int best = -1;
-    int best_seen = -1;
+    int best = -1;  // as 128 * seen + 127 - cell, so that the largest is the first of the most seen
     for (int band = 0; band < 3; ++band) {
       const Counts& counts = counts_[band];
       const Bits other_a = open_[band == 0 ? 1 : 0];
@@ -298,10 +297,10 @@ class Board {
         const Bits column = column_bits << (j % 9);
         const int seen = bit_count(tables.seen_in_band[j] & open_[band]) +
                          bit_count((other_a & column) | (other_b & column) << 1);
-        if (seen > best_seen) best = cell_of(band, j), best_seen = seen;
+        best = std::max(best, seen << 7 | (127 - cell_of(band, j)));
       }
     }
-    if (best >= 0) return best;
+    if (best >= 0) return 127 - (best & 127);
     int best_count = 10;
     for (int cell = 0; cell < 81; ++cell) {
       if (value(cell) != 0) continue;
