@@ -1,6 +1,12 @@
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/bits.h"
 
@@ -16,8 +22,34 @@ namespace {
 //
 // A placed digit keeps its own bit and loses every bit its cell sees.  Candidates of a cell, as
 // returned to the caller, are 9 bits: bit d-1 for digit d.
+//
+// The nine digits of a band lie side by side, padded to twelve, so that a step on all of them
+// (taking a cell from every digit, counting candidates, finding each digit's columns) is three
+// vector operations.
 using Bits = std::uint32_t;
 using Mask = std::uint16_t;
+using Lanes = Bits __attribute__((vector_size(16)));  // four digits of one band
+constexpr int lanes_in_band = 12;
+using BandDigits = std::array<Bits, lanes_in_band>;
+
+Lanes lanes_of(const BandDigits& band, int k) {
+  Lanes v;
+  std::memcpy(&v, &band[std::size_t(4 * k)], sizeof v);
+  return v;
+}
+
+void set_lanes(BandDigits& band, int k, Lanes v) {
+  std::memcpy(&band[std::size_t(4 * k)], &v, sizeof v);
+}
+
+// Bit i set when lane i is all ones (the lanes being all ones or zero).
+int lane_bits(Lanes v) {
+#if defined(__SSE2__)
+  return _mm_movemask_ps(_mm_castsi128_ps(__m128i(v)));
+#else
+  return int((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
+#endif
+}
 
 constexpr Bits band_all = (1u << 27) - 1;
 constexpr Bits row_bits = 0x1FF;
@@ -38,10 +70,12 @@ struct Tables {
   // the three boxes, so the line-box pairs it uses form a permutation.  `keep[s]` is the union of
   // the permutations inside the set s of pairs still open (bit 3 * line + box); 0 means none fits.
   std::uint16_t keep[512];
-  Bits cells_of_pairs[512];        // for a band: the cells of the pairs, as band bits
-  Bits columns_of[8];              // the band bits of up to three neighbouring columns
-  std::uint8_t boxes_of_row[512];  // the boxes that a row's 9 bits touch
-  std::uint16_t lone_in_row[512];  // a row's 9 bits when just one is set, else 0
+  Bits kept_cells[512];  // for a band: the cells of the pairs that `keep` gives
+  Bits columns_of[8];    // the band bits of up to three neighbouring columns
+  // By row of the band, then the row's 9 bits: in the low word the bits when just one is set
+  // (else 0), in the high word the boxes they touch, both where the row lies in the band and
+  // in the pair set, so that the three rows' entries are simply joined.
+  std::uint64_t rows[3][512];
 };
 
 constexpr Tables tables = [] {
@@ -59,13 +93,15 @@ constexpr Tables tables = [] {
       if ((s & pairs) == pairs) t.keep[s] |= std::uint16_t(pairs);
     }
     for (int pair = 0; pair < 9; ++pair) {
-      if (s & (1 << pair)) t.cells_of_pairs[s] |= segment_bits << (3 * pair);
+      if (t.keep[s] & (1 << pair)) t.kept_cells[s] |= segment_bits << (3 * pair);
     }
   }
   for (int row = 0; row < 512; ++row) {
-    if ((row & (row - 1)) == 0) t.lone_in_row[row] = std::uint16_t(row);
-    for (int k = 0; k < 3; ++k) {
-      if (row & (segment_bits << (3 * k))) t.boxes_of_row[row] |= std::uint8_t(1 << k);
+    for (int r = 0; r < 3; ++r) {
+      if ((row & (row - 1)) == 0) t.rows[r][row] = std::uint64_t(row) << (9 * r);
+      for (int k = 0; k < 3; ++k) {
+        if (row & (segment_bits << (3 * k))) t.rows[r][row] |= std::uint64_t(1) << (32 + 3 * r + k);
+      }
     }
   }
   for (int m = 0; m < 8; ++m) {
@@ -208,8 +244,9 @@ class UnitMatching {
 class Board {
  public:
   bool load(const Cells& grid) {
-    for (auto& digit : where_) digit = {band_all, band_all, band_all};
+    for (auto& band : where_) band.fill(0), std::fill_n(band.begin(), 9, band_all);
     open_ = {band_all, band_all, band_all};
+    counts_.fill({band_all, band_all, band_all});
     for (int cell = 0; cell < 81; ++cell) {
       const int v = grid[cell];
       if (v < 0 || v > 9) return false;
@@ -226,11 +263,11 @@ class Board {
   }
 
   Mask candidates(int cell) const {
-    Mask m = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (where_[d][band_of(cell)] & bit_of_cell(cell)) m |= Mask(1u << d);
-    }
-    return m;
+    const BandDigits& digits = where_[band_of(cell)];
+    const Lanes bit = Lanes{} | bit_of_cell(cell);
+    int m = 0;
+    for (int k = 0; k < 3; ++k) m |= lane_bits((lanes_of(digits, k) & bit) != 0) << (4 * k);
+    return Mask(m);
   }
 
   // Digit by digit, the highest first, so that a cell ends with its lowest candidate as `value`.
@@ -238,7 +275,7 @@ class Board {
     Cells out{};
     for (int d = 8; d >= 0; --d) {
       for (int band = 0; band < 3; ++band) {
-        for (Bits b = where_[d][band] & ~open_[band]; b != 0; b &= b - 1) {
+        for (Bits b = where_[band][d] & ~open_[band]; b != 0; b &= b - 1) {
           out[cell_of(band, lowest(b))] = d + 1;
         }
       }
@@ -250,10 +287,9 @@ class Board {
   // open cells, as each choice there reaches furthest; when no cell has two, the first with the
   // fewest candidates.
   int branch_cell() const {
-    int best = -1;
-    int best_seen = -1;
+    int best = -1;  // as 128 * seen + 127 - cell, so that the largest is the first of the most seen
     for (int band = 0; band < 3; ++band) {
-      const Counts counts = candidate_counts(band);
+      const Counts& counts = counts_[band];
       const Bits other_a = open_[band == 0 ? 1 : 0];
       const Bits other_b = open_[band == 2 ? 1 : 2];
       for (Bits pairs = counts.two & ~counts.three & open_[band]; pairs != 0; pairs &= pairs - 1) {
@@ -261,10 +297,10 @@ class Board {
         const Bits column = column_bits << (j % 9);
         const int seen = bit_count(tables.seen_in_band[j] & open_[band]) +
                          bit_count((other_a & column) | (other_b & column) << 1);
-        if (seen > best_seen) best = cell_of(band, j), best_seen = seen;
+        best = std::max(best, seen << 7 | (127 - cell_of(band, j)));
       }
     }
-    if (best >= 0) return best;
+    if (best >= 0) return 127 - (best & 127);
     int best_count = 10;
     for (int cell = 0; cell < 81; ++cell) {
       if (value(cell) != 0) continue;
@@ -289,19 +325,19 @@ class Board {
   bool settle() {
     std::uint64_t changed = 0;  // as `dirty_`: narrowed since the last look for naked singles
     for (;;) {
-      std::uint64_t narrowed = 0;  // this round's, whose digits' stacks are due
+      std::uint64_t narrowed = 0;  // this round's: the stack pass is due when there are any
+      // In sweeps over the bits set when each begins, so that the loop does not wait on what a
+      // narrowing marks before it goes on to the next.
       while (dirty_ != 0) {
         narrowed |= dirty_;
-        const int i = __builtin_ctzll(dirty_);
-        dirty_ &= dirty_ - 1;
-        if (!narrow(i >> 2, i & 3)) return false;
+        for (std::uint64_t sweep = dirty_; sweep != 0; sweep &= sweep - 1) {
+          const int i = __builtin_ctzll(sweep);
+          dirty_ &= ~(std::uint64_t(1) << i);
+          if (!narrow(i & 15, i >> 4)) return false;
+        }
       }
       changed |= narrowed;
-      while (narrowed != 0) {
-        const int d = __builtin_ctzll(narrowed) >> 2;
-        narrowed &= ~(every_band << dirty_bit(d, 0));
-        if (!narrow_stacks(d)) return false;
-      }
+      if (narrowed != 0 && !narrow_stacks()) return false;
       if (dirty_ != 0) continue;
       bool found = false;
       if (!naked_singles(changed, &found)) return false;
@@ -338,7 +374,8 @@ class Board {
  private:
   UnitMatching matching_of(int unit) const {
     Mask where[9];
-    for (int d = 0; d < 9; ++d) where[d] = unit_bits(where_[d], unit);
+    for (int d = 0; d < 9; ++d)
+      where[d] = unit_bits({where_[0][d], where_[1][d], where_[2][d]}, unit);
     return UnitMatching(unit_bits(open_, unit), where);
   }
 
@@ -346,48 +383,62 @@ class Board {
     Bits one, two, three;  // the cells of a band with at least one, two, three candidates
   };
 
+  // Counted lane by lane, then the lanes folded together: halves, then neighbours.
   Counts candidate_counts(int band) const {
-    Counts n{0, 0, 0};
-#pragma GCC unroll 9
-    for (const auto& digit : where_) {
-      n.three |= n.two & digit[band];
-      n.two |= n.one & digit[band];
-      n.one |= digit[band];
+    const BandDigits& digits = where_[band];
+    Lanes one = lanes_of(digits, 0), two{}, three{};
+    for (int k = 1; k < 3; ++k) {
+      const Lanes w = lanes_of(digits, k);
+      three |= two & w;
+      two |= one & w;
+      one |= w;
     }
-    return n;
+    fold<2, 3, 0, 1>(&one, &two, &three);
+    fold<1, 0, 3, 2>(&one, &two, &three);
+    return {one[0], two[0], three[0]};
   }
 
-  // Four bits a digit rather than three, so that digit and band come out by a shift and a mask.
-  static constexpr int dirty_bit(int d, int band) { return 4 * d + band; }
-  static constexpr std::uint64_t every_band = 7;             // of digit 0
-  static constexpr std::uint64_t every_digit = 0x111111111;  // of band 0
+  // Adds to the counts of each lane those of the lane that `order` brings in its place.
+  template <int... order>
+  static void fold(Lanes* one, Lanes* two, Lanes* three) {
+    const Lanes o = __builtin_shufflevector(*one, *one, order...);
+    const Lanes t = __builtin_shufflevector(*two, *two, order...);
+    const Lanes h = __builtin_shufflevector(*three, *three, order...);
+    *three |= h | (t & *one) | (o & *two);
+    *two |= t | (o & *one);
+    *one |= o;
+  }
+
+  // Sixteen bits a band, so that band and digit come out by a shift and a mask.
+  static constexpr int dirty_bit(int d, int band) { return 16 * band + d; }
+  static constexpr std::uint64_t every_digit = 0x1FF;  // of band 0
 
   void clear(int d, int band, Bits cells) {
-    const Bits before = where_[d][band];
-    where_[d][band] = before & ~cells;
+    const Bits before = where_[band][d];
+    where_[band][d] = before & ~cells;
     dirty_ |= std::uint64_t((before & cells) != 0) << dirty_bit(d, band);
   }
 
-  // Takes `cells` from every digit of the band but d, gathering the changes into one update of
-  // `dirty_`: the loop then carries no store-to-load chain through it.
+  // Takes `cells` from every digit of the band but d, four digits at a time.
   void clear_others(int d, int band, Bits cells) {
-    const Bits own = where_[d][band];
-    std::uint64_t changed = 0;
-#pragma GCC unroll 9
-    for (int e = 0; e < 9; ++e) {
-      Bits& w = where_[e][band];
-      changed |= std::uint64_t((w & cells) != 0) << dirty_bit(e, 0);
-      w &= ~cells;
+    BandDigits& digits = where_[band];
+    const Bits own = digits[d];
+    const Lanes taken = Lanes{} | cells;
+    int changed = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Lanes w = lanes_of(digits, k);
+      changed |= lane_bits((w & taken) != 0) << (4 * k);
+      set_lanes(digits, k, w & ~taken);
     }
-    where_[d][band] = own;
-    dirty_ |= (changed & ~(std::uint64_t(1) << dirty_bit(d, 0))) << band;
+    digits[d] = own;
+    dirty_ |= std::uint64_t(changed & ~(1 << d)) << dirty_bit(0, band);
   }
 
   // Puts d alone in its row, box and column within the band; narrowing the band does the rest.
   bool place_bit(int d, int band, int j) {
     const Bits bit = 1u << j;
-    if ((where_[d][band] & bit) == 0) return false;
-    where_[d][band] &= ~tables.seen_in_band[j] | bit;
+    if ((where_[band][d] & bit) == 0) return false;
+    where_[band][d] &= ~tables.seen_in_band[j] | bit;
     dirty_ |= std::uint64_t(1) << dirty_bit(d, band);
     return true;
   }
@@ -396,17 +447,17 @@ class Board {
   // cells left alone in their rows, taking them from the other digits and their columns from the
   // other bands.
   bool narrow(int d, int band) {
-    Bits& w = where_[d][band];
-    const int pairs = tables.boxes_of_row[w & row_bits] |
-                      tables.boxes_of_row[(w >> 9) & row_bits] << 3 |
-                      tables.boxes_of_row[w >> 18] << 6;
-    const int kept = tables.keep[pairs];
+    Bits& w = where_[band][d];
+    const std::uint64_t rows = row_facts(w);
+    const Bits kept = tables.kept_cells[rows >> 32];
     if (kept == 0) return false;
-    w &= tables.cells_of_pairs[kept];
-    const Bits lone =
-        (tables.lone_in_row[w & row_bits] | tables.lone_in_row[(w >> 9) & row_bits] << 9 |
-         tables.lone_in_row[w >> 18] << 18) &
-        open_[band];
+    // Most narrowings keep every cell, and the rows' lone cells are then known already.
+    Bits lone = Bits(rows);
+    if ((w & ~kept) != 0) {
+      w &= kept;
+      lone = lone_in_rows(w);
+    }
+    lone &= open_[band];
     if (lone != 0) {
       open_[band] &= ~lone;
       clear_others(d, band, lone);
@@ -418,17 +469,36 @@ class Board {
     return true;
   }
 
-  // The same permutation rule down each stack, on the columns that d may still take in each
-  // band; skipped while those columns are as they were at the last pass.
-  bool narrow_stacks(int d) {
-    auto& w = where_[d];
-    Bits columns[3];  // by band: the columns where d may go, as 9 bits
-    for (int band = 0; band < 3; ++band) {
-      columns[band] = (w[band] | w[band] >> 9 | w[band] >> 18) & row_bits;
+  static std::uint64_t row_facts(Bits w) {
+    return tables.rows[0][w & row_bits] | tables.rows[1][(w >> 9) & row_bits] |
+           tables.rows[2][w >> 18];
+  }
+
+  static Bits lone_in_rows(Bits w) { return Bits(row_facts(w)); }
+
+  // The same permutation rule down each stack, on the columns that each digit may still take in
+  // each band, for the digits whose columns moved since the last pass.  The columns of every
+  // digit are found together, four digits a vector.
+  bool narrow_stacks() {
+    int moved = 0;
+    for (int k = 0; k < 3; ++k) {
+      Lanes all{};
+      for (int band = 0; band < 3; ++band) {
+        const Lanes w = lanes_of(where_[band], k);
+        all |= ((w | w >> 9 | w >> 18) & row_bits) << (9 * band);
+      }
+      moved |= lane_bits(all != lanes_of(stacks_done_, k)) << (4 * k);
+      set_lanes(stacks_done_, k, all);
     }
-    const Bits all = columns[0] | columns[1] << 9 | columns[2] << 18;
-    if (all == stacks_done_[d]) return true;
-    stacks_done_[d] = all;
+    for (; moved != 0; moved &= moved - 1) {
+      if (!narrow_stacks(lowest(Bits(moved)))) return false;
+    }
+    return true;
+  }
+
+  bool narrow_stacks(int d) {
+    const Bits all = stacks_done_[d];
+    const Bits columns[3] = {all & row_bits, all >> 9 & row_bits, all >> 18};  // by band
     for (int stack = 0; stack < 3; ++stack) {
       const int shift = 3 * stack;
       const int pairs = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
@@ -445,8 +515,9 @@ class Board {
 
   bool naked_singles(std::uint64_t changed, bool* found) {
     for (int band = 0; band < 3; ++band) {
-      if ((changed & (every_digit << band)) == 0) continue;
+      if ((changed & (every_digit << dirty_bit(0, band))) == 0) continue;
       const Counts counts = candidate_counts(band);
+      counts_[band] = counts;
       if (open_[band] & ~counts.one) return false;
       const Bits lone = open_[band] & ~counts.two;
       if (lone == 0) continue;
@@ -454,7 +525,7 @@ class Board {
       // Digit by digit rather than cell by cell: two singles of one digit that see each other
       // fail either way, and the placements otherwise commute.
       for (int d = 0; d < 9; ++d) {
-        for (Bits cells = lone & where_[d][band]; cells != 0; cells &= cells - 1) {
+        for (Bits cells = lone & where_[band][d]; cells != 0; cells &= cells - 1) {
           if (!place_bit(d, band, lowest(cells))) return false;
         }
       }
@@ -462,11 +533,13 @@ class Board {
     return true;
   }
 
-  std::array<std::array<Bits, 3>, 9> where_{};  // by digit 0..8, then band
-  std::array<Bits, 3> open_{};                  // cells without a digit yet
-  std::array<Bits, 9> stacks_done_{};           // by digit: the columns seen by the last stack pass
+  alignas(16) std::array<BandDigits, 3> where_{};  // by band, then digit 0..8 (then three zeros)
+  std::array<Bits, 3> open_{};                     // cells without a digit yet
+  alignas(16) BandDigits stacks_done_{};  // by digit: the columns seen by the last stack pass
+  // By band, as they were at the last look for naked singles: up to date once settled.
+  std::array<Counts, 3> counts_{};
   // Bit `dirty_bit(digit, band)`: cells changed since the band was narrowed.  Lowest first, the
-  // digits come in increasing order, each band in turn.
+  // bands come in turn, each one's digits in increasing order.
   std::uint64_t dirty_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rules.h"
 #include "solver/solver.h"
 
 namespace {
@@ -45,4 +46,24 @@ TEST(SolutionCountTest, CountsUpToTheLimitAndGivesTheOnlySolution) {
     }
   }
   EXPECT_EQ(count_solutions(Cells{}, 5).count, 5);
+}
+
+// With several completions the first one found is still given (a walkthrough prints it): it must
+// be a completion of the grid.
+TEST(SolutionCountTest, FirstOfSeveralCompletesTheGrid) {
+  Cells sparse = masked(kMask);
+  for (std::size_t i = 0; i < 81; i += 4) sparse[i] = 0;
+  const Cells three_clues =
+      cells_of("......6....................................................9..........1..........");
+  for (const Cells& grid : {Cells{}, sparse, three_clues}) {
+    const SolutionCount n = count_solutions(grid, 3);
+    ASSERT_EQ(n.count, 3);
+    EXPECT_TRUE(keeps_rule(n.first));
+    for (std::size_t i = 0; i < 81; ++i) {
+      EXPECT_NE(n.first[i], 0) << i;
+      if (grid[i] != 0) {
+        EXPECT_EQ(n.first[i], grid[i]) << i;
+      }
+    }
+  }
 }
