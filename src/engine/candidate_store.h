@@ -88,17 +88,36 @@ class CandidateStore {
     const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    // Planes 1..8 of 0 or 1 are added side by side in the top byte.
-    if ((x & ~ones) == 0 && p[8] <= 1) return int((x * ones) >> 56) + p[8];
-    int n = 0;
-    for (int k = 1; k <= 9; ++k) n += v_[std::size_t(index(l, c, k))];
-    return n;
+    return plane_sum(x, p[8]);
+  }
+
+  // Plane k (1..9) of (l, c) set to 0 and plane 11 to the flag sum then, worked on the cell's
+  // planes as one word: the sum reads no byte just written.
+  void take_counted(int l, int c, int k) {
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    std::uint8_t ninth = p[8];
+    if (k <= 8) {
+      x &= ~(std::uint64_t{0xff} << 8 * (k - 1));
+      std::memcpy(p, &x, sizeof x);
+    } else {
+      ninth = p[8] = 0;
+    }
+    p[count_plane - 1] = std::uint8_t(plane_sum(x, ninth));
+    written_ = written_.with(9 * l + c - 9);
   }
 
   bool same_cell(const CandidateStore& other, int l, int c) const {
     const std::size_t i = std::size_t(index(l, c, 1)) - 1;
     return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
+  }
+
+  // The cell as it stands in `other`.
+  void copy_cell(const CandidateStore& other, int l, int c) {
+    const std::size_t i = std::size_t(index(l, c, 1)) - 1;
+    std::memcpy(&v_[i], &other.v_[i], stride);
+    written_ = written_.with(9 * l + c - 9);
   }
 
   // Planes k of (l, c) set to 0 for each bit k of `digits` (bits 1..9): planes 1..8 in one word,
@@ -130,6 +149,14 @@ class CandidateStore {
   }
 
  private:
+  // Planes 1..8 of 0 or 1 are added side by side in the top byte.
+  static int plane_sum(std::uint64_t x, std::uint8_t ninth) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    if ((x & ~ones) == 0 && ninth <= 1) return int((x * ones) >> 56) + ninth;
+    int n = ninth;
+    for (; x != 0; x >>= 8) n += int(x & 0xffu);
+    return n;
+  }
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
   static_assert(count_plane < stride, "a cell's planes stay within its slots");
   static constexpr int index(int l, int c, int p) {

@@ -272,9 +272,13 @@ class HintEngine {
   };
   Basic basic_;
   void lay_placed_single(CellCoord x, int k);
-  void start_from_basic_refresh();
+  void start_from_basic_refresh(CellSet changed);
+  // The store as the kept refresh left it, with no write since.
+  bool store_is_basic_refresh() const;
+  // Whether the display's store is the kept refresh's, as it stands.
+  bool display_is_basic_ = false;
   void lay_again(int l, int c, int d);
-  void place_in_basic(int l, int c, int d);
+  CellSet place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is
   // known, and the store must be read whole.
   struct Changes {
