@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #include "core/cell_set.h"
 #include "engine/candidate_store.h"
@@ -55,6 +56,33 @@ class CandidateMasks {
   std::uint64_t unit_stamp(std::size_t u) const { return stamp_[u]; }
   // Digit k (1..9) lies in the same cells under the same stamp, in this set of masks or any other.
   std::uint64_t digit_stamp(int k) const { return digit_stamp_[std::size_t(k)]; }
+
+  // The smallest digit k, then the smallest unit u (1..9) of a kind (0 rows, 1 columns, 2 boxes),
+  // with k in exactly one cell of u: that cell as row(k, u), column(k, u) or box(k, u) give it.
+  // k is 0 when there is none.
+  struct HeldOnce {
+    int k = 0, u = 0;
+  };
+  HeldOnce first_held_once(int kind) const {
+    const Masks& m = kind == 0 ? row_ : kind == 1 ? column_ : box_;
+    // Each digit's masks side by side, four to a word: digit k's unit u is lane 10k + u, so the
+    // first lane found is the one sought.  Lanes of digit 0 and of unit 0 are always 0.
+    constexpr std::uint64_t low15 = 0x7fff7fff7fff7fffu, top = 0x8000800080008000u,
+                            ones = 0x0001000100010001u;
+    constexpr std::size_t words = sizeof(Masks) / sizeof(std::uint64_t);
+    static_assert(sizeof(Masks) % sizeof(std::uint64_t) == 0, "the masks fill whole words");
+    for (std::size_t w = 0; w < words; ++w) {
+      std::uint64_t x;
+      std::memcpy(&x, reinterpret_cast<const unsigned char*>(&m) + w * sizeof x, sizeof x);
+      // Lanes below 0x8000: a lane less one borrows nothing once its top bit is set.
+      const std::uint64_t without_lowest = ((x | top) - ones) & x;
+      const std::uint64_t one = (x + low15) & ~(without_lowest + low15) & top;
+      if (one == 0) continue;
+      const int lane = int(4 * w) + __builtin_ctzll(one) / 16;
+      return {lane / 10, lane % 10};
+    }
+    return {};
+  }
 
   const CellSet& filled() const { return filled_; }    // plane 10 not 0
   const CellSet& counted() const { return counted_; }  // plane 11 not 0
@@ -123,6 +151,7 @@ class CandidateMasks {
   std::array<std::uint8_t, 81> count_{};
   std::array<std::uint64_t, 27> stamp_{};
   std::array<std::uint64_t, 10> digit_stamp_{};
-  std::array<std::array<std::uint16_t, 10>, 10> row_{}, column_{}, box_{};
+  using Masks = std::array<std::array<std::uint16_t, 10>, 10>;
+  Masks row_{}, column_{}, box_{};
   CellSet filled_, counted_, singles_;
 };

@@ -192,12 +192,6 @@ class HintEngine {
   };
   std::array<KeptLineBlocks, 2> line_blocks_{};  // rows, columns
   const LineBlocks& line_blocks(bool rows);
-  struct HeldOnce {
-    std::uint64_t stamp = 0;  // the stamp of masks never written, whose units hold nothing
-    unsigned digits = 0;
-  };
-  std::array<HeldOnce, 27> held_once_{};
-  unsigned digits_held_once(const CandidateMasks& masks, std::size_t u);
 
   enum class Pass { again, ended };
   const HintRun& run_passes(Tier tier);
