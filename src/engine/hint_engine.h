@@ -125,9 +125,12 @@ class HintEngine {
   bool w_wing();
   bool simple_colouring();
 
-  // Locked candidates.  The digits of each line's three cells in each box it crosses, by line
-  // 1..9, rows or columns.
-  using LineBlocks = std::array<std::array<unsigned, 3>, 10>;
+  // Locked candidates.  By box 1..9 and the box's three lines of one kind (rows or columns) in
+  // order: the digits the line alone holds inside the box and also holds outside it (pointing),
+  // and those it holds only inside the box while the box holds them off the line (claiming).
+  struct LockedDigits {
+    std::array<std::array<unsigned, 3>, 10> pointing{}, claiming{};
+  };
   void clear_row_outside_box(int k, int l, int b);
   void clear_box_outside_row(int k, int b, int l);
   void clear_box_outside_column(int k, int b, int c);
@@ -186,12 +189,13 @@ class HintEngine {
   void clear_highlights(const CandidateMasks& masks);
   bool find_naked_single(const CandidateMasks& masks);
   bool find_hidden_single(const CandidateMasks& masks);
-  struct KeptLineBlocks {
-    std::array<std::uint64_t, 10> stamp{};
-    LineBlocks digits{};
+  // The locked digits of each band of boxes, kept under the stamps of its lines then.
+  struct KeptLocks {
+    std::array<std::uint64_t, 10> stamp{};  // by line 1..9
+    LockedDigits digits;
   };
-  std::array<KeptLineBlocks, 2> line_blocks_{};  // rows, columns
-  const LineBlocks& line_blocks(bool rows);
+  std::array<KeptLocks, 2> locks_{};  // rows, columns
+  const LockedDigits& locked_digits(bool rows);
 
   enum class Pass { again, ended };
   const HintRun& run_passes(Tier tier);
