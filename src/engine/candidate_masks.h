@@ -32,14 +32,34 @@ class CandidateMasks {
   // and digits of cells holding nothing keep stamp 0.
   explicit CandidateMasks(const CandidateStore& p) {
     const std::uint64_t stamp = new_unit_stamp();
-    for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) {
-        const unsigned digits = p.flags(l, c);
-        const std::uint8_t count = p(l, c, count_plane);
-        if (p(l, c, digit_plane) != 0) filled_ = filled_.with(9 * l + c - 9);
-        if (digits != 0 || count != 0) write(l, c, digits, count, stamp);
+    std::uint32_t units = 0;  // bit u: unit u of unites holds a cell written
+    unsigned held = 0;        // the digits some cell holds
+    for (std::size_t i = 0; i < 81; ++i) {
+      const int l = int(i) / 9 + 1, c = int(i) % 9 + 1;
+      const unsigned digits = p.flags(l, c);
+      const std::uint8_t count = p(l, c, count_plane);
+      const CellSet one = CellSet::of(int(i) + 1);
+      filled_ = p(l, c, digit_plane) != 0 ? filled_ | one : filled_;
+      counted_ = count != 0 ? counted_ | one : counted_;
+      singles_ = count == 1 ? singles_ | one : singles_;
+      cell_[i] = std::uint16_t(digits);
+      count_[i] = count;
+      if ((digits | count) != 0) {
+        units |= 1u << (l - 1) | 1u << (9 + c - 1) | 1u << (17 + box_of[i]);
+      }
+      held |= digits;
+      const std::size_t b = box_of[i];
+      const unsigned in_box = 1u << place_in_box[i];
+      for (unsigned m = digits; m != 0; m &= m - 1) {
+        const std::size_t k = std::size_t(__builtin_ctz(m));
+        row_[k][std::size_t(l)] |= std::uint16_t(1u << c);
+        column_[k][std::size_t(c)] |= std::uint16_t(1u << l);
+        box_[k][b] |= std::uint16_t(in_box);
       }
     }
+    for (std::size_t u = 0; u < stamp_.size(); ++u) stamp_[u] = (units >> u & 1u) != 0 ? stamp : 0;
+    for (std::size_t k = 0; k < digit_stamp_.size(); ++k)
+      digit_stamp_[k] = (held >> k & 1u) != 0 ? stamp : 0;
   }
 
   // The flags of (l, c) as bits 1..9.

@@ -137,6 +137,20 @@ class CandidateStore {
     written_ = written_.with(9 * l + c - 9);
   }
 
+  // Planes 1..9 of (l, c) set to 1 for the bits 1..9 of `digits` and to 0 for the others, and
+  // plane 11 to their count.
+  void lay_candidates(int l, int c, unsigned digits) {
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7f7f7f7f7f7f7f7fu;
+    // Bit i of the low eight lands in byte i, then each byte not 0 becomes 1.
+    const std::uint64_t spread = ((digits >> 1 & 0xffu) * ones) & 0x8040201008040201u;
+    const std::uint64_t x = ((spread + low7) >> 7) & ones;
+    std::memcpy(p, &x, sizeof x);
+    p[8] = std::uint8_t(digits >> 9 & 1u);
+    p[count_plane - 1] = std::uint8_t(bit_count(digits & 0x3feu));
+    written_ = written_.with(9 * l + c - 9);
+  }
+
   // The cell as a new store lays it: every digit a candidate of an empty cell, none of a filled
   // one.
   void lay_cell(int l, int c, int digit) {

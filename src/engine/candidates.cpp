@@ -156,6 +156,13 @@ void HintEngine::refresh_cell(const PlacedDigits& placed, int l, int c) {
   candidate_store(l, c, count_plane) = std::uint8_t(candidate_store.flag_sum(l, c));
 }
 
+// A cell as every cell of a store laid whole lies: one that is filled has no count, and is left
+// alone; an empty one holds every digit, and keeps those its units have not placed.
+void HintEngine::refresh_laid_cell(const PlacedDigits& placed, int l, int c) {
+  if (candidate_store(l, c, digit_plane) != 0) return;
+  candidate_store.lay_candidates(l, c, 0x3feu & ~placed.seen_by(l, c));
+}
+
 bool HintEngine::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
   if (candidate_store(l, c, count_plane) == 0) return true;
   return candidate_store(l, c, digit_plane) == 0 &&
@@ -176,16 +183,23 @@ void HintEngine::refresh_candidates() {
   if (!changes.whole && refreshed_is_basic_) refreshed_ = basic_.refreshed;
   refreshed_is_basic_ = false;
   if (changes.whole) {
-    refreshed_.placed = PlacedDigits(candidate_store);
+    // The refresh of the laid store is the one kept with it.
+    RefreshedStore& r = laid ? basic_.refreshed : refreshed_;
+    r.placed = PlacedDigits(candidate_store);
     for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) refresh_cell(refreshed_.placed, l, c);
+      for (int c = 1; c <= 9; ++c) {
+        if (laid && basic_.known_laid) {
+          refresh_laid_cell(r.placed, l, c);
+        } else {
+          refresh_cell(r.placed, l, c);
+        }
+      }
     }
-    refreshed_.masks = CandidateMasks(candidate_store);
-    if (laid) {
-      basic_.refreshed = {candidate_store, refreshed_.placed, refreshed_.masks, true};
-      display_is_basic_ = false;
-    }
-    refreshed_.store = candidate_store;
+    r.masks = CandidateMasks(candidate_store);
+    r.store = candidate_store;
+    r.known = true;
+    refreshed_is_basic_ = laid;
+    if (laid) display_is_basic_ = false;
   } else {
     // The other cells are as the last refresh left them.
     for (int i = 0; i < changes.size; ++i) {
@@ -195,8 +209,8 @@ void HintEngine::refresh_candidates() {
       refreshed_.masks.update(candidate_store, l, c);
       refreshed_.store.copy_cell(candidate_store, l, c);
     }
+    refreshed_.known = true;
   }
-  refreshed_.known = true;
   forget_writes(Sync::refreshed);
 }
 

@@ -286,6 +286,7 @@ class HintEngine {
   };
   Changes changes_since_refresh() const;
   void refresh_cell(const PlacedDigits& placed, int l, int c);
+  void refresh_laid_cell(const PlacedDigits& placed, int l, int c);
   bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
   int candidate_total(const std::array<CellCoord, 9>& unit) const;
   bool naked_subset(int n);
