@@ -83,14 +83,18 @@ unsigned first_fish(const BaseLines& lines, std::array<int, 4>& chosen) {
 HintEngine::Fish HintEngine::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
                                        int min_cells) {
   BaseLines lines;
+  int holding = 0;  // the lines holding d
   for (int i = 1; i <= 9; ++i) {
     const unsigned mask = digit_mask(masks, d, base_rows, i);
     lines.mask[std::size_t(i)] = mask;
+    holding += mask != 0 ? 1 : 0;
     const int cells = digits_in(mask);
     if (cells < min_cells || cells > size) continue;
     lines.number[std::size_t(lines.count)] = i;
     lines.cells[std::size_t(lines.count++)] = mask;
   }
+  // A cover line must hold d off the base lines, so some line holding d must be left out.
+  if (holding <= size || lines.count < size) return Fish{};
   std::array<int, 4> base{};
   const unsigned cover = size == 2   ? first_fish<2>(lines, base)
                          : size == 3 ? first_fish<3>(lines, base)

@@ -227,10 +227,20 @@ class HintEngine {
                                             int n);
   // The match last found on each unit, under the unit's stamp then: a unit unchanged since
   // gives the same match.
+  // Within a run, where the store's planes are 0 or 1, attempts that removed nothing on a unit of
+  // an idle store remove nothing again while the unit keeps its stamp: what they painted (their
+  // cells, and the last made current) is kept, to be painted again instead.
   struct SubsetMemo {
     std::array<std::uint64_t, 27> stamp{};
     std::array<SetBits, 27> found{};
+    std::array<std::uint64_t, 27> fruitless{};
+    std::array<CellSet, 27> painted{};
+    std::array<int, 27> current{};
   };
+  bool in_run_ = false;
+  CellSet attempts_painted_;
+  int attempts_current_ = 0;
+  void paint_fruitless_again(const SubsetMemo& memo, std::size_t u, int n);
   std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
   // Each unit as last read, under its stamp then, for all the searches.
   std::array<std::uint64_t, 27> unit_stamps_{};
