@@ -29,11 +29,14 @@ class CandidateMasks {
  public:
   CandidateMasks() = default;
   // As if each cell were updated in turn from masks holding nothing, under one stamp: the units
-  // and digits of cells holding nothing keep stamp 0.
+  // and digits of cells holding nothing keep stamp 0.  The digit masks of each unit are gathered
+  // side by side, digit k in lane k of three words of four 16-bit lanes, and laid out at the end.
   explicit CandidateMasks(const CandidateStore& p) {
     const std::uint64_t stamp = new_unit_stamp();
     std::uint32_t units = 0;  // bit u: unit u of unites holds a cell written
     unsigned held = 0;        // the digits some cell holds
+    using Lanes = std::array<std::uint64_t, 3>;
+    std::array<Lanes, 10> rows{}, columns{}, boxes{};
     for (std::size_t i = 0; i < 81; ++i) {
       const int l = int(i) / 9 + 1, c = int(i) % 9 + 1;
       const unsigned digits = p.flags(l, c);
@@ -44,17 +47,25 @@ class CandidateMasks {
       singles_ = count == 1 ? singles_ | one : singles_;
       cell_[i] = std::uint16_t(digits);
       count_[i] = count;
-      if ((digits | count) != 0) {
-        units |= 1u << (l - 1) | 1u << (9 + c - 1) | 1u << (17 + box_of[i]);
-      }
+      units |= (digits | count) != 0
+                   ? 1u << (l - 1) | 1u << (9 + c - 1) | 1u << (17 + box_of[i])
+                   : 0u;
       held |= digits;
-      const std::size_t b = box_of[i];
-      const unsigned in_box = 1u << place_in_box[i];
-      for (unsigned m = digits; m != 0; m &= m - 1) {
-        const std::size_t k = std::size_t(__builtin_ctz(m));
-        row_[k][std::size_t(l)] |= std::uint16_t(1u << c);
-        column_[k][std::size_t(c)] |= std::uint16_t(1u << l);
-        box_[k][b] |= std::uint16_t(in_box);
+      for (std::size_t w = 0; w < 3; ++w) {
+        // Bit j of the nibble lands in bit 0 of lane j.
+        const std::uint64_t lanes =
+            ((digits >> 4 * w & 0xfu) * 0x0000200040008001u) & 0x0001000100010001u;
+        rows[std::size_t(l)][w] |= lanes << c;
+        columns[std::size_t(c)][w] |= lanes << l;
+        boxes[box_of[i]][w] |= lanes << place_in_box[i];
+      }
+    }
+    for (std::size_t u = 1; u <= 9; ++u) {
+      for (std::size_t k = 1; k <= 9; ++k) {
+        const int shift = 16 * int(k % 4);
+        row_[k][u] = std::uint16_t(rows[u][k / 4] >> shift);
+        column_[k][u] = std::uint16_t(columns[u][k / 4] >> shift);
+        box_[k][u] = std::uint16_t(boxes[u][k / 4] >> shift);
       }
     }
     for (std::size_t u = 0; u < stamp_.size(); ++u) stamp_[u] = (units >> u & 1u) != 0 ? stamp : 0;

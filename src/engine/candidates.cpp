@@ -159,8 +159,9 @@ void HintEngine::refresh_cell(const PlacedDigits& placed, int l, int c) {
 // A cell as every cell of a store laid whole lies: one that is filled has no count, and is left
 // alone; an empty one holds every digit, and keeps those its units have not placed.
 void HintEngine::refresh_laid_cell(const PlacedDigits& placed, int l, int c) {
-  if (candidate_store(l, c, digit_plane) != 0) return;
-  candidate_store.lay_candidates(l, c, 0x3feu & ~placed.seen_by(l, c));
+  // A filled cell laid holds nothing, as it is laid again here.
+  const bool filled = candidate_store(l, c, digit_plane) != 0;
+  candidate_store.lay_candidates(l, c, filled ? 0 : 0x3feu & ~placed.seen_by(l, c));
 }
 
 bool HintEngine::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
