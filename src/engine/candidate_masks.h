@@ -47,9 +47,8 @@ class CandidateMasks {
       singles_ = count == 1 ? singles_ | one : singles_;
       cell_[i] = std::uint16_t(digits);
       count_[i] = count;
-      units |= (digits | count) != 0
-                   ? 1u << (l - 1) | 1u << (9 + c - 1) | 1u << (17 + box_of[i])
-                   : 0u;
+      units |=
+          (digits | count) != 0 ? 1u << (l - 1) | 1u << (9 + c - 1) | 1u << (17 + box_of[i]) : 0u;
       held |= digits;
       for (std::size_t w = 0; w < 3; ++w) {
         // Bit j of the nibble lands in bit 0 of lane j.
