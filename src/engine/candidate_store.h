@@ -113,11 +113,13 @@ class CandidateStore {
     return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
   }
 
-  // The cell as it stands in `other`.
-  void copy_cell(const CandidateStore& other, int l, int c) {
-    const std::size_t i = std::size_t(index(l, c, 1)) - 1;
-    std::memcpy(&v_[i], &other.v_[i], stride);
-    written_ = written_.with(9 * l + c - 9);
+  // The cells as they stand in `other`.
+  void copy_cells(const CandidateStore& other, const CellSet& cells) {
+    cells.for_each([&](int n) {
+      const std::size_t i = std::size_t(n - 1) * stride;
+      std::memcpy(&v_[i], &other.v_[i], stride);
+    });
+    written_ = written_ | cells;
   }
 
   // Planes k of (l, c) set to 0 for each bit k of `digits` (bits 1..9): planes 1..8 in one word,

@@ -59,9 +59,7 @@ void HintEngine::lay_placed_single(CellCoord x, int k) {
 // refresh since takes only those cells.
 void HintEngine::start_from_basic_refresh(CellSet changed) {
   if (sync_ == Sync::refreshed && refreshed_is_basic_) {
-    (changed | candidate_store.written()).for_each([&](int n) {
-      candidate_store.copy_cell(basic_.refreshed.store, row_of(n), column_of(n));
-    });
+    candidate_store.copy_cells(basic_.refreshed.store, changed | candidate_store.written());
   } else {
     candidate_store = basic_.refreshed.store;
   }
@@ -123,10 +121,7 @@ CellSet HintEngine::place_in_basic(int l, int c, int d) {
     take_from(x.l, x.c);
   }
   r.masks.update(r.store, l, c);
-  if (display_is_basic_) {
-    changed.for_each(
-        [&](int n) { run_.display.store.copy_cell(r.store, row_of(n), column_of(n)); });
-  }
+  if (display_is_basic_) run_.display.store.copy_cells(r.store, changed);
   return changed;
 }
 
@@ -208,7 +203,7 @@ void HintEngine::refresh_candidates() {
       const int c = column_of(changes.cells[std::size_t(i)]);
       refresh_cell(refreshed_.placed, l, c);
       refreshed_.masks.update(candidate_store, l, c);
-      refreshed_.store.copy_cell(candidate_store, l, c);
+      refreshed_.store.copy_cells(candidate_store, CellSet::of(cell_number(l, c)));
     }
     refreshed_.known = true;
   }
