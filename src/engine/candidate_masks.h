@@ -96,12 +96,13 @@ class CandidateMasks {
   HeldOnce first_held_once(int kind) const {
     const Masks& m = kind == 0 ? row_ : kind == 1 ? column_ : box_;
     // Each digit's masks side by side, four to a word: digit k's unit u is lane 10k + u, so the
-    // first lane found is the one sought.  Lanes of digit 0 and of unit 0 are always 0.
+    // first lane found is the one sought.  Lanes of digit 0 and of unit 0 are always 0, so the
+    // first two words, of digit 0 alone, are passed over.
     constexpr std::uint64_t low15 = 0x7fff7fff7fff7fffu, top = 0x8000800080008000u,
                             ones = 0x0001000100010001u;
     constexpr std::size_t words = sizeof(Masks) / sizeof(std::uint64_t);
     static_assert(sizeof(Masks) % sizeof(std::uint64_t) == 0, "the masks fill whole words");
-    for (std::size_t w = 0; w < words; ++w) {
+    for (std::size_t w = 2; w < words; ++w) {
       std::uint64_t x;
       std::memcpy(&x, reinterpret_cast<const unsigned char*>(&m) + w * sizeof x, sizeof x);
       // Lanes below 0x8000: a lane less one borrows nothing once its top bit is set.
