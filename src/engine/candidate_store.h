@@ -88,17 +88,38 @@ class CandidateStore {
     const std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    // Planes 1..8 of 0 or 1 are added side by side in the top byte.
-    if ((x & ~ones) == 0 && p[8] <= 1) return int((x * ones) >> 56) + p[8];
-    int n = 0;
-    for (int k = 1; k <= 9; ++k) n += v_[std::size_t(index(l, c, k))];
-    return n;
+    return plane_sum(x, p[8]);
+  }
+
+  // Plane k (1..9) of (l, c) set to 0 and plane 11 to the flag sum then, worked on the cell's
+  // planes as one word: the sum reads no byte just written.
+  void take_counted(int l, int c, int k) {
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    std::uint8_t ninth = p[8];
+    if (k <= 8) {
+      x &= ~(std::uint64_t{0xff} << 8 * (k - 1));
+      std::memcpy(p, &x, sizeof x);
+    } else {
+      ninth = p[8] = 0;
+    }
+    p[count_plane - 1] = std::uint8_t(plane_sum(x, ninth));
+    written_ = written_.with(9 * l + c - 9);
   }
 
   bool same_cell(const CandidateStore& other, int l, int c) const {
     const std::size_t i = std::size_t(index(l, c, 1)) - 1;
     return std::memcmp(&v_[i], &other.v_[i], stride) == 0;
+  }
+
+  // The cells as they stand in `other`.
+  void copy_cells(const CandidateStore& other, const CellSet& cells) {
+    cells.for_each([&](int n) {
+      const std::size_t i = std::size_t(n - 1) * stride;
+      std::memcpy(&v_[i], &other.v_[i], stride);
+    });
+    written_ = written_ | cells;
   }
 
   // Planes k of (l, c) set to 0 for each bit k of `digits` (bits 1..9): planes 1..8 in one word,
@@ -118,6 +139,20 @@ class CandidateStore {
     written_ = written_.with(9 * l + c - 9);
   }
 
+  // Planes 1..9 of (l, c) set to 1 for the bits 1..9 of `digits` and to 0 for the others, and
+  // plane 11 to their count.
+  void lay_candidates(int l, int c, unsigned digits) {
+    std::uint8_t* p = &v_[std::size_t(index(l, c, 1))];
+    constexpr std::uint64_t ones = 0x0101010101010101u, low7 = 0x7f7f7f7f7f7f7f7fu;
+    // Bit i of the low eight lands in byte i, then each byte not 0 becomes 1.
+    const std::uint64_t spread = ((digits >> 1 & 0xffu) * ones) & 0x8040201008040201u;
+    const std::uint64_t x = ((spread + low7) >> 7) & ones;
+    std::memcpy(p, &x, sizeof x);
+    p[8] = std::uint8_t(digits >> 9 & 1u);
+    p[count_plane - 1] = std::uint8_t(bit_count(digits & 0x3feu));
+    written_ = written_.with(9 * l + c - 9);
+  }
+
   // The cell as a new store lays it: every digit a candidate of an empty cell, none of a filled
   // one.
   void lay_cell(int l, int c, int digit) {
@@ -130,6 +165,14 @@ class CandidateStore {
   }
 
  private:
+  // Planes 1..8 of 0 or 1 are added side by side in the top byte.
+  static int plane_sum(std::uint64_t x, std::uint8_t ninth) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    if ((x & ~ones) == 0 && ninth <= 1) return int((x * ones) >> 56) + ninth;
+    int n = ninth;
+    for (; x != 0; x >>= 8) n += int(x & 0xffu);
+    return n;
+  }
   static constexpr int stride = 12;  // planes 1..11 of one cell lie together; slot 0 is unused
   static_assert(count_plane < stride, "a cell's planes stay within its slots");
   static constexpr int index(int l, int c, int p) {

@@ -39,8 +39,9 @@ void HintEngine::init_candidates(const Cells& cells) {
 void HintEngine::lay_placed_single(CellCoord x, int k) {
   clear_candidate_grid_store();
   const bool into_refresh = basic_.refreshed.known && basic_.laid(x.l, x.c, digit_plane) == 0;
+  CellSet changed;
   if (into_refresh) {
-    place_in_basic(x.l, x.c, k);
+    changed = place_in_basic(x.l, x.c, k);
   } else {
     candidate_store = basic_.laid;
     lay_again(x.l, x.c, k);
@@ -48,16 +49,26 @@ void HintEngine::lay_placed_single(CellCoord x, int k) {
   basic_.laid.lay_cell(x.l, x.c, k);
   basic_.digits[std::size_t(cell_number(x.l, x.c) - 1)] = std::uint8_t(k);
   if (into_refresh) {
-    start_from_basic_refresh();
+    start_from_basic_refresh(changed);
   } else {
     forget_writes(Sync::laid);
   }
 }
 
-void HintEngine::start_from_basic_refresh() {
-  candidate_store = basic_.refreshed.store;
+// A store known equal to the kept refresh but for its writes and the cells changed in the kept
+// refresh since takes only those cells.
+void HintEngine::start_from_basic_refresh(CellSet changed) {
+  if (sync_ == Sync::refreshed && refreshed_is_basic_) {
+    candidate_store.copy_cells(basic_.refreshed.store, changed | candidate_store.written());
+  } else {
+    candidate_store = basic_.refreshed.store;
+  }
   refreshed_is_basic_ = true;
   forget_writes(Sync::refreshed);
+}
+
+bool HintEngine::store_is_basic_refresh() const {
+  return sync_ == Sync::refreshed && refreshed_is_basic_ && candidate_store.written().empty();
 }
 
 void HintEngine::forget_writes(Sync now) {
@@ -77,14 +88,16 @@ void HintEngine::lay_again(int l, int c, int d) {
     place_in_basic(l, c, d);
   } else {
     basic_.refreshed.known = false;
+    display_is_basic_ = false;
   }
 }
 
 // A digit placed takes its cell out of the refreshed store and the candidate from its peers.  The
 // refreshed store's flags are 0 or 1, so its masks give the peers holding the candidate: those of
 // the row and the column, then those of the box on neither.  A value outside 1..9 in the grid is
-// no candidate of any peer.
-void HintEngine::place_in_basic(int l, int c, int d) {
+// no candidate of any peer.  The display keeps the store it drew while that is the kept refresh.
+// The cells changed are returned.
+CellSet HintEngine::place_in_basic(int l, int c, int d) {
   RefreshedStore& r = basic_.refreshed;
   const int b = box_at(l, c);
   const bool digit = d >= 1 && d <= 9;
@@ -95,9 +108,10 @@ void HintEngine::place_in_basic(int l, int c, int d) {
   r.store.lay_cell(l, c, d);
   r.placed.add(l, c, d);
   const std::uint64_t stamp = new_unit_stamp();
+  CellSet changed = CellSet::of(cell_number(l, c));
   const auto take_from = [&](int i, int j) {
-    r.store(i, j, d) = 0;
-    r.store(i, j, count_plane) = std::uint8_t(r.store.flag_sum(i, j));
+    changed = changed.with(cell_number(i, j));
+    r.store.take_counted(i, j, d);
     r.masks.take(i, j, d, r.store(i, j, count_plane), stamp);
   };
   for (unsigned m = in_row; m != 0; m &= m - 1) take_from(l, __builtin_ctz(m));
@@ -107,6 +121,8 @@ void HintEngine::place_in_basic(int l, int c, int d) {
     take_from(x.l, x.c);
   }
   r.masks.update(r.store, l, c);
+  if (display_is_basic_) run_.display.store.copy_cells(r.store, changed);
+  return changed;
 }
 
 // A refresh leaves each cell as a second refresh would: a cell unchanged since, among placed
@@ -135,6 +151,14 @@ void HintEngine::refresh_cell(const PlacedDigits& placed, int l, int c) {
   candidate_store(l, c, count_plane) = std::uint8_t(candidate_store.flag_sum(l, c));
 }
 
+// A cell as every cell of a store laid whole lies: one that is filled has no count, and is left
+// alone; an empty one holds every digit, and keeps those its units have not placed.
+void HintEngine::refresh_laid_cell(const PlacedDigits& placed, int l, int c) {
+  // A filled cell laid holds nothing, as it is laid again here.
+  const bool filled = candidate_store(l, c, digit_plane) != 0;
+  candidate_store.lay_candidates(l, c, filled ? 0 : 0x3feu & ~placed.seen_by(l, c));
+}
+
 bool HintEngine::cell_is_refreshed(const PlacedDigits& placed, int l, int c) const {
   if (candidate_store(l, c, count_plane) == 0) return true;
   return candidate_store(l, c, digit_plane) == 0 &&
@@ -148,29 +172,41 @@ void HintEngine::refresh_candidates() {
   const bool laid =
       (sync_ == Sync::laid && candidate_store.written().empty()) || candidate_store == basic_.laid;
   if (laid && basic_.refreshed.known) {
-    start_from_basic_refresh();
+    start_from_basic_refresh(CellSet());
     return;
   }
   const Changes changes = changes_since_refresh();
   if (!changes.whole && refreshed_is_basic_) refreshed_ = basic_.refreshed;
   refreshed_is_basic_ = false;
   if (changes.whole) {
-    refreshed_.placed = PlacedDigits(candidate_store);
+    // The refresh of the laid store is the one kept with it.
+    RefreshedStore& r = laid ? basic_.refreshed : refreshed_;
+    r.placed = PlacedDigits(candidate_store);
     for (int l = 1; l <= 9; ++l) {
-      for (int c = 1; c <= 9; ++c) refresh_cell(refreshed_.placed, l, c);
+      for (int c = 1; c <= 9; ++c) {
+        if (laid && basic_.known_laid) {
+          refresh_laid_cell(r.placed, l, c);
+        } else {
+          refresh_cell(r.placed, l, c);
+        }
+      }
     }
-    refreshed_.masks = CandidateMasks(candidate_store);
-    if (laid) basic_.refreshed = {candidate_store, refreshed_.placed, refreshed_.masks, true};
+    r.masks = CandidateMasks(candidate_store);
+    r.store = candidate_store;
+    r.known = true;
+    refreshed_is_basic_ = laid;
+    if (laid) display_is_basic_ = false;
   } else {
+    // The other cells are as the last refresh left them.
     for (int i = 0; i < changes.size; ++i) {
       const int l = row_of(changes.cells[std::size_t(i)]);
       const int c = column_of(changes.cells[std::size_t(i)]);
       refresh_cell(refreshed_.placed, l, c);
       refreshed_.masks.update(candidate_store, l, c);
+      refreshed_.store.copy_cells(candidate_store, CellSet::of(cell_number(l, c)));
     }
+    refreshed_.known = true;
   }
-  refreshed_.store = candidate_store;
-  refreshed_.known = true;
   forget_writes(Sync::refreshed);
 }
 

@@ -7,7 +7,10 @@ void HintEngine::trace_candidates() { draw_candidates(candidate_masks()); }
 
 void HintEngine::draw_candidates(const CandidateMasks& masks) {
   if (hint_mode) clear_highlights(masks);
-  run_.display.store = candidate_store;
+  // The kept refresh the display already holds needs no copy.
+  const bool basic = store_is_basic_refresh();
+  if (!basic || !display_is_basic_) run_.display.store = candidate_store;
+  display_is_basic_ = basic;
   run_.display.drawn = true;
   run_.display.codes.fill(masks.filled(), code_light_grey);
 }

@@ -30,12 +30,15 @@ const HintRun& HintEngine::next_hint_after_single(Tier tier) {
 const HintRun& HintEngine::run_passes(Tier tier) {
   run_.findings.clear();
   const SearchStop searches(stop);
+  // The run's store was laid by the engine, and loses candidates only.
+  in_run_ = true;
   while (run_pass(tier) == Pass::again) {
     if (search_stopped()) {
       run_.end = HintEnd::stopped;
       break;
     }
   }
+  in_run_ = false;
   if (run_.end == HintEnd::no_hint && search_stopped()) run_.end = HintEnd::stopped;
   return run_;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // The lines of one kind that may serve as base lines, in order: each line's number and its
-// cells holding the digit, in the first count entries, which alone are written; and the cells
+// cells holding the digit, in the first count entries, which alone are read; and the cells
 // of every line.
 struct BaseLines {
   std::array<unsigned, 10> mask{};
@@ -83,14 +83,19 @@ unsigned first_fish(const BaseLines& lines, std::array<int, 4>& chosen) {
 HintEngine::Fish HintEngine::find_fish(const CandidateMasks& masks, int d, bool base_rows, int size,
                                        int min_cells) {
   BaseLines lines;
+  int holding = 0;  // the lines holding d
   for (int i = 1; i <= 9; ++i) {
     const unsigned mask = digit_mask(masks, d, base_rows, i);
     lines.mask[std::size_t(i)] = mask;
+    holding += mask != 0 ? 1 : 0;
     const int cells = digits_in(mask);
-    if (cells < min_cells || cells > size) continue;
+    // Written whether it serves or not, the next line overwriting it if not: no branch.
     lines.number[std::size_t(lines.count)] = i;
-    lines.cells[std::size_t(lines.count++)] = mask;
+    lines.cells[std::size_t(lines.count)] = mask;
+    lines.count += cells >= min_cells && cells <= size ? 1 : 0;
   }
+  // A cover line must hold d off the base lines, so some line holding d must be left out.
+  if (holding <= size || lines.count < size) return Fish{};
   std::array<int, 4> base{};
   const unsigned cover = size == 2   ? first_fish<2>(lines, base)
                          : size == 3 ? first_fish<3>(lines, base)

@@ -125,9 +125,12 @@ class HintEngine {
   bool w_wing();
   bool simple_colouring();
 
-  // Locked candidates.  The digits of each line's three cells in each box it crosses, by line
-  // 1..9, rows or columns.
-  using LineBlocks = std::array<std::array<unsigned, 3>, 10>;
+  // Locked candidates.  By box 1..9 and the box's three lines of one kind (rows or columns) in
+  // order: the digits the line alone holds inside the box and also holds outside it (pointing),
+  // and those it holds only inside the box while the box holds them off the line (claiming).
+  struct LockedDigits {
+    std::array<std::array<unsigned, 3>, 10> pointing{}, claiming{};
+  };
   void clear_row_outside_box(int k, int l, int b);
   void clear_box_outside_row(int k, int b, int l);
   void clear_box_outside_column(int k, int b, int c);
@@ -186,18 +189,13 @@ class HintEngine {
   void clear_highlights(const CandidateMasks& masks);
   bool find_naked_single(const CandidateMasks& masks);
   bool find_hidden_single(const CandidateMasks& masks);
-  struct KeptLineBlocks {
-    std::array<std::uint64_t, 10> stamp{};
-    LineBlocks digits{};
+  // The locked digits of each band of boxes, kept under the stamps of its lines then.
+  struct KeptLocks {
+    std::array<std::uint64_t, 10> stamp{};  // by line 1..9
+    LockedDigits digits;
   };
-  std::array<KeptLineBlocks, 2> line_blocks_{};  // rows, columns
-  const LineBlocks& line_blocks(bool rows);
-  struct HeldOnce {
-    std::uint64_t stamp = 0;  // the stamp of masks never written, whose units hold nothing
-    unsigned digits = 0;
-  };
-  std::array<HeldOnce, 27> held_once_{};
-  unsigned digits_held_once(const CandidateMasks& masks, std::size_t u);
+  std::array<KeptLocks, 2> locks_{};  // rows, columns
+  const LockedDigits& locked_digits(bool rows);
 
   enum class Pass { again, ended };
   const HintRun& run_passes(Tier tier);
@@ -229,10 +227,20 @@ class HintEngine {
                                             int n);
   // The match last found on each unit, under the unit's stamp then: a unit unchanged since
   // gives the same match.
+  // Within a run, where the store's planes are 0 or 1, attempts that removed nothing on a unit of
+  // an idle store remove nothing again while the unit keeps its stamp: what they painted (their
+  // cells, and the last made current) is kept, to be painted again instead.
   struct SubsetMemo {
     std::array<std::uint64_t, 27> stamp{};
     std::array<SetBits, 27> found{};
+    std::array<std::uint64_t, 27> fruitless{};
+    std::array<CellSet, 27> painted{};
+    std::array<int, 27> current{};
   };
+  bool in_run_ = false;
+  CellSet attempts_painted_;
+  int attempts_current_ = 0;
+  void paint_fruitless_again(const SubsetMemo& memo, std::size_t u, int n);
   std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
   // Each unit as last read, under its stamp then, for all the searches.
   std::array<std::uint64_t, 27> unit_stamps_{};
@@ -272,9 +280,13 @@ class HintEngine {
   };
   Basic basic_;
   void lay_placed_single(CellCoord x, int k);
-  void start_from_basic_refresh();
+  void start_from_basic_refresh(CellSet changed);
+  // The store as the kept refresh left it, with no write since.
+  bool store_is_basic_refresh() const;
+  // Whether the display's store is the kept refresh's, as it stands.
+  bool display_is_basic_ = false;
   void lay_again(int l, int c, int d);
-  void place_in_basic(int l, int c, int d);
+  CellSet place_in_basic(int l, int c, int d);
   // The cells changed since the last refresh; none when a placed digit changed or no refresh is
   // known, and the store must be read whole.
   struct Changes {
@@ -284,6 +296,7 @@ class HintEngine {
   };
   Changes changes_since_refresh() const;
   void refresh_cell(const PlacedDigits& placed, int l, int c);
+  void refresh_laid_cell(const PlacedDigits& placed, int l, int c);
   bool cell_is_refreshed(const PlacedDigits& placed, int l, int c) const;
   int candidate_total(const std::array<CellCoord, 9>& unit) const;
   bool naked_subset(int n);

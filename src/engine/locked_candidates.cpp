@@ -4,63 +4,20 @@
 
 namespace {
 
-// The digits of each line's three cells in each box it crosses (rows, or columns), as kept:
-// the store changes only when a find ends the search.
-class Triads {
- public:
-  // For each box and each of its three lines, the digits inside the box, outside it, and on the
-  // box's other two lines, gathered at once.
-  Triads(const HintEngine::LineBlocks& blocks, bool rows) : rows_(rows) {
-    for (int b = 1; b <= 9; ++b) {
-      const std::size_t t = block(b);
-      auto& in = inside_[std::size_t(b)];
-      for (std::size_t i = 0; i < 3; ++i) {
-        const auto& d = blocks[std::size_t(first(b)) + i];
-        in[i] = d[t];
-        outside_[std::size_t(b)][i] = d[(t + 1) % 3] | d[(t + 2) % 3];
-      }
-      for (std::size_t i = 0; i < 3; ++i)
-        rest_[std::size_t(b)][i] = in[(i + 1) % 3] | in[(i + 2) % 3];
-    }
-  }
-
-  int first(int b) const { return rows_ ? box_first_row(b) : box_first_column(b); }
-  // The digits of line i inside box b, outside it, and of the box's other lines inside the box.
-  unsigned inside(int b, int i) const { return inside_[std::size_t(b)][place(b, i)]; }
-  unsigned outside(int b, int i) const { return outside_[std::size_t(b)][place(b, i)]; }
-  unsigned rest_of_box(int b, int i) const { return rest_[std::size_t(b)][place(b, i)]; }
-
- private:
-  std::size_t block(int b) const { return std::size_t(rows_ ? (b - 1) % 3 : (b - 1) / 3); }
-  std::size_t place(int b, int i) const { return std::size_t(i - first(b)); }
-
-  bool rows_;
-  std::array<std::array<unsigned, 3>, 10> inside_{}, outside_{}, rest_{};
-};
-
-// The digits that line i alone holds inside box b, and also holds outside the box.
-unsigned pointing_digits(const Triads& t, int b, int i) {
-  return t.inside(b, i) & ~t.rest_of_box(b, i) & t.outside(b, i);
-}
-
-// The digits of line i all inside box b, which the box also holds off the line.
-unsigned reducing_digits(const Triads& t, int b, int i) {
-  return t.inside(b, i) & ~t.outside(b, i) & t.rest_of_box(b, i);
-}
-
-// Runs eliminate(k, b, line) on the first box, then digit, then line of the box, that `digits`
-// gives.
-template <typename Digits, typename Eliminate>
-bool first_locked(const Triads& t, Digits digits, Eliminate eliminate) {
+// Runs eliminate(k, b, line) on the first box, then digit, then line of the box, that `found`
+// gives, by box and the box's lines in order.
+template <typename Eliminate>
+bool first_locked(const std::array<std::array<unsigned, 3>, 10>& found, bool rows,
+                  Eliminate eliminate) {
   for (int b = 1; b <= 9; ++b) {
-    std::array<unsigned, 3> found{};
-    for (int i = 0; i < 3; ++i) found[std::size_t(i)] = digits(t, b, t.first(b) + i);
-    const unsigned any = found[0] | found[1] | found[2];
+    const std::array<unsigned, 3>& f = found[std::size_t(b)];
+    const unsigned any = f[0] | f[1] | f[2];
     if (any == 0) continue;
     const int k = __builtin_ctz(any);
+    const int first = rows ? box_first_row(b) : box_first_column(b);
     for (int i = 0; i < 3; ++i) {
-      if ((found[std::size_t(i)] >> k & 1u) == 0) continue;
-      eliminate(k, b, t.first(b) + i);
+      if ((f[std::size_t(i)] >> k & 1u) == 0) continue;
+      eliminate(k, b, first + i);
       return true;
     }
   }
@@ -84,25 +41,25 @@ void clear_outside(HintEngine& e, const std::array<CellCoord, 9>& unit, int k,
 
 // A digit confined to one row of a box leaves the rest of the row; box rows top to bottom.
 bool HintEngine::pointing_row() {
-  return first_locked(Triads(line_blocks(true), true), pointing_digits,
+  return first_locked(locked_digits(true).pointing, true,
                       [&](int k, int b, int l) { clear_row_outside_box(k, l, b); });
 }
 
 // A digit confined to one column of a box leaves the rest of the column; paints nothing.
 bool HintEngine::pointing_column() {
-  return first_locked(Triads(line_blocks(false), false), pointing_digits,
+  return first_locked(locked_digits(false).pointing, false,
                       [&](int k, int b, int c) { clear_column_outside_box(k, c, b); });
 }
 
 // A digit of a row confined to one box leaves the rest of the box; box rows top to bottom.
 bool HintEngine::claiming_row() {
-  return first_locked(Triads(line_blocks(true), true), reducing_digits,
+  return first_locked(locked_digits(true).claiming, true,
                       [&](int k, int b, int l) { clear_box_outside_row(k, b, l); });
 }
 
 // A digit of a column confined to one box leaves the rest of the box; box columns left to right.
 bool HintEngine::claiming_column() {
-  return first_locked(Triads(line_blocks(false), false), reducing_digits,
+  return first_locked(locked_digits(false).claiming, false,
                       [&](int k, int b, int c) { clear_box_outside_column(k, b, c); });
 }
 
@@ -120,20 +77,39 @@ void HintEngine::clear_box_outside_column(int k, int b, int c) {
   clear_outside(*this, unit_cells[18 + b - 1], k, [c](CellCoord x) { return x.c == c; });
 }
 
-// A line unchanged since it was last read, under the same stamp, has the same digits.  The first
-// stamp, 0, is that of masks never written, whose lines hold nothing.
-const HintEngine::LineBlocks& HintEngine::line_blocks(bool rows) {
+// A band whose lines are unchanged since they were last read, under the same stamps, has the same
+// locked digits.  The first stamp, 0, is that of masks never written, whose lines hold nothing.
+const HintEngine::LockedDigits& HintEngine::locked_digits(bool rows) {
   const CandidateMasks& masks = candidate_masks();
-  KeptLineBlocks& kept = line_blocks_[rows ? 0 : 1];
-  for (int line = 1; line <= 9; ++line) {
-    const std::uint64_t stamp = masks.unit_stamp(std::size_t(rows ? line - 1 : 9 + line - 1));
-    if (kept.stamp[std::size_t(line)] == stamp) continue;
-    kept.stamp[std::size_t(line)] = stamp;
-    std::array<unsigned, 3>& blocks = kept.digits[std::size_t(line)];
-    blocks = {};
-    for (int across = 1; across <= 9; ++across) {
-      blocks[std::size_t((across - 1) / 3)] |=
-          rows ? masks.digits(line, across) : masks.digits(across, line);
+  KeptLocks& kept = locks_[rows ? 0 : 1];
+  for (int band = 0; band < 3; ++band) {
+    bool same = true;
+    for (int line = 3 * band + 1; line <= 3 * band + 3; ++line) {
+      const std::uint64_t stamp = masks.unit_stamp(std::size_t(rows ? line - 1 : 9 + line - 1));
+      same = same && kept.stamp[std::size_t(line)] == stamp;
+      kept.stamp[std::size_t(line)] = stamp;
+    }
+    if (same) continue;
+    // The digits of each line's three cells in each box it crosses: blocks[i][t] for the band's
+    // line i in the band's t-th box across.
+    std::array<std::array<unsigned, 3>, 3> blocks{};
+    for (int i = 0; i < 3; ++i) {
+      const int line = 3 * band + 1 + i;
+      for (int across = 1; across <= 9; ++across) {
+        blocks[std::size_t(i)][std::size_t((across - 1) / 3)] |=
+            rows ? masks.digits(line, across) : masks.digits(across, line);
+      }
+    }
+    for (std::size_t t = 0; t < 3; ++t) {
+      const int b = rows ? 3 * band + int(t) + 1 : 3 * int(t) + band + 1;
+      std::array<unsigned, 3> in{};
+      for (std::size_t i = 0; i < 3; ++i) in[i] = blocks[i][t];
+      for (std::size_t i = 0; i < 3; ++i) {
+        const unsigned outside = blocks[i][(t + 1) % 3] | blocks[i][(t + 2) % 3];
+        const unsigned rest = in[(i + 1) % 3] | in[(i + 2) % 3];
+        kept.digits.pointing[std::size_t(b)][i] = in[i] & ~rest & outside;
+        kept.digits.claiming[std::size_t(b)][i] = in[i] & ~outside & rest;
+      }
     }
   }
   return kept.digits;

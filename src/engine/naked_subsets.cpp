@@ -168,16 +168,42 @@ bool HintEngine::first_subset(int n, SubsetMatch match, const SubsetAction& act,
   };
   for (std::size_t u = 0; u < unit_cells.size(); ++u) {
     SetBits matches = unit_matches(u);
+    if (matches.empty()) continue;
+    if (!idle_known) refresh_idle_ = refresh_is_idle();
+    idle_known = true;
+    const bool keep = in_run_ && hint_mode && fruitless_on_idle_store();
+    if (keep && memo.fruitless[u] == masks->unit_stamp(u)) {
+      paint_fruitless_again(memo, u, n);
+      continue;
+    }
+    attempts_painted_ = {};
+    attempts_current_ = 0;
     for (int i = matches.next(0); i >= 0; i = matches.next(i + 1)) {
-      if (!idle_known) refresh_idle_ = refresh_is_idle();
-      idle_known = true;
       if ((this->*act)(u, unit_candidates(*masks, u), sets.masks[std::size_t(i)], n)) return true;
       // A fruitless attempt on an idle store wrote nothing.
       if (!refresh_idle_) masks = &candidate_masks();
       matches = unit_matches(u);
     }
+    if (keep) {
+      memo.fruitless[u] = masks->unit_stamp(u);
+      memo.painted[u] = attempts_painted_;
+      memo.current[u] = attempts_current_;
+    }
   }
   return false;
+}
+
+// What the fruitless attempts on an idle store left, in one go: their pattern cells marked (code 4)
+// and added to the playing grid's, the last made current; then for sets of three or four, every
+// counted cell cleared, as each attempt ended.
+void HintEngine::paint_fruitless_again(const SubsetMemo& memo, std::size_t u, int n) {
+  const CellSet& painted = memo.painted[u];
+  if (!painted.empty()) {
+    run_.display.codes.fill(painted, code_light_green);
+    run_.display.pattern_cells = run_.display.pattern_cells | painted;
+    run_.display.current = memo.current[u];
+  }
+  if (n > 2) clear_colours();
 }
 
 // The unit's digit places are read once, whichever kind of unit it is.
@@ -260,6 +286,8 @@ void HintEngine::paint_unit_pattern(std::size_t u, unsigned cells) {
   run_.display.codes.fill(painted, code_light_green);
   run_.display.pattern_cells = run_.display.pattern_cells | painted;
   run_.display.current = cell_number(last.l, last.c);
+  attempts_painted_ = attempts_painted_ | painted;
+  attempts_current_ = run_.display.current;
 }
 
 bool HintEngine::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {

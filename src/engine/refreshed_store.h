@@ -17,7 +17,8 @@ class PlacedDigits {
   explicit PlacedDigits(const CandidateStore& p) {
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
-        if (const int d = p(l, c, digit_plane)) add(l, c, d);
+        const int d = p(l, c, digit_plane);
+        add_bits(l, c, d != 0 ? std::uint16_t(1u << d) : std::uint16_t(0));
       }
     }
   }
@@ -27,13 +28,15 @@ class PlacedDigits {
     return in_row_[l - 1] | in_column_[c - 1] | in_box_[box(l, c)];
   }
 
-  void add(int l, int c, int d) {
-    in_row_[l - 1] |= std::uint16_t(1u << d);
-    in_column_[c - 1] |= std::uint16_t(1u << d);
-    in_box_[box(l, c)] |= std::uint16_t(1u << d);
-  }
+  void add(int l, int c, int d) { add_bits(l, c, std::uint16_t(1u << d)); }
 
  private:
+  void add_bits(int l, int c, std::uint16_t bits) {
+    in_row_[l - 1] |= bits;
+    in_column_[c - 1] |= bits;
+    in_box_[box(l, c)] |= bits;
+  }
+
   static std::size_t box(int l, int c) { return std::size_t(3 * ((l - 1) / 3) + (c - 1) / 3); }
 
   std::array<std::uint16_t, 9> in_row_{}, in_column_{}, in_box_{};

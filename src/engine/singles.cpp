@@ -18,38 +18,22 @@ bool HintEngine::hidden_single() { return find_hidden_single(candidate_masks());
 // Rows, then columns, then boxes; within each phase the digit loop is outer, so the smallest
 // digit wins, then the first unit holding it in one cell.
 bool HintEngine::find_hidden_single(const CandidateMasks& masks) {
-  for (std::size_t phase = 0; phase < 3; ++phase) {
-    std::array<unsigned, 9> once{};
-    unsigned any = 0;
-    for (std::size_t u = 0; u < 9; ++u) {
-      once[u] = digits_held_once(masks, 9 * phase + u);
-      any |= once[u];
-    }
-    if (any == 0) continue;
-    const int k = __builtin_ctz(any);
-    std::size_t u = 0;
-    while ((once[u] >> k & 1u) == 0) ++u;
-    for (CellCoord x : unit_cells[9 * phase + u]) {
-      if ((masks.digits(x.l, x.c) >> k & 1u) == 0) continue;
+  for (int kind = 0; kind < 3; ++kind) {
+    const CandidateMasks::HeldOnce once = masks.first_held_once(kind);
+    const int k = once.k, u = once.u;
+    if (k == 0) continue;
+    if (kind == 0) {
+      show_hidden_single(u, __builtin_ctz(masks.row(k, u)), k);
+    } else if (kind == 1) {
+      show_hidden_single(__builtin_ctz(masks.column(k, u)), u, k);
+    } else {
+      const CellCoord x =
+          unit_cells[std::size_t(18 + u - 1)][std::size_t(__builtin_ctz(masks.box(k, u)))];
       show_hidden_single(x.l, x.c, k);
-      return true;
     }
+    return true;
   }
   return false;
-}
-
-// The digits of a unit that one of its cells alone holds; kept under the unit's stamp.
-unsigned HintEngine::digits_held_once(const CandidateMasks& masks, std::size_t u) {
-  HeldOnce& memo = held_once_[u];
-  if (memo.stamp == masks.unit_stamp(u)) return memo.digits;
-  unsigned seen = 0, twice = 0;
-  for (CellCoord x : unit_cells[u]) {
-    const unsigned d = masks.digits(x.l, x.c);
-    twice |= seen & d;
-    seen |= d;
-  }
-  memo = {masks.unit_stamp(u), seen & ~twice};
-  return memo.digits;
 }
 
 void HintEngine::show_naked_single(int l, int c, int k) {

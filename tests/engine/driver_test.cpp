@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 #include "engine/techniques.h"
 #include "fixtures.h"
 #include "game/journal.h"
+#include "generator/bank.h"
+#include "solver/solver.h"
 
 class DriverTest : public EngineTest {
  protected:
@@ -125,4 +128,27 @@ TEST_F(DriverTest, ARunAskedToStopEndsStopped) {
   EXPECT_EQ(engine.next_hint(empty, Tier::advanced).end, HintEnd::stopped);
   stop = false;
   EXPECT_EQ(engine.next_hint(empty).end, HintEnd::no_hint);
+}
+
+// A run started from the last one's single, or from the grid on an engine that played other
+// grids before, shows what a new engine shows on the same grid: the work each keeps from one run
+// to the next changes nothing.
+TEST(RunStartTest, RunsFromAnEarlierOneShowWhatANewEngineShows) {
+  const auto after_single = std::make_unique<HintEngine>(), reused = std::make_unique<HintEngine>();
+  after_single->hint_mode = reused->hint_mode = true;
+  for (std::size_t i = 0; i < puzzle_bank.size(); ++i) {
+    Cells grid = cells_of(masked(puzzle_bank[i].mask, puzzle_bank[i].solution));
+    const HintRun* run = &after_single->next_hint(grid, Tier::chain);
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE("bank entry " + std::to_string(i + 1) + ", run " + std::to_string(step));
+      const auto fresh = std::make_unique<HintEngine>();
+      fresh->hint_mode = true;
+      const HintRun& expected = fresh->next_hint(grid, Tier::chain);
+      expect_same_run(expected, *run);
+      expect_same_run(expected, reused->next_hint(grid, Tier::chain));
+      if (HasFatalFailure() || run->end != HintEnd::single) break;
+      grid[std::size_t(cell_number(run->single.l, run->single.c) - 1)] = run->single.k;
+      run = &after_single->next_hint_after_single(Tier::chain);
+    }
+  }
 }

@@ -49,6 +49,21 @@ class RecordingHost : public GameHost {
   }
 };
 
+// Two runs that end alike and leave the grids showing the same.
+inline void expect_same_run(const HintRun& a, const HintRun& b) {
+  ASSERT_EQ(a.display.drawn, b.display.drawn);
+  EXPECT_TRUE(a.display.store == b.display.store);
+  for (int n = 1; n <= 81; ++n) EXPECT_EQ(a.display.codes.code(n), b.display.codes.code(n)) << n;
+  EXPECT_TRUE(a.display.pattern_cells == b.display.pattern_cells);
+  EXPECT_EQ(a.display.current, b.display.current);
+  ASSERT_EQ(a.end, b.end);
+  if (a.end != HintEnd::single) return;
+  EXPECT_EQ(a.single.kind, b.single.kind);
+  EXPECT_EQ(a.single.l, b.single.l);
+  EXPECT_EQ(a.single.c, b.single.c);
+  EXPECT_EQ(a.single.k, b.single.k);
+}
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() { game.set_host(&host); }

@@ -54,6 +54,21 @@ TEST_F(SinglesTest, BoxSingleAndItsDigitPlacedInTheStore) {
   EXPECT_EQ(game.digit(7, 7), 0);  // answered No
 }
 
+// Every unit of each kind, the first and last digits and places among them.
+TEST_F(SinglesTest, EachUnitGivesItsOnlyPlace) {
+  for (int unit = 0; unit < 27; ++unit) {
+    for (const auto& [k, keep] : {std::pair{1, 1}, {9, 9}, {5, unit % 9 + 1}}) {
+      load(std::string(81, '.'));
+      confine(unit, k, keep);
+      const CellCoord x = unit_cells[std::size_t(unit)][std::size_t(keep - 1)];
+      ASSERT_TRUE(engine.hidden_single()) << unit << ' ' << k;
+      EXPECT_EQ(engine.single().l, x.l) << unit << ' ' << k;
+      EXPECT_EQ(engine.single().c, x.c) << unit << ' ' << k;
+      EXPECT_EQ(engine.single().k, k) << unit;
+    }
+  }
+}
+
 TEST_F(SinglesTest, FrenchTextsStartWithABlank) {
   game.set_language(Language::fr);
   set_candidates(1, 2, {9});

@@ -139,6 +139,32 @@ TEST(CandidateStoreTest, FlagsHoldThePlanesEqualToOne) {
   EXPECT_EQ(p.flags(9, 9), 0u);
 }
 
+// Every set of digits laid as a cell's candidates reads back as itself, each plane 0 or 1 and the
+// count theirs; the cell's other planes and its neighbours stay.  A peer that loses a digit keeps
+// the others and is counted again.
+TEST(CandidateStoreTest, CandidatesLaidFromAMaskReadBack) {
+  CandidateStore p;
+  p.lay_cell(4, 3, 7);
+  p.lay_cell(4, 5, 0);
+  for (unsigned digits = 0; digits < 0x400u; digits += 2) {
+    p.lay_candidates(4, 4, digits);
+    ASSERT_EQ(p.flags(4, 4), digits) << digits;
+    ASSERT_EQ(p.held(4, 4), digits) << digits;
+    ASSERT_EQ(int(p(4, 4, count_plane)), bit_count(digits)) << digits;
+    ASSERT_EQ(p.flag_sum(4, 4), bit_count(digits)) << digits;
+    for (int k = 1; k <= 9; ++k) p.take_counted(4, 4, k);
+    ASSERT_EQ(p.flags(4, 4), 0u) << digits;
+    ASSERT_EQ(int(p(4, 4, count_plane)), 0) << digits;
+  }
+  EXPECT_EQ(p(4, 4, digit_plane), 0);
+  EXPECT_EQ(p(4, 3, digit_plane), 7);
+  EXPECT_EQ(p.flags(4, 5), 0x3feu);
+  p.take_counted(4, 5, 9);
+  p.take_counted(4, 5, 1);
+  EXPECT_EQ(p.flags(4, 5), 0x1fcu);
+  EXPECT_EQ(int(p(4, 5, count_plane)), 7);
+}
+
 // A unit keeps its stamp exactly while its cells keep their flags and counts, in a copy too.
 TEST(CandidateMasksTest, UnitStampsChangeWithTheUnitsOwnCells) {
   CandidateStore p;

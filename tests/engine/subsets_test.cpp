@@ -257,14 +257,8 @@ TEST(SubsetAttemptsTest, RunsShowTheSameWhetherFindingsAreKeptOrNot) {
     const HintRun* run = &plain->next_hint(puzzle, Tier::chain);
     for (int step = 0;; ++step) {
       SCOPED_TRACE("bank entry " + std::to_string(i + 1) + ", run " + std::to_string(step));
-      const RunDisplay &a = kept->display, &b = run->display;
-      ASSERT_EQ(a.drawn, b.drawn);
-      EXPECT_TRUE(a.store == b.store);
-      for (int n = 1; n <= 81; ++n) EXPECT_EQ(a.codes.code(n), b.codes.code(n)) << n;
-      EXPECT_TRUE(a.pattern_cells == b.pattern_cells);
-      EXPECT_EQ(a.current, b.current);
-      ASSERT_EQ(kept->end, run->end);
-      if (run->end != HintEnd::single) break;
+      expect_same_run(*kept, *run);
+      if (HasFatalFailure() || run->end != HintEnd::single) break;
       kept = &keeping->next_hint_after_single(Tier::chain);
       run = &plain->next_hint_after_single(Tier::chain);
     }
