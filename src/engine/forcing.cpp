@@ -21,14 +21,22 @@ std::string fact_name(const CellSet& cells, int d, bool on) {
   return cells_name(cells) + (on ? "=" : "≠") + std::to_string(d);
 }
 
+// A fact a branch reaches: a candidate true or false, and how many implications it takes.
+struct Reached {
+  int candidate;
+  bool on;
+  int depth;
+};
+
 // The implications of one candidate assumed true, along the links of a graph.
 class ChainBranch {
  public:
-  ChainBranch(const LinkGraph& g, int candidate) : g_(&g) {
+  // `queue` is room for the search, kept from branch to branch.
+  ChainBranch(const LinkGraph& g, int candidate, std::vector<int>& queue) : g_(&g) {
     const std::size_t states = std::size_t(2 * g.size());
     dist_.assign(states, -1);
     parent_.assign(states, -1);
-    std::vector<int> queue{2 * g.node_of(candidate) + 1};
+    queue.assign(1, 2 * g.node_of(candidate) + 1);
     dist_[std::size_t(queue.front())] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int s = queue[head];
@@ -41,7 +49,13 @@ class ChainBranch {
         queue.push_back(t);
       }
     }
+    for (int s : queue) {
+      const int c = g.node(s / 2).candidate;
+      if (c >= 0) reached_.push_back({c, s % 2 == 1, dist_[std::size_t(s)]});
+    }
   }
+  // The candidates reached, nearest first.
+  const std::vector<Reached>& reached() const { return reached_; }
   static constexpr int contradiction = -1;  // a chain branch never reports one
   int depth(int candidate, bool on) const {
     const int x = g_->node_of(candidate);
@@ -71,6 +85,7 @@ class ChainBranch {
  private:
   const LinkGraph* g_;
   std::vector<int> dist_, parent_;
+  std::vector<Reached> reached_;
 };
 
 // One candidate assumed true on a copy of the grid, placing and removing until nothing follows
@@ -102,6 +117,7 @@ class NetBranch {
       if (force >= Force::locked && lock_candidates()) continue;
       if (force < Force::nested || !nested_contradictions()) break;
     }
+    if (broken_ < 0) list_reached();
   }
   int contradiction = -1;  // the length of the implications that break the grid, -1 if none
   ProofLine breaking;      // how it breaks
@@ -110,6 +126,8 @@ class NetBranch {
     const int f = (on ? on_at_ : off_at_)[std::size_t(candidate)];
     return f < 0 || broken_ >= 0 ? -1 : facts_[std::size_t(f)].depth;
   }
+  // The candidates reached, nearest first; none when the grid breaks.
+  const std::vector<Reached>& reached() const { return reached_; }
   std::string path(int candidate, bool on) const {
     std::string text;
     for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
@@ -263,6 +281,18 @@ class NetBranch {
     return true;
   }
 
+  // The facts by depth, the depths counted first.
+  void list_reached() {
+    std::vector<int> at;
+    for (const Fact& f : facts_) {
+      if (at.size() <= std::size_t(f.depth) + 1) at.resize(std::size_t(f.depth) + 2);
+      ++at[std::size_t(f.depth) + 1];
+    }
+    for (std::size_t k = 1; k < at.size(); ++k) at[k] += at[k - 1];
+    reached_.resize(facts_.size());
+    for (const Fact& f : facts_) reached_[std::size_t(at[std::size_t(f.depth)]++)] = {f.candidate, f.on, f.depth};
+  }
+
   void break_at(int f, ProofLine::End how, int n, int unit, int d) {
     broken_ = f;
     contradiction = facts_[std::size_t(f)].depth;
@@ -274,6 +304,7 @@ class NetBranch {
   std::vector<Fact> facts_;
   std::array<int, 729> on_at_, off_at_;
   int broken_ = -1;
+  std::vector<Reached> reached_;
 };
 
 struct Conclusion {
@@ -285,30 +316,42 @@ struct Conclusion {
   bool cell = false;
 };
 
+// The group's conclusion, if it costs less than the best so far: the cheapest fact following from
+// every start, the first by candidate and falsehood among equals.  Any start's facts will do to
+// walk, since they must hold them all: the fewest are walked, nearest first.
 template <typename Branch>
-void weigh(const std::vector<int>& candidates, const std::vector<Branch*>& branches,
-           const std::vector<int>& starts, bool cell, Conclusion& best) {
-  for (int z : candidates) {
-    for (bool on : {false, true}) {
-      int cost = 0;
-      for (int s : starts) {
-        const Branch* b = branches[std::size_t(s)];
-        const int d = b == nullptr ? -1 : b->depth(z, on);
-        cost = d < 0 ? INT_MAX : std::max(cost, d);
-        if (cost >= best.cost) break;
-      }
-      if (cost < best.cost) best = Conclusion{cost, z, on, starts, false, cell};
+void weigh(const std::vector<Branch*>& branches, const std::vector<int>& starts, bool cell,
+           Conclusion& best) {
+  const Branch* walked = nullptr;
+  for (int s : starts) {
+    const Branch* b = branches[std::size_t(s)];
+    if (b == nullptr) return;
+    if (walked == nullptr || b->reached().size() < walked->reached().size()) walked = b;
+  }
+  const Reached* found = nullptr;
+  int found_cost = best.cost;
+  for (const Reached& r : walked->reached()) {
+    const int limit = found == nullptr ? best.cost : found_cost + 1;
+    if (r.depth >= limit) break;
+    int cost = r.depth;
+    for (int s : starts) {
+      const int d = branches[std::size_t(s)]->depth(r.candidate, r.on);
+      cost = d < 0 ? INT_MAX : std::max(cost, d);
+      if (cost >= limit) break;
+    }
+    if (cost >= limit) continue;
+    if (found == nullptr || cost < found_cost || r.candidate < found->candidate ||
+        (r.candidate == found->candidate && !r.on)) {
+      found = &r;
+      found_cost = cost;
     }
   }
+  if (found != nullptr) best = Conclusion{found_cost, found->candidate, found->on, starts, false, cell};
 }
 
 template <typename Branch>
 Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& branches) {
   Conclusion best;
-  std::vector<int> candidates;  // of the grid, in order
-  for (int z = 0; z < 729; ++z) {
-    if (g.has(candidate_at(z))) candidates.push_back(z);
-  }
   for (int x = 0; x < 729; ++x) {
     const Branch* b = branches[std::size_t(x)];
     if (b != nullptr && b->contradiction >= 0 && b->contradiction < best.cost)
@@ -319,13 +362,13 @@ Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& br
     for (int d = 1; d <= 9; ++d) {
       if (g.has({n, d})) starts.push_back(candidate_index({n, d}));
     }
-    if (starts.size() >= 2) weigh(candidates, branches, starts, true, best);
+    if (starts.size() >= 2) weigh(branches, starts, true, best);
   }
   for (int d = 1; d <= 9; ++d) {
     for (int u = 0; u < 27; ++u) {
       std::vector<int> starts;
       places_of(g, u, d).for_each([&](int n) { starts.push_back(candidate_index({n, d})); });
-      if (starts.size() >= 2) weigh(candidates, branches, starts, false, best);
+      if (starts.size() >= 2) weigh(branches, starts, false, best);
     }
   }
   return best;
@@ -382,14 +425,16 @@ bool forcing_step(const AdvancedGrid& g, const std::vector<Branch*>& branches,
 }  // namespace
 
 bool Forcing_Chain(const AdvancedGrid& g, AdvancedStep& step) {
-  const LinkGraph graph(g, LinkKinds::all, true);
+  const LinkGraph& graph = grouped_graph(g);
   std::vector<ChainBranch> all;
   all.reserve(729);
   std::vector<ChainBranch*> branches(729, nullptr);
+  std::vector<int> queue;
+  queue.reserve(std::size_t(2 * graph.size()));
   for (int x = 0; x < 729; ++x) {
     if (search_stopped()) return false;
     if (!g.has(candidate_at(x))) continue;
-    all.emplace_back(graph, x);
+    all.emplace_back(graph, x, queue);
     branches[std::size_t(x)] = &all.back();
   }
   static constexpr std::string_view names[3] = {"", "Cell_Forcing_Chain", "Unit_Forcing_Chain"};

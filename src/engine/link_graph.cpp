@@ -1,6 +1,7 @@
 #include "engine/link_graph.h"
 
 #include <algorithm>
+#include <memory>
 
 int cell_count(const CellSet& cells) {
   int k = 0;
@@ -41,13 +42,27 @@ LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_grou
     }
   }
   groups_of_[10] = size();
-  strong_.resize(nodes_.size());
-  weak_.resize(nodes_.size());
+  strong_at_.reserve(nodes_.size() + 1);
+  weak_at_.reserve(nodes_.size() + 1);
   falsified_.resize(nodes_.size());
   for (int x = 0; x < size(); ++x) {
+    strong_at_.push_back(int(strong_.size()));
     add_strong_links(x, link_kinds, with_groups);
+    weak_at_.push_back(int(weak_.size()));
     add_weak_links(x, link_kinds);
   }
+  strong_at_.push_back(int(strong_.size()));
+  weak_at_.push_back(int(weak_.size()));
+}
+
+bool Links::contains(int y) const { return std::find(first, last, y) != last; }
+
+const LinkGraph& grouped_graph(const AdvancedGrid& g) {
+  thread_local std::unique_ptr<LinkGraph> kept;
+  const AdvancedGrid* on = kept ? &kept->grid() : nullptr;
+  if (on == nullptr || on->digit != g.digit || on->candidates != g.candidates)
+    kept = std::make_unique<LinkGraph>(g, LinkKinds::all, true);
+  return *kept;
 }
 
 int LinkGraph::group_of(int d, const CellSet& cells) const {
@@ -59,7 +74,8 @@ int LinkGraph::group_of(int d, const CellSet& cells) const {
 
 void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) {
   const Node& a = nodes_[std::size_t(x)];
-  std::vector<int>& out = strong_[std::size_t(x)];
+  std::vector<int>& out = strong_;
+  const std::size_t own = out.size();  // where node x's links begin
   if (link_kinds != LinkKinds::one_digit && a.candidate >= 0) {
     const int n = a.cells.next(0);
     const unsigned digits = grid_.candidates[std::size_t(n)];
@@ -75,7 +91,8 @@ void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) 
     const int y = cell_count(rest) == 1 ? node_of(candidate_index({rest.next(0), a.d}))
                   : with_groups         ? group_of(a.d, rest)
                                         : -1;
-    if (y >= 0 && std::find(out.begin(), out.end(), y) == out.end()) out.push_back(y);
+    if (y >= 0 && std::find(out.begin() + std::ptrdiff_t(own), out.end(), y) == out.end())
+      out.push_back(y);
   };
   // A candidate lies in its three units, in order; a group is looked for in every unit.
   if (a.candidate >= 0) {
@@ -89,7 +106,7 @@ void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) 
 
 void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
   const Node& a = nodes_[std::size_t(x)];
-  std::vector<int>& out = weak_[std::size_t(x)];
+  std::vector<int>& out = weak_;
   CandidateBits& falsified = falsified_[std::size_t(x)];
   if (a.candidate >= 0) {
     const int n = a.cells.next(0);
