@@ -110,6 +110,56 @@ bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, X
   return false;
 }
 
+// For each set, the sets that may pair with it, as bits by set number: those whose first place of
+// some digit x of both lies where the places of x in it are all seen.  A pair without such an x
+// has no x, so only these are tried.
+class Partners {
+ public:
+  Partners(const std::vector<Als>& sets, const std::array<CellSet, 10>& with)
+      : words_((sets.size() + 63) / 64) {
+    // The sets whose first place of digit d is cell n: row (d, n) of `first_place`.
+    thread_local std::vector<std::uint64_t> first_place;  // kept from call to call
+    first_place.assign(10 * 82 * words_, 0);
+    for (std::size_t j = 0; j < sets.size(); ++j) {
+      for (unsigned ds = sets[j].digits; ds != 0; ds &= ds - 1) {
+        const std::size_t d = std::size_t(__builtin_ctz(ds));
+        const std::size_t n = std::size_t(sets[j].holding[d].next(0));
+        first_place[(d * 82 + n) * words_ + j / 64] |= std::uint64_t{1} << (j % 64);
+      }
+    }
+    rows_.assign(sets.size() * words_, 0);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      std::uint64_t* row = &rows_[i * words_];
+      for (unsigned ds = sets[i].digits; ds != 0; ds &= ds - 1) {
+        const std::size_t d = std::size_t(__builtin_ctz(ds));
+        (sets[i].seen[d] & with[d]).for_each([&](int n) {
+          const std::uint64_t* from = &first_place[(d * 82 + std::size_t(n)) * words_];
+          for (std::size_t w = 0; w < words_; ++w) row[w] |= from[w];
+        });
+      }
+    }
+  }
+
+  // The first set j in [from, to), ascending, that may pair with set i and for which f(j) holds.
+  template <typename F>
+  bool any(std::size_t i, std::size_t from, std::size_t to, F f) const {
+    const std::uint64_t* row = &rows_[i * words_];
+    for (std::size_t w = from / 64; w * 64 < to; ++w) {
+      std::uint64_t bits = row[w];
+      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+      if (to < (w + 1) * 64) bits &= (std::uint64_t{1} << (to % 64)) - 1;
+      for (; bits != 0; bits &= bits - 1) {
+        if (f(w * 64 + std::size_t(__builtin_ctzll(bits)))) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::size_t words_;
+  std::vector<std::uint64_t> rows_;
+};
+
 void tell(const Als& a, const Als& b, const Xz& xz, AdvancedStep& step) {
   step = AdvancedStep{};
   step.name = "ALS_XZ";
@@ -138,18 +188,20 @@ bool ALS_XZ(const AdvancedGrid& g, AdvancedStep& step) {
     while (first[std::size_t(k)] < sets.size() && sets[first[std::size_t(k)]].size < k)
       ++first[std::size_t(k)];
   }
+  const Partners partners(sets, with);
   // By the pair's total of cells, fewest first; within a total, the first set before the second.
   for (int total = 2; total <= 18; ++total) {
     for (std::size_t i = 0; i < sets.size() && 2 * sets[i].size <= total; ++i) {
       const int other = total - sets[i].size;
       if (other > 9) continue;
       const std::size_t end = first[std::size_t(std::min(other + 1, 10))];
-      for (std::size_t j = std::max(i + 1, first[std::size_t(other)]); j < end; ++j) {
+      const auto pairs = [&](std::size_t j) {
         Xz xz;
-        if (!first_xz(sets[i], sets[j], with, xz)) continue;
+        if (!first_xz(sets[i], sets[j], with, xz)) return false;
         tell(sets[i], sets[j], xz, step);
         return true;
-      }
+      };
+      if (partners.any(i, std::max(i + 1, first[std::size_t(other)]), end, pairs)) return true;
     }
   }
   return false;
