@@ -44,14 +44,20 @@ struct SearchArrays {
       : dist(std::size_t(2 * g.size()), -1), parent(dist.size(), -1) {}
 };
 
+enum class Search {
+  found,
+  none,         // nothing within the limit
+  none_at_all,  // every state reachable was reached, so no limit would find one
+};
+
 // The shortest chain from `start` shorter than `limit` links, or none.
-bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchArrays& arrays) {
+Search chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchArrays& arrays) {
   std::vector<int>& dist = arrays.dist;
   std::vector<int>& parent = arrays.parent;
   std::vector<int>& queue = arrays.queue;
-  const auto done = [&](bool chain) {
+  const auto done = [&](Search result) {
     for (int s : queue) dist[std::size_t(s)] = -1;
-    return chain;
+    return result;
   };
   queue.assign(1, state(start, false));
   dist[std::size_t(queue.front())] = 0;
@@ -59,7 +65,7 @@ bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchAr
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int s = queue[head], x = s / 2;
     const bool on = s % 2 == 1;
-    if (dist[std::size_t(s)] + 1 >= limit) break;
+    if (dist[std::size_t(s)] + 1 >= limit) return done(Search::none);
     for (int y : on ? g.weak(x) : g.strong(x)) {
       const int t = state(y, !on);
       if (dist[std::size_t(t)] >= 0) continue;
@@ -73,10 +79,10 @@ bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchAr
       found = Chain{{}, removals, places, false};
       for (int u = t; u >= 0; u = parent[std::size_t(u)])
         found.states.insert(found.states.begin(), u);
-      return done(true);
+      return done(Search::found);
     }
   }
-  return done(false);
+  return done(Search::none_at_all);
 }
 
 bool distinct_nodes(const std::vector<int>& states) {
@@ -109,11 +115,15 @@ void close_loop(const LinkGraph& g, Chain& chain) {
 // starts is the same, and most searches end early.
 bool shortest_chain(const LinkGraph& g, Chain& best) {
   SearchArrays arrays(g);
+  std::vector<bool> none_at_all(std::size_t(g.size()));  // starts searched through
   for (int cap : {8, 16, INT_MAX}) {
     int limit = cap;
     for (int start = 0; start < g.size(); ++start) {
+      if (none_at_all[std::size_t(start)]) continue;
       Chain c;
-      if (!chain_from(g, start, limit, c, arrays)) continue;
+      const Search result = chain_from(g, start, limit, c, arrays);
+      if (result == Search::none_at_all) none_at_all[std::size_t(start)] = true;
+      if (result != Search::found) continue;
       limit = int(c.states.size()) - 1;
       best = c;
     }

@@ -290,7 +290,8 @@ class NetBranch {
     }
     for (std::size_t k = 1; k < at.size(); ++k) at[k] += at[k - 1];
     reached_.resize(facts_.size());
-    for (const Fact& f : facts_) reached_[std::size_t(at[std::size_t(f.depth)]++)] = {f.candidate, f.on, f.depth};
+    for (const Fact& f : facts_)
+      reached_[std::size_t(at[std::size_t(f.depth)]++)] = {f.candidate, f.on, f.depth};
   }
 
   void break_at(int f, ProofLine::End how, int n, int unit, int d) {
@@ -346,7 +347,8 @@ void weigh(const std::vector<Branch*>& branches, const std::vector<int>& starts,
       found_cost = cost;
     }
   }
-  if (found != nullptr) best = Conclusion{found_cost, found->candidate, found->on, starts, false, cell};
+  if (found != nullptr)
+    best = Conclusion{found_cost, found->candidate, found->on, starts, false, cell};
 }
 
 template <typename Branch>
