@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -31,27 +33,43 @@ struct Reached {
 // The implications of one candidate assumed true, along the links of a graph.
 class ChainBranch {
  public:
-  // `queue` is room for the search, kept from branch to branch.
-  ChainBranch(const LinkGraph& g, int candidate, std::vector<int>& queue) : g_(&g) {
-    const std::size_t states = std::size_t(2 * g.size());
-    dist_.assign(states, -1);
-    parent_.assign(states, -1);
+  // Room for the branches of one graph, laid once: each branch's distance and parent by state
+  // (its parents read only along the states it reached), and the queue of the searches.
+  struct Room {
+    Room(const LinkGraph& g, std::size_t branches)
+        : states(std::size_t(2 * g.size())),
+          dist(branches * states, -1),
+          parent(new std::int16_t[branches * states]) {
+      queue.reserve(states);
+    }
+    std::size_t states;
+    std::vector<std::int16_t> dist;
+    std::unique_ptr<std::int16_t[]> parent;
+    std::vector<int> queue;
+  };
+
+  // Branch number k of the room.
+  ChainBranch(const LinkGraph& g, int candidate, Room& room, std::size_t k)
+      : g_(&g), dist_(&room.dist[k * room.states]), parent_(&room.parent[k * room.states]) {
+    std::vector<int>& queue = room.queue;
     queue.assign(1, 2 * g.node_of(candidate) + 1);
-    dist_[std::size_t(queue.front())] = 0;
+    dist_[queue.front()] = 0;
+    parent_[queue.front()] = -1;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int s = queue[head];
       const bool on = s % 2 == 1;
       for (int y : on ? g.weak(s / 2) : g.strong(s / 2)) {
         const int t = 2 * y + (on ? 0 : 1);
-        if (dist_[std::size_t(t)] >= 0) continue;
-        dist_[std::size_t(t)] = dist_[std::size_t(s)] + 1;
-        parent_[std::size_t(t)] = s;
+        if (dist_[t] >= 0) continue;
+        dist_[t] = std::int16_t(dist_[s] + 1);
+        parent_[t] = std::int16_t(s);
         queue.push_back(t);
       }
     }
+    reached_.reserve(queue.size());
     for (int s : queue) {
       const int c = g.node(s / 2).candidate;
-      if (c >= 0) reached_.push_back({c, s % 2 == 1, dist_[std::size_t(s)]});
+      if (c >= 0) reached_.push_back({c, s % 2 == 1, dist_[s]});
     }
   }
   // The candidates reached, nearest first.
@@ -59,23 +77,22 @@ class ChainBranch {
   static constexpr int contradiction = -1;  // a chain branch never reports one
   int depth(int candidate, bool on) const {
     const int x = g_->node_of(candidate);
-    return x < 0 ? -1 : dist_[std::size_t(2 * x + (on ? 1 : 0))];
+    return x < 0 ? -1 : dist_[2 * x + (on ? 1 : 0)];
   }
   std::string path(int candidate, bool on) const {
     std::string text;
-    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[s]) {
       const Node& a = g_->node(s / 2);
-      text.insert(
-          0, (parent_[std::size_t(s)] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
+      text.insert(0, (parent_[s] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
     }
     return text;
   }
   // The path's cells, and each of its facts as following from the one before.
   void trace_path(int candidate, bool on, CellSet& cells, std::vector<ChainLink>& links) const {
-    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[s]) {
       const Node& a = g_->node(s / 2);
       cells = cells | a.cells;
-      const int p = parent_[std::size_t(s)];
+      const int p = parent_[s];
       if (p < 0) continue;
       const Node& b = g_->node(p / 2);
       links.push_back({ChainLink::Kind::implies, b.cells, a.cells, b.d, a.d});
@@ -84,7 +101,8 @@ class ChainBranch {
 
  private:
   const LinkGraph* g_;
-  std::vector<int> dist_, parent_;
+  std::int16_t* dist_;
+  std::int16_t* parent_;
   std::vector<Reached> reached_;
 };
 
@@ -431,12 +449,13 @@ bool Forcing_Chain(const AdvancedGrid& g, AdvancedStep& step) {
   std::vector<ChainBranch> all;
   all.reserve(729);
   std::vector<ChainBranch*> branches(729, nullptr);
-  std::vector<int> queue;
-  queue.reserve(std::size_t(2 * graph.size()));
+  std::size_t count = 0;
+  for (int x = 0; x < 729; ++x) count += g.has(candidate_at(x)) ? 1 : 0;
+  ChainBranch::Room room(graph, count);
   for (int x = 0; x < 729; ++x) {
     if (search_stopped()) return false;
     if (!g.has(candidate_at(x))) continue;
-    all.emplace_back(graph, x, queue);
+    all.emplace_back(graph, x, room, all.size());
     branches[std::size_t(x)] = &all.back();
   }
   static constexpr std::string_view names[3] = {"", "Cell_Forcing_Chain", "Unit_Forcing_Chain"};
