@@ -51,17 +51,19 @@ std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
     unit_cell_sets[std::size_t(u)].for_each([&](int n) {
       if (g.digit[std::size_t(n)] == 0) open[count++] = n;
     });
+    // The digits of each subset: those of the subset without its first cell, and that cell's.
+    std::array<unsigned, 512> digits_of;
+    digits_of[0] = 0;
     for (unsigned pick = 1; pick < 1u << count; ++pick) {
+      const unsigned digits = digits_of[pick & (pick - 1)] |
+                              g.candidates[std::size_t(open[std::size_t(__builtin_ctz(pick))])];
+      digits_of[pick] = digits;
+      const int size = cells_in(pick);
+      if (digits_in(digits) != size + 1) continue;
       CellSet cells;
-      unsigned digits = 0;
-      int size = 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        if ((pick >> i & 1u) == 0) continue;
-        cells = cells.with(open[i]);
-        digits |= g.candidates[std::size_t(open[i])];
-        ++size;
-      }
-      if (bit_count(digits) == size + 1 && (u < 18 || !in_one_line(cells)))
+      for (unsigned p = pick; p != 0; p &= p - 1)
+        cells = cells.with(open[std::size_t(__builtin_ctz(p))]);
+      if (u < 18 || !in_one_line(cells))
         add_set(g, Als{cells, digits, size, {}, {}}, by_size[std::size_t(size)]);
     }
   }
@@ -69,7 +71,8 @@ std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
   for (const std::vector<Als>& sets : by_size) total += sets.size();
   std::vector<Als> sets;
   sets.reserve(total);
-  for (const std::vector<Als>& of_size : by_size) sets.insert(sets.end(), of_size.begin(), of_size.end());
+  for (const std::vector<Als>& of_size : by_size)
+    sets.insert(sets.end(), of_size.begin(), of_size.end());
   return sets;
 }
 
@@ -111,39 +114,28 @@ bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, X
 }
 
 // For each set, the sets that may pair with it, as bits by set number: those whose first place of
-// some digit x of both lies where the places of x in it are all seen.  A pair without such an x
-// has no x, so only these are tried.
+// some digit x of both lies outside it, where the places of x in it are all seen.  A pair without
+// such an x has no x, so only these are tried.  A set's partners are listed when first asked for.
 class Partners {
  public:
   Partners(const std::vector<Als>& sets, const std::array<CellSet, 10>& with)
-      : words_((sets.size() + 63) / 64) {
-    // The sets whose first place of digit d is cell n: row (d, n) of `first_place`.
-    thread_local std::vector<std::uint64_t> first_place;  // kept from call to call
-    first_place.assign(10 * 82 * words_, 0);
+      : sets_(sets), with_(with), words_((sets.size() + 63) / 64) {
+    first_place_.assign(10 * 82 * words_, 0);
     for (std::size_t j = 0; j < sets.size(); ++j) {
       for (unsigned ds = sets[j].digits; ds != 0; ds &= ds - 1) {
         const std::size_t d = std::size_t(__builtin_ctz(ds));
         const std::size_t n = std::size_t(sets[j].holding[d].next(0));
-        first_place[(d * 82 + n) * words_ + j / 64] |= std::uint64_t{1} << (j % 64);
+        first_place_[(d * 82 + n) * words_ + j / 64] |= std::uint64_t{1} << (j % 64);
       }
     }
     rows_.assign(sets.size() * words_, 0);
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-      std::uint64_t* row = &rows_[i * words_];
-      for (unsigned ds = sets[i].digits; ds != 0; ds &= ds - 1) {
-        const std::size_t d = std::size_t(__builtin_ctz(ds));
-        (sets[i].seen[d] & with[d]).for_each([&](int n) {
-          const std::uint64_t* from = &first_place[(d * 82 + std::size_t(n)) * words_];
-          for (std::size_t w = 0; w < words_; ++w) row[w] |= from[w];
-        });
-      }
-    }
+    listed_.assign(sets.size(), false);
   }
 
   // The first set j in [from, to), ascending, that may pair with set i and for which f(j) holds.
   template <typename F>
-  bool any(std::size_t i, std::size_t from, std::size_t to, F f) const {
-    const std::uint64_t* row = &rows_[i * words_];
+  bool any(std::size_t i, std::size_t from, std::size_t to, F f) {
+    const std::uint64_t* row = partners_of(i);
     for (std::size_t w = from / 64; w * 64 < to; ++w) {
       std::uint64_t bits = row[w];
       if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
@@ -156,8 +148,27 @@ class Partners {
   }
 
  private:
+  const std::uint64_t* partners_of(std::size_t i) {
+    std::uint64_t* row = &rows_[i * words_];
+    if (listed_[i]) return row;
+    listed_[i] = true;
+    for (unsigned ds = sets_[i].digits; ds != 0; ds &= ds - 1) {
+      const std::size_t d = std::size_t(__builtin_ctz(ds));
+      ((sets_[i].seen[d] & with_[d]) - sets_[i].cells).for_each([&](int n) {
+        const std::uint64_t* from = &first_place_[(d * 82 + std::size_t(n)) * words_];
+        for (std::size_t w = 0; w < words_; ++w) row[w] |= from[w];
+      });
+    }
+    return row;
+  }
+
+  const std::vector<Als>& sets_;
+  const std::array<CellSet, 10>& with_;
   std::size_t words_;
+  // The sets whose first place of digit d is cell n: row (d, n).
+  std::vector<std::uint64_t> first_place_;
   std::vector<std::uint64_t> rows_;
+  std::vector<bool> listed_;
 };
 
 void tell(const Als& a, const Als& b, const Xz& xz, AdvancedStep& step) {
@@ -188,7 +199,7 @@ bool ALS_XZ(const AdvancedGrid& g, AdvancedStep& step) {
     while (first[std::size_t(k)] < sets.size() && sets[first[std::size_t(k)]].size < k)
       ++first[std::size_t(k)];
   }
-  const Partners partners(sets, with);
+  Partners partners(sets, with);
   // By the pair's total of cells, fewest first; within a total, the first set before the second.
   for (int total = 2; total <= 18; ++total) {
     for (std::size_t i = 0; i < sets.size() && 2 * sets[i].size <= total; ++i) {
