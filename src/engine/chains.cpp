@@ -44,20 +44,14 @@ struct SearchArrays {
       : dist(std::size_t(2 * g.size()), -1), parent(dist.size(), -1) {}
 };
 
-enum class Search {
-  found,
-  none,         // nothing within the limit
-  none_at_all,  // every state reachable was reached, so no limit would find one
-};
-
 // The shortest chain from `start` shorter than `limit` links, or none.
-Search chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchArrays& arrays) {
+bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchArrays& arrays) {
   std::vector<int>& dist = arrays.dist;
   std::vector<int>& parent = arrays.parent;
   std::vector<int>& queue = arrays.queue;
-  const auto done = [&](Search result) {
+  const auto done = [&](bool chain) {
     for (int s : queue) dist[std::size_t(s)] = -1;
-    return result;
+    return chain;
   };
   queue.assign(1, state(start, false));
   dist[std::size_t(queue.front())] = 0;
@@ -65,7 +59,7 @@ Search chain_from(const LinkGraph& g, int start, int limit, Chain& found, Search
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int s = queue[head], x = s / 2;
     const bool on = s % 2 == 1;
-    if (dist[std::size_t(s)] + 1 >= limit) return done(Search::none);
+    if (dist[std::size_t(s)] + 1 >= limit) break;
     for (int y : on ? g.weak(x) : g.strong(x)) {
       const int t = state(y, !on);
       if (dist[std::size_t(t)] >= 0) continue;
@@ -79,10 +73,10 @@ Search chain_from(const LinkGraph& g, int start, int limit, Chain& found, Search
       found = Chain{{}, removals, places, false};
       for (int u = t; u >= 0; u = parent[std::size_t(u)])
         found.states.insert(found.states.begin(), u);
-      return done(Search::found);
+      return done(true);
     }
   }
-  return done(Search::none_at_all);
+  return done(false);
 }
 
 bool distinct_nodes(const std::vector<int>& states) {
@@ -111,27 +105,20 @@ void close_loop(const LinkGraph& g, Chain& chain) {
   chain.removals |= g.falsified(end) & g.falsified(start);
 }
 
-// Chains of fewer links than a cap are looked for from every start first: the shortest over all
-// starts is the same, and most searches end early.
+// The shortest over all starts, the earliest start among equals: each search stops short of the
+// best so far.
 bool shortest_chain(const LinkGraph& g, Chain& best) {
   SearchArrays arrays(g);
-  std::vector<bool> none_at_all(std::size_t(g.size()));  // starts searched through
-  for (int cap : {8, 16, INT_MAX}) {
-    int limit = cap;
-    for (int start = 0; start < g.size(); ++start) {
-      if (none_at_all[std::size_t(start)]) continue;
-      Chain c;
-      const Search result = chain_from(g, start, limit, c, arrays);
-      if (result == Search::none_at_all) none_at_all[std::size_t(start)] = true;
-      if (result != Search::found) continue;
-      limit = int(c.states.size()) - 1;
-      best = c;
-    }
-    if (limit == cap) continue;
-    close_loop(g, best);
-    return true;
+  int limit = INT_MAX;
+  for (int start = 0; start < g.size(); ++start) {
+    Chain c;
+    if (!chain_from(g, start, limit, c, arrays)) continue;
+    limit = int(c.states.size()) - 1;
+    best = c;
   }
-  return false;
+  if (limit == INT_MAX) return false;
+  close_loop(g, best);
+  return true;
 }
 
 std::string chain_text(const LinkGraph& g, const Chain& chain, bool with_digit) {
