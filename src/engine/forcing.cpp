@@ -122,9 +122,13 @@ class NetBranch {
   NetBranch(const AdvancedGrid& g, int candidate, Force force) : g_(g) {
     on_at_.fill(-1);
     off_at_.fill(-1);
-    for (int u = 0; u < 27; ++u) {
-      unit_cell_sets[std::size_t(u)].for_each(
-          [&](int n) { placed_[std::size_t(u)] |= std::uint16_t(1u << g.digit[std::size_t(n)]); });
+    for (int n = 1; n <= 81; ++n) {
+      const unsigned digit = g.digit[std::size_t(n)];
+      for (int u : units_of(n)) placed_[std::size_t(u)] |= std::uint16_t(1u << digit);
+      for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
+        CellSet& cells = holding_[std::size_t(__builtin_ctz(ds))];
+        cells = cells.with(n);
+      }
     }
     make_on(candidate, -1);
     for (std::size_t i = 0;;) {
@@ -214,6 +218,7 @@ class NetBranch {
     (peer_sets[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
       make_off(candidate_index({n, x.d}), f);
     });
+    if (g_.has(x)) holding_[std::size_t(x.d)] = holding_[std::size_t(x.d)].without(x.n);
     g_.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
   }
 
@@ -221,6 +226,7 @@ class NetBranch {
     const Candidate x = candidate_at(candidate);
     if (!g_.has(x)) return;
     g_.candidates[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
+    holding_[std::size_t(x.d)] = holding_[std::size_t(x.d)].without(x.n);
     add(candidate, false, parent);
   }
 
@@ -233,7 +239,7 @@ class NetBranch {
     }
     for (int u : units_of(x.n)) {
       if (placed_[std::size_t(u)] >> x.d & 1u) continue;
-      const CellSet places = places_of(g_, u, x.d);
+      const CellSet places = holding_[std::size_t(x.d)] & unit_cell_sets[std::size_t(u)];
       if (places.empty()) return break_at(f, ProofLine::End::digit_without_place, 0, u, x.d);
       if (cell_count(places) == 1) make_on(candidate_index({places.next(0), x.d}), f);
     }
@@ -256,12 +262,9 @@ class NetBranch {
   }
 
   std::array<CellSet, 27> places_by_unit(int d) const {
-    CellSet holding;
-    for (int n = 1; n <= 81; ++n) {
-      if (g_.has({n, d})) holding = holding.with(n);
-    }
     std::array<CellSet, 27> places;
-    for (std::size_t u = 0; u < places.size(); ++u) places[u] = holding & unit_cell_sets[u];
+    for (std::size_t u = 0; u < places.size(); ++u)
+      places[u] = holding_[std::size_t(d)] & unit_cell_sets[u];
     return places;
   }
 
@@ -319,6 +322,7 @@ class NetBranch {
   }
 
   AdvancedGrid g_;
+  std::array<CellSet, 10> holding_;  // the cells of g_ holding each digit
   std::array<std::uint16_t, 27> placed_{};
   std::vector<Fact> facts_;
   std::array<int, 729> on_at_, off_at_;
