@@ -119,17 +119,26 @@ class NetBranch {
              // grid goes
   };
 
-  NetBranch(const AdvancedGrid& g, int candidate, Force force) : g_(g) {
-    on_at_.fill(-1);
-    off_at_.fill(-1);
-    for (int n = 1; n <= 81; ++n) {
-      const unsigned digit = g.digit[std::size_t(n)];
-      for (int u : units_of(n)) placed_[std::size_t(u)] |= std::uint16_t(1u << digit);
-      for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
-        CellSet& cells = holding_[std::size_t(__builtin_ctz(ds))];
-        cells = cells.with(n);
+  // The grid as a net reads it: the cells holding each digit, and the digits placed in each unit.
+  struct Grid {
+    explicit Grid(const AdvancedGrid& g) : grid(g) {
+      for (int n = 1; n <= 81; ++n) {
+        const unsigned digit = g.digit[std::size_t(n)];
+        for (int u : units_of(n)) placed[std::size_t(u)] |= std::uint16_t(1u << digit);
+        for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
+          CellSet& cells = holding[std::size_t(__builtin_ctz(ds))];
+          cells = cells.with(n);
+        }
       }
     }
+    AdvancedGrid grid;
+    std::array<CellSet, 10> holding;
+    std::array<std::uint16_t, 27> placed{};
+  };
+
+  NetBranch(const Grid& g, int candidate, Force force) : net_(g) {
+    on_at_.fill(-1);
+    off_at_.fill(-1);
     make_on(candidate, -1);
     for (std::size_t i = 0;;) {
       for (; i < facts_.size() && broken_ < 0; ++i) {
@@ -208,38 +217,39 @@ class NetBranch {
 
   void make_on(int candidate, int parent) {
     const Candidate x = candidate_at(candidate);
-    if (g_.digit[std::size_t(x.n)] != 0) return;
+    if (net_.grid.digit[std::size_t(x.n)] != 0) return;
     const int f = add(candidate, true, parent);
-    g_.digit[std::size_t(x.n)] = std::uint8_t(x.d);
-    for (int u : units_of(x.n)) placed_[std::size_t(u)] |= std::uint16_t(1u << x.d);
+    net_.grid.digit[std::size_t(x.n)] = std::uint8_t(x.d);
+    for (int u : units_of(x.n)) net_.placed[std::size_t(u)] |= std::uint16_t(1u << x.d);
     for (int e = 1; e <= 9; ++e) {
       if (e != x.d) make_off(candidate_index({x.n, e}), f);
     }
     (peer_sets[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
       make_off(candidate_index({n, x.d}), f);
     });
-    if (g_.has(x)) holding_[std::size_t(x.d)] = holding_[std::size_t(x.d)].without(x.n);
-    g_.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
+    if (net_.grid.has(x))
+      net_.holding[std::size_t(x.d)] = net_.holding[std::size_t(x.d)].without(x.n);
+    net_.grid.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
   }
 
   void make_off(int candidate, int parent) {
     const Candidate x = candidate_at(candidate);
-    if (!g_.has(x)) return;
-    g_.candidates[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
-    holding_[std::size_t(x.d)] = holding_[std::size_t(x.d)].without(x.n);
+    if (!net_.grid.has(x)) return;
+    net_.grid.candidates[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
+    net_.holding[std::size_t(x.d)] = net_.holding[std::size_t(x.d)].without(x.n);
     add(candidate, false, parent);
   }
 
   void follow_removal(int f) {
     const Candidate x = candidate_at(facts_[std::size_t(f)].candidate);
-    const unsigned left = g_.candidates[std::size_t(x.n)];
-    if (g_.digit[std::size_t(x.n)] == 0) {
+    const unsigned left = net_.grid.candidates[std::size_t(x.n)];
+    if (net_.grid.digit[std::size_t(x.n)] == 0) {
       if (left == 0) return break_at(f, ProofLine::End::empty_cell, x.n, 0, 0);
       if (bit_count(left) == 1) make_on(candidate_index({x.n, __builtin_ctz(left)}), f);
     }
     for (int u : units_of(x.n)) {
-      if (placed_[std::size_t(u)] >> x.d & 1u) continue;
-      const CellSet places = holding_[std::size_t(x.d)] & unit_cell_sets[std::size_t(u)];
+      if (net_.placed[std::size_t(u)] >> x.d & 1u) continue;
+      const CellSet places = net_.holding[std::size_t(x.d)] & unit_cell_sets[std::size_t(u)];
       if (places.empty()) return break_at(f, ProofLine::End::digit_without_place, 0, u, x.d);
       if (cell_count(places) == 1) make_on(candidate_index({places.next(0), x.d}), f);
     }
@@ -264,7 +274,7 @@ class NetBranch {
   std::array<CellSet, 27> places_by_unit(int d) const {
     std::array<CellSet, 27> places;
     for (std::size_t u = 0; u < places.size(); ++u)
-      places[u] = holding_[std::size_t(d)] & unit_cell_sets[u];
+      places[u] = net_.holding[std::size_t(d)] & unit_cell_sets[u];
     return places;
   }
 
@@ -275,8 +285,8 @@ class NetBranch {
     bool removed = false;
     for (int x = 0; x < 729 && broken_ < 0; ++x) {
       const Candidate c = candidate_at(x);
-      if (!g_.has(c) || bit_count(g_.candidates[std::size_t(c.n)]) > 3) continue;
-      if (NetBranch(g_, x, Force::locked).contradiction < 0) continue;
+      if (!net_.grid.has(c) || bit_count(net_.grid.candidates[std::size_t(c.n)]) > 3) continue;
+      if (NetBranch(net_, x, Force::locked).contradiction < 0) continue;
       make_off(x, 0);
       facts_.back().nested = true;
       follow_removal(int(facts_.size()) - 1);
@@ -287,7 +297,7 @@ class NetBranch {
 
   // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
   bool confine(int d, int within, int across, const std::array<CellSet, 27>& places_of_d) {
-    if (placed_[std::size_t(within)] >> d & 1u) return false;
+    if (net_.placed[std::size_t(within)] >> d & 1u) return false;
     const CellSet places = places_of_d[std::size_t(within)];
     const CellSet shared =
         unit_cell_sets[std::size_t(within)] & unit_cell_sets[std::size_t(across)];
@@ -321,9 +331,7 @@ class NetBranch {
     breaking.end = how, breaking.n = n, breaking.unit = unit, breaking.d = d;
   }
 
-  AdvancedGrid g_;
-  std::array<CellSet, 10> holding_;  // the cells of g_ holding each digit
-  std::array<std::uint16_t, 27> placed_{};
+  Grid net_;
   std::vector<Fact> facts_;
   std::array<int, 729> on_at_, off_at_;
   int broken_ = -1;
@@ -475,13 +483,14 @@ bool Forcing_Net(const AdvancedGrid& g, AdvancedStep& step) {
   for (NetBranch::Force force :
        {NetBranch::Force::singles, NetBranch::Force::locked, NetBranch::Force::nested}) {
     const bool nested = force == NetBranch::Force::nested;
+    const NetBranch::Grid start(g);
     std::vector<NetBranch> all;
     all.reserve(729);
     std::vector<NetBranch*> branches(729, nullptr);
     for (int x = 0; x < 729; ++x) {
       if (search_stopped()) return false;
       if (!g.has(candidate_at(x))) continue;
-      all.emplace_back(g, x, force);
+      all.emplace_back(start, x, force);
       // Nested nets take too long to weigh them all: the first that breaks the grid is the step.
       if (nested && all.back().contradiction >= 0) {
         std::vector<NetBranch*> first(729, nullptr);
