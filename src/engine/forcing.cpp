@@ -139,6 +139,7 @@ class NetBranch {
   NetBranch(const Grid& g, int candidate, Force force) : net_(g) {
     on_at_.fill(-1);
     off_at_.fill(-1);
+    facts_.reserve(256);
     make_on(candidate, -1);
     for (std::size_t i = 0;;) {
       for (; i < facts_.size() && broken_ < 0; ++i) {
@@ -221,12 +222,13 @@ class NetBranch {
     const int f = add(candidate, true, parent);
     net_.grid.digit[std::size_t(x.n)] = std::uint8_t(x.d);
     for (int u : units_of(x.n)) net_.placed[std::size_t(u)] |= std::uint16_t(1u << x.d);
-    for (int e = 1; e <= 9; ++e) {
-      if (e != x.d) make_off(candidate_index({x.n, e}), f);
-    }
-    (peer_sets[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
-      make_off(candidate_index({n, x.d}), f);
-    });
+    // Only the candidates the grid still has go: the cell's other digits, then the peers' x.d.
+    for (unsigned es = net_.grid.candidates[std::size_t(x.n)] & ~(1u << x.d); es != 0; es &= es - 1)
+      make_off(candidate_index({x.n, __builtin_ctz(es)}), f);
+    (peer_sets[std::size_t(x.n)].without(x.n) & net_.holding[std::size_t(x.d)])
+        .for_each([&](int n) {
+          make_off(candidate_index({n, x.d}), f);
+        });
     if (net_.grid.has(x))
       net_.holding[std::size_t(x.d)] = net_.holding[std::size_t(x.d)].without(x.n);
     net_.grid.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
