@@ -113,20 +113,24 @@ bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, X
   return false;
 }
 
-// For each set, the sets that may pair with it, as bits by set number: those whose first place of
-// some digit x of both lies outside it, where the places of x in it are all seen.  A pair without
-// such an x has no x, so only these are tried.  A set's partners are listed when first asked for.
+// For each set, the sets that may pair with it, as bits by set number: those apart from it whose
+// first place of some digit x of both lies where the places of x in it are all seen.  A pair
+// without such an x has no x, so only these are tried.  A set's partners are listed when first
+// asked for.
 class Partners {
  public:
   Partners(const std::vector<Als>& sets, const std::array<CellSet, 10>& with)
       : sets_(sets), with_(with), words_((sets.size() + 63) / 64) {
     first_place_.assign(10 * 82 * words_, 0);
+    in_cell_.assign(82 * words_, 0);
     for (std::size_t j = 0; j < sets.size(); ++j) {
+      const std::uint64_t bit = std::uint64_t{1} << (j % 64);
       for (unsigned ds = sets[j].digits; ds != 0; ds &= ds - 1) {
         const std::size_t d = std::size_t(__builtin_ctz(ds));
         const std::size_t n = std::size_t(sets[j].holding[d].next(0));
-        first_place_[(d * 82 + n) * words_ + j / 64] |= std::uint64_t{1} << (j % 64);
+        first_place_[(d * 82 + n) * words_ + j / 64] |= bit;
       }
+      sets[j].cells.for_each([&](int n) { in_cell_[std::size_t(n) * words_ + j / 64] |= bit; });
     }
     rows_.assign(sets.size() * words_, 0);
     listed_.assign(sets.size(), false);
@@ -159,6 +163,10 @@ class Partners {
         for (std::size_t w = 0; w < words_; ++w) row[w] |= from[w];
       });
     }
+    sets_[i].cells.for_each([&](int n) {
+      const std::uint64_t* sharing = &in_cell_[std::size_t(n) * words_];
+      for (std::size_t w = 0; w < words_; ++w) row[w] &= ~sharing[w];
+    });
     return row;
   }
 
@@ -167,6 +175,7 @@ class Partners {
   std::size_t words_;
   // The sets whose first place of digit d is cell n: row (d, n).
   std::vector<std::uint64_t> first_place_;
+  std::vector<std::uint64_t> in_cell_;  // the sets holding cell n: row n
   std::vector<std::uint64_t> rows_;
   std::vector<bool> listed_;
 };
