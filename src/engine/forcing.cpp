@@ -36,13 +36,15 @@ class ChainBranch {
   // Room for the branches of one graph, laid once: each branch's distance and parent by state
   // (its parents read only along the states it reached), and the queue of the searches.
   struct Room {
+    // One branch for each candidate of the grid.
     Room(const LinkGraph& g, std::size_t branches)
-        : states(std::size_t(2 * g.size())),
+        : branches(branches),
+          states(std::size_t(2 * g.size())),
           dist(branches * states, -1),
           parent(new std::int16_t[branches * states]) {
       queue.reserve(states);
     }
-    std::size_t states;
+    std::size_t branches, states;
     std::vector<std::int16_t> dist;
     std::unique_ptr<std::int16_t[]> parent;
     std::vector<int> queue;
@@ -55,21 +57,21 @@ class ChainBranch {
     queue.assign(1, 2 * g.node_of(candidate) + 1);
     dist_[queue.front()] = 0;
     parent_[queue.front()] = -1;
+    reached_.reserve(2 * room.branches);  // each candidate true and false at most
+    reached_.push_back({candidate, true, 0});
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int s = queue[head];
       const bool on = s % 2 == 1;
+      const int depth = dist_[s] + 1;
       for (int y : on ? g.weak(s / 2) : g.strong(s / 2)) {
         const int t = 2 * y + (on ? 0 : 1);
         if (dist_[t] >= 0) continue;
-        dist_[t] = std::int16_t(dist_[s] + 1);
+        dist_[t] = std::int16_t(depth);
         parent_[t] = std::int16_t(s);
         queue.push_back(t);
+        const int c = g.node(y).candidate;
+        if (c >= 0) reached_.push_back({c, !on, depth});
       }
-    }
-    reached_.reserve(queue.size());
-    for (int s : queue) {
-      const int c = g.node(s / 2).candidate;
-      if (c >= 0) reached_.push_back({c, s % 2 == 1, dist_[s]});
     }
   }
   // The candidates reached, nearest first.
