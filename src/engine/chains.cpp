@@ -66,7 +66,7 @@ bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchAr
       dist[std::size_t(t)] = dist[std::size_t(s)] + 1;
       parent[std::size_t(t)] = s;
       queue.push_back(t);
-      if (on) continue;
+      if (on || (y != start && !g.falsify_together(start, y))) continue;
       bool places = false;
       const CandidateBits removals = end_removals(g, start, y, &places);
       if (removals.none()) continue;

@@ -45,6 +45,7 @@ LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_grou
   strong_at_.reserve(nodes_.size() + 1);
   weak_at_.reserve(nodes_.size() + 1);
   falsified_.resize(nodes_.size());
+  shape_.resize(nodes_.size());
   for (int x = 0; x < size(); ++x) {
     strong_at_.push_back(int(strong_.size()));
     add_strong_links(x, link_kinds, with_groups);
@@ -108,9 +109,12 @@ void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
   const Node& a = nodes_[std::size_t(x)];
   std::vector<int>& out = weak_;
   CandidateBits& falsified = falsified_[std::size_t(x)];
+  Falsified& shape = shape_[std::size_t(x)];
   if (a.candidate >= 0) {
     const int n = a.cells.next(0);
     const unsigned digits = grid_.candidates[std::size_t(n)];
+    shape.n = n;
+    shape.cell_digits = digits & ~(1u << a.d);
     for (int e = 1; e <= 9; ++e) {
       if ((digits >> e & 1u) == 0 || e == a.d) continue;
       falsified.set(std::size_t(candidate_index({n, e})));
@@ -118,7 +122,8 @@ void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
     }
   }
   const CellSet seen = common_peers(a.cells);
-  (seen & holding_[std::size_t(a.d)]).for_each([&](int n) {
+  shape.places = seen & holding_[std::size_t(a.d)];
+  shape.places.for_each([&](int n) {
     falsified.set(std::size_t(candidate_index({n, a.d})));
     const int y = node_of(candidate_index({n, a.d}));
     if (y >= 0) out.push_back(y);
@@ -126,6 +131,17 @@ void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
   for (int y = groups_of_[std::size_t(a.d)]; y < groups_of_[std::size_t(a.d + 1)]; ++y) {
     if ((nodes_[std::size_t(y)].cells - seen).empty()) out.push_back(y);
   }
+}
+
+bool LinkGraph::falsify_together(int x, int y) const {
+  const Node& a = nodes_[std::size_t(x)];
+  const Node& b = nodes_[std::size_t(y)];
+  const Falsified& p = shape_[std::size_t(x)];
+  const Falsified& q = shape_[std::size_t(y)];
+  return (a.d == b.d && !(p.places & q.places).empty()) ||
+         ((q.cell_digits >> a.d & 1u) != 0 && p.places.contains(q.n)) ||
+         ((p.cell_digits >> b.d & 1u) != 0 && q.places.contains(p.n)) ||
+         (p.n == q.n && (p.cell_digits & q.cell_digits) != 0);
 }
 
 std::string LinkGraph::name(int x, bool with_digit) const {

@@ -43,6 +43,8 @@ class LinkGraph {
   Links weak(int x) const { return links_of(weak_, weak_at_, x); }
   // Every candidate that node x true makes false, whatever links the graph keeps.
   const CandidateBits& falsified(int x) const { return falsified_[std::size_t(x)]; }
+  // Whether nodes x and y true falsify a candidate in common, told from the shape of the two.
+  bool falsify_together(int x, int y) const;
   int node_of(int candidate) const { return by_candidate_[std::size_t(candidate)]; }
 
   // "L3C4", or "(5)L3C4" with its digit.
@@ -62,6 +64,14 @@ class LinkGraph {
   // The links of node x are entries at[x] to at[x + 1], laid node after node.
   std::vector<int> strong_, weak_, strong_at_, weak_at_;
   std::vector<CandidateBits> falsified_;
+  // What a node true falsifies: its digit in `places`, and for a candidate the other digits of
+  // its cell.
+  struct Falsified {
+    CellSet places;
+    unsigned cell_digits = 0;
+    int n = 0;  // the candidate's cell, 0 for a group
+  };
+  std::vector<Falsified> shape_;
   std::array<int, 729> by_candidate_;
   std::array<CellSet, 10> holding_;  // the cells holding each digit
   std::array<int, 11> groups_of_{};  // the groups of digit d are nodes groups_of_[d] to [d + 1]
