@@ -11,6 +11,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -40,19 +41,19 @@ class ChainBranch {
     Room(const LinkGraph& g, std::size_t branches)
         : branches(branches),
           states(std::size_t(2 * g.size())),
-          dist(branches * states, -1),
+          dist(new std::int16_t[branches * states]),
           parent(new std::int16_t[branches * states]) {
       queue.reserve(states);
     }
     std::size_t branches, states;
-    std::vector<std::int16_t> dist;
-    std::unique_ptr<std::int16_t[]> parent;
+    std::unique_ptr<std::int16_t[]> dist, parent;  // each branch lays its own distances
     std::vector<int> queue;
   };
 
   // Branch number k of the room.
   ChainBranch(const LinkGraph& g, int candidate, Room& room, std::size_t k)
       : g_(&g), dist_(&room.dist[k * room.states]), parent_(&room.parent[k * room.states]) {
+    std::memset(dist_, 0xff, room.states * sizeof *dist_);  // -1: not reached
     std::vector<int>& queue = room.queue;
     queue.assign(1, 2 * g.node_of(candidate) + 1);
     dist_[queue.front()] = 0;
