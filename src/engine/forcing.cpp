@@ -109,6 +109,24 @@ class ChainBranch {
   std::vector<Reached> reached_;
 };
 
+// Where a box meets a line crossing it: boxes in order, each with its three rows and then its
+// three columns (the only lines that share cells with it).
+struct Crossing {
+  int box, line;
+  CellSet shared;
+};
+constexpr auto crossings = [] {
+  std::array<Crossing, 54> all{};
+  std::size_t k = 0;
+  for (int b = 18; b < 27; ++b) {
+    const int row = 3 * ((b - 18) / 3), column = 9 + 3 * ((b - 18) % 3);
+    for (int line : {row, row + 1, row + 2, column, column + 1, column + 2}) {
+      all[k++] = {b, line, unit_cell_sets[std::size_t(b)] & unit_cell_sets[std::size_t(line)]};
+    }
+  }
+  return all;
+}();
+
 // One candidate assumed true on a copy of the grid, placing and removing until nothing follows
 // or the grid breaks.
 class NetBranch {
@@ -152,7 +170,6 @@ class NetBranch {
       if (force >= Force::locked && lock_candidates()) continue;
       if (force < Force::nested || !nested_contradictions()) break;
     }
-    if (broken_ < 0) list_reached();
   }
   int contradiction = -1;  // the length of the implications that break the grid, -1 if none
   ProofLine breaking;      // how it breaks
@@ -161,8 +178,13 @@ class NetBranch {
     const int f = (on ? on_at_ : off_at_)[std::size_t(candidate)];
     return f < 0 || broken_ >= 0 ? -1 : facts_[std::size_t(f)].depth;
   }
-  // The candidates reached, nearest first; none when the grid breaks.
-  const std::vector<Reached>& reached() const { return reached_; }
+  // The candidates reached, nearest first; none when the grid breaks.  Listed when first asked
+  // for: the nets tried inside a net are never weighed.
+  const std::vector<Reached>& reached() const {
+    if (!listed_ && broken_ < 0) list_reached();
+    listed_ = true;
+    return reached_;
+  }
   std::string path(int candidate, bool on) const {
     std::string text;
     for (int f = (on ? on_at_ : off_at_)[std::size_t(candidate)]; f >= 0;
@@ -266,11 +288,12 @@ class NetBranch {
   // read once.
   bool lock_candidates() {
     for (int d = 1; d <= 9; ++d) {
+      if (net_.holding[std::size_t(d)].empty()) continue;
       const std::array<CellSet, 27> places = places_by_unit(d);
-      for (int b = 18; b < 27; ++b) {
-        for (int line = 0; line < 18; ++line) {
-          if (confine(d, b, line, places) || confine(d, line, b, places)) return true;
-        }
+      for (const Crossing& x : crossings) {
+        if (confine(d, x.box, x.line, x.shared, places) ||
+            confine(d, x.line, x.box, x.shared, places))
+          return true;
       }
     }
     return false;
@@ -301,11 +324,11 @@ class NetBranch {
   }
 
   // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
-  bool confine(int d, int within, int across, const std::array<CellSet, 27>& places_of_d) {
+  // `shared`: the cells of both units.
+  bool confine(int d, int within, int across, const CellSet& shared,
+               const std::array<CellSet, 27>& places_of_d) {
     if (net_.placed[std::size_t(within)] >> d & 1u) return false;
     const CellSet places = places_of_d[std::size_t(within)];
-    const CellSet shared =
-        unit_cell_sets[std::size_t(within)] & unit_cell_sets[std::size_t(across)];
     if (places.empty() || !(places - shared).empty()) return false;
     const CellSet gone = places_of_d[std::size_t(across)] - shared;
     if (gone.empty()) return false;
@@ -318,7 +341,7 @@ class NetBranch {
   }
 
   // The facts by depth, the depths counted first.
-  void list_reached() {
+  void list_reached() const {
     std::vector<int> at;
     for (const Fact& f : facts_) {
       if (at.size() <= std::size_t(f.depth) + 1) at.resize(std::size_t(f.depth) + 2);
@@ -340,7 +363,8 @@ class NetBranch {
   std::vector<Fact> facts_;
   std::array<int, 729> on_at_, off_at_;
   int broken_ = -1;
-  std::vector<Reached> reached_;
+  mutable bool listed_ = false;
+  mutable std::vector<Reached> reached_;
 };
 
 struct Conclusion {
