@@ -27,22 +27,21 @@ bool in_one_line(const CellSet& cells) {
   return false;
 }
 
-void add_set(const AdvancedGrid& g, Als a, std::vector<Als>& sets) {
-  for (int d = 1; d <= 9; ++d) {
-    if ((a.digits >> d & 1u) == 0) continue;
-    a.seen[std::size_t(d)] = CellSet::all();
-    a.cells.for_each([&](int n) {
-      if (!g.has({n, d})) return;
-      a.holding[std::size_t(d)] = a.holding[std::size_t(d)].with(n);
-      a.seen[std::size_t(d)] = a.seen[std::size_t(d)] & peer_sets[std::size_t(n)];
-    });
+// `with`: the cells of the grid holding each digit.
+void add_set(const std::array<CellSet, 10>& with, Als a, std::vector<Als>& sets) {
+  for (unsigned ds = a.digits; ds != 0; ds &= ds - 1) {
+    const std::size_t d = std::size_t(__builtin_ctz(ds));
+    a.holding[d] = a.cells & with[d];
+    a.seen[d] = CellSet::all();
+    a.holding[d].for_each([&](int n) { a.seen[d] = a.seen[d] & peer_sets[std::size_t(n)]; });
   }
   sets.push_back(a);
 }
 
 // Every almost locked set, smallest first, each cell set once; those of one size in the order
-// they are found, units and then subsets ascending.
-std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
+// they are found, units and then subsets ascending.  The sets stay until the next call.
+std::vector<const Als*> almost_locked_sets(const AdvancedGrid& g,
+                                           const std::array<CellSet, 10>& with) {
   thread_local std::array<std::vector<Als>, 10> by_size;  // kept from call to call
   for (std::vector<Als>& sets : by_size) sets.clear();
   for (int u = 0; u < 27; ++u) {
@@ -51,25 +50,29 @@ std::vector<Als> almost_locked_sets(const AdvancedGrid& g) {
     unit_cell_sets[std::size_t(u)].for_each([&](int n) {
       if (g.digit[std::size_t(n)] == 0) open[count++] = n;
     });
+    // The digits of each subset: those of the subset without its first cell, and that cell's.
+    std::array<unsigned, 512> digits_of;
+    digits_of[0] = 0;
     for (unsigned pick = 1; pick < 1u << count; ++pick) {
+      const unsigned digits = digits_of[pick & (pick - 1)] |
+                              g.candidates[std::size_t(open[std::size_t(__builtin_ctz(pick))])];
+      digits_of[pick] = digits;
+      const int size = cells_in(pick);
+      if (digits_in(digits) != size + 1) continue;
       CellSet cells;
-      unsigned digits = 0;
-      int size = 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        if ((pick >> i & 1u) == 0) continue;
-        cells = cells.with(open[i]);
-        digits |= g.candidates[std::size_t(open[i])];
-        ++size;
-      }
-      if (bit_count(digits) == size + 1 && (u < 18 || !in_one_line(cells)))
-        add_set(g, Als{cells, digits, size, {}, {}}, by_size[std::size_t(size)]);
+      for (unsigned p = pick; p != 0; p &= p - 1)
+        cells = cells.with(open[std::size_t(__builtin_ctz(p))]);
+      if (u < 18 || !in_one_line(cells))
+        add_set(with, Als{cells, digits, size, {}, {}}, by_size[std::size_t(size)]);
     }
   }
   std::size_t total = 0;
   for (const std::vector<Als>& sets : by_size) total += sets.size();
-  std::vector<Als> sets;
+  std::vector<const Als*> sets;
   sets.reserve(total);
-  for (const std::vector<Als>& of_size : by_size) sets.insert(sets.end(), of_size.begin(), of_size.end());
+  for (const std::vector<Als>& of_size : by_size) {
+    for (const Als& a : of_size) sets.push_back(&a);
+  }
   return sets;
 }
 
@@ -110,6 +113,73 @@ bool first_xz(const Als& a, const Als& b, const std::array<CellSet, 10>& with, X
   return false;
 }
 
+// For each set, the sets that may pair with it, as bits by set number: those apart from it whose
+// first place of some digit x of both lies where the places of x in it are all seen.  A pair
+// without such an x has no x, so only these are tried.  A set's partners are listed when first
+// asked for.
+class Partners {
+ public:
+  Partners(const std::vector<const Als*>& sets, const std::array<CellSet, 10>& with)
+      : sets_(sets), with_(with), words_((sets.size() + 63) / 64) {
+    first_place_.assign(10 * 82 * words_, 0);
+    in_cell_.assign(82 * words_, 0);
+    for (std::size_t j = 0; j < sets.size(); ++j) {
+      const std::uint64_t bit = std::uint64_t{1} << (j % 64);
+      for (unsigned ds = sets[j]->digits; ds != 0; ds &= ds - 1) {
+        const std::size_t d = std::size_t(__builtin_ctz(ds));
+        const std::size_t n = std::size_t(sets[j]->holding[d].next(0));
+        first_place_[(d * 82 + n) * words_ + j / 64] |= bit;
+      }
+      sets[j]->cells.for_each([&](int n) { in_cell_[std::size_t(n) * words_ + j / 64] |= bit; });
+    }
+    rows_.assign(sets.size() * words_, 0);
+    listed_.assign(sets.size(), false);
+  }
+
+  // The first set j in [from, to), ascending, that may pair with set i and for which f(j) holds.
+  template <typename F>
+  bool any(std::size_t i, std::size_t from, std::size_t to, F f) {
+    const std::uint64_t* row = partners_of(i);
+    for (std::size_t w = from / 64; w * 64 < to; ++w) {
+      std::uint64_t bits = row[w];
+      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+      if (to < (w + 1) * 64) bits &= (std::uint64_t{1} << (to % 64)) - 1;
+      for (; bits != 0; bits &= bits - 1) {
+        if (f(w * 64 + std::size_t(__builtin_ctzll(bits)))) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const std::uint64_t* partners_of(std::size_t i) {
+    std::uint64_t* row = &rows_[i * words_];
+    if (listed_[i]) return row;
+    listed_[i] = true;
+    for (unsigned ds = sets_[i]->digits; ds != 0; ds &= ds - 1) {
+      const std::size_t d = std::size_t(__builtin_ctz(ds));
+      ((sets_[i]->seen[d] & with_[d]) - sets_[i]->cells).for_each([&](int n) {
+        const std::uint64_t* from = &first_place_[(d * 82 + std::size_t(n)) * words_];
+        for (std::size_t w = 0; w < words_; ++w) row[w] |= from[w];
+      });
+    }
+    sets_[i]->cells.for_each([&](int n) {
+      const std::uint64_t* sharing = &in_cell_[std::size_t(n) * words_];
+      for (std::size_t w = 0; w < words_; ++w) row[w] &= ~sharing[w];
+    });
+    return row;
+  }
+
+  const std::vector<const Als*>& sets_;
+  const std::array<CellSet, 10>& with_;
+  std::size_t words_;
+  // The sets whose first place of digit d is cell n: row (d, n).
+  std::vector<std::uint64_t> first_place_;
+  std::vector<std::uint64_t> in_cell_;  // the sets holding cell n: row n
+  std::vector<std::uint64_t> rows_;
+  std::vector<bool> listed_;
+};
+
 void tell(const Als& a, const Als& b, const Xz& xz, AdvancedStep& step) {
   step = AdvancedStep{};
   step.name = "ALS_XZ";
@@ -124,32 +194,35 @@ void tell(const Als& a, const Als& b, const Xz& xz, AdvancedStep& step) {
 }  // namespace
 
 bool ALS_XZ(const AdvancedGrid& g, AdvancedStep& step) {
-  const std::vector<Als> sets = almost_locked_sets(g);
   std::array<CellSet, 10> with;
   for (int n = 1; n <= 81; ++n) {
-    for (int d = 1; d <= 9; ++d) {
-      if (g.has({n, d})) with[std::size_t(d)] = with[std::size_t(d)].with(n);
+    for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
+      CellSet& cells = with[std::size_t(__builtin_ctz(ds))];
+      cells = cells.with(n);
     }
   }
+  const std::vector<const Als*> sets = almost_locked_sets(g, with);
   // The sets of each size lie together, sizes ascending: [first[k], first[k + 1]) for size k.
   std::array<std::size_t, 11> first{};
   for (int k = 1; k <= 10; ++k) {
     first[std::size_t(k)] = first[std::size_t(k - 1)];
-    while (first[std::size_t(k)] < sets.size() && sets[first[std::size_t(k)]].size < k)
+    while (first[std::size_t(k)] < sets.size() && sets[first[std::size_t(k)]]->size < k)
       ++first[std::size_t(k)];
   }
+  Partners partners(sets, with);
   // By the pair's total of cells, fewest first; within a total, the first set before the second.
   for (int total = 2; total <= 18; ++total) {
-    for (std::size_t i = 0; i < sets.size() && 2 * sets[i].size <= total; ++i) {
-      const int other = total - sets[i].size;
+    for (std::size_t i = 0; i < sets.size() && 2 * sets[i]->size <= total; ++i) {
+      const int other = total - sets[i]->size;
       if (other > 9) continue;
       const std::size_t end = first[std::size_t(std::min(other + 1, 10))];
-      for (std::size_t j = std::max(i + 1, first[std::size_t(other)]); j < end; ++j) {
+      const auto pairs = [&](std::size_t j) {
         Xz xz;
-        if (!first_xz(sets[i], sets[j], with, xz)) continue;
-        tell(sets[i], sets[j], xz, step);
+        if (!first_xz(*sets[i], *sets[j], with, xz)) return false;
+        tell(*sets[i], *sets[j], xz, step);
         return true;
-      }
+      };
+      if (partners.any(i, std::max(i + 1, first[std::size_t(other)]), end, pairs)) return true;
     }
   }
   return false;

@@ -66,7 +66,7 @@ bool chain_from(const LinkGraph& g, int start, int limit, Chain& found, SearchAr
       dist[std::size_t(t)] = dist[std::size_t(s)] + 1;
       parent[std::size_t(t)] = s;
       queue.push_back(t);
-      if (on) continue;
+      if (on || (y != start && !g.falsify_together(start, y))) continue;
       bool places = false;
       const CandidateBits removals = end_removals(g, start, y, &places);
       if (removals.none()) continue;
@@ -94,9 +94,8 @@ bool distinct_nodes(const std::vector<int>& states) {
 // weak link of it has one true end.
 void close_loop(const LinkGraph& g, Chain& chain) {
   const int start = chain.states.front() / 2, end = chain.states.back() / 2;
-  const std::vector<int>& back = g.weak(end);
-  if (chain.places || chain.states.size() < 4 ||
-      std::find(back.begin(), back.end(), start) == back.end() || !distinct_nodes(chain.states)) {
+  if (chain.places || chain.states.size() < 4 || !g.weak(end).contains(start) ||
+      !distinct_nodes(chain.states)) {
     return;
   }
   chain.loop = true;
@@ -106,23 +105,20 @@ void close_loop(const LinkGraph& g, Chain& chain) {
   chain.removals |= g.falsified(end) & g.falsified(start);
 }
 
-// Chains of fewer links than a cap are looked for from every start first: the shortest over all
-// starts is the same, and most searches end early.
+// The shortest over all starts, the earliest start among equals: each search stops short of the
+// best so far.
 bool shortest_chain(const LinkGraph& g, Chain& best) {
   SearchArrays arrays(g);
-  for (int cap : {8, 16, INT_MAX}) {
-    int limit = cap;
-    for (int start = 0; start < g.size(); ++start) {
-      Chain c;
-      if (!chain_from(g, start, limit, c, arrays)) continue;
-      limit = int(c.states.size()) - 1;
-      best = c;
-    }
-    if (limit == cap) continue;
-    close_loop(g, best);
-    return true;
+  int limit = INT_MAX;
+  for (int start = 0; start < g.size(); ++start) {
+    Chain c;
+    if (!chain_from(g, start, limit, c, arrays)) continue;
+    limit = int(c.states.size()) - 1;
+    best = c;
   }
-  return false;
+  if (limit == INT_MAX) return false;
+  close_loop(g, best);
+  return true;
 }
 
 std::string chain_text(const LinkGraph& g, const Chain& chain, bool with_digit) {
@@ -171,9 +167,7 @@ struct Names {
   std::string_view open, loop, places;
 };
 
-bool chain_step(const AdvancedGrid& grid, LinkKinds link_kinds, bool with_groups,
-                const Names& names, AdvancedStep& step) {
-  const LinkGraph g(grid, link_kinds, with_groups);
+bool chain_step(const LinkGraph& g, LinkKinds link_kinds, const Names& names, AdvancedStep& step) {
   Chain chain;
   if (!shortest_chain(g, chain)) return false;
   for (std::size_t i = 0; i < chain.removals.size(); ++i) {
@@ -193,20 +187,21 @@ bool chain_step(const AdvancedGrid& grid, LinkKinds link_kinds, bool with_groups
 }  // namespace
 
 bool X_Chain(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(g, LinkKinds::one_digit, false, {"X_Chain", "X_Cycle", "X_Cycle"}, step);
+  return chain_step(LinkGraph(g, LinkKinds::one_digit, false), LinkKinds::one_digit,
+                    {"X_Chain", "X_Cycle", "X_Cycle"}, step);
 }
 
 bool XY_Chain(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(g, LinkKinds::bivalues, false,
+  return chain_step(LinkGraph(g, LinkKinds::bivalues, false), LinkKinds::bivalues,
                     {"XY_Chain", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }
 
 bool AIC(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(g, LinkKinds::all, false,
+  return chain_step(LinkGraph(g, LinkKinds::all, false), LinkKinds::all,
                     {"AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }
 
 bool Grouped_AIC(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(g, LinkKinds::all, true,
+  return chain_step(grouped_graph(g), LinkKinds::all,
                     {"Grouped_AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }

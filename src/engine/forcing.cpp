@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -21,47 +24,78 @@ std::string fact_name(const CellSet& cells, int d, bool on) {
   return cells_name(cells) + (on ? "=" : "≠") + std::to_string(d);
 }
 
+// A fact a branch reaches: a candidate true or false, and how many implications it takes.
+struct Reached {
+  int candidate;
+  bool on;
+  int depth;
+};
+
 // The implications of one candidate assumed true, along the links of a graph.
 class ChainBranch {
  public:
-  ChainBranch(const LinkGraph& g, int candidate) : g_(&g) {
-    const std::size_t states = std::size_t(2 * g.size());
-    dist_.assign(states, -1);
-    parent_.assign(states, -1);
-    std::vector<int> queue{2 * g.node_of(candidate) + 1};
-    dist_[std::size_t(queue.front())] = 0;
+  // Room for the branches of one graph, laid once: each branch's distance and parent by state
+  // (its parents read only along the states it reached), and the queue of the searches.
+  struct Room {
+    // One branch for each candidate of the grid.
+    Room(const LinkGraph& g, std::size_t branches)
+        : branches(branches),
+          states(std::size_t(2 * g.size())),
+          dist(new std::int16_t[branches * states]),
+          parent(new std::int16_t[branches * states]) {
+      queue.reserve(states);
+    }
+    std::size_t branches, states;
+    std::unique_ptr<std::int16_t[]> dist, parent;  // each branch lays its own distances
+    std::vector<int> queue;
+  };
+
+  // Branch number k of the room.
+  ChainBranch(const LinkGraph& g, int candidate, Room& room, std::size_t k)
+      : g_(&g), dist_(&room.dist[k * room.states]), parent_(&room.parent[k * room.states]) {
+    std::memset(dist_, 0xff, room.states * sizeof *dist_);  // -1: not reached
+    std::vector<int>& queue = room.queue;
+    queue.assign(1, 2 * g.node_of(candidate) + 1);
+    dist_[queue.front()] = 0;
+    parent_[queue.front()] = -1;
+    reached_.reserve(2 * room.branches);  // each candidate true and false at most
+    reached_.push_back({candidate, true, 0});
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int s = queue[head];
       const bool on = s % 2 == 1;
+      const int depth = dist_[s] + 1;
       for (int y : on ? g.weak(s / 2) : g.strong(s / 2)) {
         const int t = 2 * y + (on ? 0 : 1);
-        if (dist_[std::size_t(t)] >= 0) continue;
-        dist_[std::size_t(t)] = dist_[std::size_t(s)] + 1;
-        parent_[std::size_t(t)] = s;
+        if (dist_[t] >= 0) continue;
+        dist_[t] = std::int16_t(depth);
+        parent_[t] = std::int16_t(s);
         queue.push_back(t);
+        const int c = g.node(y).candidate;
+        if (c >= 0) reached_.push_back({c, !on, depth});
       }
     }
   }
+  // The candidates reached, nearest first.
+  const std::vector<Reached>& reached() const { return reached_; }
   static constexpr int contradiction = -1;  // a chain branch never reports one
   int depth(int candidate, bool on) const {
     const int x = g_->node_of(candidate);
-    return x < 0 ? -1 : dist_[std::size_t(2 * x + (on ? 1 : 0))];
+    return x < 0 ? -1 : dist_[2 * x + (on ? 1 : 0)];
   }
   std::string path(int candidate, bool on) const {
     std::string text;
-    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[s]) {
       const Node& a = g_->node(s / 2);
-      text.insert(
-          0, (parent_[std::size_t(s)] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
+      text.insert(0, (parent_[s] >= 0 ? " ⇒ " : "") + fact_name(a.cells, a.d, s % 2 == 1));
     }
     return text;
   }
   // The path's cells, and each of its facts as following from the one before.
   void trace_path(int candidate, bool on, CellSet& cells, std::vector<ChainLink>& links) const {
-    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[std::size_t(s)]) {
+    for (int s = 2 * g_->node_of(candidate) + (on ? 1 : 0); s >= 0; s = parent_[s]) {
       const Node& a = g_->node(s / 2);
       cells = cells | a.cells;
-      const int p = parent_[std::size_t(s)];
+      const int p = parent_[s];
       if (p < 0) continue;
       const Node& b = g_->node(p / 2);
       links.push_back({ChainLink::Kind::implies, b.cells, a.cells, b.d, a.d});
@@ -70,8 +104,28 @@ class ChainBranch {
 
  private:
   const LinkGraph* g_;
-  std::vector<int> dist_, parent_;
+  std::int16_t* dist_;
+  std::int16_t* parent_;
+  std::vector<Reached> reached_;
 };
+
+// Where a box meets a line crossing it: boxes in order, each with its three rows and then its
+// three columns (the only lines that share cells with it).
+struct Crossing {
+  int box, line;
+  CellSet shared;
+};
+constexpr auto crossings = [] {
+  std::array<Crossing, 54> all{};
+  std::size_t k = 0;
+  for (int b = 18; b < 27; ++b) {
+    const int row = 3 * ((b - 18) / 3), column = 9 + 3 * ((b - 18) % 3);
+    for (int line : {row, row + 1, row + 2, column, column + 1, column + 2}) {
+      all[k++] = {b, line, unit_cell_sets[std::size_t(b)] & unit_cell_sets[std::size_t(line)]};
+    }
+  }
+  return all;
+}();
 
 // One candidate assumed true on a copy of the grid, placing and removing until nothing follows
 // or the grid breaks.
@@ -86,13 +140,27 @@ class NetBranch {
              // grid goes
   };
 
-  NetBranch(const AdvancedGrid& g, int candidate, Force force) : g_(g) {
+  // The grid as a net reads it: the cells holding each digit, and the digits placed in each unit.
+  struct Grid {
+    explicit Grid(const AdvancedGrid& g) : grid(g) {
+      for (int n = 1; n <= 81; ++n) {
+        const unsigned digit = g.digit[std::size_t(n)];
+        for (int u : units_of(n)) placed[std::size_t(u)] |= std::uint16_t(1u << digit);
+        for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
+          CellSet& cells = holding[std::size_t(__builtin_ctz(ds))];
+          cells = cells.with(n);
+        }
+      }
+    }
+    AdvancedGrid grid;
+    std::array<CellSet, 10> holding;
+    std::array<std::uint16_t, 27> placed{};
+  };
+
+  NetBranch(const Grid& g, int candidate, Force force) : net_(g) {
     on_at_.fill(-1);
     off_at_.fill(-1);
-    for (int u = 0; u < 27; ++u) {
-      unit_cell_sets[std::size_t(u)].for_each(
-          [&](int n) { placed_[std::size_t(u)] |= std::uint16_t(1u << g.digit[std::size_t(n)]); });
-    }
+    facts_.reserve(256);
     make_on(candidate, -1);
     for (std::size_t i = 0;;) {
       for (; i < facts_.size() && broken_ < 0; ++i) {
@@ -109,6 +177,13 @@ class NetBranch {
   int depth(int candidate, bool on) const {
     const int f = (on ? on_at_ : off_at_)[std::size_t(candidate)];
     return f < 0 || broken_ >= 0 ? -1 : facts_[std::size_t(f)].depth;
+  }
+  // The candidates reached, nearest first; none when the grid breaks.  Listed when first asked
+  // for: the nets tried inside a net are never weighed.
+  const std::vector<Reached>& reached() const {
+    if (!listed_ && broken_ < 0) list_reached();
+    listed_ = true;
+    return reached_;
   }
   std::string path(int candidate, bool on) const {
     std::string text;
@@ -168,36 +243,40 @@ class NetBranch {
 
   void make_on(int candidate, int parent) {
     const Candidate x = candidate_at(candidate);
-    if (g_.digit[std::size_t(x.n)] != 0) return;
+    if (net_.grid.digit[std::size_t(x.n)] != 0) return;
     const int f = add(candidate, true, parent);
-    g_.digit[std::size_t(x.n)] = std::uint8_t(x.d);
-    for (int u : units_of(x.n)) placed_[std::size_t(u)] |= std::uint16_t(1u << x.d);
-    for (int e = 1; e <= 9; ++e) {
-      if (e != x.d) make_off(candidate_index({x.n, e}), f);
-    }
-    (peer_sets[std::size_t(x.n)].without(x.n)).for_each([&](int n) {
-      make_off(candidate_index({n, x.d}), f);
-    });
-    g_.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
+    net_.grid.digit[std::size_t(x.n)] = std::uint8_t(x.d);
+    for (int u : units_of(x.n)) net_.placed[std::size_t(u)] |= std::uint16_t(1u << x.d);
+    // Only the candidates the grid still has go: the cell's other digits, then the peers' x.d.
+    for (unsigned es = net_.grid.candidates[std::size_t(x.n)] & ~(1u << x.d); es != 0; es &= es - 1)
+      make_off(candidate_index({x.n, __builtin_ctz(es)}), f);
+    (peer_sets[std::size_t(x.n)].without(x.n) & net_.holding[std::size_t(x.d)])
+        .for_each([&](int n) {
+          make_off(candidate_index({n, x.d}), f);
+        });
+    if (net_.grid.has(x))
+      net_.holding[std::size_t(x.d)] = net_.holding[std::size_t(x.d)].without(x.n);
+    net_.grid.candidates[std::size_t(x.n)] = 0;  // a placed digit is no candidate
   }
 
   void make_off(int candidate, int parent) {
     const Candidate x = candidate_at(candidate);
-    if (!g_.has(x)) return;
-    g_.candidates[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
+    if (!net_.grid.has(x)) return;
+    net_.grid.candidates[std::size_t(x.n)] &= std::uint16_t(~(1u << x.d));
+    net_.holding[std::size_t(x.d)] = net_.holding[std::size_t(x.d)].without(x.n);
     add(candidate, false, parent);
   }
 
   void follow_removal(int f) {
     const Candidate x = candidate_at(facts_[std::size_t(f)].candidate);
-    const unsigned left = g_.candidates[std::size_t(x.n)];
-    if (g_.digit[std::size_t(x.n)] == 0) {
+    const unsigned left = net_.grid.candidates[std::size_t(x.n)];
+    if (net_.grid.digit[std::size_t(x.n)] == 0) {
       if (left == 0) return break_at(f, ProofLine::End::empty_cell, x.n, 0, 0);
       if (bit_count(left) == 1) make_on(candidate_index({x.n, __builtin_ctz(left)}), f);
     }
     for (int u : units_of(x.n)) {
-      if (placed_[std::size_t(u)] >> x.d & 1u) continue;
-      const CellSet places = places_of(g_, u, x.d);
+      if (net_.placed[std::size_t(u)] >> x.d & 1u) continue;
+      const CellSet places = net_.holding[std::size_t(x.d)] & unit_cell_sets[std::size_t(u)];
       if (places.empty()) return break_at(f, ProofLine::End::digit_without_place, 0, u, x.d);
       if (cell_count(places) == 1) make_on(candidate_index({places.next(0), x.d}), f);
     }
@@ -209,23 +288,21 @@ class NetBranch {
   // read once.
   bool lock_candidates() {
     for (int d = 1; d <= 9; ++d) {
+      if (net_.holding[std::size_t(d)].empty()) continue;
       const std::array<CellSet, 27> places = places_by_unit(d);
-      for (int b = 18; b < 27; ++b) {
-        for (int line = 0; line < 18; ++line) {
-          if (confine(d, b, line, places) || confine(d, line, b, places)) return true;
-        }
+      for (const Crossing& x : crossings) {
+        if (confine(d, x.box, x.line, x.shared, places) ||
+            confine(d, x.line, x.box, x.shared, places))
+          return true;
       }
     }
     return false;
   }
 
   std::array<CellSet, 27> places_by_unit(int d) const {
-    CellSet holding;
-    for (int n = 1; n <= 81; ++n) {
-      if (g_.has({n, d})) holding = holding.with(n);
-    }
     std::array<CellSet, 27> places;
-    for (std::size_t u = 0; u < places.size(); ++u) places[u] = holding & unit_cell_sets[u];
+    for (std::size_t u = 0; u < places.size(); ++u)
+      places[u] = net_.holding[std::size_t(d)] & unit_cell_sets[u];
     return places;
   }
 
@@ -236,8 +313,8 @@ class NetBranch {
     bool removed = false;
     for (int x = 0; x < 729 && broken_ < 0; ++x) {
       const Candidate c = candidate_at(x);
-      if (!g_.has(c) || bit_count(g_.candidates[std::size_t(c.n)]) > 3) continue;
-      if (NetBranch(g_, x, Force::locked).contradiction < 0) continue;
+      if (!net_.grid.has(c) || bit_count(net_.grid.candidates[std::size_t(c.n)]) > 3) continue;
+      if (NetBranch(net_, x, Force::locked).contradiction < 0) continue;
       make_off(x, 0);
       facts_.back().nested = true;
       follow_removal(int(facts_.size()) - 1);
@@ -247,11 +324,11 @@ class NetBranch {
   }
 
   // Digit d of unit `within` confined to unit `across` goes from the rest of `across`.
-  bool confine(int d, int within, int across, const std::array<CellSet, 27>& places_of_d) {
-    if (placed_[std::size_t(within)] >> d & 1u) return false;
+  // `shared`: the cells of both units.
+  bool confine(int d, int within, int across, const CellSet& shared,
+               const std::array<CellSet, 27>& places_of_d) {
+    if (net_.placed[std::size_t(within)] >> d & 1u) return false;
     const CellSet places = places_of_d[std::size_t(within)];
-    const CellSet shared =
-        unit_cell_sets[std::size_t(within)] & unit_cell_sets[std::size_t(across)];
     if (places.empty() || !(places - shared).empty()) return false;
     const CellSet gone = places_of_d[std::size_t(across)] - shared;
     if (gone.empty()) return false;
@@ -263,17 +340,31 @@ class NetBranch {
     return true;
   }
 
+  // The facts by depth, the depths counted first.
+  void list_reached() const {
+    std::vector<int> at;
+    for (const Fact& f : facts_) {
+      if (at.size() <= std::size_t(f.depth) + 1) at.resize(std::size_t(f.depth) + 2);
+      ++at[std::size_t(f.depth) + 1];
+    }
+    for (std::size_t k = 1; k < at.size(); ++k) at[k] += at[k - 1];
+    reached_.resize(facts_.size());
+    for (const Fact& f : facts_)
+      reached_[std::size_t(at[std::size_t(f.depth)]++)] = {f.candidate, f.on, f.depth};
+  }
+
   void break_at(int f, ProofLine::End how, int n, int unit, int d) {
     broken_ = f;
     contradiction = facts_[std::size_t(f)].depth;
     breaking.end = how, breaking.n = n, breaking.unit = unit, breaking.d = d;
   }
 
-  AdvancedGrid g_;
-  std::array<std::uint16_t, 27> placed_{};
+  Grid net_;
   std::vector<Fact> facts_;
   std::array<int, 729> on_at_, off_at_;
   int broken_ = -1;
+  mutable bool listed_ = false;
+  mutable std::vector<Reached> reached_;
 };
 
 struct Conclusion {
@@ -285,30 +376,43 @@ struct Conclusion {
   bool cell = false;
 };
 
+// The group's conclusion, if it costs less than the best so far: the cheapest fact following from
+// every start, the first by candidate and falsehood among equals.  Any start's facts will do to
+// walk, since they must hold them all: the fewest are walked, nearest first.
 template <typename Branch>
-void weigh(const std::vector<int>& candidates, const std::vector<Branch*>& branches,
-           const std::vector<int>& starts, bool cell, Conclusion& best) {
-  for (int z : candidates) {
-    for (bool on : {false, true}) {
-      int cost = 0;
-      for (int s : starts) {
-        const Branch* b = branches[std::size_t(s)];
-        const int d = b == nullptr ? -1 : b->depth(z, on);
-        cost = d < 0 ? INT_MAX : std::max(cost, d);
-        if (cost >= best.cost) break;
-      }
-      if (cost < best.cost) best = Conclusion{cost, z, on, starts, false, cell};
+void weigh(const std::vector<Branch*>& branches, const std::vector<int>& starts, bool cell,
+           Conclusion& best) {
+  const Branch* walked = nullptr;
+  for (int s : starts) {
+    const Branch* b = branches[std::size_t(s)];
+    if (b == nullptr) return;
+    if (walked == nullptr || b->reached().size() < walked->reached().size()) walked = b;
+  }
+  const Reached* found = nullptr;
+  int found_cost = best.cost;
+  for (const Reached& r : walked->reached()) {
+    const int limit = found == nullptr ? best.cost : found_cost + 1;
+    if (r.depth >= limit) break;
+    int cost = r.depth;
+    for (int s : starts) {
+      const int d = branches[std::size_t(s)]->depth(r.candidate, r.on);
+      cost = d < 0 ? INT_MAX : std::max(cost, d);
+      if (cost >= limit) break;
+    }
+    if (cost >= limit) continue;
+    if (found == nullptr || cost < found_cost || r.candidate < found->candidate ||
+        (r.candidate == found->candidate && !r.on)) {
+      found = &r;
+      found_cost = cost;
     }
   }
+  if (found != nullptr)
+    best = Conclusion{found_cost, found->candidate, found->on, starts, false, cell};
 }
 
 template <typename Branch>
 Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& branches) {
   Conclusion best;
-  std::vector<int> candidates;  // of the grid, in order
-  for (int z = 0; z < 729; ++z) {
-    if (g.has(candidate_at(z))) candidates.push_back(z);
-  }
   for (int x = 0; x < 729; ++x) {
     const Branch* b = branches[std::size_t(x)];
     if (b != nullptr && b->contradiction >= 0 && b->contradiction < best.cost)
@@ -319,13 +423,13 @@ Conclusion best_conclusion(const AdvancedGrid& g, const std::vector<Branch*>& br
     for (int d = 1; d <= 9; ++d) {
       if (g.has({n, d})) starts.push_back(candidate_index({n, d}));
     }
-    if (starts.size() >= 2) weigh(candidates, branches, starts, true, best);
+    if (starts.size() >= 2) weigh(branches, starts, true, best);
   }
   for (int d = 1; d <= 9; ++d) {
     for (int u = 0; u < 27; ++u) {
       std::vector<int> starts;
       places_of(g, u, d).for_each([&](int n) { starts.push_back(candidate_index({n, d})); });
-      if (starts.size() >= 2) weigh(candidates, branches, starts, false, best);
+      if (starts.size() >= 2) weigh(branches, starts, false, best);
     }
   }
   return best;
@@ -382,14 +486,17 @@ bool forcing_step(const AdvancedGrid& g, const std::vector<Branch*>& branches,
 }  // namespace
 
 bool Forcing_Chain(const AdvancedGrid& g, AdvancedStep& step) {
-  const LinkGraph graph(g, LinkKinds::all, true);
+  const LinkGraph& graph = grouped_graph(g);
   std::vector<ChainBranch> all;
   all.reserve(729);
   std::vector<ChainBranch*> branches(729, nullptr);
+  std::size_t count = 0;
+  for (int x = 0; x < 729; ++x) count += g.has(candidate_at(x)) ? 1 : 0;
+  ChainBranch::Room room(graph, count);
   for (int x = 0; x < 729; ++x) {
     if (search_stopped()) return false;
     if (!g.has(candidate_at(x))) continue;
-    all.emplace_back(graph, x);
+    all.emplace_back(graph, x, room, all.size());
     branches[std::size_t(x)] = &all.back();
   }
   static constexpr std::string_view names[3] = {"", "Cell_Forcing_Chain", "Unit_Forcing_Chain"};
@@ -405,13 +512,14 @@ bool Forcing_Net(const AdvancedGrid& g, AdvancedStep& step) {
   for (NetBranch::Force force :
        {NetBranch::Force::singles, NetBranch::Force::locked, NetBranch::Force::nested}) {
     const bool nested = force == NetBranch::Force::nested;
+    const NetBranch::Grid start(g);
     std::vector<NetBranch> all;
     all.reserve(729);
     std::vector<NetBranch*> branches(729, nullptr);
     for (int x = 0; x < 729; ++x) {
       if (search_stopped()) return false;
       if (!g.has(candidate_at(x))) continue;
-      all.emplace_back(g, x, force);
+      all.emplace_back(start, x, force);
       // Nested nets take too long to weigh them all: the first that breaks the grid is the step.
       if (nested && all.back().contradiction >= 0) {
         std::vector<NetBranch*> first(729, nullptr);

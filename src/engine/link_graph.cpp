@@ -1,6 +1,7 @@
 #include "engine/link_graph.h"
 
 #include <algorithm>
+#include <memory>
 
 int cell_count(const CellSet& cells) {
   int k = 0;
@@ -41,13 +42,28 @@ LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_grou
     }
   }
   groups_of_[10] = size();
-  strong_.resize(nodes_.size());
-  weak_.resize(nodes_.size());
+  strong_at_.reserve(nodes_.size() + 1);
+  weak_at_.reserve(nodes_.size() + 1);
   falsified_.resize(nodes_.size());
+  shape_.resize(nodes_.size());
   for (int x = 0; x < size(); ++x) {
+    strong_at_.push_back(int(strong_.size()));
     add_strong_links(x, link_kinds, with_groups);
+    weak_at_.push_back(int(weak_.size()));
     add_weak_links(x, link_kinds);
   }
+  strong_at_.push_back(int(strong_.size()));
+  weak_at_.push_back(int(weak_.size()));
+}
+
+bool Links::contains(int y) const { return std::find(first, last, y) != last; }
+
+const LinkGraph& grouped_graph(const AdvancedGrid& g) {
+  thread_local std::unique_ptr<LinkGraph> kept;
+  const AdvancedGrid* on = kept ? &kept->grid() : nullptr;
+  if (on == nullptr || on->digit != g.digit || on->candidates != g.candidates)
+    kept = std::make_unique<LinkGraph>(g, LinkKinds::all, true);
+  return *kept;
 }
 
 int LinkGraph::group_of(int d, const CellSet& cells) const {
@@ -59,7 +75,8 @@ int LinkGraph::group_of(int d, const CellSet& cells) const {
 
 void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) {
   const Node& a = nodes_[std::size_t(x)];
-  std::vector<int>& out = strong_[std::size_t(x)];
+  std::vector<int>& out = strong_;
+  const std::size_t own = out.size();  // where node x's links begin
   if (link_kinds != LinkKinds::one_digit && a.candidate >= 0) {
     const int n = a.cells.next(0);
     const unsigned digits = grid_.candidates[std::size_t(n)];
@@ -75,7 +92,8 @@ void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) 
     const int y = cell_count(rest) == 1 ? node_of(candidate_index({rest.next(0), a.d}))
                   : with_groups         ? group_of(a.d, rest)
                                         : -1;
-    if (y >= 0 && std::find(out.begin(), out.end(), y) == out.end()) out.push_back(y);
+    if (y >= 0 && std::find(out.begin() + std::ptrdiff_t(own), out.end(), y) == out.end())
+      out.push_back(y);
   };
   // A candidate lies in its three units, in order; a group is looked for in every unit.
   if (a.candidate >= 0) {
@@ -89,11 +107,14 @@ void LinkGraph::add_strong_links(int x, LinkKinds link_kinds, bool with_groups) 
 
 void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
   const Node& a = nodes_[std::size_t(x)];
-  std::vector<int>& out = weak_[std::size_t(x)];
+  std::vector<int>& out = weak_;
   CandidateBits& falsified = falsified_[std::size_t(x)];
+  Falsified& shape = shape_[std::size_t(x)];
   if (a.candidate >= 0) {
     const int n = a.cells.next(0);
     const unsigned digits = grid_.candidates[std::size_t(n)];
+    shape.n = n;
+    shape.cell_digits = digits & ~(1u << a.d);
     for (int e = 1; e <= 9; ++e) {
       if ((digits >> e & 1u) == 0 || e == a.d) continue;
       falsified.set(std::size_t(candidate_index({n, e})));
@@ -101,7 +122,8 @@ void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
     }
   }
   const CellSet seen = common_peers(a.cells);
-  (seen & holding_[std::size_t(a.d)]).for_each([&](int n) {
+  shape.places = seen & holding_[std::size_t(a.d)];
+  shape.places.for_each([&](int n) {
     falsified.set(std::size_t(candidate_index({n, a.d})));
     const int y = node_of(candidate_index({n, a.d}));
     if (y >= 0) out.push_back(y);
@@ -109,6 +131,17 @@ void LinkGraph::add_weak_links(int x, LinkKinds link_kinds) {
   for (int y = groups_of_[std::size_t(a.d)]; y < groups_of_[std::size_t(a.d + 1)]; ++y) {
     if ((nodes_[std::size_t(y)].cells - seen).empty()) out.push_back(y);
   }
+}
+
+bool LinkGraph::falsify_together(int x, int y) const {
+  const Node& a = nodes_[std::size_t(x)];
+  const Node& b = nodes_[std::size_t(y)];
+  const Falsified& p = shape_[std::size_t(x)];
+  const Falsified& q = shape_[std::size_t(y)];
+  return (a.d == b.d && !(p.places & q.places).empty()) ||
+         ((q.cell_digits >> a.d & 1u) != 0 && p.places.contains(q.n)) ||
+         ((p.cell_digits >> b.d & 1u) != 0 && q.places.contains(p.n)) ||
+         (p.n == q.n && (p.cell_digits & q.cell_digits) != 0);
 }
 
 std::string LinkGraph::name(int x, bool with_digit) const {

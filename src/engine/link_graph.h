@@ -22,6 +22,15 @@ struct Node {
   int candidate = -1;  // its index when the node is one candidate, -1 for a group
 };
 
+// The links of one node: a range of node numbers.
+struct Links {
+  const int* first;
+  const int* last;
+  const int* begin() const { return first; }
+  const int* end() const { return last; }
+  bool contains(int y) const;
+};
+
 class LinkGraph {
  public:
   // Candidates first, by index, then the groups by digit, box and line, when asked for.
@@ -30,10 +39,12 @@ class LinkGraph {
   const AdvancedGrid& grid() const { return grid_; }
   int size() const { return int(nodes_.size()); }
   const Node& node(int x) const { return nodes_[std::size_t(x)]; }
-  const std::vector<int>& strong(int x) const { return strong_[std::size_t(x)]; }
-  const std::vector<int>& weak(int x) const { return weak_[std::size_t(x)]; }
+  Links strong(int x) const { return links_of(strong_, strong_at_, x); }
+  Links weak(int x) const { return links_of(weak_, weak_at_, x); }
   // Every candidate that node x true makes false, whatever links the graph keeps.
   const CandidateBits& falsified(int x) const { return falsified_[std::size_t(x)]; }
+  // Whether nodes x and y true falsify a candidate in common, told from the shape of the two.
+  bool falsify_together(int x, int y) const;
   int node_of(int candidate) const { return by_candidate_[std::size_t(candidate)]; }
 
   // "L3C4", or "(5)L3C4" with its digit.
@@ -43,15 +54,32 @@ class LinkGraph {
   void add_strong_links(int x, LinkKinds link_kinds, bool with_groups);
   void add_weak_links(int x, LinkKinds link_kinds);
   int group_of(int d, const CellSet& cells) const;
+  static Links links_of(const std::vector<int>& links, const std::vector<int>& at, int x) {
+    const int* data = links.data();
+    return {data + at[std::size_t(x)], data + at[std::size_t(x) + 1]};
+  }
 
-  const AdvancedGrid& grid_;
+  AdvancedGrid grid_;
   std::vector<Node> nodes_;
-  std::vector<std::vector<int>> strong_, weak_;
+  // The links of node x are entries at[x] to at[x + 1], laid node after node.
+  std::vector<int> strong_, weak_, strong_at_, weak_at_;
   std::vector<CandidateBits> falsified_;
+  // What a node true falsifies: its digit in `places`, and for a candidate the other digits of
+  // its cell.
+  struct Falsified {
+    CellSet places;
+    unsigned cell_digits = 0;
+    int n = 0;  // the candidate's cell, 0 for a group
+  };
+  std::vector<Falsified> shape_;
   std::array<int, 729> by_candidate_;
   std::array<CellSet, 10> holding_;  // the cells holding each digit
   std::array<int, 11> groups_of_{};  // the groups of digit d are nodes groups_of_[d] to [d + 1]
 };
+
+// The graph of every link, groups included, on grid g: kept from the last call on this thread,
+// since the grouped chains and then the forcing chains search the same grid.
+const LinkGraph& grouped_graph(const AdvancedGrid& g);
 
 int cell_count(const CellSet& cells);
 // The cells that see every cell of the set, the set itself left out.

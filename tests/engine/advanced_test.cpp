@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/advanced_tier.h"
+#include "engine/link_graph.h"
 #include "fixtures.h"
 
 namespace {
@@ -148,9 +149,9 @@ const std::string kBank32Solution =
 const std::string kBank32 =
     masked("100100001010011000000110010100000011101000101110000001010011000000110010100001001",
            kBank32Solution);
-const std::string kBank40 = masked(
-    "000000011000000001001100100001100001010010100000001000001100000100010100110001000",
-    "839465712146782953752391486391824675564173829287659341628537194913248567475916238");
+const std::string kBank40 =
+    masked("000000011000000001001100100001100001010010100000001000001100000100010100110001000",
+           "839465712146782953752391486391824675564173829287659341628537194913248567475916238");
 const std::string kUnitForcing =
     ".6..95.1.95....8..7.1.3..5....3...8...7.....46...1......21..9.63.....14..9..6..3.";
 
@@ -182,6 +183,33 @@ TEST_F(AdvancedRunTest, EachTechniqueOnTheCandidatesWhereTheChainGivesUp) {
   }
 }
 
+// The searches test two chain ends by their shapes and share the grouped graph between
+// techniques: both must agree with the graph built afresh.
+TEST_F(AdvancedRunTest, LinkGraphsTellTheCandidatesTwoNodesFalsifyAndFollowTheGrid) {
+  std::vector<AdvancedGrid> grids;
+  for (const std::string* puzzle : {&kBank30, &kBank32, &kBank40, &kUnitForcing}) {
+    ASSERT_EQ(play(*puzzle), HintEnd::no_hint);
+    grids.push_back(AdvancedGrid::of(engine.candidate_store));
+  }
+  for (const AdvancedGrid& g : grids) {
+    const LinkGraph& graph = grouped_graph(g);
+    ASSERT_EQ(graph.grid().candidates, g.candidates);
+    for (int x = 0; x < graph.size(); ++x) {
+      for (int y = 0; y < graph.size(); ++y) {
+        ASSERT_EQ(graph.falsify_together(x, y), (graph.falsified(x) & graph.falsified(y)).any())
+            << graph.name(x, true) << " " << graph.name(y, true);
+      }
+    }
+  }
+  EXPECT_EQ(grouped_graph(grids[0]).grid().candidates, grids[0].candidates);
+  AdvancedGrid fewer = grids[0];
+  const int n = int(std::find_if(fewer.candidates.begin() + 1, fewer.candidates.end(),
+                                 [](std::uint16_t c) { return c != 0; }) -
+                    fewer.candidates.begin());
+  fewer.candidates[std::size_t(n)] &= std::uint16_t(fewer.candidates[std::size_t(n)] - 1);
+  EXPECT_EQ(grouped_graph(fewer).grid().candidates, fewer.candidates);
+}
+
 TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
   ASSERT_EQ(play(kBank32), HintEnd::no_hint);
   EXPECT_EQ(host.shown_messages.back().text, game.message_text(TextKey::no_more_hints));
@@ -192,9 +220,9 @@ TEST_F(AdvancedRunTest, AdvancedRunGoesOnWhereTheChainGivesUpAndSolvesByLogic) {
   for (const ShownMessage& m : host.shown_messages) {
     EXPECT_NE(m.text, game.message_text(TextKey::no_more_hints));
   }
-  const auto advanced = std::find_if(game.journal().steps().begin() + long(earlier),
-                                     game.journal().steps().end(),
-                                     [](const JournalStep& s) { return s.advanced; });
+  const auto advanced =
+      std::find_if(game.journal().steps().begin() + long(earlier), game.journal().steps().end(),
+                   [](const JournalStep& s) { return s.advanced; });
   ASSERT_NE(advanced, game.journal().steps().end());
   EXPECT_EQ(advanced->technique, "XY_Chain");
   EXPECT_EQ(journal_line(*advanced, game.messages(), game.language()),
