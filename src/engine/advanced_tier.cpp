@@ -14,6 +14,17 @@ AdvancedGrid AdvancedGrid::of(const CandidateStore& p) {
   return g;
 }
 
+std::array<CellSet, 10> AdvancedGrid::holding() const {
+  std::array<CellSet, 10> cells;
+  for (int n = 1; n <= 81; ++n) {
+    for (unsigned ds = candidates[std::size_t(n)] & 0x3feu; ds != 0; ds &= ds - 1) {
+      CellSet& of_digit = cells[std::size_t(__builtin_ctz(ds))];
+      of_digit = of_digit.with(n);
+    }
+  }
+  return cells;
+}
+
 namespace {
 
 // The nine cells of each unit of unit_cell_sets, as numbers, for the searches that walk a unit
@@ -54,7 +65,9 @@ thread_local const std::atomic<bool>* search_stop = nullptr;
 SearchStop::SearchStop(const std::atomic<bool>* flag) : outer_(search_stop) { search_stop = flag; }
 SearchStop::~SearchStop() { search_stop = outer_; }
 
-bool search_stopped() { return search_stop != nullptr && search_stop->load(std::memory_order_relaxed); }
+bool search_stopped() {
+  return search_stop != nullptr && search_stop->load(std::memory_order_relaxed);
+}
 
 bool find_advanced_step(const AdvancedGrid& g, AdvancedStep& step) {
   for (Technique t : advanced_techniques) {

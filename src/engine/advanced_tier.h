@@ -22,6 +22,8 @@ struct AdvancedGrid {
 
   static AdvancedGrid of(const CandidateStore& p);
   bool has(Candidate x) const { return (candidates[std::size_t(x.n)] >> x.d & 1u) != 0; }
+  // The cells holding each digit 1..9.
+  std::array<CellSet, 10> holding() const;
 };
 
 // Every candidate of the grid by number: (n - 1) * 9 + d - 1.

@@ -194,13 +194,7 @@ void tell(const Als& a, const Als& b, const Xz& xz, AdvancedStep& step) {
 }  // namespace
 
 bool ALS_XZ(const AdvancedGrid& g, AdvancedStep& step) {
-  std::array<CellSet, 10> with;
-  for (int n = 1; n <= 81; ++n) {
-    for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
-      CellSet& cells = with[std::size_t(__builtin_ctz(ds))];
-      cells = cells.with(n);
-    }
-  }
+  const std::array<CellSet, 10> with = g.holding();
   const std::vector<const Als*> sets = almost_locked_sets(g, with);
   // The sets of each size lie together, sizes ascending: [first[k], first[k + 1]) for size k.
   std::array<std::size_t, 11> first{};

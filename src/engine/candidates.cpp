@@ -154,7 +154,6 @@ void HintEngine::refresh_cell(const PlacedDigits& placed, int l, int c) {
 // A cell as every cell of a store laid whole lies: one that is filled has no count, and is left
 // alone; an empty one holds every digit, and keeps those its units have not placed.
 void HintEngine::refresh_laid_cell(const PlacedDigits& placed, int l, int c) {
-  // A filled cell laid holds nothing, as it is laid again here.
   const bool filled = candidate_store(l, c, digit_plane) != 0;
   candidate_store.lay_candidates(l, c, filled ? 0 : 0x3feu & ~placed.seen_by(l, c));
 }
@@ -182,9 +181,10 @@ void HintEngine::refresh_candidates() {
     // The refresh of the laid store is the one kept with it.
     RefreshedStore& r = laid ? basic_.refreshed : refreshed_;
     r.placed = PlacedDigits(candidate_store);
+    const bool as_laid = laid && basic_.known_laid;
     for (int l = 1; l <= 9; ++l) {
       for (int c = 1; c <= 9; ++c) {
-        if (laid && basic_.known_laid) {
+        if (as_laid) {
           refresh_laid_cell(r.placed, l, c);
         } else {
           refresh_cell(r.placed, l, c);

@@ -167,7 +167,7 @@ struct Names {
   std::string_view open, loop, places;
 };
 
-bool chain_step(const LinkGraph& g, LinkKinds link_kinds, const Names& names, AdvancedStep& step) {
+bool chain_step(const LinkGraph& g, const Names& names, AdvancedStep& step) {
   Chain chain;
   if (!shortest_chain(g, chain)) return false;
   for (std::size_t i = 0; i < chain.removals.size(); ++i) {
@@ -176,7 +176,7 @@ bool chain_step(const LinkGraph& g, LinkKinds link_kinds, const Names& names, Ad
   const Node& start = g.node(chain.states.front() / 2);
   if (chain.places && start.candidate >= 0) step.place = candidate_at(start.candidate);
   step.name = chain.loop ? names.loop : chain.places ? names.places : names.open;
-  const bool one_digit = link_kinds == LinkKinds::one_digit;
+  const bool one_digit = g.kinds() == LinkKinds::one_digit;
   if (one_digit) step.digit = start.d;
   step.proof.emplace_back(chain_text(g, chain, !one_digit));
   paint_chain(g, chain, step);
@@ -187,21 +187,21 @@ bool chain_step(const LinkGraph& g, LinkKinds link_kinds, const Names& names, Ad
 }  // namespace
 
 bool X_Chain(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(LinkGraph(g, LinkKinds::one_digit, false), LinkKinds::one_digit,
-                    {"X_Chain", "X_Cycle", "X_Cycle"}, step);
+  return chain_step(LinkGraph(g, LinkKinds::one_digit, false), {"X_Chain", "X_Cycle", "X_Cycle"},
+                    step);
 }
 
 bool XY_Chain(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(LinkGraph(g, LinkKinds::bivalues, false), LinkKinds::bivalues,
+  return chain_step(LinkGraph(g, LinkKinds::bivalues, false),
                     {"XY_Chain", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }
 
 bool AIC(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(LinkGraph(g, LinkKinds::all, false), LinkKinds::all,
+  return chain_step(LinkGraph(g, LinkKinds::all, false),
                     {"AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }
 
 bool Grouped_AIC(const AdvancedGrid& g, AdvancedStep& step) {
-  return chain_step(grouped_graph(g), LinkKinds::all,
+  return chain_step(grouped_graph(g),
                     {"Grouped_AIC", "Continuous_Nice_Loop", "Discontinuous_Nice_Loop"}, step);
 }

@@ -142,14 +142,10 @@ class NetBranch {
 
   // The grid as a net reads it: the cells holding each digit, and the digits placed in each unit.
   struct Grid {
-    explicit Grid(const AdvancedGrid& g) : grid(g) {
+    explicit Grid(const AdvancedGrid& g) : grid(g), holding(g.holding()) {
       for (int n = 1; n <= 81; ++n) {
         const unsigned digit = g.digit[std::size_t(n)];
         for (int u : units_of(n)) placed[std::size_t(u)] |= std::uint16_t(1u << digit);
-        for (unsigned ds = g.candidates[std::size_t(n)]; ds != 0; ds &= ds - 1) {
-          CellSet& cells = holding[std::size_t(__builtin_ctz(ds))];
-          cells = cells.with(n);
-        }
       }
     }
     AdvancedGrid grid;

@@ -241,6 +241,7 @@ class HintEngine {
   CellSet attempts_painted_;
   int attempts_current_ = 0;
   void paint_fruitless_again(const SubsetMemo& memo, std::size_t u, int n);
+  void paint_pattern(const CellSet& painted, int current);
   std::array<SubsetMemo, 3> naked_memo_{}, hidden_memo_{};
   // Each unit as last read, under its stamp then, for all the searches.
   std::array<std::uint64_t, 27> unit_stamps_{};

@@ -15,14 +15,12 @@ CellSet common_peers(const CellSet& cells) {
   return seen - cells;
 }
 
-LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_groups) : grid_(g) {
+LinkGraph::LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_groups)
+    : grid_(g), kinds_(link_kinds) {
   by_candidate_.fill(-1);
+  holding_ = g.holding();
   for (int n = 1; n <= 81; ++n) {
     const unsigned digits = g.candidates[std::size_t(n)];
-    for (unsigned ds = digits & 0x3feu; ds != 0; ds &= ds - 1) {
-      CellSet& cells = holding_[std::size_t(__builtin_ctz(ds))];
-      cells = cells.with(n);
-    }
     if (link_kinds == LinkKinds::bivalues && bit_count(digits) != 2) continue;
     for (int d = 1; d <= 9; ++d) {
       if ((digits >> d & 1u) == 0) continue;

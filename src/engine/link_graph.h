@@ -37,6 +37,7 @@ class LinkGraph {
   LinkGraph(const AdvancedGrid& g, LinkKinds link_kinds, bool with_groups);
 
   const AdvancedGrid& grid() const { return grid_; }
+  LinkKinds kinds() const { return kinds_; }
   int size() const { return int(nodes_.size()); }
   const Node& node(int x) const { return nodes_[std::size_t(x)]; }
   Links strong(int x) const { return links_of(strong_, strong_at_, x); }
@@ -60,6 +61,7 @@ class LinkGraph {
   }
 
   AdvancedGrid grid_;
+  LinkKinds kinds_;
   std::vector<Node> nodes_;
   // The links of node x are entries at[x] to at[x + 1], laid node after node.
   std::vector<int> strong_, weak_, strong_at_, weak_at_;

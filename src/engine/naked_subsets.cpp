@@ -197,12 +197,7 @@ bool HintEngine::first_subset(int n, SubsetMatch match, const SubsetAction& act,
 // and added to the playing grid's, the last made current; then for sets of three or four, every
 // counted cell cleared, as each attempt ended.
 void HintEngine::paint_fruitless_again(const SubsetMemo& memo, std::size_t u, int n) {
-  const CellSet& painted = memo.painted[u];
-  if (!painted.empty()) {
-    run_.display.codes.fill(painted, code_light_green);
-    run_.display.pattern_cells = run_.display.pattern_cells | painted;
-    run_.display.current = memo.current[u];
-  }
+  if (!memo.painted[u].empty()) paint_pattern(memo.painted[u], memo.current[u]);
   if (n > 2) clear_colours();
 }
 
@@ -283,11 +278,16 @@ void HintEngine::paint_unit_pattern(std::size_t u, unsigned cells) {
     painted = painted.with(cell_number(x.l, x.c));
   }
   const CellCoord last = unit_cells[u][std::size_t(31 - __builtin_clz(cells))];
-  run_.display.codes.fill(painted, code_light_green);
-  run_.display.pattern_cells = run_.display.pattern_cells | painted;
-  run_.display.current = cell_number(last.l, last.c);
+  paint_pattern(painted, cell_number(last.l, last.c));
   attempts_painted_ = attempts_painted_ | painted;
   attempts_current_ = run_.display.current;
+}
+
+// Pattern cells marked (code 4) and added to the playing grid's, `current` made current.
+void HintEngine::paint_pattern(const CellSet& painted, int current) {
+  run_.display.codes.fill(painted, code_light_green);
+  run_.display.pattern_cells = run_.display.pattern_cells | painted;
+  run_.display.current = current;
 }
 
 bool HintEngine::clear_naked_subset(std::size_t u, const UnitCandidates& unit, unsigned set, int) {
